@@ -1,0 +1,532 @@
+#include "app/frmMain.h"
+
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/ReportWindowManager.h"
+#include "support/Prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace tarvelin {
+
+bool reportRangeIsValid(const QTime& start, const QTime& end) {
+    const int from = start.hour() * 60 + start.minute();
+    const int to = end.hour() * 60 + end.minute();
+    return from < to;
+}
+
+QString reportRangeMessage() {
+    return QStringLiteral(
+        "The end time must be greater than the start time for a report to be generated!");
+}
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* wrappedLabel(const QString& text, const char* name) {
+    auto* label = named(new QLabel(text), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QTimeEdit* timePicker(const QTime& time, const char* name) {
+    auto* edit = named(new QTimeEdit(time), name);
+    edit->setDisplayFormat(QStringLiteral("HH:mm"));
+    return edit;
+}
+
+}  // namespace
+
+frmMain::frmMain(Session& session, QWidget* parent)
+    : QMainWindow(parent), m_session(session) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
+    buildControls();
+    buildMenus();
+    m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
+
+    txtDatabasePath->setText(QDir::toNativeSeparators(m_session.localDb.filePath()));
+    DTPicker1->setDate(QDate::currentDate());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls() {
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+
+    frmStoreDatabaseAt = named(new QGroupBox(QStringLiteral("Generate Report From:")),
+                               "frmStoreDatabaseAt");
+    auto* source = new QGridLayout(frmStoreDatabaseAt);
+    Label14 = named(new QLabel(QStringLiteral("Ostrelle Server:")), "Label14");
+    txtDiagFilePath = named(new QLineEdit, "txtDiagFilePath");
+    txtDiagFilePath->setReadOnly(true);
+    txtDiagFilePath->setMinimumWidth(260);
+    cmdConnectToRemoteOstrelleDB =
+        named(new QPushButton(QStringLiteral("Connect...")), "cmdConnectToRemoteOstrelleDB");
+    optLoadFromDatabase =
+        named(new QRadioButton(QStringLiteral("Saved Database")), "optLoadFromDatabase");
+    txtDatabasePath = named(new QLineEdit, "txtDatabasePath");
+    cmdBrowseForDatabase = named(new QPushButton(QStringLiteral("Browse")), "cmdBrowseForDatabase");
+    Label13 = named(new QLabel(QStringLiteral("Select day:")), "Label13");
+    DTPicker1 = named(new QDateEdit, "DTPicker1");
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
+    DTPicker1->setMinimumWidth(220);
+    cmdParseLogs = named(new QPushButton(QStringLiteral("Load Data")), "cmdParseLogs");
+    cmdLoadFilteredData =
+        named(new QPushButton(QStringLiteral("Apply Port Filter")), "cmdLoadFilteredData");
+
+    source->addWidget(Label14, 0, 0);
+    source->addWidget(txtDiagFilePath, 0, 1);
+    source->addWidget(cmdConnectToRemoteOstrelleDB, 0, 2);
+    source->addWidget(Label13, 1, 0);
+    source->addWidget(DTPicker1, 1, 1);
+    source->addWidget(cmdParseLogs, 1, 2);
+    source->addWidget(optLoadFromDatabase, 2, 0);
+    source->addWidget(txtDatabasePath, 2, 1);
+    source->addWidget(cmdBrowseForDatabase, 2, 2);
+    source->addWidget(cmdLoadFilteredData, 3, 2);
+    source->setColumnStretch(1, 1);
+    // Kept for the documentation's names; never shown.
+    optLoadFromDatabase->hide();
+    txtDatabasePath->hide();
+    cmdBrowseForDatabase->hide();
+    cmdBrowseForDatabase->setEnabled(false);
+    cmdLoadFilteredData->hide();
+    cmdLoadFilteredData->setEnabled(false);
+    cmdParseLogs->setEnabled(false);
+    outer->addWidget(frmStoreDatabaseAt);
+
+    SSTab1 = named(new QTabWidget, "SSTab1");
+    Label1 = wrappedLabel(
+        QStringLiteral(
+            "Shows how many ports are available to take calls over the course of the day.  "
+            "Useful for finding out if you're running low on ports configured to answer calls "
+            "at any point in the day.  This report is always run over the entire day, however "
+            "you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so "
+            "you should be able to det the detail you need."),
+        "Label1");
+    Label9 = wrappedLabel(
+        QStringLiteral(
+            "The  X axis shows the time of day, the Y axis shows the minimum number of ports "
+            "available to take calls and/or the maximim number of ports busy for each minute of "
+            "the day.  Remember, some ports may be dedicated to do only dialout operations so the "
+            "number of ports busy does not reflect how many ports are available to take calls "
+            "directly in all cases."),
+        "Label9");
+    Label2 = wrappedLabel(
+        QStringLiteral(
+            "Shows the counts for which types of calls hit each port totaled up over the time "
+            "period specified.  Inbound calls, MWI dialouts, Notification dialouts and TRAP "
+            "dialouts are totaled for each port."),
+        "Label2");
+    Label10 = wrappedLabel(
+        QStringLiteral(
+            "The X axis shows the port numbers, the Y axis shows the number of each type of call "
+            "that came into or originated from that port over the time period specified.  You "
+            "can select which types of calls are shows on the graph dynamically."),
+        "Label10");
+    Label3 = wrappedLabel(
+        QStringLiteral(
+            "This report totals up the number of seconds each port spent servicing the different "
+            "types of calls.  Call types can include inbound calls, notification dialouts, MWI "
+            "dialouts or TRAP dialouts."),
+        "Label3");
+    Label11 = wrappedLabel(
+        QStringLiteral(
+            "The X axis shows the port numbers and the Y axis shows the number of seconds used "
+            "for each of the call types for that port over the time period specified.  You can "
+            "select which call types are shown in the graph dynamically."),
+        "Label11");
+    Label4 = wrappedLabel(
+        QStringLiteral(
+            "Shows how many calls of each type came in or went out for each minute of the day "
+            "over the time specified.  Gives a graphical view of what kinds of calls are hitting "
+            "the system or being generated by the system over the course of the day.  This "
+            "report is always run over the full day's worth of data, however you can choose to "
+            "zoom to show as little as 1 hour of data at a time on the chart so you should be "
+            "able to see what you need to."),
+        "Label4");
+    Label12 = wrappedLabel(
+        QStringLiteral(
+            "The X axis shows the time, the Y axis shows the total number of calls of each type "
+            "that came into or originated from the entire system across all ports for each "
+            "minute of the day.  You can select which types of calls are shown in the graph "
+            "dynamically."),
+        "Label12");
+
+    cmdPortUsage = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortUsage");
+    cmdCallDistribution = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
+    cmdPortTimeUse = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortTimeUse");
+    cmdCallTraffic = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallTraffic");
+
+    const QString rangeCaption =
+        QStringLiteral("Run report for calls that started between these times:");
+    Frame1 = named(new QGroupBox(rangeCaption), "Frame1");
+    {
+        auto* row = new QHBoxLayout(Frame1);
+        Label5 = named(new QLabel(QStringLiteral("From")), "Label5");
+        CallDistributionStartTime = timePicker(QTime(0, 0, 0), "CallDistributionStartTime");
+        Label6 = named(new QLabel(QStringLiteral("through")), "Label6");
+        CallDistributionEndTime = timePicker(QTime(23, 59, 59), "CallDistributionEndTime");
+        row->addWidget(Label5);
+        row->addWidget(CallDistributionStartTime);
+        row->addWidget(Label6);
+        row->addWidget(CallDistributionEndTime);
+        row->addStretch(1);
+    }
+    Frame2 = named(new QGroupBox(rangeCaption), "Frame2");
+    {
+        auto* row = new QHBoxLayout(Frame2);
+        Label8 = named(new QLabel(QStringLiteral("From")), "Label8");
+        PortTimeUseStartTime = timePicker(QTime(0, 0, 0), "PortTimeUseStartTime");
+        Label7 = named(new QLabel(QStringLiteral("through")), "Label7");
+        PortTimeUseEndTime = timePicker(QTime(23, 59, 59), "PortTimeUseEndTime");
+        row->addWidget(Label8);
+        row->addWidget(PortTimeUseStartTime);
+        row->addWidget(Label7);
+        row->addWidget(PortTimeUseEndTime);
+        row->addStretch(1);
+    }
+
+    SSTab1->addTab(buildReportTab(Label1, Label9, cmdPortUsage, nullptr),
+                   QStringLiteral("Port Availability"));
+    SSTab1->addTab(buildReportTab(Label2, Label10, cmdCallDistribution, Frame1),
+                   QStringLiteral("Call Distribution"));
+    SSTab1->addTab(buildReportTab(Label3, Label11, cmdPortTimeUse, Frame2),
+                   QStringLiteral("Port Time Use"));
+    SSTab1->addTab(buildReportTab(Label4, Label12, cmdCallTraffic, nullptr),
+                   QStringLiteral("Call Traffic"));
+    for (QPushButton* b : {cmdPortUsage, cmdCallDistribution, cmdPortTimeUse, cmdCallTraffic}) {
+        b->setEnabled(false);
+    }
+    outer->addWidget(SSTab1, 1);
+
+    frmTitle = named(new QGroupBox, "frmTitle");
+    {
+        auto* box = new QVBoxLayout(frmTitle);
+        ProgressBar = named(new QProgressBar, "ProgressBar");
+        ProgressBar->setTextVisible(false);
+        box->addWidget(ProgressBar);
+    }
+    frmTitle->hide();
+    outer->addWidget(frmTitle);
+
+    txtSummaryInfo = named(new QPlainTextEdit, "txtSummaryInfo");
+    txtSummaryInfo->setReadOnly(true);
+    txtSummaryInfo->setFixedHeight(txtSummaryInfo->fontMetrics().lineSpacing() * 3 + 12);
+    txtSummaryInfo->hide();
+    outer->addWidget(txtSummaryInfo);
+
+    setCentralWidget(central);
+    resize(720, 560);
+
+    connect(cmdParseLogs, &QPushButton::clicked, this, &frmMain::cmdParseLogs_Click);
+    connect(cmdConnectToRemoteOstrelleDB, &QPushButton::clicked, this,
+            &frmMain::cmdConnectToRemoteOstrelleDB_Click);
+    connect(cmdPortUsage, &QPushButton::clicked, this, &frmMain::cmdPortUsage_Click);
+    connect(cmdCallDistribution, &QPushButton::clicked, this, &frmMain::cmdCallDistribution_Click);
+    connect(cmdPortTimeUse, &QPushButton::clicked, this, &frmMain::cmdPortTimeUse_Click);
+    connect(cmdCallTraffic, &QPushButton::clicked, this, &frmMain::cmdCallTraffic_Click);
+}
+
+QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
+                                 QWidget* timeRange) {
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    box->addWidget(description);
+    box->addWidget(axis);
+    if (timeRange) {
+        box->addWidget(timeRange);
+    }
+    box->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(run);
+    box->addLayout(row);
+    return page;
+}
+
+void frmMain::buildMenus() {
+    auto action = [this](QMenu* menu, const QString& text, const char* name) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = action(file, QStringLiteral("Exit"), "mnuExit");
+    connect(mnuExit, &QAction::triggered, this, &frmMain::CloseDatabaseAndEnd);
+
+    QMenu* debug = menuBar()->addMenu(QStringLiteral("Debug"));
+    debug->setObjectName(QStringLiteral("mnuDebugMain"));
+    mnuFetchRawData = action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
+    mnuFetchRawData->setEnabled(false);
+    debug->addSeparator();
+    mnuLoadRawServerData =
+        action(debug, QStringLiteral("Load raw server data from backup"), "mnuLoadRawServerData");
+    connect(mnuFetchRawData, &QAction::triggered, this, &frmMain::mnuFetchRawData_Click);
+    connect(mnuLoadRawServerData, &QAction::triggered, this, &frmMain::mnuLoadRawServerData_Click);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpFile = action(help, QStringLiteral("Help"), "mnuHelpFile");
+    mnuCheckForUpdatedVersion =
+        action(help, QStringLiteral("Check for updated version"), "mnuCheckForUpdatedVersion");
+    help->addSeparator();
+    mnuAbout = action(help, QStringLiteral("About"), "mnuAbout");
+}
+
+void frmMain::EnableMainButtons() {
+    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
+                           cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
+        b->setEnabled(true);
+    }
+}
+
+void frmMain::DisableMainButtons() {
+    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
+                           cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
+        b->setEnabled(false);
+    }
+}
+
+// --- status panel ------------------------------------------------------------------------
+
+void frmMain::begin(const QString& caption, int maximum) {
+    frmTitle->setTitle(caption);
+    ProgressBar->setRange(0, qMax(0, maximum));
+    ProgressBar->setValue(0);
+    txtSummaryInfo->hide();
+    frmTitle->show();
+    yield();
+}
+
+void frmMain::setValue(int value) { ProgressBar->setValue(qMin(value, ProgressBar->maximum())); }
+
+int frmMain::value() const { return ProgressBar->value(); }
+
+void frmMain::yield() {
+    QThread::msleep(1);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmMain::end() { frmTitle->hide(); }
+
+void frmMain::showSummary(const QString& text) {
+    frmTitle->hide();
+    txtSummaryInfo->setPlainText(text);
+    txtSummaryInfo->show();
+}
+
+// --- load ----------------------------------------------------------------------------------
+
+void frmMain::cmdParseLogs_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cmdParseLogs->setEnabled(false);
+    txtSummaryInfo->hide();
+    // The previous load's windows would show stale data as if it were the new day's.
+    m_reports->closeAll();
+    begin(QStringLiteral("Fetching call data from remote database. This may take a few moments..."),
+          0);
+
+    const QDate day = DTPicker1->date();
+    const LoadOutcome outcome = loadDay(m_session, day, progressSink());
+    end();
+    QApplication::restoreOverrideCursor();
+
+    switch (outcome.status) {
+        case LoadStatus::Loaded:
+            EnableMainButtons();
+            showSummary(loadSummaryText(m_session.load.counters));
+            break;
+        case LoadStatus::NoCallData:
+            cmdParseLogs->setEnabled(true);
+            showSummary(noCallDataText(day));
+            break;
+        case LoadStatus::NoPortUsage:
+            // Leave a way out: another day or another source can still be chosen.
+            for (QPushButton* b :
+                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+                b->setEnabled(false);
+            }
+            cmdParseLogs->setEnabled(true);
+            cmdConnectToRemoteOstrelleDB->setEnabled(true);
+            showSummary(noPortUsageText(day));
+            break;
+        case LoadStatus::Failed:
+            for (QPushButton* b :
+                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+                b->setEnabled(false);
+            }
+            cmdParseLogs->setEnabled(true);
+            showSummary(outcome.error);
+            m_session.prompt.info(outcome.error);
+            return;
+    }
+    if (const QString text = skippedRowsText(m_session.load.skippedRows); !text.isEmpty()) {
+        m_session.prompt.info(text);
+    }
+    if (const QString text = emptyPortNamesText(m_session.load.emptyPortRows); !text.isEmpty()) {
+        m_session.prompt.info(text);
+    }
+}
+
+// --- source ----------------------------------------------------------------------------------
+
+void frmMain::setSourceLost() {
+    cmdParseLogs->setEnabled(false);
+    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+        b->setEnabled(false);
+    }
+    txtDiagFilePath->clear();
+    m_session.sourceText.clear();
+    mnuFetchRawData->setEnabled(false);
+}
+
+void frmMain::cmdConnectToRemoteOstrelleDB_Click() {}
+
+void frmMain::mnuFetchRawData_Click() {}
+
+void frmMain::mnuLoadRawServerData_Click() {
+    const QString path = m_session.prompt.openFile(
+        QStringLiteral("Load raw server data from backup"), m_session.dataDir,
+        QStringLiteral("MDB Data Files (*.mdb *.MDB);;All files (*)"));
+    if (path.isEmpty()) {
+        return;  // cancelled: source and buttons stay as they were
+    }
+    openBackup(path);
+}
+
+bool frmMain::openBackup(const QString& path) {
+    QString error;
+    if (!m_session.source.openBackup(path, &error)) {
+        setSourceLost();
+        cmdConnectToRemoteOstrelleDB->setEnabled(true);
+        m_session.prompt.info(QStringLiteral("Could not open MDB file of raw port output data"));
+        return false;
+    }
+    buildPortDictionaryFromBackup(m_session.ports, m_session.source.database());
+    cmdConnectToRemoteOstrelleDB->setEnabled(false);
+    cmdParseLogs->setEnabled(true);
+    m_session.sourceText = localFileSourceText();
+    txtDiagFilePath->setText(m_session.sourceText);
+    txtDiagFilePath->setToolTip(QDir::toNativeSeparators(path));
+    mnuFetchRawData->setEnabled(true);
+    runDayRangeStep();
+    return true;
+}
+
+void frmMain::runDayRangeStep() {
+    const StoredRange range = storedEventRange(m_session.source.database());
+    if (!range.valid) {
+        return;
+    }
+    const auto first = parseWallClock(range.minUtc);
+    const auto last = parseWallClock(range.maxUtc);
+    if (!first || !last) {
+        return;
+    }
+    // Bound the picker by local days: taken as UTC, the last local day east of UTC would
+    // be out of reach.
+    const QDate from = wallDate(m_session.zone.utcToLocal(*first));
+    const QDate to = wallDate(m_session.zone.utcToLocal(*last));
+    DTPicker1->setDateRange(from, to);
+}
+
+bool frmMain::openBackupAtStart(const QString& path) {
+    if (!openBackup(path)) {
+        return false;
+    }
+    DTPicker1->setDate(DTPicker1->maximumDate());
+    cmdParseLogs_Click();
+    return true;
+}
+
+// --- reports ---------------------------------------------------------------------------------
+
+void frmMain::runReport(const std::function<void()>& open) {
+    DisableMainButtons();
+    txtSummaryInfo->hide();
+    frmTitle->show();
+    open();
+    frmTitle->hide();
+    txtSummaryInfo->show();
+    EnableMainButtons();
+}
+
+void frmMain::cmdPortUsage_Click() {
+    runReport([this] { m_reports->openPortAvailability(); });
+}
+
+void frmMain::cmdCallTraffic_Click() {
+    runReport([this] { m_reports->openCallTraffic(); });
+}
+
+void frmMain::cmdCallDistribution_Click() {
+    if (!reportRangeIsValid(CallDistributionStartTime->time(), CallDistributionEndTime->time())) {
+        m_session.prompt.info(reportRangeMessage());
+        return;
+    }
+    runReport([this] {
+        m_reports->openCallDistribution([this] {
+            return std::pair{CallDistributionStartTime->time(), CallDistributionEndTime->time()};
+        });
+    });
+}
+
+void frmMain::cmdPortTimeUse_Click() {
+    if (!reportRangeIsValid(PortTimeUseStartTime->time(), PortTimeUseEndTime->time())) {
+        m_session.prompt.info(reportRangeMessage());
+        return;
+    }
+    runReport([this] {
+        m_reports->openPortTimeUse([this] {
+            return std::pair{PortTimeUseStartTime->time(), PortTimeUseEndTime->time()};
+        });
+    });
+}
+
+// --- end -------------------------------------------------------------------------------------
+
+void frmMain::CloseDatabaseAndEnd() {
+    m_reports->closeAll();
+    m_session.source.close();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_reports->closeAll();
+    QCoreApplication::quit();
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,38 @@
+#include "app/frmMain.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "support/DialogPrompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevand"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvelin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(TARVELIN_VERSION_MAJOR)
+                                                .arg(TARVELIN_VERSION_MINOR)
+                                                .arg(TARVELIN_VERSION_PATCH));
+
+    const QString installDir = QCoreApplication::applicationDirPath();
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QDir().mkpath(dataDir);
+
+    tarvelin::DialogPrompt prompt;
+    tarvelin::LocalDatabase localDb(installDir, dataDir);
+    if (!localDb.prepare(prompt)) {
+        return 1;
+    }
+    tarvelin::Session session(installDir, dataDir, localDb, prompt);
+    tarvelin::frmMain window(session);
+    prompt.setParent(&window);
+    window.show();
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        window.openBackupAtStart(args.at(1));
+    }
+    return app.exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace tarvelin {
+
+/** Which form of the load query a source takes. */
+enum class SourceDialect { Server, LocalFile };
+
+/** What txtDiagFilePath shows for a local backup copy. */
+inline QString localFileSourceText() { return QStringLiteral("[local MDB file]"); }
+
+/** The source is a local file when the text equals "[local MDB file]", ignoring case. */
+SourceDialect dialectFromSourceText(const QString& sourceText);
+
+/**
+ * cnDataSource: the one connection to the call data, either a raw-data backup file
+ * (SQLite) or the reporting server over ODBC.
+ */
+class DataSource {
+public:
+    explicit DataSource(QString connectionName = QStringLiteral("cnDataSource"));
+    ~DataSource();
+    DataSource(const DataSource&) = delete;
+    DataSource& operator=(const DataSource&) = delete;
+
+    /** Opens a backup file. Fails (and leaves no source) when the file is missing, is not
+        a SQLite database, or has no tbl_PortActivity. */
+    bool openBackup(const QString& path, QString* error = nullptr);
+    /** Opens the server over ODBC with a ready connection string (5-second time-outs).
+        \a nativeError receives the driver's native code of the first error record. */
+    bool openOdbc(const QString& connectionString, QString* error = nullptr,
+                  int* nativeError = nullptr);
+    void close();
+
+    bool isOpen() const;
+    SourceDialect dialect() const { return m_dialect; }
+    QString connectionName() const { return m_connectionName; }
+    QSqlDatabase database() const;
+    /** The backup file, when the source is one. */
+    QString filePath() const { return m_filePath; }
+
+private:
+    QString m_connectionName;
+    SourceDialect m_dialect = SourceDialect::Server;
+    QString m_filePath;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace tarvelin {
+
+/** The program's own call types, as stored in RawPortData.CallType. */
+enum CallType : int {
+    CallTypeInbound = 1,
+    CallTypeNotification = 2,
+    CallTypeMWI = 3,
+    CallTypeTRAP = 4,
+};
+
+/**
+ * One row of RawPortData: one call on one port. Times are local wall-clock seconds
+ * (see WallClock.h); minutes are hour * 60 + minute of those local times.
+ */
+struct RawPortRecord {
+    int port = 0;
+    int callType = 0;
+    qint64 startTime = 0;
+    int linesAvailableToTakeCalls = 0;
+    int linesInUse = 0;
+    int startMinute = 0;
+    qint64 endTime = 0;
+    qint64 seconds = 0;
+    int endMinute = 0;
+};
+
+/** Per-type call counters of one load (lInboundCalls and friends). */
+struct CallCounters {
+    qint64 inbound = 0;
+    qint64 mwi = 0;
+    qint64 notification = 0;
+    qint64 trap = 0;
+    qint64 total() const { return inbound + mwi + notification + trap; }
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+
+namespace tarvelin {
+
+/**
+ * A scope-bound transaction: commit() makes the work permanent; leaving the scope without
+ * it rolls back.
+ */
+class TransactionGuard {
+public:
+    explicit TransactionGuard(QSqlDatabase db);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    QSqlError lastError() const { return m_db.lastError(); }
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+};
+
+/** Prepares \a sql on \a db and binds \a values in order; check isActive()/lastError(). */
+QSqlQuery preparedQuery(QSqlDatabase db, const QString& sql,
+                        std::initializer_list<QVariant> values = {});
+
+/** Runs \a sql with \a values bound in order; false on failure (see \a error). */
+bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant> values = {},
+             QString* error = nullptr);
+
+/** FixSQLQuotes: the text ready to stand between single quotes in SQL. Every "''" first
+    becomes "'", then every "'" becomes "''"; blanks are trimmed from both ends. */
+QString FixSQLQuotes(const QString& s);
+
+/** Opens a SQLite file on a new connection named \a connectionName; false with \a error
+    when the file cannot be opened or is not a SQLite database. */
+bool openSqliteFile(const QString& connectionName, const QString& path, QString* error = nullptr,
+                    bool readOnly = false);
+
+/** Closes and removes a named connection once no query on it is left. */
+void closeConnection(const QString& connectionName);
+
+}  // namespace tarvelin

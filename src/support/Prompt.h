@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace tarvelin {
+
+enum class PromptButtons { Ok, OkCancel, YesNo };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+/** One shown message, as a test sees it. */
+struct PromptRecord {
+    QString text;
+    QString title;
+    PromptButtons buttons = PromptButtons::Ok;
+};
+
+/**
+ * Every message box and every file, print and question dialog goes through this seam.
+ * The program uses the dialog form (DialogPrompt); tests use ScriptedPrompt, which records
+ * the texts and answers from a script, so nothing modal ever blocks a test.
+ */
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    /** Shows \a text; returns the button the user pressed. */
+    virtual PromptAnswer message(const QString& text, const QString& title = {},
+                                 PromptButtons buttons = PromptButtons::Ok) = 0;
+
+    /** Asks for an existing file; returns the chosen path, or an empty string on cancel. */
+    virtual QString openFile(const QString& title, const QString& initialPath,
+                             const QString& filter) = 0;
+
+    /** Asks for a file to write; returns the chosen path, or an empty string on cancel.
+        The dialog itself asks before overwriting an existing file. */
+    virtual QString saveFile(const QString& title, const QString& initialPath,
+                             const QString& filter) = 0;
+
+    /** Shows the print dialog for \a printer; false when the user cancelled. */
+    virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    /** Convenience: an OK-only message. */
+    void info(const QString& text) { message(text); }
+};
+
+}  // namespace tarvelin
