@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace tarvelin {
+
+struct Session;
+
+enum class ReportKind { PortAvailability, CallTraffic, CallDistribution, PortTimeUse };
+
+/** Shows the summary window of \a kind, modeless, one instance each: filled when it opens,
+    brought forward when it is open already. */
+void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor);
+
+/** Closes every open summary window (a new load makes them stale). */
+void closeSummaryWindows();
+
+}  // namespace tarvelin
