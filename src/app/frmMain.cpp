@@ -312,6 +312,12 @@ void frmMain::EnableMainButtons() {
     }
 }
 
+void frmMain::setReportButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+        b->setEnabled(enabled);
+    }
+}
+
 void frmMain::DisableMainButtons() {
     for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
                            cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
@@ -375,24 +381,20 @@ void frmMain::cmdParseLogs_Click() {
             showSummary(loadSummaryText(m_session.load.counters));
             break;
         case LoadStatus::NoCallData:
+            // The previous day's data was cleared with the tables: nothing left to report.
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             showSummary(noCallDataText(day));
             break;
         case LoadStatus::NoPortUsage:
             // Leave a way out: another day or another source can still be chosen.
-            for (QPushButton* b :
-                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-                b->setEnabled(false);
-            }
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             cmdConnectToRemoteOstrelleDB->setEnabled(true);
             showSummary(noPortUsageText(day));
             break;
         case LoadStatus::Failed:
-            for (QPushButton* b :
-                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-                b->setEnabled(false);
-            }
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             showSummary(outcome.error);
             m_session.prompt.info(outcome.error);
@@ -410,9 +412,7 @@ void frmMain::cmdParseLogs_Click() {
 
 void frmMain::setSourceLost() {
     cmdParseLogs->setEnabled(false);
-    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-        b->setEnabled(false);
-    }
+    setReportButtonsEnabled(false);
     txtDiagFilePath->clear();
     m_session.sourceText.clear();
     mnuFetchRawData->setEnabled(false);
