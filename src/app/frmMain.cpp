@@ -5,7 +5,9 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "reports/ReportWindowManager.h"
+#include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
+#include "support/UpdateCheckMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,6 +307,12 @@ void frmMain::buildMenus() {
         action(help, QStringLiteral("Check for updated version"), "mnuCheckForUpdatedVersion");
     help->addSeparator();
     mnuAbout = action(help, QStringLiteral("About"), "mnuAbout");
+    connect(mnuHelpFile, &QAction::triggered, this,
+            [this] { showHelpViewer(m_session.installDir, this); });
+    connect(mnuCheckForUpdatedVersion, &QAction::triggered, this,
+            [this] { checkForUpdatedVersionFromMenu(m_session.prompt); });
+    connect(mnuAbout, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 }
 
 void frmMain::EnableMainButtons() {
