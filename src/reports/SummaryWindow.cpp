@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelin {
@@ -132,8 +134,8 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
         auto* header = new QTableWidgetItem(column.header);
         header->setData(Qt::UserRole, column.key);
         m_grid->setHorizontalHeaderItem(c, header);
-        m_grid->setColumnWidth(c, px(column.widthTwips));
     }
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
 
     buildMenus();
     setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
@@ -194,9 +196,37 @@ void SummaryWindow::fillGrid() {
             m_grid->setItem(r, c, item);
         }
     }
+    QHeaderView* header = m_grid->horizontalHeader();
     if (m_layout.perPort) {
         m_grid->resizeColumnsToContents();
+    } else {
+        // The designed widths, widened where this system's font needs more for a header.
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            m_grid->setColumnWidth(
+                c, std::max(px(m_table.columns[c].widthTwips), header->sectionSizeHint(c)));
+        }
     }
+    m_grid->setCurrentCell(-1, -1);
+    fitToGrid();
+}
+
+void SummaryWindow::fitToGrid() {
+    // Open large enough to show every column and row when the screen allows it.
+    int columns = 0;
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        columns += m_grid->columnWidth(c);
+    }
+    const int frame = 2 * m_grid->frameWidth();
+    const int wanted = columns + frame + m_grid->verticalScrollBar()->sizeHint().width() +
+                       px(m_layout.widthMarginTwips);
+    const int rows = m_grid->verticalHeader()->defaultSectionSize() * m_grid->rowCount();
+    const int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
+                             menuBar()->sizeHint().height() + px(m_layout.heightMarginTwips);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize available =
+        s ? s->availableGeometry().size() * 9 / 10 : QSize(wanted, wantedHeight);
+    resize(std::max(width(), std::min(wanted, available.width())),
+           std::max(height(), std::min(wantedHeight, available.height())));
 }
 
 void SummaryWindow::placeGrid() {

@@ -50,6 +50,7 @@ private:
     void buildMenus();
     void fillGrid();
     void placeGrid();
+    void fitToGrid();
     int px(int twips) const;
 
     ReportKind m_kind;
