@@ -221,6 +221,12 @@ void TestSummaries::overwriteReplacesTheFile() {
     QVERIFY(writeSummaryCsv(path, table).ok);
     QCOMPARE(readAll(path), summaryCsvBytes(table));
     QVERIFY(readAll(path).endsWith("24,0,0,0,0\r\n"));
+
+    // A read-only file is replaced as well once the user has confirmed it.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    const SummaryTable other = condensePortAvailability({});
+    QVERIFY(writeSummaryCsv(path, other).ok);
+    QCOMPARE(readAll(path), summaryCsvBytes(other));
 }
 
 void TestSummaries::failedWriteKeepsTheOldFile_data() {
