@@ -16,13 +16,13 @@ namespace tarvelin::test {
  */
 class ScriptedPrompt final : public Prompt {
 public:
-    PromptAnswer message(const QString& text, const QString& title,
-                         PromptButtons buttons) override;
+    PromptAnswer message(const QString& text, const QString& title, PromptButtons buttons) override;
     QString openFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
+    void showFolder(const QString& path) override { shownFolders.append(path); }
 
     QList<PromptRecord> messages;
     QQueue<PromptAnswer> answers;
@@ -32,6 +32,9 @@ public:
     QList<std::pair<QString, QString>> fileDialogs;
     /** Called with the printer when a print dialog opens; return false to cancel. */
     std::function<bool(QPrinter&)> printer;
+
+    /** Folders the program asked the desktop to show. */
+    QStringList shownFolders;
 
     QStringList texts() const;
     void clear();
