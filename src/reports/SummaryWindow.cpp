@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/Twips.h"
+
 namespace tarvelin {
 
 /** What differs between the four windows besides their table: names and sizes. */
@@ -93,10 +95,6 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
     return portAvailability;
 }
 
-int twipsToPixels(int twips, qreal logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
-
 int findColumnByKey(const QTableWidget* grid, const QString& key) {
     for (int c = 0; c < grid->columnCount(); ++c) {
         const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
@@ -143,8 +141,7 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
 }
 
 int SummaryWindow::px(int twips) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return twipsToPixels(twips, s ? s->logicalDotsPerInch() : 96.0);
+    return twipsToPixels(this, twips);
 }
 
 void SummaryWindow::buildMenus() {

@@ -9,11 +9,9 @@
 
 #include <cmath>
 
-namespace tarvelin {
+#include "support/Twips.h"
 
-int twipsToPixels(int twips, qreal logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
+namespace tarvelin {
 
 frmHelp::frmHelp(const QString& installDir, QWidget* parent)
     : QDialog(parent), m_installDir(installDir) {
@@ -37,8 +35,7 @@ QUrl frmHelp::helpPageUrl(const QString& installDir) {
 }
 
 int frmHelp::twips(int value) const {
-    const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return twipsToPixels(value, s != nullptr ? s->logicalDotsPerInch() : 96.0);
+    return twipsToPixels(this, value);
 }
 
 void frmHelp::Form_Load() {

@@ -4,10 +4,10 @@
 
 class QTextBrowser;
 
+#include "support/Twips.h"
+
 namespace tarvelin {
 
-/** Twips (1/1440 inch) in pixels at \a logicalDpi. */
-int twipsToPixels(int twips, qreal logicalDpi);
 
 /**
  * The help viewer: the help page of the install folder in one browser that fills the
