@@ -1,5 +1,6 @@
 #include "acquire/CallDataLoad.h"
 
+#include "acquire/BackupCallReader.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
@@ -7,6 +8,11 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tarvelin {
 
@@ -105,25 +111,6 @@ QString emptyPortNamesText(qint64 count) {
 
 namespace {
 
-std::optional<int> intValue(const QVariant& v) {
-    if (v.isNull()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok) {
-        const double d = v.toString().trimmed().toDouble(&ok);
-        if (!ok || d != static_cast<qlonglong>(d)) {
-            return std::nullopt;
-        }
-        return static_cast<int>(d);
-    }
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(n);
-}
-
 int countStartEvents(QSqlDatabase db, SourceDialect dialect, const UtcWindow& w) {
     QSqlQuery q(db);
     bool ok = false;
@@ -142,6 +129,40 @@ int countStartEvents(QSqlDatabase db, SourceDialect dialect, const UtcWindow& w)
     }
     return ok && q.next() ? q.value(0).toInt() : 0;
 }
+
+/** The values of one source row that the record builder reads. */
+struct RowValues {
+    std::optional<WallSeconds> hangup;
+    std::optional<int> serverType;
+    std::optional<WallSeconds> start;
+    std::optional<int> inUse;
+    std::optional<int> available;
+};
+
+/** Port numbers by the source's UTF-8 text: one dictionary look-up per distinct name. A
+    name's number never changes once given, so remembering it is safe. */
+class PortNumbers {
+public:
+    explicit PortNumbers(PortDictionary& ports) : m_ports(ports) {}
+    int operator()(std::string_view name) {
+        const auto it = m_known.find(name);
+        if (it != m_known.end()) {
+            return it->second;
+        }
+        const int number = m_ports.iGetPortIDFromName(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        m_known.emplace(std::string(name), number);
+        return number;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    PortDictionary& m_ports;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_known;
+};
 
 }  // namespace
 
@@ -168,76 +189,94 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
                                       ? session.source.dialect()
                                       : dialectFromSourceText(session.sourceText);
     QSqlDatabase source = session.source.database();
-    const int expected = countStartEvents(source, dialect, window);
+    auto readFailed = [&](const QString& why) {
+        outcome.error = QStringLiteral("The call data of %1 could not be read from the source: %2")
+                            .arg(dayText(day), why);
+    };
+
+    // A backup is read with two range scans paired in memory; a server runs the query.
+    std::unique_ptr<BackupCallReader> reader;
+    if (sqlite3* handle =
+            dialect == SourceDialect::LocalFile ? BackupCallReader::handleOf(source) : nullptr) {
+        reader = std::make_unique<BackupCallReader>(handle);
+        const BackupCallReader::Result r = reader->collectHangups(window);
+        if (r == BackupCallReader::Result::Failed) {
+            readFailed(reader->lastError());
+            return outcome;
+        }
+        if (r == BackupCallReader::Result::NeedsQuery) {
+            reader.reset();
+        }
+    }
 
     QSqlQuery q(source);
-    q.setForwardOnly(true);
-    bool ok = false;
-    if (dialect == SourceDialect::LocalFile) {
-        ok = q.prepare(loadQueryText(dialect, window));
-        for (const WallSeconds t : {window.start, window.end, window.start, window.end}) {
-            q.addBindValue(formatWallClock(t));
-        }
-        ok = ok && q.exec();
+    int expected = 0;
+    if (reader) {
+        expected = reader->startEvents();
     } else {
-        ok = q.exec(loadQueryText(dialect, window));
-    }
-    if (!ok) {
-        outcome.error = QStringLiteral("The call data of %1 could not be read from the source: %2")
-                            .arg(dayText(day), q.lastError().text());
-        return outcome;
-    }
-    if (!q.next()) {
-        outcome.status = LoadStatus::NoCallData;
-        return outcome;
+        expected = countStartEvents(source, dialect, window);
+        q.setForwardOnly(true);
+        bool ok = false;
+        if (dialect == SourceDialect::LocalFile) {
+            ok = q.prepare(loadQueryText(dialect, window));
+            for (const WallSeconds t : {window.start, window.end, window.start, window.end}) {
+                q.addBindValue(formatWallClock(t));
+            }
+            ok = ok && q.exec();
+        } else {
+            ok = q.exec(loadQueryText(dialect, window));
+        }
+        if (!ok) {
+            readFailed(q.lastError().text());
+            return outcome;
+        }
     }
 
-    progress.begin(QStringLiteral("Reading report database..."), expected);
     RawPortDataAppender appender(session.localDb.database());
-    if (!appender.begin()) {
-        outcome.error = QStringLiteral("The local analysis database could not be written: ") +
-                        appender.lastError();
-        progress.end();
-        return outcome;
-    }
     UtcToLocalConverter toLocal(session.zone);
     PortDictionary& ports = session.ports;
+    bool started = false;
     int sinceYield = 0;
-    do {
+    auto writeFailed = [&] {
+        outcome.error = QStringLiteral("The local analysis database could not be written: ") +
+                        appender.lastError();
+    };
+    // Begun at the first row: a day without rows touches neither the bar nor the table.
+    auto begin = [&] {
+        started = true;
+        progress.begin(QStringLiteral("Reading report database..."), expected);
+        if (!appender.begin()) {
+            writeFailed();
+            return false;
+        }
+        session.raw.reserve(static_cast<size_t>(expected));
+        return true;
+    };
+    // One row of the query; false stops the load (the table could not be written).
+    auto build = [&](const RowValues& v, auto&& portNumber) {
         ++load.rowsRead;
-        const auto hangup = wallClockFromSql(q.value(6));
-        const auto serverType = intValue(q.value(1));
-        const auto start = wallClockFromSql(q.value(2));
-        const auto inUse = intValue(q.value(5));
-        const auto available = intValue(q.value(4));
-        if (serverType && !mapServerCallType(*serverType)) {
+        if (v.serverType && !mapServerCallType(*v.serverType)) {
             // hang-ups and codes the program does not report: not an error
-        } else if (!hangup || !serverType || !start || !inUse || !available) {
+        } else if (!v.hangup || !v.serverType || !v.start || !v.inUse || !v.available) {
             ++load.skippedRows;  // never stored with fields left over from another row
         } else {
-            const int callType = *mapServerCallType(*serverType);
+            const int callType = *mapServerCallType(*v.serverType);
             RawPortRecord r;
-            r.port = ports.iGetPortIDFromName(q.value(3).toString());
+            r.port = portNumber();
             if (r.port < 0) {
                 ++load.emptyPortRows;
             }
             r.callType = callType;
-            r.startTime = toLocal(*start);
-            r.endTime = toLocal(*hangup);
-            r.linesAvailableToTakeCalls = *available;
-            r.linesInUse = *inUse;
+            r.startTime = toLocal(*v.start);
+            r.endTime = toLocal(*v.hangup);
+            r.linesAvailableToTakeCalls = *v.available;
+            r.linesInUse = *v.inUse;
             r.startMinute = minuteOfDay(r.startTime);
             r.endMinute = minuteOfDay(r.endTime);
             r.seconds = r.endTime - r.startTime;
             if (!appender.append(r)) {
-                outcome.error =
-                    QStringLiteral("The local analysis database could not be written: ") +
-                    appender.lastError();
-                progress.end();
-                session.raw.clear();
-                load = LoadState{};
-                load.generation = generation;
-                return outcome;
+                writeFailed();
+                return false;
             }
             switch (callType) {
                 case CallTypeInbound:
@@ -264,16 +303,51 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             progress.setValue(value + 200 < expected ? value + 200 : expected);
             progress.yield();
         }
-    } while (q.next());
+        return true;
+    };
 
-    if (!appender.commit()) {
-        outcome.error = QStringLiteral("The local analysis database could not be written: ") +
-                        appender.lastError();
-        session.raw.clear();
-        progress.end();
+    if (reader) {
+        PortNumbers portNumbers(ports);
+        const auto r = reader->readRows([&](const BackupCallRow& row) {
+            if (!started && !begin()) {
+                return false;
+            }
+            return build(RowValues{row.hangupUtc, row.serverCallType, row.startUtc, row.portsInUse,
+                                   row.portsAvailableToTakeCalls},
+                         [&] { return portNumbers(row.portId); });
+        });
+        if (r == BackupCallReader::Result::Failed) {
+            readFailed(reader->lastError());
+        }
+    } else {
+        while (q.next()) {
+            if (!started && !begin()) {
+                break;
+            }
+            const RowValues v{wallClockFromSql(q.value(6)), intFromSql(q.value(1)),
+                              wallClockFromSql(q.value(2)), intFromSql(q.value(5)),
+                              intFromSql(q.value(4))};
+            if (!build(v, [&] { return ports.iGetPortIDFromName(q.value(3).toString()); })) {
+                break;
+            }
+        }
+    }
+    if (!started) {
+        if (outcome.error.isEmpty()) {
+            outcome.status = LoadStatus::NoCallData;
+        }
         return outcome;
     }
+    if (outcome.error.isEmpty() && !appender.commit()) {
+        writeFailed();
+    }
     progress.end();
+    if (!outcome.error.isEmpty()) {
+        session.raw.clear();
+        load = LoadState{};
+        load.generation = generation;
+        return outcome;
+    }
     outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
     return outcome;
 }

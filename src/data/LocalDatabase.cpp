@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace tarvelin {
 
@@ -128,41 +131,67 @@ void LocalDatabase::ClearDatabases(Prompt& prompt) {
 RawPortDataAppender::RawPortDataAppender(QSqlDatabase db) : m_db(std::move(db)) {}
 
 RawPortDataAppender::~RawPortDataAppender() {
+    finalize();
     if (m_open) {
-        m_insert = QSqlQuery();
         m_db.rollback();
     }
 }
 
+void RawPortDataAppender::finalize() {
+    sqlite3_finalize(m_insert);
+    m_insert = nullptr;
+}
+
 bool RawPortDataAppender::begin() {
+    const QVariant handle = m_db.isOpen() && m_db.driver() ? m_db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        m_error = QStringLiteral("The local database is not an open SQLite database.");
+        return false;
+    }
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
     if (!m_db.transaction()) {
         m_error = m_db.lastError().text();
         return false;
     }
     m_open = true;
-    m_insert = QSqlQuery(m_db);
-    if (!m_insert.prepare(QStringLiteral(
-            "INSERT INTO RawPortData (Port, CallType, StartTime, LinesAvailableToTakeCalls, "
-            "LinesInUse, StartMinute, EndTime, Seconds, EndMinute) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"))) {
-        m_error = m_insert.lastError().text();
+    if (sqlite3_prepare_v2(db,
+                           "INSERT INTO RawPortData (Port, CallType, StartTime, "
+                           "LinesAvailableToTakeCalls, LinesInUse, StartMinute, EndTime, Seconds, "
+                           "EndMinute) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &m_insert, nullptr) != SQLITE_OK) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(db));
+        finalize();
         return false;
     }
     return true;
 }
 
 bool RawPortDataAppender::append(const RawPortRecord& r) {
-    m_insert.bindValue(0, r.port);
-    m_insert.bindValue(1, r.callType);
-    m_insert.bindValue(2, formatWallClock(r.startTime));
-    m_insert.bindValue(3, r.linesAvailableToTakeCalls);
-    m_insert.bindValue(4, r.linesInUse);
-    m_insert.bindValue(5, r.startMinute);
-    m_insert.bindValue(6, formatWallClock(r.endTime));
-    m_insert.bindValue(7, r.seconds);
-    m_insert.bindValue(8, r.endMinute);
-    if (!m_insert.exec()) {
-        m_error = m_insert.lastError().text();
+    if (!m_insert) {
+        if (m_error.isEmpty()) {
+            m_error = QStringLiteral("No rows can be added: the append was not begun.");
+        }
+        return false;
+    }
+    // Bound as the QSQLITE driver binds them: int and qint64 as integers, times as text.
+    char start[19];
+    char end[19];
+    formatWallClock(r.startTime, start);
+    formatWallClock(r.endTime, end);
+    sqlite3_stmt* s = m_insert;
+    sqlite3_bind_int(s, 1, r.port);
+    sqlite3_bind_int(s, 2, r.callType);
+    sqlite3_bind_text(s, 3, start, 19, SQLITE_STATIC);
+    sqlite3_bind_int(s, 4, r.linesAvailableToTakeCalls);
+    sqlite3_bind_int(s, 5, r.linesInUse);
+    sqlite3_bind_int(s, 6, r.startMinute);
+    sqlite3_bind_text(s, 7, end, 19, SQLITE_STATIC);
+    sqlite3_bind_int64(s, 8, r.seconds);
+    sqlite3_bind_int(s, 9, r.endMinute);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) {
+        m_error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s)));
         return false;
     }
     return true;
@@ -172,7 +201,7 @@ bool RawPortDataAppender::commit() {
     if (!m_open) {
         return false;
     }
-    m_insert = QSqlQuery();
+    finalize();
     m_open = false;
     if (!m_db.commit()) {
         m_error = m_db.lastError().text();

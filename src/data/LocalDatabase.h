@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace tarvelin {
 
 class Prompt;
@@ -61,7 +63,9 @@ private:
 
 /**
  * rsRawPortData in its appending role: one prepared insert inside one transaction per
- * load. Nothing reaches the table until commit(); a destroyed appender rolls back.
+ * load. Nothing reaches the table until commit(); a destroyed appender rolls back. The
+ * insert runs on the sqlite3 interface of the connection's own handle, so a row costs no
+ * allocation.
  */
 class RawPortDataAppender {
 public:
@@ -74,8 +78,10 @@ public:
     QString lastError() const { return m_error; }
 
 private:
+    void finalize();
+
     QSqlDatabase m_db;
-    QSqlQuery m_insert;
+    sqlite3_stmt* m_insert = nullptr;
     bool m_open = false;
     QString m_error;
 };

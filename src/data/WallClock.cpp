@@ -1,6 +1,8 @@
 #include "data/WallClock.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace tarvelin {
@@ -36,25 +38,34 @@ qint64 floorDiv(qint64 a, qint64 b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
-bool digits(QStringView s, qsizetype at, int count, int& out) {
+template <typename Char>
+unsigned unit(Char c) {
+    if constexpr (sizeof(Char) == 1) {
+        return static_cast<unsigned char>(c);
+    } else {
+        return static_cast<unsigned>(c);
+    }
+}
+
+template <typename Char>
+bool digits(const Char* s, qsizetype at, int count, int& out) {
     out = 0;
     for (int i = 0; i < count; ++i) {
-        const QChar c = s[at + i];
-        if (c < u'0' || c > u'9') {
+        const unsigned c = unit(s[at + i]);
+        if (c < '0' || c > '9') {
             return false;
         }
-        out = out * 10 + (c.unicode() - u'0');
+        out = out * 10 + static_cast<int>(c - '0');
     }
     return true;
 }
 
-}  // namespace
-
-std::optional<WallSeconds> parseWallClock(QStringView text) {
-    const QStringView s = text.trimmed();
-    // yyyy-MM-dd HH:mm:ss  (19 characters), optionally followed by a fraction
-    if (s.size() < 19 || s[4] != u'-' || s[7] != u'-' || (s[10] != u' ' && s[10] != u'T') ||
-        s[13] != u':' || s[16] != u':') {
+// yyyy-MM-dd HH:mm:ss (19 characters), optionally followed by a fraction; already trimmed.
+template <typename Char>
+std::optional<WallSeconds> parseTrimmed(const Char* s, qsizetype size) {
+    auto at = [&](qsizetype i) { return unit(s[i]); };
+    if (size < 19 || at(4) != '-' || at(7) != '-' || (at(10) != ' ' && at(10) != 'T') ||
+        at(13) != ':' || at(16) != ':') {
         return std::nullopt;
     }
     int y, mo, d, h, mi, se;
@@ -62,12 +73,12 @@ std::optional<WallSeconds> parseWallClock(QStringView text) {
         !digits(s, 11, 2, h) || !digits(s, 14, 2, mi) || !digits(s, 17, 2, se)) {
         return std::nullopt;
     }
-    if (s.size() > 19) {
-        if (s[19] != u'.') {
+    if (size > 19) {
+        if (at(19) != '.') {
             return std::nullopt;
         }
-        for (qsizetype i = 20; i < s.size(); ++i) {
-            if (s[i] < u'0' || s[i] > u'9') {
+        for (qsizetype i = 20; i < size; ++i) {
+            if (at(i) < '0' || at(i) > '9') {
                 return std::nullopt;
             }
         }
@@ -80,12 +91,76 @@ std::optional<WallSeconds> parseWallClock(QStringView text) {
            h * 3600 + mi * 60 + se;
 }
 
+}  // namespace
+
+std::optional<WallSeconds> parseWallClock(QStringView text) {
+    const QStringView s = text.trimmed();
+    return parseTrimmed(s.utf16(), s.size());
+}
+
+std::optional<WallSeconds> parseWallClock(QLatin1String text) {
+    const char* s = text.data();
+    qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (static_cast<unsigned char>(s[i]) >= 0x80) {
+            return std::nullopt;
+        }
+    }
+    // The blanks that QStringView::trimmed() drops, within ASCII: tab to carriage return, space.
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (size > 0 && blank(*s)) {
+        ++s;
+        --size;
+    }
+    while (size > 0 && blank(s[size - 1])) {
+        --size;
+    }
+    return parseTrimmed(s, size);
+}
+
+void formatWallClock(WallSeconds wall, char* out) {
+    const qint64 days = floorDiv(wall, kSecondsPerDay);
+    const int rest = static_cast<int>(wall - days * kSecondsPerDay);
+    int y, m, d;
+    civilFromDays(days, y, m, d);
+    if (y < 0 || y > 9999) {  // outside the text form's four digits: as snprintf spells it
+        char buf[48];
+        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d,
+                                    rest / 3600, rest / 60 % 60, rest % 60);
+        std::memcpy(out, buf, static_cast<size_t>(std::clamp(n, 0, 19)));
+        return;
+    }
+    auto put = [&out](int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        out += width;
+    };
+    put(y, 4);
+    *out++ = '-';
+    put(m, 2);
+    *out++ = '-';
+    put(d, 2);
+    *out++ = ' ';
+    put(rest / 3600, 2);
+    *out++ = ':';
+    put(rest / 60 % 60, 2);
+    *out++ = ':';
+    put(rest % 60, 2);
+}
+
 QString formatWallClock(WallSeconds wall) {
     const qint64 days = floorDiv(wall, kSecondsPerDay);
     const qint64 rest = wall - days * kSecondsPerDay;
     int y, m, d;
     civilFromDays(days, y, m, d);
-    char buf[32];
+    if (y >= 0 && y <= 9999) {
+        char buf[19];
+        formatWallClock(wall, buf);
+        return QString::fromLatin1(buf, 19);
+    }
+    char buf[48];
     const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d,
                                 static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
                                 static_cast<int>(rest % 60));

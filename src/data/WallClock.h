@@ -22,8 +22,12 @@ using WallSeconds = qint64;
 /** Parses "yyyy-MM-dd HH:mm:ss" (a 'T' separator and a fraction of a second are accepted
     and the fraction dropped); nullopt when the text is not such a date-time. */
 std::optional<WallSeconds> parseWallClock(QStringView text);
+/** The same over 8-bit text; bytes outside ASCII never make a date-time. */
+std::optional<WallSeconds> parseWallClock(QLatin1String text);
 /** Formats as "yyyy-MM-dd HH:mm:ss". */
 QString formatWallClock(WallSeconds wall);
+/** Writes the same 19 characters into \a out (no terminator), allocating nothing. */
+void formatWallClock(WallSeconds wall, char* out);
 WallSeconds toWallSeconds(QDate date, QTime time);
 QDate wallDate(WallSeconds wall);
 QTime wallTime(WallSeconds wall);
