@@ -38,6 +38,12 @@ qint64 floorDiv(qint64 a, qint64 b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 
+int daysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
 template <typename Char>
 unsigned unit(Char c) {
     if constexpr (sizeof(Char) == 1) {
@@ -83,7 +89,8 @@ std::optional<WallSeconds> parseTrimmed(const Char* s, qsizetype size) {
             }
         }
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > QDate(y, mo, 1).daysInMonth() || h > 23 || mi > 59 ||
+    // Year 0 does not exist in the calendar that QDate follows.
+    if (y == 0 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 ||
         se > 59) {
         return std::nullopt;
     }

@@ -35,14 +35,28 @@ private slots:
         QTest::newRow("bad day") << QStringLiteral("2025-02-29 00:00:00") << QString();
         QTest::newRow("bad hour") << QStringLiteral("2026-01-01 24:00:00") << QString();
         QTest::newRow("short") << QStringLiteral("2026-01-01 10:00") << QString();
+        QTest::newRow("blanks around") << QStringLiteral(" \t2026-01-01 10:00:00 \r\n")
+                                       << QStringLiteral("2026-01-01 10:00:00");
+        QTest::newRow("leap century") << QStringLiteral("2000-02-29 00:00:00")
+                                      << QStringLiteral("2000-02-29 00:00:00");
+        QTest::newRow("no leap century") << QStringLiteral("1900-02-29 00:00:00") << QString();
+        QTest::newRow("year zero") << QStringLiteral("0000-01-01 00:00:00") << QString();
+        QTest::newRow("fraction not digits")
+            << QStringLiteral("2026-01-01 10:00:00.5x") << QString();
     }
     void parseAndFormat() {
         QFETCH(QString, text);
         QFETCH(QString, normalised);
         const auto parsed = parseWallClock(text);
         QCOMPARE(parsed.has_value(), !normalised.isEmpty());
+        // The 8-bit form, which the backup read uses, agrees with the text form.
+        const QByteArray latin1 = text.toLatin1();
+        QCOMPARE(parseWallClock(QLatin1String(latin1)), parsed);
         if (parsed) {
             QCOMPARE(formatWallClock(*parsed), normalised);
+            char buf[19];
+            formatWallClock(*parsed, buf);
+            QCOMPARE(QString::fromLatin1(buf, 19), normalised);
             QCOMPARE(wallDate(*parsed).toString(Qt::ISODate), normalised.left(10));
             QCOMPARE(wallTime(*parsed).toString(QStringLiteral("HH:mm:ss")), normalised.mid(11, 8));
         }

@@ -1,0 +1,368 @@
+// tarvelin-microbench: the parts of a busy day that matter, one by one. Google Benchmark;
+// run with --benchmark_filter=REGEX to pick some, --benchmark_repetitions=N for medians.
+// Set TARVELIN_BENCH_CALLS to change the calls of the generated day (default 100,000).
+
+#include "BenchSupport.h"
+
+#include "acquire/BackupCallReader.h"
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
+#include "data/LocalDatabase.h"
+#include "data/PortDictionary.h"
+#include "data/Session.h"
+#include "data/SqlHelpers.h"
+#include "reports/ReportTables.h"
+#include "support/ProgressSink.h"
+
+#include "SampleDataGenerator.h"
+#include "SampleDataWriter.h"
+
+#ifdef TARVELIN_BENCH_CHART
+#include "reports/ReportChart.h"
+
+#include <QApplication>
+#endif
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+
+using namespace tarvelin;
+
+namespace {
+
+constexpr int kPorts = 250;
+const QDate kDay(2024, 3, 5);
+
+/** A generated backup with one busy day, and a prepared local database: made once. */
+struct World {
+    QTemporaryDir dir;
+    bench::StderrPrompt prompt;
+    std::unique_ptr<LocalDatabase> localDb;
+    std::unique_ptr<Session> session;
+    QString backup;
+    int calls = 100000;
+
+    World() {
+        if (const char* env = std::getenv("TARVELIN_BENCH_CALLS")) {
+            calls = std::max(1000, std::atoi(env));
+        }
+        sampledata::GeneratorOptions o;
+        o.seed = 20240305;
+        o.ports = kPorts;
+        o.firstDay = kDay;
+        o.days = 1;
+        o.busyDay = kDay;
+        o.busyCalls = calls;
+        o.timeZone = QTimeZone("Europe/Berlin");
+        backup = QDir(dir.path()).filePath(QStringLiteral("busy.mdb"));
+        const auto written =
+            sampledata::writeBackupFile(sampledata::generateSampleData(o), backup, QString());
+        if (!written.ok) {
+            qFatal("cannot write the backup: %s", qPrintable(written.error));
+        }
+        const QString data = QDir(dir.path()).filePath(QStringLiteral("data"));
+        localDb = std::make_unique<LocalDatabase>(QCoreApplication::applicationDirPath(), data);
+        if (!localDb->prepare(prompt)) {
+            qFatal("cannot prepare the local database");
+        }
+        session = std::make_unique<Session>(QCoreApplication::applicationDirPath(), data,
+                                             *localDb, prompt, LocalZone(o.timeZone));
+        QString error;
+        if (!session->source.openBackup(backup, &error)) {
+            qFatal("cannot open the backup: %s", qPrintable(error));
+        }
+        buildPortDictionaryFromBackup(session->ports, session->source.database());
+        session->sourceText = localFileSourceText();
+        load();
+    }
+
+    void load() {
+        NullProgress progress;
+        if (loadDay(*session, kDay, progress).status != LoadStatus::Loaded) {
+            qFatal("the busy day did not load");
+        }
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+/** Records like a busy day's, without a backup: a fixed seed, calls in start order. */
+std::vector<RawPortRecord> syntheticDay(int count) {
+    std::mt19937 rng(7);
+    std::vector<RawPortRecord> rows(static_cast<size_t>(count));
+    const WallSeconds midnight = toWallSeconds(kDay, QTime(0, 0));
+    for (int i = 0; i < count; ++i) {
+        RawPortRecord& r = rows[static_cast<size_t>(i)];
+        r.port = static_cast<int>(rng() % kPorts) + 1;
+        r.callType = static_cast<int>(rng() % 4) + 1;
+        r.startTime = midnight + static_cast<qint64>(i) * 86000 / count;
+        r.seconds = static_cast<qint64>(rng() % 300);
+        r.endTime = r.startTime + r.seconds;
+        r.startMinute = minuteOfDay(r.startTime);
+        r.endMinute = minuteOfDay(r.endTime);
+        r.linesInUse = static_cast<int>(rng() % kPorts);
+        r.linesAvailableToTakeCalls = kPorts - r.linesInUse;
+    }
+    return rows;
+}
+
+const std::vector<RawPortRecord>& raw500k() {
+    static const std::vector<RawPortRecord> rows = syntheticDay(500000);
+    return rows;
+}
+
+PortDictionary& ports250() {
+    static PortDictionary dict = [] {
+        PortDictionary d;
+        for (int p = 1; p <= kPorts; ++p) {
+            d.insert(QStringLiteral("Port %1").arg(p), p);
+        }
+        return d;
+    }();
+    return dict;
+}
+
+// --- the record builder, per row -------------------------------------------------------------
+
+void BM_ParseUtcText(benchmark::State& state) {
+    const QByteArray text("2024-03-05 13:47:09");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parseWallClock(QLatin1String(text)));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseUtcText);
+
+// What the server path still pays: the value as a QString through the QStringView parser.
+void BM_ParseUtcQString(benchmark::State& state) {
+    const QString text = QStringLiteral("2024-03-05 13:47:09");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wallClockFromSql(QVariant(text)));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseUtcQString);
+
+void BM_UtcToLocal(benchmark::State& state) {
+    const LocalZone zone(QTimeZone("Europe/Berlin"));
+    UtcToLocalConverter toLocal(zone);
+    WallSeconds t = toWallSeconds(kDay, QTime(0, 0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(toLocal(t));
+        t += 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UtcToLocal);
+
+void BM_PortDictionaryLookup(benchmark::State& state) {
+    PortDictionary& ports = ports250();
+    QStringList names;
+    for (int p = 1; p <= kPorts; ++p) {
+        names.append(QStringLiteral("Port %1").arg(p));
+    }
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ports.iGetPortIDFromName(names[i]));
+        i = (i + 1) % kPorts;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PortDictionaryLookup);
+
+void BM_FormatLocalText(benchmark::State& state) {
+    char buf[19];
+    WallSeconds t = toWallSeconds(kDay, QTime(0, 0));
+    for (auto _ : state) {
+        formatWallClock(t++, buf);
+        benchmark::DoNotOptimize(buf);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FormatLocalText);
+
+// The whole load of the generated day; items are calls stored.
+void BM_LoadDay(benchmark::State& state) {
+    World& w = world();
+    for (auto _ : state) {
+        w.load();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.session->raw.size()));
+    state.counters["calls"] = static_cast<double>(w.session->raw.size());
+}
+BENCHMARK(BM_LoadDay)->Unit(benchmark::kMillisecond);
+
+// The backup read alone: both passes over the day, rows handed to nothing.
+void BM_BackupRead(benchmark::State& state) {
+    World& w = world();
+    const UtcWindow window = w.session->zone.dayWindow(kDay);
+    int64_t rows = 0;
+    for (auto _ : state) {
+        BackupCallReader reader(BackupCallReader::handleOf(w.session->source.database()));
+        reader.collectHangups(window);
+        reader.readRows([&](const BackupCallRow&) {
+            ++rows;
+            return true;
+        });
+    }
+    state.SetItemsProcessed(rows);
+}
+BENCHMARK(BM_BackupRead)->Unit(benchmark::kMillisecond);
+
+// --- the scratch table -----------------------------------------------------------------------
+
+void BM_AppendRawPortData(benchmark::State& state) {
+    World& w = world();
+    const auto& rows = raw500k();
+    const size_t count = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        auto appender = std::make_unique<RawPortDataAppender>(w.localDb->database());
+        appender->begin();
+        for (size_t i = 0; i < count; ++i) {
+            appender->append(rows[i]);
+        }
+        state.PauseTiming();
+        appender.reset();  // never committed: rolled back, so every round starts equal
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AppendRawPortData)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// --- the computations, over 500,000 calls ----------------------------------------------------
+
+void BM_ComputePortAvailability(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computePortAvailability(raw500k(), kPorts));
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_ComputePortAvailability)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeCallTraffic(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeCallTraffic(raw500k()));
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_ComputeCallTraffic)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeCallDistribution(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeCallDistribution(raw500k(), {}, kPorts, ports250()));
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_ComputeCallDistribution)->Unit(benchmark::kMillisecond);
+
+void BM_ComputePortTimeUsage(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computePortTimeUsage(raw500k(), {}, kPorts, ports250()));
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_ComputePortTimeUsage)->Unit(benchmark::kMillisecond);
+
+// --- the result tables -----------------------------------------------------------------------
+
+void BM_WriteResultTables(benchmark::State& state) {
+    QSqlDatabase db = world().localDb->database();
+    const auto availability = computePortAvailability(raw500k(), kPorts);
+    const auto traffic = computeCallTraffic(raw500k());
+    const auto distribution = computeCallDistribution(raw500k(), {}, kPorts, ports250());
+    const auto usage = computePortTimeUsage(raw500k(), {}, kPorts, ports250());
+    for (auto _ : state) {
+        writePortAvailability(db, availability);
+        writeCallTraffic(db, traffic);
+        writeCallDistribution(db, distribution);
+        writePortTimeUsage(db, usage);
+    }
+}
+BENCHMARK(BM_WriteResultTables)->Unit(benchmark::kMillisecond);
+
+// Reopening a per-minute report whose table is kept: the row count that says so, then the
+// 1440 rows read back.
+void BM_ReopenKeptPortAvailability(benchmark::State& state) {
+    QSqlDatabase db = world().localDb->database();
+    writePortAvailability(db, computePortAvailability(raw500k(), kPorts));
+    for (auto _ : state) {
+        if (tableRowCount(db, QStringLiteral("PortAvailability")) < 2) {
+            state.SkipWithError("the table is not kept");
+            break;
+        }
+        benchmark::DoNotOptimize(readPortAvailability(db));
+    }
+}
+BENCHMARK(BM_ReopenKeptPortAvailability)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenKeptCallTraffic(benchmark::State& state) {
+    QSqlDatabase db = world().localDb->database();
+    writeCallTraffic(db, computeCallTraffic(raw500k()));
+    for (auto _ : state) {
+        if (tableRowCount(db, QStringLiteral("CallTraffic")) < 2) {
+            state.SkipWithError("the table is not kept");
+            break;
+        }
+        benchmark::DoNotOptimize(readCallTraffic(db));
+    }
+}
+BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
+
+#ifdef TARVELIN_BENCH_CHART
+// A full redraw of four series of 1440 bars at 1280 x 800, offscreen.
+void BM_ChartReplot4x1440(benchmark::State& state) {
+    ReportChart chart;
+    chart.resize(1280, 800);
+    const auto traffic = computeCallTraffic(raw500k());
+    chart.hold();
+    chart.setSeriesCount(4);
+    for (int s = 1; s <= 4; ++s) {
+        chart.setPointCount(s, kMinutesPerDay);
+    }
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        const CallTrafficRow& r = traffic[static_cast<size_t>(m)];
+        chart.setXValue(m + 1, m);
+        chart.setYValue(1, m + 1, r.inboundCalls);
+        chart.setYValue(2, m + 1, r.mwiDialouts);
+        chart.setYValue(3, m + 1, r.notificationDialouts);
+        chart.setYValue(4, m + 1, r.trapDialouts);
+    }
+    chart.setTimeAxisLabels();
+    chart.release();
+    chart.show();
+    chart.replotNow();
+    for (auto _ : state) {
+        chart.replotNow();
+    }
+}
+BENCHMARK(BM_ChartReplot4x1440)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef TARVELIN_BENCH_CHART
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
