@@ -63,8 +63,7 @@ QTimeEdit* timePicker(const QTime& time, const char* name) {
 
 }  // namespace
 
-frmMain::frmMain(Session& session, QWidget* parent)
-    : QMainWindow(parent), m_session(session) {
+frmMain::frmMain(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     buildControls();
@@ -81,8 +80,8 @@ void frmMain::buildControls() {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
 
-    frmStoreDatabaseAt = named(new QGroupBox(QStringLiteral("Generate Report From:")),
-                               "frmStoreDatabaseAt");
+    frmStoreDatabaseAt =
+        named(new QGroupBox(QStringLiteral("Generate Report From:")), "frmStoreDatabaseAt");
     auto* source = new QGridLayout(frmStoreDatabaseAt);
     Label14 = named(new QLabel(QStringLiteral("Ostrelle Server:")), "Label14");
     txtDiagFilePath = named(new QLineEdit, "txtDiagFilePath");
@@ -183,7 +182,8 @@ void frmMain::buildControls() {
         "Label12");
 
     cmdPortUsage = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortUsage");
-    cmdCallDistribution = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
+    cmdCallDistribution =
+        named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
     cmdPortTimeUse = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortTimeUse");
     cmdCallTraffic = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallTraffic");
 
@@ -287,7 +287,8 @@ void frmMain::buildMenus() {
 
     QMenu* debug = menuBar()->addMenu(QStringLiteral("Debug"));
     debug->setObjectName(QStringLiteral("mnuDebugMain"));
-    mnuFetchRawData = action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
+    mnuFetchRawData =
+        action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
     mnuFetchRawData->setEnabled(false);
     debug->addSeparator();
     mnuLoadRawServerData =
@@ -329,16 +330,22 @@ void frmMain::begin(const QString& caption, int maximum) {
     yield();
 }
 
-void frmMain::setValue(int value) { ProgressBar->setValue(qMin(value, ProgressBar->maximum())); }
+void frmMain::setValue(int value) {
+    ProgressBar->setValue(qMin(value, ProgressBar->maximum()));
+}
 
-int frmMain::value() const { return ProgressBar->value(); }
+int frmMain::value() const {
+    return ProgressBar->value();
+}
 
 void frmMain::yield() {
     QThread::msleep(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmMain::end() { frmTitle->hide(); }
+void frmMain::end() {
+    frmTitle->hide();
+}
 
 void frmMain::showSummary(const QString& text) {
     frmTitle->hide();
