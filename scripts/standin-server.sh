@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The stand-in reporting server: a private PostgreSQL 15 on 127.0.0.1 with the server's
-# databases HalcyraRptDB and HalcyraDirDB, reached by the program through ODBC.
+# databases HalcyraRptDB and HalcyraDirDB (and HalcyraEmptyDirDB, a directory without
+# ports, for tests), reached by the program through ODBC.
 #
 #   standin-server.sh start   create (first time), start and seed the server; idempotent
 #   standin-server.sh stop    stop it (the data folder stays for the next start)
@@ -26,6 +27,7 @@ seed_start=2026-03-07
 seed_days=3
 seed_ports=12
 seed_number=20260307
+seed_zone=America/New_York
 
 # Run as the postgres user when started as root (the server refuses to run as root).
 as_owner() {
@@ -76,8 +78,8 @@ EOF
 seed_from_generator() {
   local gen=$1 tmp
   tmp=$(mktemp -d)
-  "$gen" --out "$tmp/sample.mdb" --pg-sql "$tmp" --seed "$seed_number" --ports "$seed_ports" \
-    --start-date "$seed_start" --days "$seed_days" >/dev/null
+  "$gen" --pg-sql "$tmp" --seed "$seed_number" --ports "$seed_ports" \
+    --start-date "$seed_start" --days "$seed_days" --time-zone "$seed_zone" >/dev/null
   psql_super -d HalcyraRptDB <"$tmp/rpt.sql"
   psql_super -d HalcyraDirDB <"$tmp/dir.sql"
   rm -rf "$tmp"
@@ -85,14 +87,16 @@ seed_from_generator() {
 
 create_databases() {
   local sql
-  for db in HalcyraRptDB HalcyraDirDB; do
+  for db in HalcyraRptDB HalcyraDirDB HalcyraEmptyDirDB; do
     psql_super -d postgres -c "CREATE DATABASE \"$db\" TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'"
   done
   # A dollar-quoted literal keeps the password free of any quoting trouble.
   psql_super -d postgres -c "CREATE ROLE $login LOGIN PASSWORD \$pw\$$password\$pw\$"
   psql_super -d HalcyraRptDB <"$root/scripts/standin/schema-rpt.sql"
   psql_super -d HalcyraDirDB <"$root/scripts/standin/schema-dir.sql"
-  for db in HalcyraRptDB HalcyraDirDB; do
+  # A directory database without ports, for the "no ports" path.
+  psql_super -d HalcyraEmptyDirDB <"$root/scripts/standin/schema-dir.sql"
+  for db in HalcyraRptDB HalcyraDirDB HalcyraEmptyDirDB; do
     sql="GRANT CONNECT ON DATABASE \"$db\" TO $login; GRANT SELECT ON ALL TABLES IN SCHEMA public TO $login;"
     psql_super -d "$db" -c "$sql"
   done
@@ -147,6 +151,7 @@ export TARVELIN_STANDIN_DRIVER='PostgreSQL Unicode'
 export TARVELIN_STANDIN_ODBC_TEMPLATE='Driver={PostgreSQL Unicode};Server={server};Port={port};Database={database};UID={login};PWD={password}'
 export TARVELIN_STANDIN_FIRST_DAY=$seed_start
 export TARVELIN_STANDIN_DAYS=$seed_days
+export TARVELIN_STANDIN_TIME_ZONE=$seed_zone
 EOF
 }
 

@@ -18,11 +18,17 @@ struct ServerLogin {
 };
 
 /** The server's reporting database (login, load, backup) and directory database (ports). */
-inline QString reportingDatabaseName() { return QStringLiteral("HalcyraRptDB"); }
-inline QString directoryDatabaseName() { return QStringLiteral("HalcyraDirDB"); }
+inline QString reportingDatabaseName() {
+    return QStringLiteral("HalcyraRptDB");
+}
+inline QString directoryDatabaseName() {
+    return QStringLiteral("HalcyraDirDB");
+}
 
 /** The settings key of the connection-string template. */
-inline QString odbcTemplateSettingKey() { return QStringLiteral("Server/OdbcTemplate"); }
+inline QString odbcTemplateSettingKey() {
+    return QStringLiteral("Server/OdbcTemplate");
+}
 /** The template for the server's own ODBC driver. */
 QString defaultOdbcTemplate();
 /** The template from \a settings, or the default when none is set. */

@@ -1,7 +1,7 @@
 #include "acquire/PasswordKeyring.h"
 
-#include <QEventLoop>
 #include <qt6keychain/keychain.h>
+#include <QEventLoop>
 
 namespace tarvelin {
 
@@ -90,8 +90,9 @@ QString keyringNotStoredText(const KeyringResult& result) {
                 "The password was not saved: no keyring service is available on this "
                 "computer. Type it again at the next login.");
         default:
-            return QStringLiteral("The password was not saved in the keyring (%1). Type it "
-                                  "again at the next login.")
+            return QStringLiteral(
+                       "The password was not saved in the keyring (%1). Type it "
+                       "again at the next login.")
                 .arg(result.message.isEmpty() ? QStringLiteral("unknown error") : result.message);
     }
 }

@@ -172,10 +172,10 @@ PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& o
     if (!openOdbcDatabase(connectionName,
                           buildOdbcConnectionString(odbcTemplate, login, directoryDatabaseName()),
                           &description, &native)) {
-        prompt.info(QStringLiteral(
-                        "Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
-                        .arg(native.value_or(-1))
-                        .arg(description));
+        prompt.info(
+            QStringLiteral("Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
+                .arg(native.value_or(-1))
+                .arg(description));
         return PortListOutcome::Failed;
     }
     int rows = -1;

@@ -16,11 +16,17 @@ class PortDictionary;
 class Prompt;
 
 /** The settings key that holds the last server and port. */
-inline QString remoteLoginRegistryKey() { return QStringLiteral("SOFTWARE\\Brevand\\VELDO\\"); }
+inline QString remoteLoginRegistryKey() {
+    return QStringLiteral("SOFTWARE\\Brevand\\VELDO\\");
+}
 /** The port the login dialog offers at first run. */
-inline QString defaultServerPort() { return QStringLiteral("20532"); }
+inline QString defaultServerPort() {
+    return QStringLiteral("20532");
+}
 /** Shown when the port text is empty or not a number. */
-inline QString portValidationMessage() { return QStringLiteral("Only digits allow for port number"); }
+inline QString portValidationMessage() {
+    return QStringLiteral("Only digits allow for port number");
+}
 /** True when \a text is a port number: digits only, blanks around them allowed. */
 bool isPortText(const QString& text);
 

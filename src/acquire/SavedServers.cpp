@@ -33,8 +33,8 @@ bool copyTemplate(const QString& from, const QString& to, QString* error) {
         *error = QStringLiteral("Could not copy %1 to %2.").arg(from, to);
         return false;
     }
-    QFile::setPermissions(part, QFile::permissions(part) | QFileDevice::ReadOwner |
-                                    QFileDevice::WriteOwner);
+    QFile::setPermissions(
+        part, QFile::permissions(part) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!QFile::rename(part, to)) {
         QFile::remove(part);
         *error = QStringLiteral("Could not create %1.").arg(to);
@@ -52,7 +52,9 @@ SavedServers::SavedServers(QString installDir, QString dataDir, Prompt& prompt, 
       m_userName(std::move(userName)),
       m_connectionName(nextConnectionName()) {}
 
-SavedServers::~SavedServers() { closeDatabase(); }
+SavedServers::~SavedServers() {
+    closeDatabase();
+}
 
 QString SavedServers::filePath() const {
     return QDir(m_dataDir).filePath(QString::fromLatin1(kFileName));
@@ -74,8 +76,8 @@ void SavedServers::closeDatabase() {
 }
 
 void SavedServers::report(const char* routine, const QString& description) {
-    m_prompt.info(QStringLiteral("Error in ") + QString::fromLatin1(routine) +
-                  QLatin1Char(':') + description);
+    m_prompt.info(QStringLiteral("Error in ") + QString::fromLatin1(routine) + QLatin1Char(':') +
+                  description);
 }
 
 bool SavedServers::InitServerInfoDB() {
@@ -92,15 +94,16 @@ bool SavedServers::InitServerInfoDB() {
             }
             QString error;
             if (!QDir().mkpath(m_dataDir) || !copyTemplate(templatePath(), filePath(), &error)) {
-                report("InitServerInfoDB", error.isEmpty()
-                                               ? QStringLiteral("Could not create the folder %1.")
-                                                     .arg(m_dataDir)
-                                               : error);
+                report("InitServerInfoDB",
+                       error.isEmpty()
+                           ? QStringLiteral("Could not create the folder %1.").arg(m_dataDir)
+                           : error);
                 break;
             }
         }
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
             db.setDatabaseName(filePath());
             if (!db.open()) {
                 report("InitServerInfoDB", db.lastError().text());
@@ -160,8 +163,9 @@ QStringList SavedServers::PopulateLoginInfo() {
         return servers;
     }
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-    q.prepare(QStringLiteral("SELECT ServerName FROM Servers WHERE WindowsLoginName = ? "
-                             "AND ServerName IS NOT NULL ORDER BY LastConnectTime DESC"));
+    q.prepare(
+        QStringLiteral("SELECT ServerName FROM Servers WHERE WindowsLoginName = ? "
+                       "AND ServerName IS NOT NULL ORDER BY LastConnectTime DESC"));
     q.addBindValue(m_userName);
     if (!q.exec()) {
         report("PopulateLoginInfo", q.lastError().text());
@@ -181,8 +185,9 @@ std::optional<ServerLogin> SavedServers::FillServerLoginInfo(const QString& serv
     ServerLogin found;
     {
         QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
-        q.prepare(QStringLiteral("SELECT LoginName, Port FROM Servers WHERE WindowsLoginName = ? "
-                                 "AND ServerName = ? LIMIT 1"));
+        q.prepare(
+            QStringLiteral("SELECT LoginName, Port FROM Servers WHERE WindowsLoginName = ? "
+                           "AND ServerName = ? LIMIT 1"));
         q.addBindValue(m_userName);
         q.addBindValue(server);
         if (!q.exec()) {
@@ -221,16 +226,18 @@ KeyringResult SavedServers::UpdateServerInformation(const ServerLogin& login,
             return notStored;
         }
         QSqlQuery find(db);
-        find.prepare(QStringLiteral("SELECT rowid, LoginName FROM Servers WHERE "
-                                    "WindowsLoginName = ? AND ServerName = ? LIMIT 1"));
+        find.prepare(
+            QStringLiteral("SELECT rowid, LoginName FROM Servers WHERE "
+                           "WindowsLoginName = ? AND ServerName = ? LIMIT 1"));
         find.addBindValue(m_userName);
         find.addBindValue(login.server);
         QSqlQuery write(db);
         bool ok = find.exec();
         if (ok && find.next()) {
             previousLogin = find.value(1).toString();
-            write.prepare(QStringLiteral("UPDATE Servers SET LoginName = ?, Port = ?, PWHash = '', "
-                                         "LastConnectTime = ? WHERE rowid = ?"));
+            write.prepare(
+                QStringLiteral("UPDATE Servers SET LoginName = ?, Port = ?, PWHash = '', "
+                               "LastConnectTime = ? WHERE rowid = ?"));
             write.addBindValue(login.login);
             write.addBindValue(login.port);
             write.addBindValue(timeText(now));
@@ -246,7 +253,7 @@ KeyringResult SavedServers::UpdateServerInformation(const ServerLogin& login,
             write.addBindValue(timeText(now));
         }
         find.finish();
-        const QString error = !ok ? find.lastError().text()
+        const QString error = !ok             ? find.lastError().text()
                               : !write.exec() ? write.lastError().text()
                                               : QString();
         if (!error.isEmpty() || !db.commit()) {

@@ -102,7 +102,9 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     }
 }
 
-QString frmRemoteConnection::serverText() const { return txtServer->currentText(); }
+QString frmRemoteConnection::serverText() const {
+    return txtServer->currentText();
+}
 
 QWidget* frmRemoteConnection::widgetFor(RemoteConnectionController::Field field) const {
     switch (field) {
@@ -218,13 +220,17 @@ void frmRemoteConnection::cmdConnect_Click() {
     }
 }
 
-void frmRemoteConnection::cmdCancel_Click() { reject(); }
+void frmRemoteConnection::cmdCancel_Click() {
+    reject();
+}
 
 void frmRemoteConnection::reject() {
     m_controller.cancel();
     QDialog::reject();
 }
 
-void frmRemoteConnection::cmdHelp_Click() { showHelpViewer(m_installDir, this, true); }
+void frmRemoteConnection::cmdHelp_Click() {
+    showHelpViewer(m_installDir, this, true);
+}
 
 }  // namespace tarvelin

@@ -31,7 +31,9 @@ QString accountName() {
 
 }  // namespace
 
-WorkStationInfo::WorkStationInfo() { Refresh(); }
+WorkStationInfo::WorkStationInfo() {
+    Refresh();
+}
 
 WorkStationInfo& WorkStationInfo::instance() {
     static WorkStationInfo info;
@@ -47,6 +49,8 @@ void WorkStationInfo::Refresh() {
     m_userName = accountName();
 }
 
-void WorkStationInfo::setUserNameOverride(const QString& name) { userNameOverride() = name; }
+void WorkStationInfo::setUserNameOverride(const QString& name) {
+    userNameOverride() = name;
+}
 
 }  // namespace tarvelin
