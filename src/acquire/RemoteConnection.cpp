@@ -159,7 +159,9 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     }
     const std::optional<int> nativeError =
         native == kNoNative ? std::nullopt : std::optional<int>(native);
-    m_prompt.info(loginFailureMessage(nativeError.value_or(-1), nativeError, description));
+    // The driver ends its text with a line break; keep the message lines as built.
+    m_prompt.info(
+        loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
     return ConnectResult::Failed;
 }
 
