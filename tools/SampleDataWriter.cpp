@@ -121,7 +121,9 @@ QString fill(const SampleData& data, QSqlDatabase db, bool createSchema) {
         port.bindValue(0, callGuidText(call));
         port.bindValue(1, e.hangup ? int(Hangup) : int(call.type));
         port.bindValue(2, QString::fromLatin1(time));
-        port.bindValue(3, e.hangup ? empty : phoneNumberText(call));
+        // The backup keeps a missing number as an empty text, never as NULL.
+        const QString phone = e.hangup ? QString() : phoneNumberText(call);
+        port.bindValue(3, phone.isEmpty() ? empty : phone);
         port.bindValue(4, data.portNames.at(call.port));
         port.bindValue(5, e.portsAvailableToTakeCalls);
         port.bindValue(6, e.portsInUse);
