@@ -1,0 +1,9 @@
+#include "cli/ReportChartFile.h"
+
+namespace tarvelin {
+
+ChartRenderer reportChartRenderer() {
+    return {};
+}
+
+}  // namespace tarvelin
