@@ -18,9 +18,11 @@ struct Session;
     0 (hang-up), 2 and every other value. */
 std::optional<int> mapServerCallType(int serverCode);
 
-/** The load query for \a dialect. Bound values: :start and :end, the UTC window as text
-    "yyyy-MM-dd HH:mm:ss"; start inclusive, end exclusive. */
-QString loadQueryText(SourceDialect dialect);
+/** The load query for \a dialect over \a window (start inclusive, end exclusive). The
+    local-file form has four positional values to bind (start, end, start, end as UTC text
+    "yyyy-MM-dd HH:mm:ss"); the server form carries the two times as literals, which we
+    format ourselves, in the shape the server's SQL dialect expects. */
+QString loadQueryText(SourceDialect dialect, const UtcWindow& window);
 
 /** "Inbound Calls= 5, MWI Dialouts= 0, Notification Dialouts= 2, TRAP Dialouts= 1" */
 QString loadSummaryText(const CallCounters& counters);
@@ -42,10 +44,10 @@ struct SourceCallRow {
 };
 
 enum class LoadStatus {
-    Loaded,        // calls were accepted: the reports may run
-    NoCallData,    // the query returned no rows
-    NoPortUsage,   // rows came back, none was accepted
-    Failed,        // the source could not be read; see LoadOutcome::error
+    Loaded,       // calls were accepted: the reports may run
+    NoCallData,   // the query returned no rows
+    NoPortUsage,  // rows came back, none was accepted
+    Failed,       // the source could not be read; see LoadOutcome::error
 };
 
 struct LoadOutcome {

@@ -63,8 +63,7 @@ QTimeEdit* timePicker(const QTime& time, const char* name) {
 
 }  // namespace
 
-frmMain::frmMain(Session& session, QWidget* parent)
-    : QMainWindow(parent), m_session(session) {
+frmMain::frmMain(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     buildControls();
@@ -81,8 +80,8 @@ void frmMain::buildControls() {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
 
-    frmStoreDatabaseAt = named(new QGroupBox(QStringLiteral("Generate Report From:")),
-                               "frmStoreDatabaseAt");
+    frmStoreDatabaseAt =
+        named(new QGroupBox(QStringLiteral("Generate Report From:")), "frmStoreDatabaseAt");
     auto* source = new QGridLayout(frmStoreDatabaseAt);
     Label14 = named(new QLabel(QStringLiteral("Ostrelle Server:")), "Label14");
     txtDiagFilePath = named(new QLineEdit, "txtDiagFilePath");
@@ -183,7 +182,8 @@ void frmMain::buildControls() {
         "Label12");
 
     cmdPortUsage = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortUsage");
-    cmdCallDistribution = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
+    cmdCallDistribution =
+        named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
     cmdPortTimeUse = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortTimeUse");
     cmdCallTraffic = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallTraffic");
 
@@ -287,7 +287,8 @@ void frmMain::buildMenus() {
 
     QMenu* debug = menuBar()->addMenu(QStringLiteral("Debug"));
     debug->setObjectName(QStringLiteral("mnuDebugMain"));
-    mnuFetchRawData = action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
+    mnuFetchRawData =
+        action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
     mnuFetchRawData->setEnabled(false);
     debug->addSeparator();
     mnuLoadRawServerData =
@@ -311,6 +312,12 @@ void frmMain::EnableMainButtons() {
     }
 }
 
+void frmMain::setReportButtonsEnabled(bool enabled) {
+    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+        b->setEnabled(enabled);
+    }
+}
+
 void frmMain::DisableMainButtons() {
     for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
                            cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
@@ -329,16 +336,22 @@ void frmMain::begin(const QString& caption, int maximum) {
     yield();
 }
 
-void frmMain::setValue(int value) { ProgressBar->setValue(qMin(value, ProgressBar->maximum())); }
+void frmMain::setValue(int value) {
+    ProgressBar->setValue(qMin(value, ProgressBar->maximum()));
+}
 
-int frmMain::value() const { return ProgressBar->value(); }
+int frmMain::value() const {
+    return ProgressBar->value();
+}
 
 void frmMain::yield() {
     QThread::msleep(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmMain::end() { frmTitle->hide(); }
+void frmMain::end() {
+    frmTitle->hide();
+}
 
 void frmMain::showSummary(const QString& text) {
     frmTitle->hide();
@@ -368,24 +381,20 @@ void frmMain::cmdParseLogs_Click() {
             showSummary(loadSummaryText(m_session.load.counters));
             break;
         case LoadStatus::NoCallData:
+            // The previous day's data was cleared with the tables: nothing left to report.
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             showSummary(noCallDataText(day));
             break;
         case LoadStatus::NoPortUsage:
             // Leave a way out: another day or another source can still be chosen.
-            for (QPushButton* b :
-                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-                b->setEnabled(false);
-            }
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             cmdConnectToRemoteOstrelleDB->setEnabled(true);
             showSummary(noPortUsageText(day));
             break;
         case LoadStatus::Failed:
-            for (QPushButton* b :
-                 {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-                b->setEnabled(false);
-            }
+            setReportButtonsEnabled(false);
             cmdParseLogs->setEnabled(true);
             showSummary(outcome.error);
             m_session.prompt.info(outcome.error);
@@ -403,9 +412,7 @@ void frmMain::cmdParseLogs_Click() {
 
 void frmMain::setSourceLost() {
     cmdParseLogs->setEnabled(false);
-    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-        b->setEnabled(false);
-    }
+    setReportButtonsEnabled(false);
     txtDiagFilePath->clear();
     m_session.sourceText.clear();
     mnuFetchRawData->setEnabled(false);

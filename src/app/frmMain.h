@@ -80,6 +80,7 @@ private:
     void runDayRangeStep();
     void showSummary(const QString& text);
     void setSourceLost();
+    void setReportButtonsEnabled(bool enabled);
 
     Session& m_session;
     std::unique_ptr<ReportWindowManager> m_reports;

@@ -9,7 +9,9 @@ namespace tarvelin {
 enum class SourceDialect { Server, LocalFile };
 
 /** What txtDiagFilePath shows for a local backup copy. */
-inline QString localFileSourceText() { return QStringLiteral("[local MDB file]"); }
+inline QString localFileSourceText() {
+    return QStringLiteral("[local MDB file]");
+}
 
 /** The source is a local file when the text equals "[local MDB file]", ignoring case. */
 SourceDialect dialectFromSourceText(const QString& sourceText);

@@ -1,1 +1,128 @@
 #include "data/SqlHelpers.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tarvelin {
+
+TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(std::move(db)) {
+    m_active = m_db.transaction();
+}
+
+TransactionGuard::~TransactionGuard() {
+    if (m_active) {
+        m_db.rollback();
+    }
+}
+
+bool TransactionGuard::commit() {
+    if (!m_active) {
+        return false;
+    }
+    m_active = false;
+    return m_db.commit();
+}
+
+QSqlQuery preparedQuery(QSqlDatabase db, const QString& sql,
+                        std::initializer_list<QVariant> values) {
+    QSqlQuery q(db);
+    if (q.prepare(sql)) {
+        for (const QVariant& v : values) {
+            q.addBindValue(v);
+        }
+    }
+    return q;
+}
+
+bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant> values,
+             QString* error) {
+    QSqlQuery q(db);
+    bool ok = false;
+    if (values.size() == 0) {
+        ok = q.exec(sql);
+    } else if (q.prepare(sql)) {
+        for (const QVariant& v : values) {
+            q.addBindValue(v);
+        }
+        ok = q.exec();
+    }
+    if (!ok && error) {
+        *error = q.lastError().text();
+    }
+    return ok;
+}
+
+QString FixSQLQuotes(const QString& s) {
+    if (s.isEmpty()) {
+        return {};
+    }
+    QString out = s;
+    out.replace(QStringLiteral("''"), QStringLiteral("'"));
+    out.replace(QStringLiteral("'"), QStringLiteral("''"));
+    return out.trimmed();
+}
+
+bool openSqliteFile(const QString& connectionName, const QString& path, QString* error,
+                    bool readOnly) {
+    auto fail = [&](const QString& why) {
+        if (error) {
+            *error = why;
+        }
+        if (QSqlDatabase::contains(connectionName)) {
+            QSqlDatabase::removeDatabase(connectionName);
+        }
+        return false;
+    };
+    if (!QFileInfo(path).isFile()) {
+        return fail(QStringLiteral("The file %1 does not exist.").arg(path));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(path);
+        if (readOnly) {
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        }
+        if (!db.open()) {
+            const QString why = db.lastError().text();
+            db = QSqlDatabase();
+            return fail(why);
+        }
+        // SQLite opens anything lazily; reading the schema proves it is a database.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const QString why = probe.lastError().text();
+            probe = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            return fail(why);
+        }
+    }
+    return true;
+}
+
+std::optional<WallSeconds> wallClockFromSql(const QVariant& v) {
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    if (v.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) {
+            return std::nullopt;
+        }
+        return toWallSeconds(dt.date(), dt.time());
+    }
+    return parseWallClock(v.toString());
+}
+
+void closeConnection(const QString& connectionName) {
+    if (!QSqlDatabase::contains(connectionName)) {
+        return;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+}  // namespace tarvelin

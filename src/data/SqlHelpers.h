@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "data/WallClock.h"
+
+#include <optional>
+
 #include <initializer_list>
 
 namespace tarvelin {
@@ -46,6 +50,11 @@ QString FixSQLQuotes(const QString& s);
     when the file cannot be opened or is not a SQLite database. */
 bool openSqliteFile(const QString& connectionName, const QString& path, QString* error = nullptr,
                     bool readOnly = false);
+
+/** A date-time read from a source as a clock reading: a QDateTime is rebuilt from its date
+    and time fields (the server's digits, never passed through a zone), text is parsed as
+    "yyyy-MM-dd HH:mm:ss". nullopt for NULL or anything else. */
+std::optional<WallSeconds> wallClockFromSql(const QVariant& value);
 
 /** Closes and removes a named connection once no query on it is left. */
 void closeConnection(const QString& connectionName);

@@ -4,11 +4,12 @@
 
 namespace tarvelin {
 
-ReportWindowManager::ReportWindowManager(Session& session, ProgressSink& progress,
-                                         QWidget* anchor)
+ReportWindowManager::ReportWindowManager(Session& session, ProgressSink& progress, QWidget* anchor)
     : m_session(session), m_progress(progress), m_anchor(anchor) {}
 
-ReportWindowManager::~ReportWindowManager() { closeAll(); }
+ReportWindowManager::~ReportWindowManager() {
+    closeAll();
+}
 
 void ReportWindowManager::openPortAvailability() {}
 void ReportWindowManager::openCallTraffic() {}
@@ -25,9 +26,17 @@ void ReportWindowManager::closeAll() {
     }
 }
 
-QWidget* ReportWindowManager::portAvailability() const { return m_portAvailability; }
-QWidget* ReportWindowManager::callTraffic() const { return m_callTraffic; }
-QWidget* ReportWindowManager::callDistribution() const { return m_callDistribution; }
-QWidget* ReportWindowManager::portTimeUse() const { return m_portTimeUse; }
+QWidget* ReportWindowManager::portAvailability() const {
+    return m_portAvailability;
+}
+QWidget* ReportWindowManager::callTraffic() const {
+    return m_callTraffic;
+}
+QWidget* ReportWindowManager::callDistribution() const {
+    return m_callDistribution;
+}
+QWidget* ReportWindowManager::portTimeUse() const {
+    return m_portTimeUse;
+}
 
 }  // namespace tarvelin

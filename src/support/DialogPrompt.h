@@ -12,8 +12,7 @@ public:
     explicit DialogPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    PromptAnswer message(const QString& text, const QString& title,
-                         PromptButtons buttons) override;
+    PromptAnswer message(const QString& text, const QString& title, PromptButtons buttons) override;
     QString openFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     QString saveFile(const QString& title, const QString& initialPath,

@@ -24,7 +24,10 @@ public:
 /** A sink that shows nothing. */
 class NullProgress final : public ProgressSink {
 public:
-    void begin(const QString&, int maximum) override { m_value = 0; m_max = maximum; }
+    void begin(const QString&, int maximum) override {
+        m_value = 0;
+        m_max = maximum;
+    }
     void setValue(int value) override { m_value = value; }
     int value() const override { return m_value; }
     void yield() override {}

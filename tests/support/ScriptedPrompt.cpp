@@ -11,19 +11,19 @@ PromptAnswer ScriptedPrompt::message(const QString& text, const QString& title,
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
-QString ScriptedPrompt::openFile(const QString& title, const QString& initialPath,
-                                 const QString&) {
+QString ScriptedPrompt::openFile(const QString& title, const QString& initialPath, const QString&) {
     fileDialogs.append({title, initialPath});
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedPrompt::saveFile(const QString& title, const QString& initialPath,
-                                 const QString&) {
+QString ScriptedPrompt::saveFile(const QString& title, const QString& initialPath, const QString&) {
     fileDialogs.append({title, initialPath});
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-bool ScriptedPrompt::choosePrinter(QPrinter& p) { return printer ? printer(p) : false; }
+bool ScriptedPrompt::choosePrinter(QPrinter& p) {
+    return printer ? printer(p) : false;
+}
 
 QStringList ScriptedPrompt::texts() const {
     QStringList out;

@@ -16,8 +16,7 @@ namespace tarvelin::test {
  */
 class ScriptedPrompt final : public Prompt {
 public:
-    PromptAnswer message(const QString& text, const QString& title,
-                         PromptButtons buttons) override;
+    PromptAnswer message(const QString& text, const QString& title, PromptButtons buttons) override;
     QString openFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     QString saveFile(const QString& title, const QString& initialPath,

@@ -5,8 +5,12 @@
 
 namespace tarvelin::test {
 
-QString binDir() { return QStringLiteral(TARVELIN_BIN_DIR); }
-QString sourceDir() { return QStringLiteral(TARVELIN_SOURCE_DIR); }
+QString binDir() {
+    return QStringLiteral(TARVELIN_BIN_DIR);
+}
+QString sourceDir() {
+    return QStringLiteral(TARVELIN_SOURCE_DIR);
+}
 
 TestFolders::TestFolders(bool withTemplates) {
     QDir().mkpath(installDir());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+namespace tarvelin::test {
+
+/** One tbl_PortActivity row of a fixture backup. Times are UTC text. */
+struct ActivityRow {
+    QString guid;
+    QVariant callType;
+    QString createdUtc;
+    QString portId;
+    QVariant portsAvailable = 10;
+    QVariant portsInUse = 1;
+};
+
+/** A call: its start row and its hang-up row on the same port. */
+std::vector<ActivityRow> call(const QString& guid, int serverType, const QString& startUtc,
+                              const QString& hangupUtc, const QString& port, int available = 10,
+                              int inUse = 1);
+
+/**
+ * Writes a backup file of the exchanged layout at \a path
+ * (or, with \a withMediaPortTable false, without tbl_MediaPort and without indexes, as older
+ * copies are). Returns false with a QTest failure message when it cannot.
+ */
+bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
+                 const QStringList& mediaPorts = {}, bool withMediaPortTable = true);
+
+}  // namespace tarvelin::test
