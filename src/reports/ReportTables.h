@@ -100,7 +100,8 @@ bool writePortTimeUsage(QSqlDatabase db, const std::vector<PortTimeUsageRow>& ro
 /** In ascending port order. */
 std::vector<PortTimeUsageRow> readPortTimeUsage(QSqlDatabase db, QString* error = nullptr);
 
-/** Number of rows in \a table (the per-minute tables are reused while they hold 2 or more). */
+/** Number of rows in \a table (the per-minute tables are reused while they hold 2 or more);
+    -1 when \a table is not one of the five tables of PortData.mdb or cannot be read. */
 int tableRowCount(QSqlDatabase db, const QString& table);
 
 }  // namespace tarvelin

@@ -1,8 +1,44 @@
 #include "reports/SummaryLauncher.h"
 
+#include "reports/SummaryWindow.h"
+
+#include <QPointer>
+
+#include <array>
+
 namespace tarvelin {
 
-void showSummaryWindow(ReportKind, Session&, QWidget*) {}
-void closeSummaryWindows() {}
+namespace {
+
+std::array<QPointer<SummaryWindow>, 4>& openWindows() {
+    static std::array<QPointer<SummaryWindow>, 4> windows;
+    return windows;
+}
+
+}  // namespace
+
+void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor) {
+    QPointer<SummaryWindow>& slot = openWindows()[static_cast<std::size_t>(kind)];
+    if (!slot) {
+        // Top level on purpose: a summary outlives the chart window that opened it.
+        slot = new SummaryWindow(kind, session);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+        if (anchor) {
+            slot->move(anchor->window()->pos());
+        }
+        slot->load();
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void closeSummaryWindows() {
+    for (QPointer<SummaryWindow>& window : openWindows()) {
+        if (window) {
+            window->close();
+        }
+    }
+}
 
 }  // namespace tarvelin

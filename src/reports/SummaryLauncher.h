@@ -1,12 +1,12 @@
 #pragma once
 
+#include "reports/ReportKind.h"
+
 class QWidget;
 
 namespace tarvelin {
 
 struct Session;
-
-enum class ReportKind { PortAvailability, CallTraffic, CallDistribution, PortTimeUse };
 
 /** Shows the summary window of \a kind, modeless, one instance each: filled when it opens,
     brought forward when it is open already. */

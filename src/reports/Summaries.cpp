@@ -1,0 +1,308 @@
+#include "reports/Summaries.h"
+
+#include "data/PortDictionary.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+constexpr int kHours = 24;
+
+QString num(qint64 value) {
+    return QString::number(value);
+}
+QString blankNum(qint64 value) {
+    return QLatin1Char(' ') + QString::number(value);
+}
+
+QString secondsText(double value) {
+    if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 1e15) {
+        return QString::number(static_cast<qint64>(value));
+    }
+    return QString::number(value, 'g', 15);
+}
+
+QStringList emptyRow(const SummaryTable& table, const QString& label) {
+    QStringList row;
+    row.reserve(table.columns.size());
+    row.append(label);
+    for (qsizetype c = 1; c < table.columns.size(); ++c) {
+        row.append(QString());
+    }
+    return row;
+}
+
+int hourIndex(int minute) {
+    return minute >= 0 && minute < kMinutesPerDay ? minute / 60 : -1;
+}
+
+QList<SummaryColumn> perTypeColumns(const char* const headers[4], const int widths[4]) {
+    static const char* const keys[4] = {"InboundCalls", "MWIDialouts", "NotificationDialouts",
+                                        "TRAPDialouts"};
+    QList<SummaryColumn> columns;
+    for (int i = 0; i < 4; ++i) {
+        columns.append({QString::fromLatin1(headers[i]), QString::fromLatin1(keys[i]), widths[i]});
+    }
+    return columns;
+}
+
+const char* fileStem(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            return "PortAvailabilitySummary_";
+        case ReportKind::CallTraffic:
+            return "CallTrafficSummary_";
+        case ReportKind::CallDistribution:
+            return "CallDistributionSummary_";
+        case ReportKind::PortTimeUse:
+            return "PortTimeUseSummary_";
+    }
+    return "Summary_";
+}
+
+/** Rows of a per-port table by port, so each port is found in one look-up. */
+template <typename Row>
+QHash<int, const Row*> byPort(const std::vector<Row>& rows) {
+    QHash<int, const Row*> index;
+    index.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Row& row : rows) {
+        if (!index.contains(row.port)) {
+            index.insert(row.port, &row);
+        }
+    }
+    return index;
+}
+
+template <typename Row, typename Values>
+SummaryTable condensePerPort(ReportKind kind, const std::vector<Row>& rows,
+                             const PortDictionary& ports, Values values) {
+    SummaryTable table = emptySummaryTable(kind);
+    const QHash<int, const Row*> index = byPort(rows);
+    const int count = static_cast<int>(rows.size());
+    for (int p = 1; p <= count; ++p) {
+        QStringList cells = emptyRow(table, ports.strGetNameFromPortID(p));
+        if (const Row* row = index.value(p, nullptr)) {
+            const QStringList v = values(*row);
+            for (qsizetype c = 0; c < v.size() && c + 1 < cells.size(); ++c) {
+                cells[c + 1] = v[c];
+            }
+        } else {
+            table.messages.append(missingPortMessage(kind, p));
+        }
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+}  // namespace
+
+SummaryTable emptySummaryTable(ReportKind kind) {
+    SummaryTable table;
+    table.kind = kind;
+    static const char* const countHeaders[4] = {"Inbound Calls", "MWI Dialouts",
+                                                "Notification Dialouts", "TRAP Dailouts"};
+    static const int countWidths[4] = {1140, 1110, 1500, 1140};
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            table.caption = QStringLiteral("Port Availability Summary Information");
+            table.columns = {
+                {QStringLiteral("Hour"), QStringLiteral("Hour"), 675},
+                {QStringLiteral("Maximum Ports In Use"), QStringLiteral("MaxPortsInUse"), 2010},
+                {QStringLiteral("Min Ports Available To Take Calls"),
+                 QStringLiteral("minPortsAvailableToTakeCalls"), 2595},
+            };
+            table.csvHeader =
+                QStringLiteral("Hour, Max ports in use, Minimum ports available to take calls");
+            break;
+        case ReportKind::CallTraffic:
+            table.caption = QStringLiteral("Call Traffic Summary");
+            table.columns = {{QStringLiteral("Hour"), QStringLiteral("Hour"), 510}};
+            table.columns.append(perTypeColumns(countHeaders, countWidths));
+            table.csvHeader = QStringLiteral(
+                "Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+            break;
+        case ReportKind::CallDistribution:
+            table.caption = QStringLiteral("Call Distribution Summary");
+            table.columns = {{QStringLiteral("Port"), QStringLiteral("Port"), 465}};
+            table.columns.append(perTypeColumns(countHeaders, countWidths));
+            table.csvHeader = QStringLiteral(
+                "Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+            break;
+        case ReportKind::PortTimeUse: {
+            static const char* const headers[4] = {"Inbound Call Seconds", "MWI Dialout Seconds",
+                                                   "Notification Dialout Seconds",
+                                                   "TRAP Dailout Seconds"};
+            static const int widths[4] = {1725, 1695, 2160, 1785};
+            table.caption = QStringLiteral("Port Time Usage Summary");
+            table.columns = {{QStringLiteral("Port"), QStringLiteral("Port"), 465}};
+            table.columns.append(perTypeColumns(headers, widths));
+            table.csvHeader = QStringLiteral(
+                "Port, Inbound Call Seconds, MWI Dialout Seconds, Notification Dialout Seconds, "
+                "TRAP Dialout Seconds");
+            break;
+        }
+    }
+    return table;
+}
+
+SummaryTable condensePortAvailability(const std::vector<PortAvailabilityRow>& rows) {
+    SummaryTable table = emptySummaryTable(ReportKind::PortAvailability);
+    std::array<int, kHours> minimum;
+    std::array<int, kHours> maximum;
+    minimum.fill(1000);
+    maximum.fill(0);
+    for (const PortAvailabilityRow& row : rows) {
+        const int h = hourIndex(row.minute);
+        if (h < 0) {
+            continue;
+        }
+        minimum[h] = std::min(minimum[h], row.minLinesAvailableToTakeCalls);
+        maximum[h] = std::max(maximum[h], row.maxLinesInUse);
+    }
+    for (int h = 0; h < kHours; ++h) {
+        table.rows.append({blankNum(h + 1), blankNum(maximum[h]), blankNum(minimum[h])});
+    }
+    return table;
+}
+
+SummaryTable condenseCallTraffic(const std::vector<CallTrafficRow>& rows) {
+    SummaryTable table = emptySummaryTable(ReportKind::CallTraffic);
+    struct Sums {
+        qint64 inbound = 0, mwi = 0, notification = 0, trap = 0;
+    };
+    std::array<Sums, kHours> sums{};
+    for (const CallTrafficRow& row : rows) {
+        const int h = hourIndex(row.minute);
+        if (h < 0) {
+            continue;
+        }
+        sums[h].inbound += row.inboundCalls;
+        sums[h].mwi += row.mwiDialouts;
+        sums[h].notification += row.notificationDialouts;
+        sums[h].trap += row.trapDialouts;
+    }
+    for (int h = 0; h < kHours; ++h) {
+        const Sums& s = sums[h];
+        table.rows.append(
+            {blankNum(h + 1), num(s.inbound), num(s.mwi), num(s.notification), num(s.trap)});
+    }
+    return table;
+}
+
+SummaryTable condenseCallDistribution(const std::vector<CallDistributionRow>& rows,
+                                      const PortDictionary& ports) {
+    return condensePerPort(ReportKind::CallDistribution, rows, ports,
+                           [](const CallDistributionRow& r) {
+                               return QStringList{num(r.inboundCalls), num(r.mwiDialouts),
+                                                  num(r.notificationDialouts), num(r.trapDialouts)};
+                           });
+}
+
+SummaryTable condensePortTimeUse(const std::vector<PortTimeUsageRow>& rows,
+                                 const PortDictionary& ports) {
+    return condensePerPort(ReportKind::PortTimeUse, rows, ports, [](const PortTimeUsageRow& r) {
+        return QStringList{secondsText(r.inboundCallSeconds), secondsText(r.mwiDialoutSeconds),
+                           secondsText(r.notificationDialoutSeconds),
+                           secondsText(r.trapDialoutSeconds)};
+    });
+}
+
+SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary& ports,
+                         QString* error) {
+    QString readError;
+    SummaryTable table;
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            table = condensePortAvailability(readPortAvailability(db, &readError));
+            break;
+        case ReportKind::CallTraffic:
+            table = condenseCallTraffic(readCallTraffic(db, &readError));
+            break;
+        case ReportKind::CallDistribution:
+            table = condenseCallDistribution(readCallDistribution(db, &readError), ports);
+            break;
+        case ReportKind::PortTimeUse:
+            table = condensePortTimeUse(readPortTimeUsage(db, &readError), ports);
+            break;
+    }
+    if (!readError.isEmpty()) {
+        table = emptySummaryTable(kind);
+    }
+    if (error) {
+        *error = readError;
+    }
+    return table;
+}
+
+QString missingPortMessage(ReportKind kind, int port) {
+    const QString where = kind == ReportKind::PortTimeUse ? QStringLiteral("PortTimeUsage")
+                                                          : QStringLiteral("Call Distribution");
+    return QStringLiteral("Error, could not find port #") + QString::number(port) +
+           QStringLiteral(" in the ") + where + QStringLiteral(" database.");
+}
+
+QByteArray summaryCsvBytes(const SummaryTable& table) {
+    static const QByteArray crlf("\r\n");
+    QByteArray out = table.csvHeader.toUtf8() + crlf;
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        QString line = QString::number(i + 1);
+        const QStringList& cells = table.rows[i];
+        for (qsizetype c = 1; c < table.columns.size(); ++c) {
+            line += QLatin1Char(',');
+            if (c < cells.size()) {
+                line += cells[c].trimmed();
+            }
+        }
+        out += line.toUtf8() + crlf;
+    }
+    return out;
+}
+
+CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {false, file.errorString()};
+    }
+    const QByteArray bytes = summaryCsvBytes(table);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, reason};
+    }
+    if (!file.commit()) {
+        return {false, file.errorString()};
+    }
+    return {true, {}};
+}
+
+QString csvSaveFailedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The summary could not be saved to ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(": ") + reason +
+           QStringLiteral(
+               ". Any earlier file of that name was left unchanged. Choose another file name "
+               "or folder and save again.");
+}
+
+QString defaultCsvFileName(ReportKind kind, const QDate& day, const QString& documentsDir) {
+    const QDate date = day.isValid() ? day : QDate::currentDate();
+    const QString name = QString::fromLatin1(fileStem(kind)) + QString::number(date.month()) +
+                         QLatin1Char('_') + QString::number(date.day()) + QLatin1Char('_') +
+                         QString::number(date.year()) + QStringLiteral(".csv");
+    return QDir(documentsDir).filePath(name);
+}
+
+QString documentsFolder() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dir.isEmpty() ? QDir::homePath() : dir;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reports/ReportKind.h"
+#include "reports/Summaries.h"
+
+#include <QMainWindow>
+
+class QTableWidget;
+
+namespace tarvelin {
+
+struct Session;
+
+/** Twips (1/1440 inch) to pixels at \a logicalDpi. */
+int twipsToPixels(int twips, qreal logicalDpi);
+
+/** The grid column whose key equals \a key ignoring case; -1 when there is none. */
+int findColumnByKey(const QTableWidget* grid, const QString& key);
+
+/**
+ * The summary window of one report (frmPortAvailabilitySummary, frmCallTrafficSummary,
+ * frmCallDistributionSummary, frmPortTimeUseSummary): the result table condensed into the
+ * grid gridSummary, saved as a CSV file from the File menu.
+ */
+class SummaryWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    SummaryWindow(ReportKind kind, Session& session, QWidget* parent = nullptr);
+
+    /** Form_Load: reads the result table from PortData.mdb and fills the grid. */
+    void load();
+
+    ReportKind kind() const { return m_kind; }
+    const SummaryTable& table() const { return m_table; }
+    QTableWidget* grid() const { return m_grid; }
+
+public slots:
+    void saveToCsv();
+    void showHelp();
+    void showAbout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Layout;
+    static const Layout& layoutOf(ReportKind kind);
+
+    void buildMenus();
+    void fillGrid();
+    void placeGrid();
+    int px(int twips) const;
+
+    ReportKind m_kind;
+    Session& m_session;
+    const Layout& m_layout;
+    SummaryTable m_table;
+    QTableWidget* m_grid = nullptr;
+};
+
+}  // namespace tarvelin
