@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -52,6 +53,14 @@ QColor callTypeColor(int callType) {
     }
 }
 
+QString longTimeText(const QTime& time) {
+    const QLocale locale;
+    // The pickers hold a time of day: the zone that the long format may name does not apply.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return locale.toString(time, format.trimmed());
+}
+
 QString noCallsLoadedMessage() {
     return QStringLiteral(
         "No calls are loaded, so this report is empty. Choose a day and press \"Load Data\" "
@@ -75,7 +84,7 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
     m_frame->setObjectName(m_traits.frameName);
     auto* row = new QHBoxLayout(m_frame);
     row->setContentsMargins(8, 0, 8, 2);
-    row->setSpacing(14);
+    row->setSpacing(12);
     row->addStretch(1);
 
     Chart2D1 = new ReportChart(m_client);
@@ -103,6 +112,8 @@ QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int index, const
     box->setChecked(checked);
     auto* row = static_cast<QHBoxLayout*>(m_frame->layout());
     row->insertWidget(row->count() - 1, box);
+    // The design width suits the original fonts; grow so no caption is cut off.
+    m_frame->resize(std::max(m_frame->width(), m_frame->sizeHint().width()), m_frame->height());
     connect(box, &QCheckBox::toggled, this,
             [this, index](bool on) { seriesBoxClicked(index, on); });
     return box;
@@ -398,8 +409,8 @@ void PortAxisReportWindow::preparePortChart(const QString& reportName, const QSt
     Chart2D1->setAxisTitles(QStringLiteral("Ports"), yTitle);
     Chart2D1->setHeader(reportName + QStringLiteral(" for ") +
                         locale.toString(m_session.load.dtReportDay, QLocale::LongFormat) +
-                        QStringLiteral("\r\nFrom ") + locale.toString(start, QLocale::LongFormat) +
-                        QStringLiteral(" to ") + locale.toString(end, QLocale::LongFormat));
+                        QStringLiteral("\r\nFrom ") + longTimeText(start) + QStringLiteral(" to ") +
+                        longTimeText(end));
 }
 
 void PortAxisReportWindow::fillPortChart(const QStringList& names,

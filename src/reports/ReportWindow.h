@@ -29,6 +29,9 @@ int twipsToPixels(int twips, const QWidget* widget);
     every chart. */
 QColor callTypeColor(int callType);
 
+/** \a time in the system's long time format, without a time zone. */
+QString longTimeText(const QTime& time);
+
 /** The one message of a report opened with no calls loaded. */
 QString noCallsLoadedMessage();
 

@@ -72,7 +72,7 @@ void frmCallDistribution::load() {
     const auto [start, end] = timeRange();
     const MinuteWindow window{start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
     Chart2D1->hold();
-    Chart2D1->setBarLayout(ReportChart::BarLayout::Grouped);
+    Chart2D1->setBarLayout(ReportChart::BarLayout::Stacked);
     preparePortChart(QStringLiteral("Call Distribution Report"), QStringLiteral("Number of Calls"));
 
     const int maxPort = std::max(m_session.load.iMaxPortID, 0);

@@ -8,6 +8,7 @@
 #include "support/Prompt.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QMenu>
 
 #include <algorithm>
@@ -46,8 +47,10 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     chkYAxesSetToTotalTime =
         new QCheckBox(QStringLiteral("Set Y Axis Scale to Total Time"), centralWidget());
     chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
-    chkYAxesSetToTotalTime->move(twipsToPixels(6360, this), twipsToPixels(390, this));
     chkYAxesSetToTotalTime->adjustSize();
+    const QRect frame = seriesFrame()->geometry();
+    chkYAxesSetToTotalTime->move(frame.right() + twipsToPixels(180, this),
+                                 frame.bottom() - chkYAxesSetToTotalTime->height() - 2);
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
             &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
 
@@ -70,6 +73,13 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
 
     wireCommonItems(PrintChart, SaveChartToBitmap, mnuShowSummary, Exit, Help, About);
     applyDesignSize();
+    // With larger fonts than the design's the box would run past the right edge: widen.
+    const int overflow = chkYAxesSetToTotalTime->geometry().right() + twipsToPixels(120, this) -
+                         centralWidget()->width();
+    if (overflow > 0) {
+        resize(width() + overflow, height());
+        centralWidget()->resize(centralWidget()->width() + overflow, centralWidget()->height());
+    }
 }
 
 void frmPortTimeUse::load() {

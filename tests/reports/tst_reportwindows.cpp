@@ -544,10 +544,9 @@ void tst_ReportWindows::portChartListsPortsByName() {
     QCOMPARE(chart->yValue(2, 2), 1.0);  // "B": one MWI dial-out, series 2
     QCOMPARE(chart->header(), QStringLiteral("Call Distribution Report for ") +
                                   QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat) +
-                                  QStringLiteral("\nFrom ") +
-                                  QLocale().toString(QTime(0, 0), QLocale::LongFormat) +
-                                  QStringLiteral(" to ") +
-                                  QLocale().toString(QTime(23, 59, 59), QLocale::LongFormat));
+                                  QStringLiteral("\nFrom ") + longTimeText(QTime(0, 0)) +
+                                  QStringLiteral(" to ") + longTimeText(QTime(23, 59, 59)));
+    QVERIFY(!longTimeText(QTime(8, 0)).contains(QLatin1String("UTC")));
     QCOMPARE(readCallDistribution(fx.db.database()).size(), size_t(3));
 }
 
