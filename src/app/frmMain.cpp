@@ -5,13 +5,16 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "reports/ReportWindowManager.h"
+#include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
+#include "support/UpdateCheckMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimeEdit>
@@ -303,6 +307,12 @@ void frmMain::buildMenus() {
         action(help, QStringLiteral("Check for updated version"), "mnuCheckForUpdatedVersion");
     help->addSeparator();
     mnuAbout = action(help, QStringLiteral("About"), "mnuAbout");
+    connect(mnuHelpFile, &QAction::triggered, this,
+            [this] { showHelpViewer(m_session.installDir, this); });
+    connect(mnuCheckForUpdatedVersion, &QAction::triggered, this,
+            [this] { checkForUpdatedVersionFromMenu(m_session.prompt); });
+    connect(mnuAbout, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 }
 
 void frmMain::EnableMainButtons() {
@@ -420,7 +430,53 @@ void frmMain::setSourceLost() {
 
 void frmMain::cmdConnectToRemoteOstrelleDB_Click() {}
 
-void frmMain::mnuFetchRawData_Click() {}
+void frmMain::mnuFetchRawData_Click() {
+    Prompt& prompt = m_session.prompt;
+    if (prompt.message(QStringLiteral("This will gather all the port and call related report data "
+                                      "off the remote server - it may take a while, are you sure "
+                                      "you want to continue?"),
+                       {}, PromptButtons::YesNo) != PromptAnswer::Yes) {
+        return;
+    }
+    if (!m_session.source.isOpen()) {
+        prompt.info(QStringLiteral("Connection to remote server not active - exiting"));
+        return;
+    }
+    const QString target = backupFilePath(m_session.dataDir);
+    const QString templatePath =
+        QDir(m_session.installDir).absoluteFilePath(QStringLiteral("RawServerData_clean.mdb"));
+    const QSqlDatabase portList =
+        m_session.directoryConnection.isEmpty()
+            ? m_session.source.database()
+            : QSqlDatabase::database(m_session.directoryConnection, false);
+
+    DisableMainButtons();
+    mnuFetchRawData->setEnabled(false);
+    mnuLoadRawServerData->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    begin(QStringLiteral("Copying raw server data to the backup file..."), 1000);
+    const FetchOutcome outcome =
+        fetchRawServerData(m_session.source.database(), portList, templatePath, target,
+                           [this](qint64 done, qint64 total) {
+                               setValue(total > 0 ? static_cast<int>(done * 1000 / total) : 0);
+                               yield();
+                               return true;
+                           });
+    end();
+    QApplication::restoreOverrideCursor();
+    // Back to the states the source allows: the buttons as they were before the copy.
+    cmdParseLogs->setEnabled(true);
+    cmdConnectToRemoteOstrelleDB->setEnabled(true);
+    setReportButtonsEnabled(m_session.load.counters.total() > 0);
+    mnuFetchRawData->setEnabled(true);
+    mnuLoadRawServerData->setEnabled(m_session.source.dialect() == SourceDialect::LocalFile);
+    if (!outcome.message.isEmpty()) {
+        prompt.info(outcome.message);
+    }
+    if (outcome.ok) {
+        prompt.showFolder(QFileInfo(target).absolutePath());
+    }
+}
 
 void frmMain::mnuLoadRawServerData_Click() {
     const QString path = m_session.prompt.openFile(

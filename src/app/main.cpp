@@ -2,6 +2,7 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "support/DialogPrompt.h"
+#include "support/UpdateCheckMenu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataDir);
 
+    tarvelin::runStartupBatch(installDir);
     tarvelin::DialogPrompt prompt;
     tarvelin::LocalDatabase localDb(installDir, dataDir);
     if (!localDb.prepare(prompt)) {

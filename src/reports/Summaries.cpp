@@ -3,6 +3,7 @@
 #include "data/PortDictionary.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -268,18 +269,31 @@ QByteArray summaryCsvBytes(const SummaryTable& table) {
 }
 
 CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
+    // The user confirmed replacing the file, also a read-only one: lift the flag for the
+    // save, and put it back when the save fails.
+    const QFileInfo existing(path);
+    const QFile::Permissions oldPermissions = existing.permissions();
+    const bool unlocked = existing.isFile() && !existing.isWritable() &&
+                          QFile::setPermissions(path, oldPermissions | QFile::WriteOwner);
+    const auto fail = [&](const QString& reason) {
+        if (unlocked) {
+            QFile::setPermissions(path, oldPermissions);
+        }
+        return CsvWriteResult{false, reason};
+    };
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
+        return fail(file.errorString());
     }
     const QByteArray bytes = summaryCsvBytes(table);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, reason};
+        return fail(reason);
     }
     if (!file.commit()) {
-        return {false, file.errorString()};
+        return fail(file.errorString());
     }
     return {true, {}};
 }

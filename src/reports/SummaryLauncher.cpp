@@ -19,6 +19,9 @@ std::array<QPointer<SummaryWindow>, 4>& openWindows() {
 
 void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor) {
     QPointer<SummaryWindow>& slot = openWindows()[static_cast<std::size_t>(kind)];
+    if (slot && !slot->isVisible()) {
+        slot = nullptr;  // closed and waiting for its deletion
+    }
     if (!slot) {
         // Top level on purpose: a summary outlives the chart window that opened it.
         slot = new SummaryWindow(kind, session);

@@ -12,9 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
+
+#include "support/Twips.h"
 
 namespace tarvelin {
 
@@ -91,10 +95,6 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
     return portAvailability;
 }
 
-int twipsToPixels(int twips, qreal logicalDpi) {
-    return static_cast<int>(std::lround(twips * logicalDpi / 1440.0));
-}
-
 int findColumnByKey(const QTableWidget* grid, const QString& key) {
     for (int c = 0; c < grid->columnCount(); ++c) {
         const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
@@ -132,8 +132,8 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
         auto* header = new QTableWidgetItem(column.header);
         header->setData(Qt::UserRole, column.key);
         m_grid->setHorizontalHeaderItem(c, header);
-        m_grid->setColumnWidth(c, px(column.widthTwips));
     }
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
 
     buildMenus();
     setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
@@ -141,8 +141,7 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
 }
 
 int SummaryWindow::px(int twips) const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return twipsToPixels(twips, s ? s->logicalDotsPerInch() : 96.0);
+    return twipsToPixels(this, twips);
 }
 
 void SummaryWindow::buildMenus() {
@@ -194,9 +193,37 @@ void SummaryWindow::fillGrid() {
             m_grid->setItem(r, c, item);
         }
     }
+    QHeaderView* header = m_grid->horizontalHeader();
     if (m_layout.perPort) {
         m_grid->resizeColumnsToContents();
+    } else {
+        // The designed widths, widened where this system's font needs more for a header.
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            m_grid->setColumnWidth(
+                c, std::max(px(m_table.columns[c].widthTwips), header->sectionSizeHint(c)));
+        }
     }
+    m_grid->setCurrentCell(-1, -1);
+    fitToGrid();
+}
+
+void SummaryWindow::fitToGrid() {
+    // Open large enough to show every column and row when the screen allows it.
+    int columns = 0;
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        columns += m_grid->columnWidth(c);
+    }
+    const int frame = 2 * m_grid->frameWidth();
+    const int wanted = columns + frame + m_grid->verticalScrollBar()->sizeHint().width() +
+                       px(m_layout.widthMarginTwips);
+    const int rows = m_grid->verticalHeader()->defaultSectionSize() * m_grid->rowCount();
+    const int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
+                             menuBar()->sizeHint().height() + px(m_layout.heightMarginTwips);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize available =
+        s ? s->availableGeometry().size() * 9 / 10 : QSize(wanted, wantedHeight);
+    resize(std::max(width(), std::min(wanted, available.width())),
+           std::max(height(), std::min(wantedHeight, available.height())));
 }
 
 void SummaryWindow::placeGrid() {

@@ -7,12 +7,12 @@
 
 class QTableWidget;
 
+#include "support/Twips.h"
+
 namespace tarvelin {
 
 struct Session;
 
-/** Twips (1/1440 inch) to pixels at \a logicalDpi. */
-int twipsToPixels(int twips, qreal logicalDpi);
 
 /** The grid column whose key equals \a key ignoring case; -1 when there is none. */
 int findColumnByKey(const QTableWidget* grid, const QString& key);
@@ -50,6 +50,7 @@ private:
     void buildMenus();
     void fillGrid();
     void placeGrid();
+    void fitToGrid();
     int px(int twips) const;
 
     ReportKind m_kind;

@@ -1,10 +1,12 @@
 #include "support/DialogPrompt.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace tarvelin {
 
@@ -61,6 +63,10 @@ QString DialogPrompt::saveFile(const QString& title, const QString& initialPath,
 bool DialogPrompt::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, activeParent(m_parent));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void DialogPrompt::showFolder(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 }  // namespace tarvelin

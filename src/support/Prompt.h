@@ -42,6 +42,9 @@ public:
     /** Shows the print dialog for \a printer; false when the user cancelled. */
     virtual bool choosePrinter(QPrinter& printer) = 0;
 
+    /** Shows a folder in the desktop's file manager. */
+    virtual void showFolder(const QString& path) = 0;
+
     /** Convenience: an OK-only message. */
     void info(const QString& text) { message(text); }
 };

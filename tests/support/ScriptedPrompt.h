@@ -22,6 +22,7 @@ public:
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
+    void showFolder(const QString& path) override { shownFolders.append(path); }
 
     QList<PromptRecord> messages;
     QQueue<PromptAnswer> answers;
@@ -31,6 +32,9 @@ public:
     QList<std::pair<QString, QString>> fileDialogs;
     /** Called with the printer when a print dialog opens; return false to cancel. */
     std::function<bool(QPrinter&)> printer;
+
+    /** Folders the program asked the desktop to show. */
+    QStringList shownFolders;
 
     QStringList texts() const;
     void clear();

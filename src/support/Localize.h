@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/**
+ * Languages: the installed language files beside the program, the language codes and
+ * identifiers, language names, and the font each language needs. The choice changes fonts
+ * only; window texts stay as built in.
+ */
+namespace tarvelin::modLocalize {
+
+/** The program-wide language state, first set when the About box loads. */
+struct LanguageState {
+    /** The chosen language identifier (Windows LANGID); 0 until first set. */
+    qint32 lCurrentLanguageID = 0;
+    /** Full path of the loaded language file; empty when none was found. */
+    QString strResourceFile;
+    /** Codes of the installed language files in folder order; one empty entry when none. */
+    QStringList astrLanguages{QString()};
+};
+
+/** The one state of this run. */
+LanguageState& programLanguageState();
+
+/** Three-letter code of \a languageId: 0 gives "ENU", an identifier outside the table "ERROR". */
+QString strLanguageCodeFromID(quint16 languageId);
+/** Identifier of \a code (any case); a code outside the table gives 1033. */
+qint32 lLanguageIDFromCode(const QString& code);
+/** English name such as "English (United States)", or "(error)" for an unknown identifier. */
+QString strGetLanguageName(qint32 languageId);
+QString strLanguageNameFromCode(const QString& code);
+
+/** The identifier of the user's language (from the system locale; English when unknown). */
+qint32 lUserDefaultLanguageID();
+
+/** Language file name prefix, compared without regard to case. */
+QString languageFilePrefix();
+
+/**
+ * Sets the language when none is set yet (to \a userDefaultId), finds the language file of
+ * the current language and lists the installed language files of \a installDir, sorted by
+ * name ignoring case. Fonts are the caller's part (ApplyLanguageFonts).
+ */
+void InitalizeLanguages(LanguageState& state, const QString& installDir, qint32 userDefaultId);
+
+/** One row of the font table. */
+struct LanguageFont {
+    /** Windows character set number; kept as data, Qt fonts have none. */
+    int charset = 1;
+    /** Family the language needs; empty means the program's default font. */
+    QString family;
+};
+LanguageFont fontForLanguage(qint32 languageId);
+
+/** " 1.0 Build 34" for version 1.0.34. */
+QString strVersionLabel(int major, int minor, int revision);
+/** The label for the running build. */
+QString strVersionLabel();
+
+}  // namespace tarvelin::modLocalize

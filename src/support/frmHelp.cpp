@@ -1,0 +1,76 @@
+#include "support/frmHelp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <cmath>
+
+#include "support/Twips.h"
+
+namespace tarvelin {
+
+frmHelp::frmHelp(const QString& installDir, QWidget* parent)
+    : QDialog(parent), m_installDir(installDir) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    browserHelp = new QTextBrowser(this);
+    browserHelp->setObjectName(QStringLiteral("browserHelp"));
+    browserHelp->setOpenExternalLinks(true);
+
+    setMinimumSize(twips(kMinWidthTwips), twips(kMinHeightTwips));
+    resize(twips(11000), twips(9600));
+    Form_Load();
+}
+
+QUrl frmHelp::helpPageUrl(const QString& installDir) {
+    return QUrl::fromLocalFile(QDir(installDir).absoluteFilePath(QStringLiteral("Tarvelin.htm")));
+}
+
+int frmHelp::twips(int value) const {
+    return twipsToPixels(this, value);
+}
+
+void frmHelp::Form_Load() {
+    const QUrl page = helpPageUrl(m_installDir);
+    if (!QFileInfo(page.toLocalFile()).isFile()) {
+        // What a browser would show: the page is missing, and where it was looked for.
+        browserHelp->setHtml(
+            QStringLiteral("<h2>Help page not found</h2><p>The help page <b>Tarvelin.htm</b> "
+                           "was not found in the program folder:</p><p><tt>%1</tt></p><p>"
+                           "Reinstall Tarvelin to restore it.</p>")
+                .arg(QDir::toNativeSeparators(m_installDir).toHtmlEscaped()));
+        return;
+    }
+    browserHelp->setSource(page);
+}
+
+void frmHelp::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmHelp::Form_Resize() {
+    if (isMinimized()) {
+        return;
+    }
+    const int minWidth = twips(kMinWidthTwips);
+    const int minHeight = twips(kMinHeightTwips);
+    const int w = std::max(width(), minWidth);
+    const int h = std::max(height(), minHeight);
+    if (w != width() || h != height()) {
+        setMinimumSize(minWidth, minHeight);  // the screen may have changed
+        resize(w, h);
+    }
+    browserHelp->setGeometry(twips(kBrowserLeftTwips), twips(kBrowserTopTwips),
+                             w - twips(kWidthMarginTwips), h - twips(kHeightMarginTwips));
+}
+
+}  // namespace tarvelin

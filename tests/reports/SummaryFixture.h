@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/PortDictionary.h"
+#include "data/RawPortRecord.h"
+#include "reports/ReportTables.h"
+
+#include <QSqlDatabase>
+
+#include <vector>
+
+namespace tarvelin::test {
+
+/** A small day on three ports whose four summaries are checked in under expected/. */
+inline std::vector<RawPortRecord> summaryFixtureCalls() {
+    const auto call = [](int port, int type, int start, int end, qint64 seconds, int available,
+                         int inUse) {
+        RawPortRecord r;
+        r.port = port;
+        r.callType = type;
+        r.startMinute = start;
+        r.endMinute = end;
+        r.seconds = seconds;
+        r.linesAvailableToTakeCalls = available;
+        r.linesInUse = inUse;
+        return r;
+    };
+    return {
+        call(1, 1, 0, 2, 130, 7, 1),    call(2, 1, 59, 61, 95, 6, 2),
+        call(3, 3, 60, 60, 20, 5, 3),   call(1, 2, 61, 75, 840, 7, 1),
+        call(2, 4, 600, 601, 45, 4, 4), call(1, 1, 1439, 0, 75, 8, 0),
+        call(3, 1, 750, 752, -1, 6, 2), call(3, 7, 800, 801, 10, 6, 2),
+    };
+}
+
+inline constexpr int kFixtureMaxLinesAvailable = 8;
+inline constexpr int kFixtureMaxPortId = 3;
+
+inline PortDictionary summaryFixturePorts() {
+    PortDictionary ports;
+    ports.insert(QStringLiteral("Port A"), 1);
+    ports.insert(QStringLiteral("Port B"), 2);
+    ports.insert(QStringLiteral("Port C"), 3);
+    return ports;
+}
+
+/** Computes the four result tables of the fixture over the whole day into \a db. */
+inline bool writeSummaryFixture(QSqlDatabase db) {
+    const auto raw = summaryFixtureCalls();
+    const PortDictionary ports = summaryFixturePorts();
+    const MinuteWindow day{0, 1439};
+    return writePortAvailability(db, computePortAvailability(raw, kFixtureMaxLinesAvailable)) &&
+           writeCallTraffic(db, computeCallTraffic(raw)) &&
+           writeCallDistribution(db, computeCallDistribution(raw, day, kFixtureMaxPortId, ports)) &&
+           writePortTimeUsage(db, computePortTimeUsage(raw, day, kFixtureMaxPortId, ports));
+}
+
+}  // namespace tarvelin::test
