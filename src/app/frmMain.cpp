@@ -5,9 +5,9 @@
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
 #include "acquire/frmRemoteConnection.h"
-#include "data/SqlHelpers.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SqlHelpers.h"
 #include "reports/ReportWindowManager.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
@@ -436,9 +436,9 @@ void frmMain::setSourceLost() {
 
 void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
     if (!m_login) {
-        m_login = std::make_unique<frmRemoteConnection>(m_session.source, m_session.prompt,
-                                                        *m_settings, m_session.installDir,
-                                                        m_session.dataDir, this);
+        m_login =
+            std::make_unique<frmRemoteConnection>(m_session.source, m_session.prompt, *m_settings,
+                                                  m_session.installDir, m_session.dataDir, this);
     }
     m_login->exec();
     if (!m_login->bAttemptConnect()) {
@@ -485,10 +485,9 @@ void frmMain::mnuFetchRawData_Click() {
     const QString directory = QStringLiteral("tarvelin.PortList.fetch");
     QSqlDatabase portList = m_session.source.database();
     if (m_session.source.dialect() == SourceDialect::Server && m_login) {
-        if (openOdbcDatabase(directory,
-                             buildOdbcConnectionString(m_login->controller().odbcTemplate(),
-                                                       m_login->loginValues(),
-                                                       directoryDatabaseName()))) {
+        if (openOdbcDatabase(directory, buildOdbcConnectionString(
+                                            m_login->controller().odbcTemplate(),
+                                            m_login->loginValues(), directoryDatabaseName()))) {
             portList = QSqlDatabase::database(directory, false);
         }
     }
