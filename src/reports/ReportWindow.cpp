@@ -29,15 +29,6 @@
 
 namespace tarvelin {
 
-int twipsToPixels(int twips, const QWidget* widget) {
-    const QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(twips * dpi / 1440.0);
-}
-
 QColor callTypeColor(int callType) {
     switch (callType) {
         case 1:
@@ -94,8 +85,8 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
     ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
 
     const auto place = [this](QWidget* w, const TwipsRect& r) {
-        w->setGeometry(twipsToPixels(r.left, this), twipsToPixels(r.top, this),
-                       twipsToPixels(r.width, this), twipsToPixels(r.height, this));
+        w->setGeometry(twipsToPixels(this, r.left), twipsToPixels(this, r.top),
+                       twipsToPixels(this, r.width), twipsToPixels(this, r.height));
     };
     const ReportLayout& l = m_traits.layout;
     place(m_frame, l.frame);
@@ -154,11 +145,11 @@ void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summa
 void ReportWindow::applyDesignSize() {
     const ReportLayout& l = m_traits.layout;
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumSize(twipsToPixels(l.minimumWidth, this), twipsToPixels(l.minimumHeight, this));
-    resize(twipsToPixels(l.clientWidth, this), twipsToPixels(l.clientHeight, this) + menuHeight);
+    setMinimumSize(twipsToPixels(this, l.minimumWidth), twipsToPixels(this, l.minimumHeight));
+    resize(twipsToPixels(this, l.clientWidth), twipsToPixels(this, l.clientHeight) + menuHeight);
     // A hidden window lays out its client area only when shown; do it now so the chart has
     // its size for the load.
-    m_client->resize(twipsToPixels(l.clientWidth, this), twipsToPixels(l.clientHeight, this));
+    m_client->resize(twipsToPixels(this, l.clientWidth), twipsToPixels(this, l.clientHeight));
     formResize();
 }
 
@@ -183,7 +174,7 @@ void ReportWindow::formResize() {
     if (isMinimized()) {
         return;
     }
-    const auto px = [this](int twips) { return twipsToPixels(twips, this); };
+    const auto px = [this](int twips) { return twipsToPixels(this, twips); };
     const int clientW = m_client->width();
     const int clientH = m_client->height();
     const ReportLayout& l = m_traits.layout;

@@ -4,6 +4,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportWindowManager.h"
 #include "reports/TimeAxisNavigation.h"
+#include "support/Twips.h"
 
 #include <QColor>
 #include <QList>
@@ -21,9 +22,6 @@ namespace tarvelin {
 class ProgressSink;
 class ReportChart;
 struct Session;
-
-/** \a twips (1/1440 inch) in pixels at the logical resolution of \a widget's screen. */
-int twipsToPixels(int twips, const QWidget* widget);
 
 /** Bar colour of a call type (1 inbound, 2 notification, 3 MWI, 4 TRAP), the same in
     every chart. */

@@ -49,7 +49,7 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
     chkYAxesSetToTotalTime->adjustSize();
     const QRect frame = seriesFrame()->geometry();
-    chkYAxesSetToTotalTime->move(frame.right() + twipsToPixels(180, this),
+    chkYAxesSetToTotalTime->move(frame.right() + twipsToPixels(this, 180),
                                  frame.bottom() - chkYAxesSetToTotalTime->height() - 2);
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
             &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
@@ -74,7 +74,7 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     wireCommonItems(PrintChart, SaveChartToBitmap, mnuShowSummary, Exit, Help, About);
     applyDesignSize();
     // With larger fonts than the design's the box would run past the right edge: widen.
-    const int overflow = chkYAxesSetToTotalTime->geometry().right() + twipsToPixels(120, this) -
+    const int overflow = chkYAxesSetToTotalTime->geometry().right() + twipsToPixels(this, 120) -
                          centralWidget()->width();
     if (overflow > 0) {
         resize(width() + overflow, height());

@@ -673,14 +673,14 @@ void tst_ReportWindows::resizeFollowsTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QWidget* client = w->centralWidget();
     w->resize(1000, 700);
-    QTRY_COMPARE(w->Chart2D1->width(), client->width() - twipsToPixels(250, w));
-    QCOMPARE(w->Chart2D1->height(), client->height() - twipsToPixels(1200, w));
-    QCOMPARE(w->ScrollBar->y(), w->Chart2D1->geometry().bottom() + 1 + twipsToPixels(40, w));
+    QTRY_COMPARE(w->Chart2D1->width(), client->width() - twipsToPixels(w, 250));
+    QCOMPARE(w->Chart2D1->height(), client->height() - twipsToPixels(w, 1200));
+    QCOMPARE(w->ScrollBar->y(), w->Chart2D1->geometry().bottom() + 1 + twipsToPixels(w, 40));
     QCOMPARE(w->ScrollBar->width(), w->Chart2D1->width());
 
     w->resize(100, 100);
-    QCOMPARE(w->width(), twipsToPixels(7005, w));
-    QCOMPARE(w->height(), twipsToPixels(5414, w));
+    QCOMPARE(w->width(), twipsToPixels(w, 7005));
+    QCOMPARE(w->height(), twipsToPixels(w, 5414));
 }
 
 void tst_ReportWindows::screenshots() {
