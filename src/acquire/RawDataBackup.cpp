@@ -206,7 +206,7 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
     QSqlQuery ins(dst);
     ins.prepare(QStringLiteral(
         "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PhoneNumber, PortID, "
-        "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, coalesce(?, ''), coalesce(?, ''), ?, ?)"));
     const QSqlRecord rec = src.record();
     const int iGuid = rec.indexOf(QStringLiteral("CallGUID"));
     const int iType = rec.indexOf(QStringLiteral("CallType"));
@@ -225,7 +225,7 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
         ins.bindValue(0, src.value(iGuid));
         ins.bindValue(1, src.value(iType));
         ins.bindValue(2, timeText(src.value(iTime)));
-        ins.bindValue(3, iPhone >= 0 ? trimmedOrEmpty(src.value(iPhone)) : QString());
+        ins.bindValue(3, trimmedOrEmpty(iPhone >= 0 ? src.value(iPhone) : QVariant()));
         ins.bindValue(4, trimmedOrEmpty(src.value(iPort)));
         ins.bindValue(5, src.value(iAvail));
         ins.bindValue(6, src.value(iInUse));

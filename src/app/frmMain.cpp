@@ -1,9 +1,13 @@
 #include "app/frmMain.h"
 
 #include "acquire/CallDataLoad.h"
+#include "acquire/OdbcConnection.h"
 #include "acquire/RawDataBackup.h"
+#include "acquire/RemoteConnection.h"
+#include "acquire/frmRemoteConnection.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SqlHelpers.h"
 #include "reports/ReportWindowManager.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
@@ -25,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QTabWidget>
 #include <QThread>
@@ -73,6 +78,7 @@ frmMain::frmMain(Session& session, QWidget* parent) : QMainWindow(parent), m_ses
     buildControls();
     buildMenus();
     m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
+    m_settings = std::make_unique<QSettings>();
 
     txtDatabasePath->setText(QDir::toNativeSeparators(m_session.localDb.filePath()));
     DTPicker1->setDate(QDate::currentDate());
@@ -428,7 +434,37 @@ void frmMain::setSourceLost() {
     mnuFetchRawData->setEnabled(false);
 }
 
-void frmMain::cmdConnectToRemoteOstrelleDB_Click() {}
+void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
+    if (!m_login) {
+        m_login =
+            std::make_unique<frmRemoteConnection>(m_session.source, m_session.prompt, *m_settings,
+                                                  m_session.installDir, m_session.dataDir, this);
+    }
+    m_login->exec();
+    if (!m_login->bAttemptConnect()) {
+        m_login.reset();  // Cancel discards the dialog: the next opening starts afresh
+        setSourceLost();
+        mnuLoadRawServerData->setEnabled(true);
+        return;
+    }
+    m_reports->closeAll();
+    cmdParseLogs->setEnabled(true);
+    m_session.sourceText = m_login->serverText();
+    txtDiagFilePath->setText(m_session.sourceText);
+    txtDiagFilePath->setToolTip({});
+    mnuFetchRawData->setEnabled(true);
+    mnuLoadRawServerData->setEnabled(false);
+    switch (loadServerPortDictionary(m_session.ports, m_login->controller().odbcTemplate(),
+                                     m_login->loginValues(), m_session.prompt)) {
+        case PortListOutcome::NoPorts:
+            CloseDatabaseAndEnd();  // the message has been shown
+            return;
+        case PortListOutcome::Built:
+        case PortListOutcome::Failed:  // reported; ports are numbered as the load meets them
+            break;
+    }
+    runDayRangeStep();
+}
 
 void frmMain::mnuFetchRawData_Click() {
     Prompt& prompt = m_session.prompt;
@@ -445,10 +481,16 @@ void frmMain::mnuFetchRawData_Click() {
     const QString target = backupFilePath(m_session.dataDir);
     const QString templatePath =
         QDir(m_session.installDir).absoluteFilePath(QStringLiteral("RawServerData_clean.mdb"));
-    const QSqlDatabase portList =
-        m_session.directoryConnection.isEmpty()
-            ? m_session.source.database()
-            : QSqlDatabase::database(m_session.directoryConnection, false);
+    // A server keeps its port list in the directory database; a copy keeps it beside the data.
+    const QString directory = QStringLiteral("tarvelin.PortList.fetch");
+    QSqlDatabase portList = m_session.source.database();
+    if (m_session.source.dialect() == SourceDialect::Server && m_login) {
+        if (openOdbcDatabase(directory, buildOdbcConnectionString(
+                                            m_login->controller().odbcTemplate(),
+                                            m_login->loginValues(), directoryDatabaseName()))) {
+            portList = QSqlDatabase::database(directory, false);
+        }
+    }
 
     DisableMainButtons();
     mnuFetchRawData->setEnabled(false);
@@ -463,6 +505,8 @@ void frmMain::mnuFetchRawData_Click() {
                                return true;
                            });
     end();
+    portList = QSqlDatabase();
+    closeConnection(directory);
     QApplication::restoreOverrideCursor();
     // Back to the states the source allows: the buttons as they were before the copy.
     cmdParseLogs->setEnabled(true);

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QTabWidget;
 class QTimeEdit;
 
@@ -22,6 +23,7 @@ namespace tarvelin {
 
 struct Session;
 class ReportWindowManager;
+class frmRemoteConnection;
 
 /** The range check of the two per-port report buttons: start must lie before end. */
 bool reportRangeIsValid(const QTime& start, const QTime& end);
@@ -84,6 +86,8 @@ private:
 
     Session& m_session;
     std::unique_ptr<ReportWindowManager> m_reports;
+    std::unique_ptr<QSettings> m_settings;  // user scope: what the login dialog remembers
+    std::unique_ptr<frmRemoteConnection> m_login;
 
 public:
     // Controls, named as the users' documentation names them (objectName too).

@@ -50,9 +50,6 @@ struct Session {
     Prompt& prompt;
     LocalZone zone;
     DataSource source;
-    /** The connection that holds vw_MediaPort (a server's directory database); empty when
-        the source itself holds the port list. */
-    QString directoryConnection;
     /** Text that names the source: a server name or "[local MDB file]". */
     QString sourceText;
     PortDictionary ports;

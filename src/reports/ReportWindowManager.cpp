@@ -1,8 +1,34 @@
 #include "reports/ReportWindowManager.h"
 
+#include "reports/SummaryLauncher.h"
+#include "reports/frmCallDistribution.h"
+#include "reports/frmCallTraffic.h"
+#include "reports/frmPortAvailability.h"
+#include "reports/frmPortTimeUse.h"
+
 #include <QWidget>
 
 namespace tarvelin {
+
+namespace {
+
+/** Brings an open window forward, or makes, loads and shows a new one. */
+template <typename Make>
+void openOnce(QPointer<QWidget>& slot, Make make) {
+    if (slot) {
+        slot->showNormal();
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    ReportWindow* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    window->load();
+    window->show();
+}
+
+}  // namespace
 
 ReportWindowManager::ReportWindowManager(Session& session, ProgressSink& progress, QWidget* anchor)
     : m_session(session), m_progress(progress), m_anchor(anchor) {}
@@ -11,19 +37,32 @@ ReportWindowManager::~ReportWindowManager() {
     closeAll();
 }
 
-void ReportWindowManager::openPortAvailability() {}
-void ReportWindowManager::openCallTraffic() {}
-void ReportWindowManager::openCallDistribution(const TimeRangeSource&) {}
-void ReportWindowManager::openPortTimeUse(const TimeRangeSource&) {}
+void ReportWindowManager::openPortAvailability() {
+    openOnce(m_portAvailability,
+             [this] { return new frmPortAvailability(m_session, m_progress, m_anchor); });
+}
+
+void ReportWindowManager::openCallTraffic() {
+    openOnce(m_callTraffic, [this] { return new frmCallTraffic(m_session, m_progress, m_anchor); });
+}
+
+void ReportWindowManager::openCallDistribution(const TimeRangeSource& range) {
+    openOnce(m_callDistribution,
+             [&] { return new frmCallDistribution(m_session, m_progress, m_anchor, range); });
+}
+
+void ReportWindowManager::openPortTimeUse(const TimeRangeSource& range) {
+    openOnce(m_portTimeUse,
+             [&] { return new frmPortTimeUse(m_session, m_progress, m_anchor, range); });
+}
 
 void ReportWindowManager::closeAll() {
     for (QPointer<QWidget>* w :
          {&m_portAvailability, &m_callTraffic, &m_callDistribution, &m_portTimeUse}) {
-        if (*w) {
-            (*w)->close();
-            delete w->data();
-        }
+        delete w->data();
+        *w = nullptr;
     }
+    closeSummaryWindows();
 }
 
 QWidget* ReportWindowManager::portAvailability() const {

@@ -87,9 +87,9 @@ private slots:
         QVERIFY(fx.ready);
         std::vector<ActivityRow> rows;
         for (int code = 0; code <= 6; ++code) {
-            rows = rows + call(QStringLiteral("g%1").arg(code), code,
-                               QStringLiteral("2026-12-04 10:00:0%1").arg(code),
-                               QStringLiteral("2026-12-04 10:05:00"), QStringLiteral("Port 1"));
+            append(rows, call(QStringLiteral("g%1").arg(code), code,
+                              QStringLiteral("2026-12-04 10:00:0%1").arg(code),
+                              QStringLiteral("2026-12-04 10:05:00"), QStringLiteral("Port 1")));
         }
         QVERIFY(fx.open(rows, {QStringLiteral("Port 1")}));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
@@ -217,8 +217,8 @@ private slots:
         for (int i = 0; i < 450; ++i) {
             const QString t = formatWallClock(*parseWallClock(u"2026-12-04 08:00:00") + i * 10);
             const QString h = formatWallClock(*parseWallClock(u"2026-12-04 08:00:00") + i * 10 + 5);
-            rows = rows + call(QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0')), 1, t, h,
-                               QStringLiteral("Port 1"));
+            append(rows, call(QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0')), 1, t, h,
+                              QStringLiteral("Port 1")));
         }
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
@@ -273,8 +273,8 @@ private slots:
                             QStringLiteral("2026-12-04 09:10:00"), QStringLiteral("Port %1").arg(p),
                             40, p);
         }
-        rows = rows + call(QStringLiteral("q"), 1, QStringLiteral("2026-12-05 09:00:00"),
-                           QStringLiteral("2026-12-05 09:10:00"), QStringLiteral("Port 1"), 4, 1);
+        append(rows, call(QStringLiteral("q"), 1, QStringLiteral("2026-12-05 09:00:00"),
+                          QStringLiteral("2026-12-05 09:10:00"), QStringLiteral("Port 1"), 4, 1));
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
         QCOMPARE(fx.session.load.iMaxLinesAvailable, 40);

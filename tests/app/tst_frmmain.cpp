@@ -117,11 +117,11 @@ private slots:
 
     void openingABackupLoadsItsLatestDay() {
         MainFixture fx;
-        const QString path = fx.backup(
-            call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
-                 QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
-            call(QStringLiteral("2"), 4, QStringLiteral("2026-12-04 09:00:00"),
-                 QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")));
+        const QString path =
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("2"), 4, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")));
         QVERIFY(fx.window->openBackupAtStart(path));
         frmMain& w = *fx.window;
         QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
@@ -140,11 +140,11 @@ private slots:
 
     void noDataStates() {
         MainFixture fx;
-        const QString path = fx.backup(
-            call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
-                 QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
-            call(QStringLiteral("2"), 2, QStringLiteral("2026-12-05 09:00:00"),
-                 QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Port 1")));
+        const QString path =
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("2"), 2, QStringLiteral("2026-12-05 09:00:00"),
+                           QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Port 1")));
         QVERIFY(fx.window->openBackupAtStart(path));
         frmMain& w = *fx.window;
         // 2026-12-05 holds only a code the program does not report.
@@ -159,7 +159,8 @@ private slots:
 
         w.DTPicker1->setDate(QDate(2026, 12, 4));
         w.cmdParseLogs_Click();
-        QCOMPARE(w.txtSummaryInfo->toPlainText(), QStringLiteral("No call data found for 2026-12-04"));
+        QCOMPARE(w.txtSummaryInfo->toPlainText(),
+                 QStringLiteral("No call data found for 2026-12-04"));
         QVERIFY(w.cmdParseLogs->isEnabled());
         QCOMPARE(fx.reportButtons(), allOff);  // the previous day's data is gone
     }
@@ -180,7 +181,8 @@ private slots:
         f.close();
         fx.prompt.files.enqueue(junk);
         w.mnuLoadRawServerData_Click();
-        QCOMPARE(fx.prompt.texts(), QStringList{QStringLiteral("Could not open MDB file of raw port output data")});
+        QCOMPARE(fx.prompt.texts(),
+                 QStringList{QStringLiteral("Could not open MDB file of raw port output data")});
         QVERIFY(!w.cmdParseLogs->isEnabled());
         QVERIFY(!w.mnuFetchRawData->isEnabled());
         QVERIFY(!fx.session->source.isOpen());
@@ -190,21 +192,24 @@ private slots:
         MainFixture fx;
         std::vector<ActivityRow> rows;
         for (int i = 0; i < 500; ++i) {
-            rows = rows + call(QStringLiteral("e%1").arg(i), 1, QStringLiteral("2026-12-04 09:00:00"),
-                               QStringLiteral("2026-12-04 09:00:09"), QStringLiteral(""));
+            append(rows,
+                   call(QStringLiteral("e%1").arg(i), 1, QStringLiteral("2026-12-04 09:00:00"),
+                        QStringLiteral("2026-12-04 09:00:09"), QStringLiteral("")));
         }
         QVERIFY(fx.window->openBackupAtStart(fx.backup(rows)));
         QCOMPARE(fx.prompt.messages.size(), 1);
-        QVERIFY(fx.prompt.messages[0].text.contains(QStringLiteral("500 call(s) had an empty port name")));
+        QVERIFY(fx.prompt.messages[0].text.contains(
+            QStringLiteral("500 call(s) had an empty port name")));
     }
 
     void screenshot() {
         MainFixture fx;
         std::vector<ActivityRow> rows;
         for (int i = 0; i < 50; ++i) {
-            rows = rows + call(QStringLiteral("s%1").arg(i), 1 + (i % 3) * 2,
-                               QStringLiteral("2026-12-04 09:%1:00").arg(i, 2, 10, QLatin1Char('0')),
-                               QStringLiteral("2026-12-04 10:00:00"), QStringLiteral("Port %1").arg(1 + i % 2));
+            append(rows, call(QStringLiteral("s%1").arg(i), 1 + (i % 3) * 2,
+                              QStringLiteral("2026-12-04 09:%1:00").arg(i, 2, 10, QLatin1Char('0')),
+                              QStringLiteral("2026-12-04 10:00:00"),
+                              QStringLiteral("Port %1").arg(1 + i % 2)));
         }
         QVERIFY(fx.window->openBackupAtStart(fx.backup(rows)));
         fx.window->show();

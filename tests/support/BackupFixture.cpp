@@ -19,6 +19,10 @@ std::vector<ActivityRow> call(const QString& guid, int serverType, const QString
             {guid, 0, hangupUtc, port, available + 1, inUse - 1}};
 }
 
+void append(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+}
+
 bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
                  const QStringList& mediaPorts, bool withMediaPortTable) {
     QFile::remove(path);

@@ -23,6 +23,9 @@ std::vector<ActivityRow> call(const QString& guid, int serverType, const QString
                               const QString& hangupUtc, const QString& port, int available = 10,
                               int inUse = 1);
 
+/** Appends \a more to \a rows in place. */
+void append(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more);
+
 /**
  * Writes a backup file of the exchanged layout at \a path
  * (or, with \a withMediaPortTable false, without tbl_MediaPort and without indexes, as older

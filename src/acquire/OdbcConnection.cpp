@@ -1,0 +1,170 @@
+#include "acquire/OdbcConnection.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <array>
+
+namespace tarvelin {
+
+QString defaultOdbcTemplate() {
+    return QStringLiteral(
+        "Driver=IBM INFORMIX ODBC DRIVER;Host={server};Server=brevandhalcyra;Service={port};"
+        "Protocol=onsoctcp;Database={database};UID={login};PWD={password};"
+        "DB_LOCALE=en_us.utf8");
+}
+
+QString odbcTemplateFrom(const QSettings& settings) {
+    const QString stored = settings.value(odbcTemplateSettingKey()).toString();
+    return stored.trimmed().isEmpty() ? defaultOdbcTemplate() : stored;
+}
+
+QString odbcValue(const QString& value) {
+    if (value.isEmpty()) {
+        return value;
+    }
+    static const QRegularExpression special(QStringLiteral("[;{}=]"));
+    const bool outerBlank = value.front().isSpace() || value.back().isSpace();
+    if (!outerBlank && !value.contains(special)) {
+        return value;
+    }
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+QString buildOdbcConnectionString(const QString& tmpl, const ServerLogin& login,
+                                  const QString& database) {
+    const std::array<std::pair<QString, QString>, 5> fields{{
+        {QStringLiteral("{server}"), login.server},
+        {QStringLiteral("{port}"), login.port},
+        {QStringLiteral("{database}"), database},
+        {QStringLiteral("{login}"), login.login},
+        {QStringLiteral("{password}"), login.password},
+    }};
+    QString out;
+    out.reserve(tmpl.size() + 64);
+    qsizetype i = 0;
+    while (i < tmpl.size()) {
+        bool replaced = false;
+        if (tmpl.at(i) == QLatin1Char('{')) {
+            for (const auto& [placeholder, value] : fields) {
+                if (QStringView(tmpl).mid(i).startsWith(placeholder)) {
+                    out += odbcValue(value);
+                    i += placeholder.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            out += tmpl.at(i);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::optional<int> nativeErrorNumber(const QSqlError& error) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QRegularExpressionMatch m = number.match(error.nativeErrorCode());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = m.captured().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString driverDescription(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.driverText().trimmed();
+    }
+    return text;
+}
+
+QString signedNumberText(qint64 number) {
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
+}
+
+QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
+                            const QString& description) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Login to remote Ostrelle server via ODBC failed") + crlf +
+                   QStringLiteral("Error number=") + signedNumberText(errorNumber) + crlf;
+    if (nativeError) {
+        switch (*nativeError) {
+            case -908:
+                text += QStringLiteral(
+                    "System error -908 This usually means the server is not found or that the "
+                    "ODBC Proxy is not enabled or cannot be reached on port 20532.  Make sure "
+                    "that port is not being blocked, that the database proxy service is "
+                    "currently active and running and that the server name can be resolved "
+                    "properly from this Windows machine.");
+                break;
+            case -930:
+                text += QStringLiteral(
+                    "System error -930 This usually means the server is not found.  Make sure "
+                    "that the server name can be resolved properly from this Windows machine.");
+                break;
+            case -11048:
+                text += QStringLiteral(
+                    "System error -11048 This usually means the ODBC driver is not installed "
+                    "properly or it can sometimes mean the PATH environment variable is too "
+                    "long - try moving the INFORMIXDIR/bin reference to the beginning of the "
+                    "PATH.");
+                break;
+            case -27001:
+                text += QStringLiteral(
+                    "System error -27001 This usually means the user name or password are "
+                    "wrong or that they correspond to a user that does not have the Remote "
+                    "Database Access role assigned to them or that the user's password has "
+                    "expired or is set to require a reset at next login or the account has "
+                    "been locked.");
+                break;
+            default:
+                text += QStringLiteral("System error ") + signedNumberText(*nativeError) +
+                        QLatin1Char(' ') + description;
+                break;
+        }
+        text += crlf;
+    }
+    return text + QStringLiteral(
+                      " Please review the help file for configuration and troubleshooting "
+                      "assistance.");
+}
+
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error, std::optional<int>* nativeError) {
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                              ? QSqlDatabase::database(connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+        if (db.isOpen()) {
+            db.close();
+        }
+        db.setDatabaseName(connectionString);
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
+        opened = db.open();
+        if (!opened) {
+            const QSqlError e = db.lastError();
+            if (error) {
+                *error = driverDescription(e);
+            }
+            if (nativeError) {
+                *nativeError = nativeErrorNumber(e);
+            }
+        }
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return opened;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,201 @@
+#include "acquire/RemoteConnection.h"
+
+#include "data/DataSource.h"
+#include "data/PortDictionary.h"
+#include "support/Prompt.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+const QString kParentKey = QStringLiteral("SOFTWARE\\brevand");
+
+}  // namespace
+
+bool isPortText(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
+    return digits.match(text).hasMatch();
+}
+
+RemoteConnectionController::RemoteConnectionController(DataSource& source, Prompt& prompt,
+                                                       QSettings& settings, QString installDir,
+                                                       QString dataDir, QString userName)
+    : m_source(source),
+      m_prompt(prompt),
+      m_registry(settings),
+      m_saved(std::move(installDir), std::move(dataDir), prompt, std::move(userName)),
+      m_odbcTemplate(odbcTemplateFrom(settings)) {}
+
+void RemoteConnectionController::reportError(int number, const QString& description,
+                                             const char* routine) {
+    m_prompt.info(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmRemoteConnection")
+                      .arg(number)
+                      .arg(description, QString::fromLatin1(routine)));
+}
+
+void RemoteConnectionController::Form_Load() {
+    m_saved.InitServerInfoDB();
+    bAttemptConnect = false;
+    ReadRegistryData();
+}
+
+void RemoteConnectionController::ReadRegistryData() {
+    if (m_registry.bKeyExists(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey())) {
+        fields.server = m_registry
+                            .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                                         QStringLiteral("ServerName"), REG_SZ, QString())
+                            .toString();
+        fields.port = m_registry
+                          .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                                       QStringLiteral("Port"), REG_SZ, QString())
+                          .toString();
+    } else {
+        fields = ServerLogin{};
+        fields.port = defaultServerPort();
+    }
+    const QStringList saved = m_saved.PopulateLoginInfo();
+    if (!saved.isEmpty()) {
+        serverList = saved;
+        serverChosen(saved.first());
+    }
+}
+
+void RemoteConnectionController::serverChosen(const QString& server) {
+    fields.server = server;
+    KeyringResult keyring;
+    if (const auto saved = m_saved.FillServerLoginInfo(server, &keyring)) {
+        fields.login = saved->login;
+        fields.port = saved->port;
+        fields.password = saved->password;
+        keyringNote = keyring.status == KeyringStatus::Unavailable ? keyringNotStoredText(keyring)
+                                                                   : QString();
+    }
+}
+
+RemoteConnectionController::Field RemoteConnectionController::focusField() const {
+    if (fields.server.isEmpty()) {
+        return Field::Server;
+    }
+    if (fields.port.isEmpty()) {
+        return Field::Port;
+    }
+    if (fields.login.isEmpty()) {
+        return Field::Login;
+    }
+    return Field::Password;
+}
+
+bool RemoteConnectionController::validatePort() {
+    if (isPortText(fields.port)) {
+        return true;
+    }
+    m_prompt.info(portValidationMessage());
+    fields.port.clear();
+    return false;
+}
+
+void RemoteConnectionController::WriteRegistryData() {
+    for (const QString& key : {kParentKey, remoteLoginRegistryKey()}) {
+        try {
+            if (!m_registry.bKeyExists(HKEY_LOCAL_MACHINE, key)) {
+                m_registry.bCreateKey(HKEY_LOCAL_MACHINE, key);
+            }
+        } catch (const RegistryError& e) {
+            reportError(e.number(), e.description(), "WriteRegistryData");
+        }
+    }
+    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                           QStringLiteral("ServerName"), REG_SZ, fields.server);
+    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(), QStringLiteral("Port"),
+                           REG_SZ, fields.port);
+    keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
+}
+
+RemoteConnectionController::ConnectResult RemoteConnectionController::connect() {
+    const struct {
+        const QString& text;
+        Field field;
+        const char* message;
+    } required[] = {
+        {fields.login, Field::Login,
+         "You must provide a login name to connect to the remote database"},
+        {fields.password, Field::Password,
+         "You must provide a password to connect to the remote database"},
+        {fields.port, Field::Port, "You must supply a port to connect to the remote database"},
+        {fields.server, Field::Server,
+         "You must provide the name or IP address of the remote server"},
+    };
+    for (const auto& r : required) {
+        if (r.text.isEmpty()) {
+            m_prompt.info(QString::fromLatin1(r.message));
+            refusedField = r.field;
+            return ConnectResult::Refused;
+        }
+    }
+    // The port box refuses such text when it loses the focus; OK by keyboard can skip that.
+    if (!validatePort()) {
+        refusedField = Field::Port;
+        return ConnectResult::Refused;
+    }
+
+    WriteRegistryData();
+    if (m_source.isOpen()) {
+        m_source.close();
+    }
+    const QString connectionString =
+        buildOdbcConnectionString(m_odbcTemplate, fields, reportingDatabaseName());
+    constexpr int kNoNative = std::numeric_limits<int>::min();
+    QString description;
+    int native = kNoNative;
+    if (m_source.openOdbc(connectionString, &description, &native) && m_source.isOpen()) {
+        bAttemptConnect = true;
+        return ConnectResult::Connected;
+    }
+    const std::optional<int> nativeError =
+        native == kNoNative ? std::nullopt : std::optional<int>(native);
+    // The driver ends its text with a line break; keep the message lines as built.
+    m_prompt.info(
+        loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
+    return ConnectResult::Failed;
+}
+
+PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& odbcTemplate,
+                                         const ServerLogin& login, Prompt& prompt) {
+    const QString connectionName = QStringLiteral("tarvelin.PortList");
+    ports.clear();
+    QString description;
+    std::optional<int> native;
+    if (!openOdbcDatabase(connectionName,
+                          buildOdbcConnectionString(odbcTemplate, login, directoryDatabaseName()),
+                          &description, &native)) {
+        prompt.info(
+            QStringLiteral("Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
+                .arg(native.value_or(-1))
+                .arg(description));
+        return PortListOutcome::Failed;
+    }
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        rows = ConstructPortDictionary(ports, db, prompt);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    if (rows < 0) {
+        ports.clear();
+        return PortListOutcome::Failed;
+    }
+    if (rows == 0) {
+        prompt.info(noPortsMessage());
+        return PortListOutcome::NoPorts;
+    }
+    return PortListOutcome::Built;
+}
+
+}  // namespace tarvelin

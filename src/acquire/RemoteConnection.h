@@ -1,0 +1,103 @@
+#pragma once
+
+#include "acquire/OdbcConnection.h"
+#include "acquire/SavedServers.h"
+#include "support/RegistryAPI.h"
+
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+namespace tarvelin {
+
+class DataSource;
+class PortDictionary;
+class Prompt;
+
+/** The settings key that holds the last server and port. */
+inline QString remoteLoginRegistryKey() {
+    return QStringLiteral("SOFTWARE\\Brevand\\VELDO\\");
+}
+/** The port the login dialog offers at first run. */
+inline QString defaultServerPort() {
+    return QStringLiteral("20532");
+}
+/** Shown when the port text is empty or not a number. */
+inline QString portValidationMessage() {
+    return QStringLiteral("Only digits allow for port number");
+}
+/** True when \a text is a port number: digits only, blanks around them allowed. */
+bool isPortText(const QString& text);
+
+/**
+ * The logic of the login dialog frmRemoteConnection: the four fields, the saved servers,
+ * the last server and port in the settings, and the connect itself. The dialog mirrors
+ * the fields into its widgets and calls these steps from its handlers.
+ */
+class RemoteConnectionController {
+public:
+    enum class Field { Server, Port, Login, Password };
+    enum class ConnectResult { Refused, Connected, Failed };
+
+    RemoteConnectionController(DataSource& source, Prompt& prompt, QSettings& settings,
+                               QString installDir, QString dataDir, QString userName);
+
+    /** Form_Load: prepares the saved server list and fills the fields (settings, then the
+        newest saved server of this user, which wins). */
+    void Form_Load();
+    /** Form_Activate: the first empty of server, port and login, else the password. */
+    Field focusField() const;
+    /** txtServer_Click: fills login, port and password of a saved server. */
+    void serverChosen(const QString& server);
+    /** txtPort_Validate: false (message shown, port emptied) when the port is not a number. */
+    bool validatePort();
+    /** cmdConnect_Click: checks the fields, saves server, port and login (password to the
+        keyring), closes an open source and opens the reporting database. On failure the
+        message is shown and bAttemptConnect is left as it was. */
+    ConnectResult connect();
+    /** cmdCancel_Click. */
+    void cancel() { bAttemptConnect = false; }
+
+    /** The fields as typed. */
+    ServerLogin fields;
+    /** The saved servers of this user, newest first (the server box's list). */
+    QStringList serverList;
+    /** True after a connection was opened; false after load and Cancel. */
+    bool bAttemptConnect = false;
+    /** Why the password was not remembered; empty when it was (or was not asked). */
+    QString keyringNote;
+    /** The field that should get the focus after a refused OK. */
+    Field refusedField = Field::Login;
+
+    QString odbcTemplate() const { return m_odbcTemplate; }
+    SavedServers& savedServers() { return m_saved; }
+
+private:
+    void ReadRegistryData();
+    void WriteRegistryData();
+    void reportError(int number, const QString& description, const char* routine);
+
+    DataSource& m_source;
+    Prompt& m_prompt;
+    RegistryAPI m_registry;
+    SavedServers m_saved;
+    QString m_odbcTemplate;
+};
+
+/** How building the port dictionary from the server ended. */
+enum class PortListOutcome {
+    Built,    // the dictionary holds the server's ports
+    NoPorts,  // the server has none: noPortsMessage() was shown; the program must end
+    Failed    // the list could not be read (reported); the dictionary is empty
+};
+
+/**
+ * The connect step's port list: opens the directory database with the same login on its own
+ * ODBC connection, rebuilds \a ports from "SELECT DisplayName FROM vw_MediaPort ORDER BY
+ * DisplayName" and closes that connection again.
+ */
+PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& odbcTemplate,
+                                         const ServerLogin& login, Prompt& prompt);
+
+}  // namespace tarvelin

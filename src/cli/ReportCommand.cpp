@@ -1,0 +1,676 @@
+#include "cli/ReportCommand.h"
+
+#include "acquire/CallDataLoad.h"
+#include "acquire/OdbcConnection.h"
+#include "acquire/RawDataBackup.h"
+#include "acquire/RemoteConnection.h"
+#include "cli/TableCsv.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/Summaries.h"
+#include "support/ProgressSink.h"
+#include "support/StreamPrompt.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+struct TargetName {
+    ReportTarget target;
+    const char* name;
+};
+
+constexpr TargetName kTargetNames[] = {
+    {ReportTarget::PortAvailability, "port-availability"},
+    {ReportTarget::CallTraffic, "call-traffic"},
+    {ReportTarget::CallDistribution, "call-distribution"},
+    {ReportTarget::PortTimeUse, "port-time-use"},
+    {ReportTarget::RawPortData, "raw-port-data"},
+};
+
+QString hint() {
+    return QStringLiteral("Try 'tarvelin-report --help' for more information.");
+}
+
+std::optional<int> parseMinute(const QString& text) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    if (hour > 23 || minute > 59) {
+        return std::nullopt;
+    }
+    return hour * 60 + minute;
+}
+
+bool hasChartExtension(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("bmp") ||
+           suffix == QLatin1String("pdf");
+}
+
+/** Progress for a person at a terminal: one line per caption, redrawn in place. */
+class TerminalProgress final : public ProgressSink {
+public:
+    explicit TerminalProgress(std::function<void(const QString&)> write)
+        : m_write(std::move(write)) {}
+    void begin(const QString& caption, int maximum) override {
+        m_caption = caption;
+        m_max = maximum;
+        m_value = 0;
+        m_shownPercent = -1;
+        show();
+    }
+    void setValue(int value) override {
+        m_value = value;
+        show();
+    }
+    int value() const override { return m_value; }
+    void yield() override {}
+    void end() override {
+        if (!m_caption.isEmpty()) {
+            m_write(QStringLiteral("\r%1 done\n").arg(m_caption));
+        }
+        m_caption.clear();
+    }
+
+private:
+    void show() {
+        const int percent = m_max > 0 ? static_cast<int>(qint64(m_value) * 100 / m_max) : 0;
+        if (percent == m_shownPercent) {
+            return;
+        }
+        m_shownPercent = percent;
+        m_write(m_max > 0 ? QStringLiteral("\r%1 %2%").arg(m_caption).arg(percent)
+                          : QStringLiteral("\r%1").arg(m_caption));
+    }
+
+    std::function<void(const QString&)> m_write;
+    QString m_caption;
+    int m_max = 0;
+    int m_value = 0;
+    int m_shownPercent = -1;
+};
+
+}  // namespace
+
+QString reportTargetName(ReportTarget target) {
+    for (const TargetName& t : kTargetNames) {
+        if (t.target == target) {
+            return QString::fromLatin1(t.name);
+        }
+    }
+    return {};
+}
+
+std::optional<ReportKind> reportKindOf(ReportTarget target) {
+    switch (target) {
+        case ReportTarget::PortAvailability:
+            return ReportKind::PortAvailability;
+        case ReportTarget::CallTraffic:
+            return ReportKind::CallTraffic;
+        case ReportTarget::CallDistribution:
+            return ReportKind::CallDistribution;
+        case ReportTarget::PortTimeUse:
+            return ReportKind::PortTimeUse;
+        case ReportTarget::RawPortData:
+            break;
+    }
+    return std::nullopt;
+}
+
+QString usageErrorText(const QString& message) {
+    return QStringLiteral("tarvelin-report: %1\n%2").arg(message, hint());
+}
+
+QString reportCommandHelp() {
+    return QStringLiteral(
+        "Usage: tarvelin-report (--backup FILE | --server HOST [--port PORT] --login NAME\n"
+        "                        [--odbc-template TEXT] [--password-stdin])\n"
+        "                       --day YYYY-MM-DD --report NAME [--from HH:MM] [--to HH:MM]\n"
+        "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
+        "                       [--chart FILE]\n"
+        "\n"
+        "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
+        "\n"
+        "Source (one of):\n"
+        "  --backup FILE         a raw server data backup file (e.g. SampleData.mdb)\n"
+        "  --server HOST         the reporting server, over ODBC\n"
+        "  --port PORT           the server's port (default 20532)\n"
+        "  --login NAME          the database login; the password comes from the\n"
+        "                        environment variable TARVELIN_PASSWORD or, with\n"
+        "                        --password-stdin, from the first line of standard input\n"
+        "  --odbc-template TEXT  connection-string template for this run, with the\n"
+        "                        placeholders {server} {port} {database} {login} {password}\n"
+        "                        (default: the template set in the program's settings)\n"
+        "\n"
+        "What to report:\n"
+        "  --day YYYY-MM-DD      the local day to load\n"
+        "  --report NAME         port-availability, call-traffic, call-distribution,\n"
+        "                        port-time-use, raw-port-data (with --table only) or all\n"
+        "  --from HH:MM          start of the time window of call-distribution and\n"
+        "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
+        "  --time-zone ZONE      IANA time zone of the day and of all times\n"
+        "                        (default: the system's zone)\n"
+        "\n"
+        "Output:\n"
+        "  --summary             the summary CSV, as the summary window saves it (default)\n"
+        "  --table               the result table as CSV: column names, then the rows\n"
+        "                        (NULL empty, date-times yyyy-MM-dd HH:mm:ss, CR LF)\n"
+        "  --output PATH         the CSV file (default: standard output); with --report all\n"
+        "                        a folder (created if missing) that receives NAME.csv per\n"
+        "                        report\n"
+        "  --chart FILE          also draw the report's chart, unzoomed, as PNG, BMP or PDF\n"
+        "                        (by extension); with --report all a folder that receives\n"
+        "                        NAME.png per report\n"
+        "  -h, --help            this text\n"
+        "  --version             the program's version\n"
+        "\n"
+        "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
+        "3 the source could not be opened or read, 4 an output file could not be written.\n"
+        "\n"
+        "Example: tarvelin-report --backup SampleData.mdb --day 2026-03-07 --report all "
+        "--output reports/\n");
+}
+
+ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    auto fail = [&parsed](const QString& message) {
+        parsed.action = ParsedCommandLine::Action::Error;
+        parsed.error = message;
+        return parsed;
+    };
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const auto valueOption = [](const char* name, const char* valueName) {
+        return QCommandLineOption(QString::fromLatin1(name), QString(),
+                                  QString::fromLatin1(valueName));
+    };
+    const QCommandLineOption backup = valueOption("backup", "FILE");
+    const QCommandLineOption server = valueOption("server", "HOST");
+    const QCommandLineOption port = valueOption("port", "PORT");
+    const QCommandLineOption login = valueOption("login", "NAME");
+    const QCommandLineOption odbcTemplate = valueOption("odbc-template", "TEXT");
+    const QCommandLineOption passwordStdin(QStringLiteral("password-stdin"));
+    const QCommandLineOption day = valueOption("day", "YYYY-MM-DD");
+    const QCommandLineOption report = valueOption("report", "NAME");
+    const QCommandLineOption from = valueOption("from", "HH:MM");
+    const QCommandLineOption to = valueOption("to", "HH:MM");
+    const QCommandLineOption zone = valueOption("time-zone", "ZONE");
+    const QCommandLineOption table(QStringLiteral("table"));
+    const QCommandLineOption summary(QStringLiteral("summary"));
+    const QCommandLineOption output = valueOption("output", "PATH");
+    const QCommandLineOption chart = valueOption("chart", "FILE");
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({backup, server, port, login, odbcTemplate, passwordStdin, day, report, from,
+                       to, zone, table, summary, output, chart, help, version});
+
+    if (!parser.parse(arguments)) {
+        return fail(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        parsed.action = ParsedCommandLine::Action::Help;
+        return parsed;
+    }
+    if (parser.isSet(version)) {
+        parsed.action = ParsedCommandLine::Action::Version;
+        return parsed;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return fail(QStringLiteral("unexpected argument '%1'")
+                        .arg(parser.positionalArguments().constFirst()));
+    }
+    // A value option given twice would silently take one of them.
+    for (const QCommandLineOption* o : {&backup, &server, &port, &login, &odbcTemplate, &day,
+                                        &report, &from, &to, &zone, &output, &chart}) {
+        if (parser.values(*o).size() > 1) {
+            return fail(
+                QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
+        }
+    }
+
+    ReportOptions& o = parsed.options;
+
+    // Source.
+    if (parser.isSet(backup) == parser.isSet(server)) {
+        return fail(QStringLiteral("give exactly one source: --backup FILE or --server HOST"));
+    }
+    if (parser.isSet(backup)) {
+        o.backupPath = parser.value(backup);
+        if (o.backupPath.isEmpty()) {
+            return fail(QStringLiteral("--backup needs a file name"));
+        }
+        for (const QCommandLineOption* serverOnly : {&port, &login, &odbcTemplate}) {
+            if (parser.isSet(*serverOnly)) {
+                return fail(QStringLiteral("--%1 goes with --server, not with --backup")
+                                .arg(serverOnly->names().constFirst()));
+            }
+        }
+        if (parser.isSet(passwordStdin)) {
+            return fail(QStringLiteral("--password-stdin goes with --server, not with --backup"));
+        }
+    } else {
+        o.server = parser.value(server).trimmed();
+        if (o.server.isEmpty()) {
+            return fail(QStringLiteral("--server needs the name or IP address of the server"));
+        }
+        if (parser.isSet(port)) {
+            o.port = parser.value(port).trimmed();
+            if (!isPortText(o.port)) {
+                return fail(QStringLiteral("--port '%1' is not a port number: only digits are "
+                                           "allowed")
+                                .arg(parser.value(port)));
+            }
+        }
+        o.login = parser.value(login);
+        if (o.login.isEmpty()) {
+            return fail(QStringLiteral("--server needs --login NAME"));
+        }
+        if (parser.isSet(odbcTemplate)) {
+            o.odbcTemplate = parser.value(odbcTemplate);
+        }
+        o.passwordStdin = parser.isSet(passwordStdin);
+    }
+
+    // Day.
+    if (!parser.isSet(day)) {
+        return fail(QStringLiteral("--day YYYY-MM-DD is required"));
+    }
+    static const QRegularExpression dayShape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    o.day = QDate::fromString(parser.value(day), Qt::ISODate);
+    if (!dayShape.match(parser.value(day)).hasMatch() || !o.day.isValid()) {
+        return fail(QStringLiteral("--day '%1' is not a date of the form YYYY-MM-DD")
+                        .arg(parser.value(day)));
+    }
+
+    // Output form.
+    if (parser.isSet(table) && parser.isSet(summary)) {
+        return fail(QStringLiteral("--table and --summary exclude each other"));
+    }
+    o.form = parser.isSet(table) ? OutputForm::Table : OutputForm::Summary;
+
+    // Report.
+    if (!parser.isSet(report)) {
+        return fail(QStringLiteral("--report NAME is required"));
+    }
+    const QString name = parser.value(report);
+    if (name == QLatin1String("all")) {
+        o.all = true;
+        for (const TargetName& t : kTargetNames) {
+            if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
+                o.targets.push_back(t.target);
+            }
+        }
+    } else {
+        for (const TargetName& t : kTargetNames) {
+            if (name == QLatin1String(t.name)) {
+                o.targets.push_back(t.target);
+            }
+        }
+        if (o.targets.empty()) {
+            return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
+                                       "call-traffic, call-distribution, port-time-use, "
+                                       "raw-port-data or all")
+                            .arg(name));
+        }
+        if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
+            return fail(QStringLiteral("--report raw-port-data has no summary: add --table"));
+        }
+    }
+
+    // Time window.
+    const QString fromText = parser.isSet(from) ? parser.value(from) : QStringLiteral("00:00");
+    const QString toText = parser.isSet(to) ? parser.value(to) : QStringLiteral("23:59");
+    const std::optional<int> start = parseMinute(fromText);
+    if (!start) {
+        return fail(QStringLiteral("--from '%1' is not a time of the form HH:MM").arg(fromText));
+    }
+    const std::optional<int> end = parseMinute(toText);
+    if (!end) {
+        return fail(QStringLiteral("--to '%1' is not a time of the form HH:MM").arg(toText));
+    }
+    if (*start >= *end) {
+        return fail(QStringLiteral(
+            "--from/--to: The end time must be greater than the start time for a report to be "
+            "generated!"));
+    }
+    o.window = MinuteWindow{*start, *end};
+
+    // Time zone.
+    if (parser.isSet(zone)) {
+        const QByteArray id = parser.value(zone).toUtf8();
+        if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) {
+            return fail(QStringLiteral("--time-zone '%1' is not a known IANA time zone (e.g. "
+                                       "Europe/Berlin)")
+                            .arg(parser.value(zone)));
+        }
+        o.zone = QTimeZone(id);
+    }
+
+    // Files.
+    if (parser.isSet(output)) {
+        o.output = parser.value(output);
+        if (o.output.isEmpty()) {
+            return fail(QStringLiteral("--output needs a path"));
+        }
+    } else if (o.all) {
+        return fail(
+            QStringLiteral("--report all writes one file per report: add --output "
+                           "FOLDER"));
+    }
+    if (parser.isSet(chart)) {
+        o.chart = parser.value(chart);
+        if (o.chart.isEmpty()) {
+            return fail(QStringLiteral("--chart needs a path"));
+        }
+        if (!o.all && o.targets.front() == ReportTarget::RawPortData) {
+            return fail(QStringLiteral("--chart: raw-port-data has no chart"));
+        }
+        if (!o.all && !hasChartExtension(o.chart)) {
+            return fail(QStringLiteral("--chart '%1' must end in .png, .bmp or .pdf").arg(o.chart));
+        }
+    }
+
+    parsed.action = ParsedCommandLine::Action::Run;
+    return parsed;
+}
+
+// --- running ---------------------------------------------------------------------------------
+
+namespace {
+
+class Run {
+public:
+    Run(const ReportOptions& options, const ReportCommandIo& io) : m_options(options), m_io(io) {}
+
+    ReportExit exec();
+
+private:
+    void error(const QString& text) { m_io.err(QStringLiteral("tarvelin-report: ") + text); }
+    void warning(const QString& text) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_io.err(QStringLiteral("tarvelin-report: warning: ") + line);
+    }
+    ReportExit openSource(Session& session);
+    ReportExit openServer(Session& session);
+    std::optional<QString> password();
+    QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
+    bool writeBytes(const QString& path, const QByteArray& bytes);
+
+    const ReportOptions& m_options;
+    const ReportCommandIo& m_io;
+    QString m_serverPassword;
+};
+
+ReportExit Run::exec() {
+    if (!m_options.chart.isEmpty() && !m_io.renderChart) {
+        error(QStringLiteral("--chart: charts are not available in this build"));
+        return ReportExit::Usage;
+    }
+    // Read the password before anything slow, so a pipe that gives none fails at once.
+    std::optional<QString> serverPassword;
+    if (!m_options.server.isEmpty()) {
+        serverPassword = password();
+        if (!serverPassword) {
+            return ReportExit::Usage;
+        }
+    }
+
+    // A scratch database of its own: a running desktop program keeps its PortData.mdb.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        error(QStringLiteral("could not make a temporary folder for the working database: %1")
+                  .arg(scratch.errorString()));
+        return ReportExit::OutputFailed;
+    }
+    StreamPrompt prompt([this](const QString& line) { error(line); });
+    LocalDatabase localDb(m_io.installDir, scratch.path(),
+                          QStringLiteral("tarvelin-report.PortData"));
+    if (!localDb.prepare(prompt)) {
+        return ReportExit::OutputFailed;
+    }
+    Session session(m_io.installDir, scratch.path(), localDb, prompt, LocalZone(m_options.zone));
+
+    if (serverPassword) {
+        m_serverPassword = *serverPassword;
+    }
+    if (const ReportExit opened = openSource(session); opened != ReportExit::Success) {
+        return opened;
+    }
+
+    NullProgress quiet;
+    TerminalProgress terminal([this](const QString& text) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+        std::fflush(stderr);
+    });
+    ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
+                                                     : static_cast<ProgressSink&>(quiet);
+    const LoadOutcome outcome = loadDay(session, m_options.day, progress);
+    switch (outcome.status) {
+        case LoadStatus::Loaded:
+            break;
+        case LoadStatus::NoCallData:
+            error(noCallDataText(m_options.day));
+            return ReportExit::NoData;
+        case LoadStatus::NoPortUsage:
+            error(noPortUsageText(m_options.day)
+                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            return ReportExit::NoData;
+        case LoadStatus::Failed:
+            error(outcome.error);
+            return ReportExit::SourceFailed;
+    }
+    if (const QString text = skippedRowsText(session.load.skippedRows); !text.isEmpty()) {
+        warning(text);
+    }
+    if (const QString text = emptyPortNamesText(session.load.emptyPortRows); !text.isEmpty()) {
+        warning(text);
+    }
+
+    if (m_options.all) {
+        for (const QString& folder : {m_options.output, m_options.chart}) {
+            if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+                error(QStringLiteral("could not make the folder %1").arg(folder));
+                return ReportExit::OutputFailed;
+            }
+        }
+    }
+
+    ReportExit result = ReportExit::Success;
+    for (const ReportTarget target : m_options.targets) {
+        const QString name = reportTargetName(target);
+        bool ok = true;
+        const QByteArray bytes = reportBytes(target, session, &ok);
+        if (!ok) {
+            result = ReportExit::OutputFailed;
+            continue;
+        }
+        if (m_options.output.isEmpty()) {
+            if (m_io.out->write(bytes) != bytes.size()) {
+                error(QStringLiteral("could not write to standard output"));
+                result = ReportExit::OutputFailed;
+            }
+        } else {
+            const QString path =
+                m_options.all ? QDir(m_options.output).filePath(name + QStringLiteral(".csv"))
+                              : m_options.output;
+            if (!writeBytes(path, bytes)) {
+                result = ReportExit::OutputFailed;
+            }
+        }
+
+        const std::optional<ReportKind> kind = reportKindOf(target);
+        if (!m_options.chart.isEmpty() && kind) {
+            const QString path = m_options.all
+                                     ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
+                                     : m_options.chart;
+            QString why;
+            if (!m_io.renderChart(*kind, session, m_options.window, path, &why)) {
+                error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
+                result = ReportExit::OutputFailed;
+            }
+        }
+    }
+    return result;
+}
+
+std::optional<QString> Run::password() {
+    if (m_options.passwordStdin) {
+        if (m_io.in == nullptr || !m_io.in->isReadable()) {
+            error(QStringLiteral("--password-stdin: standard input cannot be read"));
+            return std::nullopt;
+        }
+        QByteArray line = m_io.in->readLine();
+        while (line.endsWith('\n') || line.endsWith('\r')) {
+            line.chop(1);
+        }
+        if (line.isEmpty()) {
+            error(QStringLiteral("--password-stdin: no password on standard input"));
+            return std::nullopt;
+        }
+        return QString::fromUtf8(line);
+    }
+    if (m_io.passwordFromEnvironment && !m_io.passwordFromEnvironment->isEmpty()) {
+        return *m_io.passwordFromEnvironment;
+    }
+    error(
+        QStringLiteral("--server needs a password: set TARVELIN_PASSWORD or use "
+                       "--password-stdin"));
+    m_io.err(hint());
+    return std::nullopt;
+}
+
+ReportExit Run::openSource(Session& session) {
+    if (!m_options.server.isEmpty()) {
+        return openServer(session);
+    }
+    QString why;
+    if (!session.source.openBackup(m_options.backupPath, &why)) {
+        error(QStringLiteral("could not open the backup file %1: %2")
+                  .arg(QDir::toNativeSeparators(m_options.backupPath), why));
+        return ReportExit::SourceFailed;
+    }
+    buildPortDictionaryFromBackup(session.ports, session.source.database());
+    session.sourceText = localFileSourceText();
+    return ReportExit::Success;
+}
+
+ReportExit Run::openServer(Session& session) {
+    const ServerLogin login{m_options.server, m_options.port, m_options.login, m_serverPassword};
+    const QString tmpl = m_options.odbcTemplate.value_or(m_io.odbcTemplateSetting);
+    constexpr int kNoNative = std::numeric_limits<int>::min();
+    QString description;
+    int native = kNoNative;
+    if (!session.source.openOdbc(buildOdbcConnectionString(tmpl, login, reportingDatabaseName()),
+                                 &description, &native)) {
+        const std::optional<int> nativeError =
+            native == kNoNative ? std::nullopt : std::optional<int>(native);
+        error(QStringLiteral("could not connect to %1:").arg(m_options.server));
+        session.prompt.info(
+            loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
+        return ReportExit::SourceFailed;
+    }
+    if (loadServerPortDictionary(session.ports, tmpl, login, session.prompt) !=
+        PortListOutcome::Built) {
+        error(QStringLiteral("could not read the port list of %1").arg(m_options.server));
+        return ReportExit::SourceFailed;
+    }
+    session.sourceText = m_options.server;
+    return ReportExit::Success;
+}
+
+QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
+    QSqlDatabase db = session.localDb.database();
+    const int maxPort = std::max(session.load.iMaxPortID, 0);
+    QString why;
+    bool stored = true;
+    QByteArray table;
+    // The result tables are stored as the windows store them, so the summary is read back
+    // from the same table the summary window reads.
+    switch (target) {
+        case ReportTarget::PortAvailability: {
+            const auto rows = computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
+            stored = writePortAvailability(db, rows, &why);
+            table = tableCsvBytes(rows);
+            break;
+        }
+        case ReportTarget::CallTraffic: {
+            const auto rows = computeCallTraffic(session.raw);
+            stored = writeCallTraffic(db, rows, &why);
+            table = tableCsvBytes(rows);
+            break;
+        }
+        case ReportTarget::CallDistribution: {
+            const auto rows =
+                computeCallDistribution(session.raw, m_options.window, maxPort, session.ports);
+            stored = writeCallDistribution(db, rows, &why);
+            table = tableCsvBytes(rows);
+            break;
+        }
+        case ReportTarget::PortTimeUse: {
+            const auto rows =
+                computePortTimeUsage(session.raw, m_options.window, maxPort, session.ports);
+            stored = writePortTimeUsage(db, rows, &why);
+            table = tableCsvBytes(rows);
+            break;
+        }
+        case ReportTarget::RawPortData:
+            return tableCsvBytes(std::span<const RawPortRecord>(session.raw));
+    }
+    const QString name = reportTargetName(target);
+    if (!stored) {
+        error(QStringLiteral("%1: could not store the result table: %2").arg(name, why));
+        *ok = false;
+        return {};
+    }
+    if (m_options.form == OutputForm::Table) {
+        return table;
+    }
+    const SummaryTable summary = loadSummary(*reportKindOf(target), db, session.ports, &why);
+    if (!why.isEmpty()) {
+        error(QStringLiteral("%1: could not read the result table: %2").arg(name, why));
+        *ok = false;
+        return {};
+    }
+    for (const QString& message : summary.messages) {
+        warning(message);
+    }
+    return summaryCsvBytes(summary);
+}
+
+bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error(QStringLiteral("could not write %1: %2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io) {
+    Run run(options, io);
+    return run.exec();
+}
+
+}  // namespace tarvelin

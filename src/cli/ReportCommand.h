@@ -1,0 +1,112 @@
+#pragma once
+
+#include "reports/ReportKind.h"
+#include "reports/ReportTables.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+namespace tarvelin {
+
+/** What tarvelin-report can produce: the four reports and the loaded RawPortData. */
+enum class ReportTarget {
+    PortAvailability,
+    CallTraffic,
+    CallDistribution,
+    PortTimeUse,
+    RawPortData
+};
+
+/** The command-line name of \a target ("port-availability", ...). */
+QString reportTargetName(ReportTarget target);
+/** The report of \a target; none for RawPortData. */
+std::optional<ReportKind> reportKindOf(ReportTarget target);
+
+/** Exit status of tarvelin-report. */
+enum class ReportExit : int {
+    Success = 0,
+    NoData = 1,        // the day has no call data (or no port usage)
+    Usage = 2,         // a bad command line
+    SourceFailed = 3,  // the backup or the server could not be opened or read
+    OutputFailed = 4,  // an output file, the chart or the working database could not be made
+};
+
+enum class OutputForm { Summary, Table };
+
+/** A parsed command line. */
+struct ReportOptions {
+    QString backupPath;
+    QString server;
+    QString port = QStringLiteral("20532");
+    QString login;
+    std::optional<QString> odbcTemplate;
+    bool passwordStdin = false;
+
+    QDate day;
+    bool all = false;
+    /** The reports to write, in order: one, or with "all" every one that \a form allows. */
+    std::vector<ReportTarget> targets;
+    MinuteWindow window;
+    QTimeZone zone = QTimeZone::systemTimeZone();
+    OutputForm form = OutputForm::Summary;
+    /** Empty: standard output. With "all", a folder. */
+    QString output;
+    /** Empty: no chart. With "all", a folder. */
+    QString chart;
+};
+
+struct ParsedCommandLine {
+    enum class Action { Run, Help, Version, Error } action = Action::Error;
+    ReportOptions options;
+    /** With Action::Error: what is wrong, naming the option. */
+    QString error;
+};
+
+/** Parses \a arguments (the program name first). Reads nothing but the arguments. */
+ParsedCommandLine parseReportCommandLine(const QStringList& arguments);
+
+/** The --help text. */
+QString reportCommandHelp();
+
+/** The text of a usage error: the message and the hint to --help. */
+QString usageErrorText(const QString& message);
+
+/**
+ * Draws the chart of \a kind as its window shows it at "no Zoom" into \a path. Set by the
+ * executable; unset, --chart is refused as not available.
+ */
+struct Session;
+using ChartRenderer = std::function<bool(ReportKind kind, Session& session, MinuteWindow window,
+                                         const QString& path, QString* error)>;
+
+/** Where the command's text goes and what it may read. */
+struct ReportCommandIo {
+    /** Standard output: CSV when no --output is given. */
+    QIODevice* out = nullptr;
+    /** Standard input: the password with --password-stdin. */
+    QIODevice* in = nullptr;
+    /** One line to standard error. */
+    std::function<void(const QString&)> err;
+    /** Progress lines go to standard error only when it is a terminal. */
+    bool progressToTerminal = false;
+    /** Read-only files (templates) are found here. */
+    QString installDir;
+    /** The password of --server without --password-stdin (TARVELIN_PASSWORD). */
+    std::optional<QString> passwordFromEnvironment;
+    /** The connection-string template setting (used without --odbc-template). */
+    QString odbcTemplateSetting;
+    ChartRenderer renderChart;
+};
+
+/** Runs the command: opens the source, loads the day, computes and writes the reports. */
+ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io);
+
+}  // namespace tarvelin

@@ -1,0 +1,127 @@
+#include "cli/TableCsv.h"
+
+#include "data/WallClock.h"
+
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+constexpr QLatin1String kLineEnd("\r\n");
+
+class CsvBuilder {
+public:
+    explicit CsvBuilder(const QStringList& header) { line(header); }
+    void line(const QStringList& fields) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0) {
+                m_text += QLatin1Char(',');
+            }
+            m_text += csvField(fields.at(i));
+        }
+        m_text += kLineEnd;
+    }
+    QByteArray bytes() const { return m_text.toUtf8(); }
+
+private:
+    QString m_text;
+};
+
+QString num(qint64 value) {
+    return QString::number(value);
+}
+
+QStringList names(std::initializer_list<const char*> columns) {
+    QStringList list;
+    for (const char* c : columns) {
+        list << QString::fromLatin1(c);
+    }
+    return list;
+}
+
+}  // namespace
+
+QString csvField(const QString& text) {
+    static const QString special = QStringLiteral(",\"\r\n");
+    bool quote = false;
+    for (const QChar c : text) {
+        if (special.contains(c)) {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote) {
+        return text;
+    }
+    QString doubled = text;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString csvNumber(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15) {
+        return QString::number(static_cast<qint64>(value));
+    }
+    return QString::number(value, 'g', 17);
+}
+
+QString csvNumber(std::optional<int> value) {
+    return value ? QString::number(*value) : QString();
+}
+
+QByteArray tableCsvBytes(std::span<const RawPortRecord> rows) {
+    CsvBuilder csv(names({"Port", "CallType", "StartTime", "LinesAvailableToTakeCalls",
+                          "LinesInUse", "StartMinute", "EndTime", "Seconds", "EndMinute"}));
+    for (const RawPortRecord& r : rows) {
+        csv.line({num(r.port), num(r.callType), formatWallClock(r.startTime),
+                  num(r.linesAvailableToTakeCalls), num(r.linesInUse), num(r.startMinute),
+                  formatWallClock(r.endTime), num(r.seconds), num(r.endMinute)});
+    }
+    return csv.bytes();
+}
+
+QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
+    CsvBuilder csv(names({"Minute", "MinLinesAvailableToTakeCalls", "MaxLinesInUse",
+                          "LastMinLinesAvailableToTakeCalls", "LastMaxLinesInUse"}));
+    for (const PortAvailabilityRow& r : rows) {
+        csv.line({num(r.minute), num(r.minLinesAvailableToTakeCalls), num(r.maxLinesInUse),
+                  csvNumber(r.lastMinLinesAvailableToTakeCalls), csvNumber(r.lastMaxLinesInUse)});
+    }
+    return csv.bytes();
+}
+
+QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows) {
+    CsvBuilder csv(
+        names({"Minute", "InboundCalls", "MWIDialouts", "NotificationDialouts", "TRAPDialouts"}));
+    for (const CallTrafficRow& r : rows) {
+        csv.line({num(r.minute), num(r.inboundCalls), num(r.mwiDialouts),
+                  num(r.notificationDialouts), num(r.trapDialouts)});
+    }
+    return csv.bytes();
+}
+
+QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
+    CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "MWIDialouts", "NotificationDialouts",
+                          "TRAPDialouts"}));
+    for (const CallDistributionRow& r : rows) {
+        csv.line({num(r.port), r.portName, num(r.inboundCalls), num(r.mwiDialouts),
+                  num(r.notificationDialouts), num(r.trapDialouts)});
+    }
+    return csv.bytes();
+}
+
+QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
+    CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "InboundCallSeconds", "MWIDialouts",
+                          "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
+                          "TRAPDialouts", "TRAPDialoutSeconds"}));
+    for (const PortTimeUsageRow& r : rows) {
+        csv.line({num(r.port), r.portName, num(r.inboundCalls), csvNumber(r.inboundCallSeconds),
+                  num(r.mwiDialouts), csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
+                  csvNumber(r.notificationDialoutSeconds), num(r.trapDialouts),
+                  csvNumber(r.trapDialoutSeconds)});
+    }
+    return csv.bytes();
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,85 @@
+#include "acquire/OdbcConnection.h"
+#include "cli/ReportChartFile.h"
+#include "cli/ReportCommand.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+void writeLine(FILE* stream, const QString& line) {
+    const QByteArray bytes = line.toLocal8Bit() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    using tarvelin::ParsedCommandLine;
+    const ParsedCommandLine parsed = tarvelin::parseReportCommandLine(arguments);
+
+    // Only a chart needs the widget classes; it is drawn without a display unless the caller
+    // chose a platform.
+    std::unique_ptr<QCoreApplication> app;
+    if (parsed.action == ParsedCommandLine::Action::Run && !parsed.options.chart.isEmpty()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevand"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvelin"));
+    const QString version = QStringLiteral("%1.%2.%3")
+                                .arg(TARVELIN_VERSION_MAJOR)
+                                .arg(TARVELIN_VERSION_MINOR)
+                                .arg(TARVELIN_VERSION_PATCH);
+    QCoreApplication::setApplicationVersion(version);
+
+    switch (parsed.action) {
+        case ParsedCommandLine::Action::Help:
+            std::fputs(tarvelin::reportCommandHelp().toLocal8Bit().constData(), stdout);
+            return 0;
+        case ParsedCommandLine::Action::Version:
+            writeLine(stdout, QStringLiteral("tarvelin-report ") + version);
+            return 0;
+        case ParsedCommandLine::Action::Error:
+            writeLine(stderr, tarvelin::usageErrorText(parsed.error));
+            return static_cast<int>(tarvelin::ReportExit::Usage);
+        case ParsedCommandLine::Action::Run:
+            break;
+    }
+
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    QFile in;
+    in.open(stdin, QIODevice::ReadOnly);
+
+    tarvelin::ReportCommandIo io;
+    io.out = &out;
+    io.in = &in;
+    io.err = [](const QString& line) { writeLine(stderr, line); };
+    io.progressToTerminal = isatty(STDERR_FILENO) != 0;
+    io.installDir = QCoreApplication::applicationDirPath();
+    if (qEnvironmentVariableIsSet("TARVELIN_PASSWORD")) {
+        io.passwordFromEnvironment = qEnvironmentVariable("TARVELIN_PASSWORD");
+    }
+    io.odbcTemplateSetting = tarvelin::odbcTemplateFrom(QSettings());
+    io.renderChart = tarvelin::reportChartRenderer();
+
+    const tarvelin::ReportExit exit = tarvelin::runReportCommand(parsed.options, io);
+    out.flush();
+    return static_cast<int>(exit);
+}

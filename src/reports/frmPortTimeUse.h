@@ -1,0 +1,32 @@
+#pragma once
+
+#include "reports/ReportWindow.h"
+
+namespace tarvelin {
+
+/** Per port, for a time window of the day: seconds spent on each call type. */
+class frmPortTimeUse : public PortAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
+                   TimeRangeSource range);
+    void load() override;
+
+    /** Y maximum to the length of the time window (checked) or back to the automatic one. */
+    void chkYAxesSetToTotalTime_Click(bool checked);
+
+    /** The chart's automatic Y maximum after the load. */
+    qint32 lngDefaultYAxisMax = 0;
+
+    QCheckBox* chkYAxesSetToTotalTime = nullptr;
+    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
+    QAction* PrintChart = nullptr;
+    QAction* SaveChartToBitmap = nullptr;
+    QAction* mnuShowSummary = nullptr;
+    QAction* Exit = nullptr;
+    QAction* Help = nullptr;
+    QAction* About = nullptr;
+};
+
+}  // namespace tarvelin

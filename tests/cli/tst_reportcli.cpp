@@ -1,0 +1,417 @@
+// Runs the real tarvelin-report executable on fixture backups and compares its files with
+// checked-in expected files. Set TARVELIN_WRITE_EXPECTED=1 to rewrite them after a
+// deliberate change of the output (and review the diff).
+
+#include "acquire/StandinServer.h"
+#include "support/BackupFixture.h"
+#include "support/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvelin::test;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Result runReport(const QStringList& arguments, const QByteArray& input = {},
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE), arguments);
+    if (!process.waitForStarted()) {
+        return {};
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    Result r;
+    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    r.out = process.readAllStandardOutput();
+    r.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return r;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString expectedPath(const QString& name) {
+    return QDir(QStringLiteral(TARVELIN_CLI_EXPECTED_DIR)).filePath(name);
+}
+
+/** Compares \a actual with the expected file \a name, or rewrites that file on request. */
+bool matchesExpected(const QByteArray& actual, const QString& name) {
+    if (qEnvironmentVariableIntValue("TARVELIN_WRITE_EXPECTED") == 1) {
+        QFile f(expectedPath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(actual) == actual.size();
+    }
+    const QByteArray expected = readFile(expectedPath(name));
+    if (actual != expected) {
+        qWarning("%s differs:\n--- actual\n%s\n--- expected\n%s", qPrintable(name),
+                 actual.constData(), expected.constData());
+        return false;
+    }
+    return true;
+}
+
+void add(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+}
+
+const QString kDay = QStringLiteral("2026-03-10");
+
+}  // namespace
+
+class tst_ReportCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void reportToStandardOutput_data();
+    void reportToStandardOutput();
+    void allWritesOneFilePerReport_data();
+    void allWritesOneFilePerReport();
+    void timeWindowOfPerPortReports();
+    void dayOnDaylightSavingChange();
+    void outputFileReplacedWhole();
+    void failures_data();
+    void failures();
+    void chartFiles();
+    void passwordFromStandardInput();
+
+private:
+    QStringList base() const {
+        return {QStringLiteral("--backup"),    m_backup,
+                QStringLiteral("--day"),       kDay,
+                QStringLiteral("--time-zone"), QStringLiteral("UTC")};
+    }
+    QTemporaryDir m_dir;
+    QString m_backup;
+    QString m_dstBackup;
+    QString m_noUsageBackup;
+};
+
+void tst_ReportCli::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QFile::exists(QStringLiteral(TARVELIN_REPORT_EXE)));
+    // Port names sort as text: "Port 1", "Port 10", "Port 2", then the one with a comma and
+    // quotes, which the table CSV must quote.
+    const QStringList ports = {QStringLiteral("Port 1"), QStringLiteral("Port 2"),
+                               QStringLiteral("Port 10"), QStringLiteral("Trunk \"7\", east")};
+    std::vector<ActivityRow> rows;
+    add(rows, call(QStringLiteral("g1"), 1, QStringLiteral("2026-03-10 08:00:10"),
+                   QStringLiteral("2026-03-10 08:05:20"), QStringLiteral("Port 1"), 10, 1));
+    add(rows, call(QStringLiteral("g2"), 3, QStringLiteral("2026-03-10 08:01:00"),
+                   QStringLiteral("2026-03-10 08:02:30"), QStringLiteral("Port 2"), 9, 2));
+    add(rows, call(QStringLiteral("g3"), 4, QStringLiteral("2026-03-10 13:30:00"),
+                   QStringLiteral("2026-03-10 13:45:00"), QStringLiteral("Port 10"), 10, 1));
+    add(rows, call(QStringLiteral("g4"), 5, QStringLiteral("2026-03-10 23:50:00"),
+                   QStringLiteral("2026-03-10 23:58:59"), QStringLiteral("Port 2"), 10, 1));
+    add(rows,
+        call(QStringLiteral("g5"), 1, QStringLiteral("2026-03-10 13:40:00"),
+             QStringLiteral("2026-03-10 13:41:00"), QStringLiteral("Trunk \"7\", east"), 8, 3));
+    // The day before and the day after stay out.
+    add(rows, call(QStringLiteral("g6"), 1, QStringLiteral("2026-03-09 23:59:00"),
+                   QStringLiteral("2026-03-10 00:01:00"), QStringLiteral("Port 1")));
+    add(rows, call(QStringLiteral("g7"), 1, QStringLiteral("2026-03-11 00:00:00"),
+                   QStringLiteral("2026-03-11 00:01:00"), QStringLiteral("Port 1")));
+    // A call without a port name: counted, and reported as a warning.
+    add(rows, call(QStringLiteral("g8"), 1, QStringLiteral("2026-03-10 09:00:00"),
+                   QStringLiteral("2026-03-10 09:03:00"), QStringLiteral(""), 10, 1));
+    m_backup = m_dir.filePath(QStringLiteral("fixture.mdb"));
+    QVERIFY(writeBackup(m_backup, rows, ports));
+
+    // 2026-03-08 in New York has 23 hours: 05:00 UTC to 04:00 UTC the next day.
+    std::vector<ActivityRow> dst;
+    add(dst,
+        call(QStringLiteral("d1"), 1, QStringLiteral("2026-03-08 04:30:00"),
+             QStringLiteral("2026-03-08 04:31:00"), QStringLiteral("Port 1")));  // 23:30 on 7th
+    add(dst, call(QStringLiteral("d2"), 1, QStringLiteral("2026-03-08 05:30:00"),
+                  QStringLiteral("2026-03-08 05:31:00"), QStringLiteral("Port 1")));  // 00:30 EST
+    add(dst, call(QStringLiteral("d3"), 1, QStringLiteral("2026-03-09 03:30:00"),
+                  QStringLiteral("2026-03-09 03:31:00"), QStringLiteral("Port 1")));  // 23:30 EDT
+    add(dst,
+        call(QStringLiteral("d4"), 1, QStringLiteral("2026-03-09 04:30:00"),
+             QStringLiteral("2026-03-09 04:31:00"), QStringLiteral("Port 1")));  // 00:30 on 9th
+    m_dstBackup = m_dir.filePath(QStringLiteral("dst.mdb"));
+    QVERIFY(writeBackup(m_dstBackup, dst, {QStringLiteral("Port 1")}));
+
+    // Rows come back, but no call type the program counts.
+    m_noUsageBackup = m_dir.filePath(QStringLiteral("nousage.mdb"));
+    QVERIFY(writeBackup(m_noUsageBackup,
+                        call(QStringLiteral("n1"), 2, QStringLiteral("2026-03-10 10:00:00"),
+                             QStringLiteral("2026-03-10 10:01:00"), QStringLiteral("Port 1")),
+                        {QStringLiteral("Port 1")}));
+}
+
+void tst_ReportCli::reportToStandardOutput_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("form");
+    for (const char* report :
+         {"port-availability", "call-traffic", "call-distribution", "port-time-use"}) {
+        for (const char* form : {"summary", "table"}) {
+            QTest::addRow("%s-%s", report, form)
+                << QString::fromLatin1(report) << QString::fromLatin1(form);
+        }
+    }
+    QTest::addRow("raw-port-data-table")
+        << QStringLiteral("raw-port-data") << QStringLiteral("table");
+}
+
+void tst_ReportCli::reportToStandardOutput() {
+    QFETCH(QString, report);
+    QFETCH(QString, form);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << report << QStringLiteral("--") + form);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(r.out, report + QLatin1Char('-') + form + QStringLiteral(".csv")));
+    QVERIFY2(r.err.contains(QStringLiteral("warning: Invalid empty PortName value")),
+             qPrintable(r.err));
+}
+
+void tst_ReportCli::allWritesOneFilePerReport_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("reports");
+    const QStringList four = {QStringLiteral("port-availability"), QStringLiteral("call-traffic"),
+                              QStringLiteral("call-distribution"), QStringLiteral("port-time-use")};
+    QTest::newRow("summary") << QStringLiteral("summary") << four;
+    QTest::newRow("table") << QStringLiteral("table")
+                           << (QStringList(four) << QStringLiteral("raw-port-data"));
+}
+
+void tst_ReportCli::allWritesOneFilePerReport() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, reports);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("new/reports"));  // made by the command
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("all")
+                         << QStringLiteral("--") + form << QStringLiteral("--output") << folder);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.isEmpty());
+    QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QStringList wanted;
+    for (const QString& report : reports) {
+        wanted << report + QStringLiteral(".csv");
+        QVERIFY(matchesExpected(readFile(QDir(folder).filePath(report + QStringLiteral(".csv"))),
+                                report + QLatin1Char('-') + form + QStringLiteral(".csv")));
+    }
+    wanted.sort();
+    QCOMPARE(written, wanted);
+}
+
+void tst_ReportCli::timeWindowOfPerPortReports() {
+    // 08:00 to 13:40: the calls of 08:00 and 08:01 and the one at 09:00 end inside; the
+    // 13:30 call ends at 13:45 and the 13:40 call at 13:41, so both stay out.
+    const Result r = runReport(
+        base() << QStringLiteral("--report") << QStringLiteral("call-distribution")
+               << QStringLiteral("--table") << QStringLiteral("--from") << QStringLiteral("08:00")
+               << QStringLiteral("--to") << QStringLiteral("13:40"));
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(r.out, QStringLiteral("call-distribution-0800-1340.csv")));
+}
+
+void tst_ReportCli::dayOnDaylightSavingChange() {
+    const Result r = runReport({QStringLiteral("--backup"), m_dstBackup, QStringLiteral("--day"),
+                                QStringLiteral("2026-03-08"), QStringLiteral("--time-zone"),
+                                QStringLiteral("America/New_York"), QStringLiteral("--report"),
+                                QStringLiteral("raw-port-data"), QStringLiteral("--table")});
+    QCOMPARE(r.exitCode, 0);
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 4);  // header, two calls, the empty rest after the last line end
+    QVERIFY(lines.at(1).startsWith("1,1,2026-03-08 00:30:00,"));
+    QVERIFY(lines.at(2).startsWith("1,1,2026-03-08 23:30:00,"));
+}
+
+void tst_ReportCli::outputFileReplacedWhole() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("traffic.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));  // longer than the report: no tail may remain
+    }
+    const QStringList args = base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                    << QStringLiteral("--output");
+    Result r = runReport(QStringList(args) << path);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(readFile(path), QStringLiteral("call-traffic-summary.csv")));
+
+    // A folder that does not exist: nothing written, status 4, the reason named.
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/traffic.csv"));
+    r = runReport(QStringList(args) << missing);
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(QStringLiteral("could not write")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(missing));
+}
+
+void tst_ReportCli::failures_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString day = QStringLiteral("--day");
+    const QString report = QStringLiteral("--report");
+    const QString traffic = QStringLiteral("call-traffic");
+    const QString backup = QStringLiteral("--backup");
+    const QString utc = QStringLiteral("--time-zone=UTC");
+    const QStringList good = {backup, m_backup, day, kDay, utc};
+
+    QTest::newRow("no source") << QStringList{day, kDay, report, traffic} << 2
+                               << QStringLiteral("give exactly one source");
+    QTest::newRow("two sources") << (QStringList(good) << QStringLiteral("--server")
+                                                       << QStringLiteral("h") << report << traffic)
+                                 << 2 << QStringLiteral("give exactly one source");
+    QTest::newRow("unknown option")
+        << (QStringList(good) << report << traffic << QStringLiteral("--bogus")) << 2
+        << QStringLiteral("Unknown option 'bogus'");
+    QTest::newRow("bad report") << (QStringList(good) << report << QStringLiteral("nope")) << 2
+                                << QStringLiteral("--report 'nope' is not a report");
+    QTest::newRow("bad day") << QStringList{backup, m_backup, day, QStringLiteral("2026-02-30"),
+                                            report, traffic}
+                             << 2 << QStringLiteral("--day '2026-02-30'");
+    QTest::newRow("end before start")
+        << (QStringList(good) << report << traffic << QStringLiteral("--from")
+                              << QStringLiteral("12:00") << QStringLiteral("--to")
+                              << QStringLiteral("12:00"))
+        << 2
+        << QStringLiteral(
+               "The end time must be greater than the start time for a report to be generated!");
+    QTest::newRow("bad time") << (QStringList(good) << report << traffic << QStringLiteral("--to")
+                                                    << QStringLiteral("25:00"))
+                              << 2 << QStringLiteral("--to '25:00'");
+    QTest::newRow("bad zone") << QStringList{backup,
+                                             m_backup,
+                                             day,
+                                             kDay,
+                                             report,
+                                             traffic,
+                                             QStringLiteral("--time-zone"),
+                                             QStringLiteral("Mars/Olympus")}
+                              << 2 << QStringLiteral("--time-zone 'Mars/Olympus'");
+    QTest::newRow("raw summary") << (QStringList(good) << report << QStringLiteral("raw-port-data"))
+                                 << 2 << QStringLiteral("raw-port-data has no summary");
+    QTest::newRow("all to stdout") << (QStringList(good) << report << QStringLiteral("all")) << 2
+                                   << QStringLiteral("add --output FOLDER");
+    QTest::newRow("table and summary")
+        << (QStringList(good) << report << traffic << QStringLiteral("--table")
+                              << QStringLiteral("--summary"))
+        << 2 << QStringLiteral("--table and --summary exclude each other");
+    QTest::newRow("chart type") << (QStringList(good)
+                                    << report << traffic << QStringLiteral("--chart")
+                                    << QStringLiteral("x.gif"))
+                                << 2 << QStringLiteral("must end in .png, .bmp or .pdf");
+    QTest::newRow("server without password")
+        << QStringList{QStringLiteral("--server"),
+                       QStringLiteral("127.0.0.1"),
+                       QStringLiteral("--login"),
+                       QStringLiteral("u"),
+                       day,
+                       kDay,
+                       report,
+                       traffic}
+        << 2 << QStringLiteral("set TARVELIN_PASSWORD or use --password-stdin");
+
+    QTest::newRow("missing file")
+        << QStringList{backup, m_dir.filePath(QStringLiteral("absent.mdb")), day, kDay, report,
+                       traffic}
+        << 3 << QStringLiteral("could not open the backup file");
+    const QString text = m_dir.filePath(QStringLiteral("notes.mdb"));
+    {
+        QFile f(text);
+        f.open(QIODevice::WriteOnly);
+        f.write("this is not a database\n");
+    }
+    QTest::newRow("not a database") << QStringList{backup, text, day, kDay, report, traffic} << 3
+                                    << QStringLiteral("could not open the backup file");
+    QTest::newRow("day without data")
+        << QStringList{backup, m_backup, day, QStringLiteral("2026-03-01"), utc, report, traffic}
+        << 1 << QStringLiteral("No call data found for 2026-03-01");
+    QTest::newRow("no port usage")
+        << QStringList{backup, m_noUsageBackup, day, kDay, utc, report, traffic} << 1
+        << QStringLiteral("No port usage data found in the logs parsed for ");
+}
+
+void tst_ReportCli::failures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    const Result r = runReport(arguments, {}, env);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    if (exitCode == 2) {
+        QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
+    }
+}
+
+void tst_ReportCli::chartFiles() {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("traffic.png"));
+    Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                << QStringLiteral("--chart") << png);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 300 && image.height() > 200);
+
+    const QString charts = dir.filePath(QStringLiteral("charts"));
+    r = runReport(base() << QStringLiteral("--report") << QStringLiteral("all")
+                         << QStringLiteral("--output") << dir.filePath(QStringLiteral("csv"))
+                         << QStringLiteral("--chart") << charts);
+    QCOMPARE(r.exitCode, 0);
+    for (const char* name :
+         {"port-availability", "call-traffic", "call-distribution", "port-time-use"}) {
+        const QString path =
+            QDir(charts).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+}
+
+void tst_ReportCli::passwordFromStandardInput() {
+    const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
+    if (!standin) {
+        QSKIP(kNoStandin);
+    }
+    const QString day =
+        qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY", QStringLiteral("2026-03-07"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    QStringList args = {QStringLiteral("--server"),        standin->host,
+                        QStringLiteral("--port"),          standin->port,
+                        QStringLiteral("--login"),         standin->login,
+                        QStringLiteral("--day"),           day,
+                        QStringLiteral("--time-zone"),     QStringLiteral("America/New_York"),
+                        QStringLiteral("--report"),        QStringLiteral("call-traffic"),
+                        QStringLiteral("--password-stdin")};
+    if (!standin->odbcTemplate.isEmpty()) {
+        args << QStringLiteral("--odbc-template") << standin->odbcTemplate;
+    }
+    Result r = runReport(args, standin->password.toUtf8() + '\n', env);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(r.out.startsWith("Hour, Inbound Calls"));
+    QCOMPARE(r.out.count("\r\n"), 25);
+
+    // A wrong password: the source cannot be opened.
+    r = runReport(args, "wrong-password\n", env);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY(!r.err.contains(QStringLiteral("wrong-password")));
+}
+
+QTEST_GUILESS_MAIN(tst_ReportCli)
+#include "tst_reportcli.moc"
