@@ -19,6 +19,7 @@
 
 #ifdef TARVELIN_BENCH_CHART
 #include "reports/ReportChart.h"
+#include "reports/frmCallTraffic.h"
 
 #include <QApplication>
 #endif
@@ -319,31 +320,33 @@ void BM_ReopenKeptCallTraffic(benchmark::State& state) {
 BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
 
 #ifdef TARVELIN_BENCH_CHART
-// A full redraw of four series of 1440 bars at 1280 x 800, offscreen.
+// A full redraw of the call traffic chart (four series of 1440 bars) at 1280 x 800,
+// offscreen, built by the report window itself as the user sees it, unzoomed.
 void BM_ChartReplot4x1440(benchmark::State& state) {
-    ReportChart chart;
-    chart.resize(1280, 800);
-    const auto traffic = computeCallTraffic(raw500k());
-    chart.hold();
-    chart.setSeriesCount(4);
-    for (int s = 1; s <= 4; ++s) {
-        chart.setPointCount(s, kMinutesPerDay);
+    World& w = world();
+    NullProgress progress;
+    frmCallTraffic window(*w.session, progress, nullptr);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.load();
+    window.show();
+    window.mnuZoom_Click(0);
+    ReportChart* chart = window.chart();
+    // Grow the window until the chart itself is 1280 x 800.
+    for (int i = 0; i < 3 && chart->size() != QSize(1280, 800); ++i) {
+        window.resize(window.size() + QSize(1280, 800) - chart->size());
+        QCoreApplication::processEvents();
     }
-    for (int m = 0; m < kMinutesPerDay; ++m) {
-        const CallTrafficRow& r = traffic[static_cast<size_t>(m)];
-        chart.setXValue(m + 1, m);
-        chart.setYValue(1, m + 1, r.inboundCalls);
-        chart.setYValue(2, m + 1, r.mwiDialouts);
-        chart.setYValue(3, m + 1, r.notificationDialouts);
-        chart.setYValue(4, m + 1, r.trapDialouts);
+    chart->replotNow();
+    state.counters["width"] = chart->width();
+    state.counters["height"] = chart->height();
+    // To look at what is measured: TARVELIN_BENCH_CHART_PNG=/tmp/chart.png
+    if (const QString png = qEnvironmentVariable("TARVELIN_BENCH_CHART_PNG"); !png.isEmpty()) {
+        chart->grab().save(png);
     }
-    chart.setTimeAxisLabels();
-    chart.release();
-    chart.show();
-    chart.replotNow();
     for (auto _ : state) {
-        chart.replotNow();
+        chart->replotNow();
     }
+    window.close();
 }
 BENCHMARK(BM_ChartReplot4x1440)->Unit(benchmark::kMillisecond);
 #endif
