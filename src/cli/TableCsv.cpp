@@ -2,6 +2,7 @@
 
 #include "data/WallClock.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace tarvelin {
@@ -71,14 +72,38 @@ QString csvNumber(std::optional<int> value) {
 }
 
 QByteArray tableCsvBytes(std::span<const RawPortRecord> rows) {
-    CsvBuilder csv(names({"Port", "CallType", "StartTime", "LinesAvailableToTakeCalls",
-                          "LinesInUse", "StartMinute", "EndTime", "Seconds", "EndMinute"}));
+    QByteArray out =
+        CsvBuilder(names({"Port", "CallType", "StartTime", "LinesAvailableToTakeCalls",
+                          "LinesInUse", "StartMinute", "EndTime", "Seconds", "EndMinute"}))
+            .bytes();
+    // A busy day has hundreds of thousands of rows of numbers and times, none of which ever
+    // needs quoting: written straight as bytes, with no string per field.
+    out.reserve(out.size() + static_cast<qsizetype>(rows.size()) * 80);
+    char line[256];
     for (const RawPortRecord& r : rows) {
-        csv.line({num(r.port), num(r.callType), formatWallClock(r.startTime),
-                  num(r.linesAvailableToTakeCalls), num(r.linesInUse), num(r.startMinute),
-                  formatWallClock(r.endTime), num(r.seconds), num(r.endMinute)});
+        char* p = line;
+        auto number = [&p](qint64 v, char after) {
+            p = std::to_chars(p, p + 24, v).ptr;
+            *p++ = after;
+        };
+        auto time = [&p](qint64 t) {
+            formatWallClock(t, p);
+            p += 19;
+            *p++ = ',';
+        };
+        number(r.port, ',');
+        number(r.callType, ',');
+        time(r.startTime);
+        number(r.linesAvailableToTakeCalls, ',');
+        number(r.linesInUse, ',');
+        number(r.startMinute, ',');
+        time(r.endTime);
+        number(r.seconds, ',');
+        number(r.endMinute, '\r');
+        *p++ = '\n';
+        out.append(line, p - line);
     }
-    return csv.bytes();
+    return out;
 }
 
 QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
