@@ -73,8 +73,8 @@ struct World {
         if (!localDb->prepare(prompt)) {
             qFatal("cannot prepare the local database");
         }
-        session = std::make_unique<Session>(QCoreApplication::applicationDirPath(), data,
-                                             *localDb, prompt, LocalZone(o.timeZone));
+        session = std::make_unique<Session>(QCoreApplication::applicationDirPath(), data, *localDb,
+                                            prompt, LocalZone(o.timeZone));
         QString error;
         if (!session->source.openBackup(backup, &error)) {
             qFatal("cannot open the backup: %s", qPrintable(error));
@@ -349,6 +349,26 @@ void BM_ChartReplot4x1440(benchmark::State& state) {
     window.close();
 }
 BENCHMARK(BM_ChartReplot4x1440)->Unit(benchmark::kMillisecond);
+
+// Reopening the call traffic window while its table is kept, as the user does: the window
+// made, its table read back, the chart built and drawn.
+void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
+    World& w = world();
+    QSqlDatabase db = w.localDb->database();
+    writeCallTraffic(db, computeCallTraffic(w.session->raw));
+    NullProgress progress;
+    for (auto _ : state) {
+        frmCallTraffic window(*w.session, progress, nullptr);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.load();
+        window.show();
+        window.chart()->replotNow();
+        state.PauseTiming();
+        window.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReopenKeptCallTrafficWindow)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
