@@ -117,7 +117,16 @@ sqlite3* BackupCallReader::handleOf(const QSqlDatabase& db) {
 
 BackupCallReader::BackupCallReader(sqlite3* db) : m_db(db) {}
 
-BackupCallReader::~BackupCallReader() = default;
+BackupCallReader::~BackupCallReader() {
+    endSnapshot();
+}
+
+void BackupCallReader::endSnapshot() {
+    if (m_snapshot) {
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        m_snapshot = false;
+    }
+}
 
 BackupCallReader::Result BackupCallReader::fail(const QString& context) {
     m_error = context + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -158,6 +167,14 @@ BackupCallReader::Result BackupCallReader::collectHangups(const UtcWindow& windo
     m_keys.clear();
     m_slots.clear();
     m_error.clear();
+    // Both passes read inside one read transaction, so they see the same rows, as the one
+    // statement of the query does, even if another program writes to the file meanwhile.
+    if (!m_snapshot && sqlite3_get_autocommit(m_db)) {
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return fail(QStringLiteral("reading the hang-ups"));
+        }
+        m_snapshot = true;
+    }
 
     // The conditions of the query, evaluated by SQLite as in the query: 1 for a hang-up
     // (CallType = 0), 2 for a start row (CallType <> 0), 0 when the type is NULL.
@@ -274,6 +291,7 @@ BackupCallReader::Result BackupCallReader::readRows(
     if (rc != SQLITE_DONE) {
         return fail(QStringLiteral("reading the calls"));
     }
+    endSnapshot();
     return Result::Ok;
 }
 

@@ -77,10 +77,12 @@ private:
     };
 
     Result fail(const QString& context);
+    void endSnapshot();
     void appendKey(std::string_view guid, std::string_view port);
     const Hangup* find(std::string_view key, std::uint64_t hash) const;
 
     sqlite3* m_db = nullptr;
+    bool m_snapshot = false;
     UtcWindow m_window;
     int m_startEvents = 0;
     std::vector<Hangup> m_hangups;

@@ -331,6 +331,9 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
                 break;
             }
         }
+        if (outcome.error.isEmpty() && q.lastError().isValid()) {
+            readFailed(q.lastError().text());  // a read that broke off is no complete day
+        }
     }
     if (!started) {
         if (outcome.error.isEmpty()) {

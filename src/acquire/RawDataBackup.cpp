@@ -206,7 +206,8 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
     QSqlQuery ins(dst);
     ins.prepare(QStringLiteral(
         "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PhoneNumber, PortID, "
-        "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, coalesce(?, ''), coalesce(?, ''), ?, ?)"));
+        "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, coalesce(?, ''), coalesce(?, ''), "
+        "?, ?)"));
     const QSqlRecord rec = src.record();
     const int iGuid = rec.indexOf(QStringLiteral("CallGUID"));
     const int iType = rec.indexOf(QStringLiteral("CallType"));
