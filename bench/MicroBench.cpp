@@ -17,12 +17,10 @@
 #include "SampleDataGenerator.h"
 #include "SampleDataWriter.h"
 
-#ifdef TARVELIN_BENCH_CHART
 #include "reports/ReportChart.h"
 #include "reports/frmCallTraffic.h"
 
 #include <QApplication>
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -319,7 +317,6 @@ void BM_ReopenKeptCallTraffic(benchmark::State& state) {
 }
 BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
 
-#ifdef TARVELIN_BENCH_CHART
 // A full redraw of the call traffic chart (four series of 1440 bars) at 1280 x 800,
 // offscreen, built by the report window itself as the user sees it, unzoomed.
 void BM_ChartReplot4x1440(benchmark::State& state) {
@@ -369,18 +366,15 @@ void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReopenKeptCallTrafficWindow)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef TARVELIN_BENCH_CHART
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    // The chart is drawn without a display unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
-#else
-    QCoreApplication app(argc, argv);
-#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

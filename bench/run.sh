@@ -34,13 +34,9 @@ for tool in "$generator" /usr/bin/time sqlite3; do
     exit 1
   fi
 done
-if [ -x "$bin/tarvelin-report" ]; then
-  report_kind="tarvelin-report"
-elif [ -x "$bin/tarvelin-bench-pipeline" ]; then
-  # The same work as the headless command, while that command is not built.
-  report_kind="tarvelin-bench-pipeline"
-else
-  echo "run.sh: neither $bin/tarvelin-report nor $bin/tarvelin-bench-pipeline is built" >&2
+report="$bin/tarvelin-report"
+if [ ! -x "$report" ]; then
+  echo "run.sh: $report is not built (cmake --build build --target tarvelin-report)" >&2
   exit 1
 fi
 
@@ -128,7 +124,7 @@ median() {  # column $1 of file $2
     if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "Report command: $report_kind; reference: $(sqlite3 --version | cut -d' ' -f1) CLI;" \
+echo "Report command: tarvelin-report; reference: $(sqlite3 --version | cut -d' ' -f1) CLI;" \
   "$runs alternating runs per size after one warm-up each; TZ=UTC."
 printf '%-8s %10s %10s %8s %10s %10s %9s %12s\n' calls "report s" "sqlite3 s" ratio \
   "report cpu" "sqlite cpu" "cpu ratio" "report peak"
@@ -138,12 +134,7 @@ for calls in $sizes; do
   out_b="$work/b-$calls"
   mkdir -p "$out_a" "$out_b"
   reference_sql "$out_b" >"$work/ref-$calls.sql"
-  if [ "$report_kind" = tarvelin-report ]; then
-    cmd_a=("$bin/tarvelin-report" --backup "$file" --day "$day" --report all --table
-           --output "$out_a")
-  else
-    cmd_a=("$bin/tarvelin-bench-pipeline" --backup "$file" --day "$day" --output "$out_a")
-  fi
+  cmd_a=("$report" --backup "$file" --day "$day" --report all --table --output "$out_a")
   cmd_b=(sqlite3 -init /dev/null "$file" ".read $work/ref-$calls.sql")
   a="$work/a-$calls.txt"
   b="$work/b-$calls.txt"
