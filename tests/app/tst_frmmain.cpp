@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ReportWindow.h"
 #include "support/BackupFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
@@ -109,7 +110,9 @@ private slots:
         fx.window->CallDistributionStartTime->setTime(start);
         fx.window->CallDistributionEndTime->setTime(end);
         fx.window->cmdCallDistribution_Click();
-        QCOMPARE(fx.prompt.texts(), accepted ? QStringList() : QStringList{reportRangeMessage()});
+        // Accepted, the report opens (with nothing loaded it says so).
+        QCOMPARE(fx.prompt.texts(), accepted ? QStringList{noCallsLoadedMessage()}
+                                             : QStringList{reportRangeMessage()});
         QCOMPARE(reportRangeMessage(),
                  QStringLiteral("The end time must be greater than the start time for a report "
                                 "to be generated!"));
