@@ -7,6 +7,7 @@
 #include "support/TestFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -203,6 +204,31 @@ private slots:
         QCOMPARE(fx.prompt.messages.size(), 1);
         QVERIFY(fx.prompt.messages[0].text.contains(
             QStringLiteral("500 call(s) had an empty port name")));
+    }
+
+    void nextLoadClosesTheOpenReports() {
+        MainFixture fx;
+        QVERIFY(fx.window->openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
+        auto openReports = [] {
+            QStringList names;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName().startsWith(QStringLiteral("frm")) &&
+                    w->objectName() != QStringLiteral("frmMain") && w->isVisible()) {
+                    names.append(w->objectName());
+                }
+            }
+            names.sort();
+            return names;
+        };
+        fx.window->cmdPortUsage_Click();
+        fx.window->cmdCallTraffic_Click();
+        QCOMPARE(openReports(), (QStringList{QStringLiteral("frmCallTraffic"),
+                                             QStringLiteral("frmPortAvailability")}));
+        fx.window->cmdParseLogs_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(openReports(), QStringList());
     }
 
     void screenshot() {
