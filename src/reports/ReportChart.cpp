@@ -258,7 +258,11 @@ void ReportChart::Impl::syncData() {
             values[i] = i < s.y.size() ? s.y[i] : 0;
         }
         s.bars->setData(keys, values);
-        s.bars->setBrush(s.color);
+        QColor brush = s.color;
+        if (layout == BarLayout::Overlaid && &s != &series.front()) {
+            brush.setAlpha(190);  // the bars behind stay visible through the front ones
+        }
+        s.bars->setBrush(brush);
         s.bars->setName(s.label);
     }
 }
@@ -284,6 +288,8 @@ void ReportChart::Impl::relink() {
                 s.bars->moveAbove(below);
             }
             below = s.bars;
+        } else if (layout == BarLayout::Overlaid) {
+            s.bars->setWidth(barWidth);
         } else {
             s.bars->setWidth(barWidth / std::max(shown, 1));
             group->append(s.bars);
