@@ -1,5 +1,8 @@
 #include "reports/ReportChart.h"
 
+#include <QFontMetrics>
+#include <QResizeEvent>
+
 #include <qcustomplot.h>
 
 #include <QFileInfo>
@@ -429,7 +432,34 @@ void ReportChart::setHeader(const QString& text) {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     d->title->setText(t);
+    fitHeader();
     d->changed();
+}
+
+void ReportChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHeader();
+}
+
+void ReportChart::fitHeader() {
+    const QStringList lines = d->title->text().split(QLatin1Char('\n'));
+    const int available = std::max(width() - 24, 120);
+    QFont font = chartFont(12, true);
+    for (int size = 12; size > 8; --size) {
+        font.setPointSize(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest <= available) {
+            break;
+        }
+    }
+    if (d->title->font() != font) {
+        d->title->setFont(font);
+        d->changed();
+    }
 }
 
 QString ReportChart::header() const {

@@ -117,7 +117,12 @@ public:
     /** Redraws now (tests and screenshots; the program relies on queued redraws). */
     void replotNow();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /** Shrinks the header font when the header would not fit the width. */
+    void fitHeader();
     struct Impl;
     std::unique_ptr<Impl> d;
 };
