@@ -67,25 +67,6 @@ QString buildOdbcConnectionString(const QString& tmpl, const ServerLogin& login,
     return out;
 }
 
-std::optional<int> nativeErrorNumber(const QSqlError& error) {
-    static const QRegularExpression number(QStringLiteral("-?\\d+"));
-    const QRegularExpressionMatch m = number.match(error.nativeErrorCode());
-    if (!m.hasMatch()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const int value = m.captured().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-QString driverDescription(const QSqlError& error) {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty()) {
-        text = error.driverText().trimmed();
-    }
-    return text;
-}
-
 QString signedNumberText(qint64 number) {
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
@@ -135,36 +116,6 @@ QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
     return text + QStringLiteral(
                       " Please review the help file for configuration and troubleshooting "
                       "assistance.");
-}
-
-bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
-                      QString* error, std::optional<int>* nativeError) {
-    bool opened = false;
-    {
-        QSqlDatabase db = QSqlDatabase::contains(connectionName)
-                              ? QSqlDatabase::database(connectionName, false)
-                              : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
-        if (db.isOpen()) {
-            db.close();
-        }
-        db.setDatabaseName(connectionString);
-        db.setConnectOptions(
-            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
-        opened = db.open();
-        if (!opened) {
-            const QSqlError e = db.lastError();
-            if (error) {
-                *error = driverDescription(e);
-            }
-            if (nativeError) {
-                *nativeError = nativeErrorNumber(e);
-            }
-        }
-    }
-    if (!opened) {
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-    return opened;
 }
 
 }  // namespace tarvelin

@@ -7,6 +7,8 @@
 class QSettings;
 class QSqlError;
 
+#include "data/DataSource.h"
+
 namespace tarvelin {
 
 /** What the login dialog collects, as typed. */
@@ -46,15 +48,6 @@ QString odbcValue(const QString& value);
 QString buildOdbcConnectionString(const QString& tmpl, const ServerLogin& login,
                                   const QString& database);
 
-/** The driver's native error code of the first error record: the number in
-    QSqlError::nativeErrorCode(), nullopt when there is none. psqlODBC reports 101 for
-    every failed connect (wrong password, refused, unknown host) and puts the server's
-    reason ("password authentication failed for user ...") in the description. */
-std::optional<int> nativeErrorNumber(const QSqlError& error);
-
-/** The driver's description of \a error, without trailing line breaks. */
-QString driverDescription(const QSqlError& error);
-
 /**
  * The message shown when the login fails: the failure line, the error number line, then,
  * when the driver reported a native error, its explanation (-908, -930, -11048, -27001) or
@@ -66,13 +59,5 @@ QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
 
 /** A number as the messages write it: a leading blank when not negative. */
 QString signedNumberText(qint64 number);
-
-/**
- * Opens a QODBC connection named \a connectionName on \a connectionString with 5-second
- * login and connection time-outs. On failure the connection is removed again and \a error
- * and \a nativeError receive the driver's description and native code.
- */
-bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
-                      QString* error = nullptr, std::optional<int>* nativeError = nullptr);
 
 }  // namespace tarvelin

@@ -150,15 +150,12 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     }
     const QString connectionString =
         buildOdbcConnectionString(m_odbcTemplate, fields, reportingDatabaseName());
-    constexpr int kNoNative = std::numeric_limits<int>::min();
     QString description;
-    int native = kNoNative;
-    if (m_source.openOdbc(connectionString, &description, &native) && m_source.isOpen()) {
+    std::optional<int> nativeError;
+    if (m_source.openOdbc(connectionString, &description, &nativeError) && m_source.isOpen()) {
         bAttemptConnect = true;
         return ConnectResult::Connected;
     }
-    const std::optional<int> nativeError =
-        native == kNoNative ? std::nullopt : std::optional<int>(native);
     // The driver ends its text with a line break; keep the message lines as built.
     m_prompt.info(
         loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));

@@ -447,7 +447,7 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
         mnuLoadRawServerData->setEnabled(true);
         return;
     }
-    m_reports->closeAll();
+    retirePreviousLoad();
     cmdParseLogs->setEnabled(true);
     m_session.sourceText = m_login->serverText();
     txtDiagFilePath->setText(m_session.sourceText);
@@ -463,7 +463,7 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
         case PortListOutcome::Failed:  // reported; ports are numbered as the load meets them
             break;
     }
-    runDayRangeStep();
+    m_dayRangeBounded = runDayRangeStep();
 }
 
 void frmMain::mnuFetchRawData_Click() {
@@ -547,32 +547,47 @@ bool frmMain::openBackup(const QString& path) {
     txtDiagFilePath->setText(m_session.sourceText);
     txtDiagFilePath->setToolTip(QDir::toNativeSeparators(path));
     mnuFetchRawData->setEnabled(true);
-    runDayRangeStep();
+    retirePreviousLoad();
+    m_dayRangeBounded = runDayRangeStep();
     return true;
 }
 
-void frmMain::runDayRangeStep() {
+void frmMain::retirePreviousLoad() {
+    // The loaded day was numbered by the old source's port list, which the new source has
+    // just replaced: reporting it now would put the new source's port names on it.
+    m_reports->closeAll();
+    setReportButtonsEnabled(false);
+}
+
+bool frmMain::runDayRangeStep() {
     const StoredRange range = storedEventRange(m_session.source.database());
-    if (!range.valid) {
-        return;
-    }
-    const auto first = parseWallClock(range.minUtc);
-    const auto last = parseWallClock(range.maxUtc);
+    const auto first = range.valid ? parseWallClock(range.minUtc) : std::nullopt;
+    const auto last = range.valid ? parseWallClock(range.maxUtc) : std::nullopt;
     if (!first || !last) {
-        return;
+        // A source without dated events bounds nothing; the previous source's days
+        // must not stay the only ones that can be picked.
+        const QDate day = DTPicker1->date();
+        DTPicker1->clearMinimumDate();
+        DTPicker1->clearMaximumDate();
+        DTPicker1->setDate(day);
+        return false;
     }
     // Bound the picker by local days: taken as UTC, the last local day east of UTC would
     // be out of reach.
     const QDate from = wallDate(m_session.zone.utcToLocal(*first));
     const QDate to = wallDate(m_session.zone.utcToLocal(*last));
     DTPicker1->setDateRange(from, to);
+    return true;
 }
 
 bool frmMain::openBackupAtStart(const QString& path) {
     if (!openBackup(path)) {
         return false;
     }
-    DTPicker1->setDate(DTPicker1->maximumDate());
+    // Without a stored range the picker's maximum is the end of the calendar.
+    if (m_dayRangeBounded) {
+        DTPicker1->setDate(DTPicker1->maximumDate());
+    }
     cmdParseLogs_Click();
     return true;
 }

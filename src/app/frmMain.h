@@ -79,7 +79,10 @@ private:
     /** Steps 2 to 6 of a report button, around \a open. */
     void runReport(const std::function<void()>& open);
     bool openBackup(const QString& path);
-    void runDayRangeStep();
+    /** Bounds the day picker by the source's stored days; false when it has none. */
+    bool runDayRangeStep();
+    /** A new source: the loaded day can no longer be reported. */
+    void retirePreviousLoad();
     void showSummary(const QString& text);
     void setSourceLost();
     void setReportButtonsEnabled(bool enabled);
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<ReportWindowManager> m_reports;
     std::unique_ptr<QSettings> m_settings;  // user scope: what the login dialog remembers
     std::unique_ptr<frmRemoteConnection> m_login;
+    bool m_dayRangeBounded = false;
 
 public:
     // Controls, named as the users' documentation names them (objectName too).

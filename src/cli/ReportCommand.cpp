@@ -576,13 +576,10 @@ ReportExit Run::openSource(Session& session) {
 ReportExit Run::openServer(Session& session) {
     const ServerLogin login{m_options.server, m_options.port, m_options.login, m_serverPassword};
     const QString tmpl = m_options.odbcTemplate.value_or(m_io.odbcTemplateSetting);
-    constexpr int kNoNative = std::numeric_limits<int>::min();
     QString description;
-    int native = kNoNative;
+    std::optional<int> nativeError;
     if (!session.source.openOdbc(buildOdbcConnectionString(tmpl, login, reportingDatabaseName()),
-                                 &description, &native)) {
-        const std::optional<int> nativeError =
-            native == kNoNative ? std::nullopt : std::optional<int>(native);
+                                 &description, &nativeError)) {
         error(QStringLiteral("could not connect to %1:").arg(m_options.server));
         session.prompt.info(
             loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));

@@ -2,6 +2,7 @@
 
 #include "data/SqlHelpers.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -59,35 +60,63 @@ bool DataSource::openBackup(const QString& path, QString* error) {
     return true;
 }
 
-bool DataSource::openOdbc(const QString& connectionString, QString* error, int* nativeError) {
+bool DataSource::openOdbc(const QString& connectionString, QString* error,
+                          std::optional<int>* nativeError) {
     close();
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_connectionName);
-        db.setDatabaseName(connectionString);
-        db.setConnectOptions(
-            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
-        ok = db.open();
-        if (!ok) {
-            const QSqlError e = db.lastError();
-            if (error) {
-                *error = e.text();
-            }
-            if (nativeError) {
-                // QODBC joins the records' codes with ';': the first is the one reported.
-                bool parsed = false;
-                const int code =
-                    e.nativeErrorCode().section(QLatin1Char(';'), 0, 0).trimmed().toInt(&parsed);
-                *nativeError = parsed ? code : 0;
-            }
-        }
-    }
-    if (!ok) {
-        QSqlDatabase::removeDatabase(m_connectionName);
+    if (!openOdbcDatabase(m_connectionName, connectionString, error, nativeError)) {
         return false;
     }
     m_dialect = SourceDialect::Server;
     return true;
+}
+
+std::optional<int> nativeErrorNumber(const QSqlError& error) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QRegularExpressionMatch m = number.match(error.nativeErrorCode());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = m.captured().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString driverDescription(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.driverText().trimmed();
+    }
+    return text;
+}
+
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error, std::optional<int>* nativeError) {
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                              ? QSqlDatabase::database(connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+        if (db.isOpen()) {
+            db.close();
+        }
+        db.setDatabaseName(connectionString);
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
+        opened = db.open();
+        if (!opened) {
+            const QSqlError e = db.lastError();
+            if (error) {
+                *error = driverDescription(e);
+            }
+            if (nativeError) {
+                *nativeError = nativeErrorNumber(e);
+            }
+        }
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return opened;
 }
 
 }  // namespace tarvelin

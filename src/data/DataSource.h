@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
+class QSqlError;
+
 namespace tarvelin {
 
 /** Which form of the load query a source takes. */
@@ -31,9 +35,9 @@ public:
         a SQLite database, or has no tbl_PortActivity. */
     bool openBackup(const QString& path, QString* error = nullptr);
     /** Opens the server over ODBC with a ready connection string (5-second time-outs).
-        \a nativeError receives the driver's native code of the first error record. */
+        \a error and \a nativeError receive the driver's description and native code. */
     bool openOdbc(const QString& connectionString, QString* error = nullptr,
-                  int* nativeError = nullptr);
+                  std::optional<int>* nativeError = nullptr);
     void close();
 
     bool isOpen() const;
@@ -48,5 +52,22 @@ private:
     SourceDialect m_dialect = SourceDialect::Server;
     QString m_filePath;
 };
+
+/** The driver's native error code of the first error record: the number in
+    QSqlError::nativeErrorCode(), nullopt when there is none. psqlODBC reports 101 for
+    every failed connect (wrong password, refused, unknown host) and puts the server's
+    reason ("password authentication failed for user ...") in the description. */
+std::optional<int> nativeErrorNumber(const QSqlError& error);
+
+/** The driver's description of \a error, without trailing line breaks. */
+QString driverDescription(const QSqlError& error);
+
+/**
+ * Opens a QODBC connection named \a connectionName on \a connectionString with 5-second
+ * login and connection time-outs. On failure the connection is removed again and \a error
+ * and \a nativeError receive the driver's description and native code.
+ */
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error = nullptr, std::optional<int>* nativeError = nullptr);
 
 }  // namespace tarvelin

@@ -1,5 +1,8 @@
 #include "reports/ReportChart.h"
 
+#include <QFontMetrics>
+#include <QResizeEvent>
+
 #include <qcustomplot.h>
 
 #include <QFileInfo>
@@ -258,7 +261,11 @@ void ReportChart::Impl::syncData() {
             values[i] = i < s.y.size() ? s.y[i] : 0;
         }
         s.bars->setData(keys, values);
-        s.bars->setBrush(s.color);
+        QColor brush = s.color;
+        if (layout == BarLayout::Overlaid && &s != &series.front()) {
+            brush.setAlpha(190);  // the bars behind stay visible through the front ones
+        }
+        s.bars->setBrush(brush);
         s.bars->setName(s.label);
     }
 }
@@ -284,6 +291,8 @@ void ReportChart::Impl::relink() {
                 s.bars->moveAbove(below);
             }
             below = s.bars;
+        } else if (layout == BarLayout::Overlaid) {
+            s.bars->setWidth(barWidth);
         } else {
             s.bars->setWidth(barWidth / std::max(shown, 1));
             group->append(s.bars);
@@ -423,7 +432,34 @@ void ReportChart::setHeader(const QString& text) {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     d->title->setText(t);
+    fitHeader();
     d->changed();
+}
+
+void ReportChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHeader();
+}
+
+void ReportChart::fitHeader() {
+    const QStringList lines = d->title->text().split(QLatin1Char('\n'));
+    const int available = std::max(width() - 24, 120);
+    QFont font = chartFont(12, true);
+    for (int size = 12; size > 8; --size) {
+        font.setPointSize(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        if (widest <= available) {
+            break;
+        }
+    }
+    if (d->title->font() != font) {
+        d->title->setFont(font);
+        d->changed();
+    }
 }
 
 QString ReportChart::header() const {

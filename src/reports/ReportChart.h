@@ -25,7 +25,10 @@ class ReportChart : public QWidget {
 public:
     /** How several shown series share one X position: on top of each other (the heights
         add up), or side by side inside the position. */
-    enum class BarLayout { Stacked, Grouped };
+    /** Stacked: series on top of each other (parts of one total). Grouped: side by side.
+        Overlaid: every series from zero, later ones in front, see-through (measures of the
+        same thing that do not add up). */
+    enum class BarLayout { Stacked, Grouped, Overlaid };
 
     explicit ReportChart(QWidget* parent = nullptr);
     ~ReportChart() override;
@@ -114,7 +117,12 @@ public:
     /** Redraws now (tests and screenshots; the program relies on queued redraws). */
     void replotNow();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    /** Shrinks the header font when the header would not fit the width. */
+    void fitHeader();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -159,6 +159,7 @@ SummaryTable condensePortAvailability(const std::vector<PortAvailabilityRow>& ro
     SummaryTable table = emptySummaryTable(ReportKind::PortAvailability);
     std::array<int, kHours> minimum;
     std::array<int, kHours> maximum;
+    std::array<bool, kHours> seen{};
     minimum.fill(1000);
     maximum.fill(0);
     for (const PortAvailabilityRow& row : rows) {
@@ -166,7 +167,11 @@ SummaryTable condensePortAvailability(const std::vector<PortAvailabilityRow>& ro
         if (h < 0) {
             continue;
         }
-        minimum[h] = std::min(minimum[h], row.minLinesAvailableToTakeCalls);
+        // The first row of an hour sets its minimum: a fixed start of 1000 would cap every
+        // larger count at 1000.
+        minimum[h] = seen[h] ? std::min(minimum[h], row.minLinesAvailableToTakeCalls)
+                             : row.minLinesAvailableToTakeCalls;
+        seen[h] = true;
         maximum[h] = std::max(maximum[h], row.maxLinesInUse);
     }
     for (int h = 0; h < kHours; ++h) {

@@ -36,6 +36,12 @@ void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor) {
     slot->activateWindow();
 }
 
+void closeSummaryWindow(ReportKind kind) {
+    if (QPointer<SummaryWindow>& window = openWindows()[static_cast<std::size_t>(kind)]) {
+        window->close();
+    }
+}
+
 void closeSummaryWindows() {
     for (QPointer<SummaryWindow>& window : openWindows()) {
         if (window) {

@@ -14,5 +14,7 @@ void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor);
 
 /** Closes every open summary window (a new load makes them stale). */
 void closeSummaryWindows();
+/** Closes the summary window of \a kind, if open (its table has just been recomputed). */
+void closeSummaryWindow(ReportKind kind);
 
 }  // namespace tarvelin

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportTables.h"
+#include "reports/SummaryLauncher.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
 
@@ -87,6 +88,8 @@ void frmCallDistribution::load() {
         loadError(kLoadError, error);
     }
     m_progress.end();
+    // An open summary shows the table of the previous time window.
+    closeSummaryWindow(ReportKind::CallDistribution);
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }

@@ -71,6 +71,8 @@ void frmPortAvailability::load() {
     prepareTimeChart(QStringLiteral("Port Availability Report for ") +
                          QLocale().toString(m_session.load.dtReportDay, QLocale::LongFormat),
                      QStringLiteral("Ports Available Or In Use"));
+    // Free and busy ports are two readings of the same ports: they must not add up.
+    Chart2D1->setBarLayout(ReportChart::BarLayout::Overlaid);
 
     const QSqlDatabase db = m_session.localDb.database();
     std::vector<PortAvailabilityRow> rows;

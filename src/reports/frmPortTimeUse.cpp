@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportTables.h"
+#include "reports/SummaryLauncher.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
 
@@ -103,6 +104,8 @@ void frmPortTimeUse::load() {
         loadError(kLoadError, error);
     }
     m_progress.end();
+    // An open summary shows the table of the previous time window.
+    closeSummaryWindow(ReportKind::PortTimeUse);
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }

@@ -1,11 +1,13 @@
 #include "app/frmMain.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ReportWindow.h"
 #include "support/BackupFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -109,7 +111,9 @@ private slots:
         fx.window->CallDistributionStartTime->setTime(start);
         fx.window->CallDistributionEndTime->setTime(end);
         fx.window->cmdCallDistribution_Click();
-        QCOMPARE(fx.prompt.texts(), accepted ? QStringList() : QStringList{reportRangeMessage()});
+        // Accepted, the report opens (with nothing loaded it says so).
+        QCOMPARE(fx.prompt.texts(), accepted ? QStringList{noCallsLoadedMessage()}
+                                             : QStringList{reportRangeMessage()});
         QCOMPARE(reportRangeMessage(),
                  QStringLiteral("The end time must be greater than the start time for a report "
                                 "to be generated!"));
@@ -200,6 +204,84 @@ private slots:
         QCOMPARE(fx.prompt.messages.size(), 1);
         QVERIFY(fx.prompt.messages[0].text.contains(
             QStringLiteral("500 call(s) had an empty port name")));
+    }
+
+    void nextLoadClosesTheOpenReports() {
+        MainFixture fx;
+        QVERIFY(fx.window->openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
+        auto openReports = [] {
+            QStringList names;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName().startsWith(QStringLiteral("frm")) &&
+                    w->objectName() != QStringLiteral("frmMain") && w->isVisible()) {
+                    names.append(w->objectName());
+                }
+            }
+            names.sort();
+            return names;
+        };
+        fx.window->cmdPortUsage_Click();
+        fx.window->cmdCallTraffic_Click();
+        QCOMPARE(openReports(), (QStringList{QStringLiteral("frmCallTraffic"),
+                                             QStringLiteral("frmPortAvailability")}));
+        fx.window->cmdParseLogs_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(openReports(), QStringList());
+    }
+
+    void backupWithoutEventsKeepsTheDayPickerUsable() {
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
+        QCOMPARE(w.DTPicker1->maximumDate(), QDate(2026, 12, 4));
+
+        // A copy with no events bounds nothing: the first copy's days no longer apply, and
+        // the picker neither jumps to the end of the calendar nor stays locked to them.
+        QVERIFY(w.openBackupAtStart(fx.backup({})));
+        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
+        QVERIFY(w.DTPicker1->minimumDate() <= QDate::currentDate());
+        QVERIFY(w.DTPicker1->maximumDate() >= QDate::currentDate());
+        QCOMPARE(w.txtSummaryInfo->toPlainText(),
+                 QStringLiteral("No call data found for 2026-12-04"));
+
+        MainFixture fresh;
+        QVERIFY(fresh.window->openBackupAtStart(fresh.backup({})));
+        QCOMPARE(fresh.window->DTPicker1->date(), QDate::currentDate());
+    }
+
+    void newSourceRetiresThePreviousLoad() {
+        // The reports of a load number ports by its source's port list; a new source
+        // brings another list, so the old load must not be reported under its names.
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")))));
+        QCOMPARE(fx.reportButtons(), allOn);
+        w.cmdPortUsage_Click();
+
+        const QString other = fx.folders.path(QStringLiteral("other.mdb"));
+        QVERIFY(writeBackup(other,
+                            call(QStringLiteral("9"), 1, QStringLiteral("2026-12-05 09:00:00"),
+                                 QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Zeta")),
+                            {QStringLiteral("Alpha"), QStringLiteral("Zeta")}));
+        fx.prompt.files.enqueue(other);
+        w.mnuLoadRawServerData_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.reportButtons(), allOff);
+        QVERIFY(w.cmdParseLogs->isEnabled());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QVERIFY2(
+                !(top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()),
+                "the previous load's report is still open");
+        }
+
+        w.cmdParseLogs_Click();
+        QCOMPARE(fx.reportButtons(), allOn);
     }
 
     void screenshot() {

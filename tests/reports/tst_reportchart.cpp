@@ -48,6 +48,7 @@ private slots:
     void heldRepaintingRedrawsOnceOnRelease();
     void excludedSeriesLeavesTheScale_data();
     void excludedSeriesLeavesTheScale();
+    void overlaidSeriesDoNotAddUp();
     void fixedYMaximumSurvivesToggles();
     void timeAxisLabels_data();
     void timeAxisLabels();
@@ -100,6 +101,7 @@ void tst_ReportChart::excludedSeriesLeavesTheScale_data() {
     QTest::addColumn<ReportChart::BarLayout>("layout");
     QTest::newRow("stacked") << ReportChart::BarLayout::Stacked;
     QTest::newRow("grouped") << ReportChart::BarLayout::Grouped;
+    QTest::newRow("overlaid") << ReportChart::BarLayout::Overlaid;
 }
 
 void tst_ReportChart::excludedSeriesLeavesTheScale() {
@@ -119,6 +121,16 @@ void tst_ReportChart::excludedSeriesLeavesTheScale() {
     chart.setSeriesShown(2, true);
     QCOMPARE(chart.yAxisMax(), both);
     QCOMPARE(chart.legendLabels().size(), 2);
+}
+
+void tst_ReportChart::overlaidSeriesDoNotAddUp() {
+    ReportChart chart;
+    fill(chart, 10, 100, 100);  // two series of 100 on the same points
+    chart.setBarLayout(ReportChart::BarLayout::Stacked);
+    const double stacked = chart.yAxisMax();
+    chart.setBarLayout(ReportChart::BarLayout::Overlaid);
+    const double overlaid = chart.yAxisMax();
+    QVERIFY2(overlaid < stacked, qPrintable(QStringLiteral("%1 %2").arg(overlaid).arg(stacked)));
 }
 
 void tst_ReportChart::fixedYMaximumSurvivesToggles() {

@@ -3,6 +3,7 @@
 #include "reports/ReportChart.h"
 #include "reports/ReportTables.h"
 #include "reports/ReportWindowManager.h"
+#include "reports/SummaryLauncher.h"
 #include "reports/frmCallDistribution.h"
 #include "reports/frmCallTraffic.h"
 #include "reports/frmPortAvailability.h"
@@ -12,6 +13,7 @@
 #include "support/TestFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -214,6 +217,8 @@ private slots:
     void secondOpeningReusesStoredTable();
     void secondRequestBringsWindowForward();
     void closeAllDiscardsWindows();
+    void recomputedPortTableRetiresItsSummary_data();
+    void recomputedPortTableRetiresItsSummary();
     void timeNavigationThroughMenuAndScrollBar();
     void portNavigation_data();
     void portNavigation();
@@ -451,6 +456,58 @@ void tst_ReportWindows::closeAllDiscardsWindows() {
     QVERIFY(!fx.reports->portAvailability());
     QVERIFY(!fx.reports->callDistribution());
     QVERIFY(!fx.reports->portTimeUse());
+}
+
+void tst_ReportWindows::recomputedPortTableRetiresItsSummary_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("call distribution")
+        << QStringLiteral("frmCallDistribution") << QStringLiteral("frmCallDistributionSummary");
+    QTest::newRow("port time use")
+        << QStringLiteral("frmPortTimeUse") << QStringLiteral("frmPortTimeUseSummary");
+}
+
+void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
+    // The summary of a per-port report shows the table of one time window; when the report
+    // is run again for another window, that summary no longer matches and must not stay up.
+    QFETCH(QString, window);
+    QFETCH(QString, summary);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 8 * 60 + 10, 60);
+    fx.addCall(2, CallTypeInbound, 16 * 60 + 10, 60);
+    const auto openFor = [&](QTime start, QTime end) {
+        if (window == QStringLiteral("frmCallDistribution")) {
+            fx.reports->openCallDistribution(fx.range(start, end));
+        } else {
+            fx.reports->openPortTimeUse(fx.range(start, end));
+        }
+    };
+    openFor(QTime(8, 0), QTime(9, 0));
+    QWidget* report = window == QStringLiteral("frmCallDistribution")
+                          ? fx.reports->callDistribution()
+                          : fx.reports->portTimeUse();
+    QVERIFY(report);
+    const ReportKind kind = window == QStringLiteral("frmCallDistribution")
+                                ? ReportKind::CallDistribution
+                                : ReportKind::PortTimeUse;
+    showSummaryWindow(kind, *fx.session, report);
+    QPointer<QWidget> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == summary && top->isVisible()) {
+            shown = top;
+        }
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->findChild<QTableWidget*>(QStringLiteral("gridSummary"))->item(1, 1)->text(),
+             QStringLiteral("0"));
+
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openFor(QTime(16, 0), QTime(17, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!shown || !shown->isVisible(), "the summary still shows the 08:00 to 09:00 table");
+    closeSummaryWindows();
 }
 
 void tst_ReportWindows::timeNavigationThroughMenuAndScrollBar() {

@@ -101,6 +101,11 @@ void TestSummaries::availabilityLabelsAndValues() {
              QStringList({QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 12")}));
     QCOMPARE(table.rows.last().first(), QStringLiteral(" 24"));
 
+    // A server with more than a thousand free ports shows its own least number, not the
+    // starting value of the search.
+    QCOMPARE(condensePortAvailability(flatAvailability(1200)).rows.first().last(),
+             QStringLiteral(" 1200"));
+
     // An hour without rows keeps the starting values.
     const SummaryTable empty = condensePortAvailability({});
     QCOMPARE(empty.rows[5],
