@@ -32,7 +32,6 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTabWidget>
-#include <QThread>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -349,6 +348,7 @@ void frmMain::begin(const QString& caption, int maximum) {
     ProgressBar->setValue(0);
     txtSummaryInfo->hide();
     frmTitle->show();
+    m_sinceYield.invalidate();  // a new status always shows at once
     yield();
 }
 
@@ -361,7 +361,12 @@ int frmMain::value() const {
 }
 
 void frmMain::yield() {
-    QThread::msleep(1);
+    // Repaint a few dozen times a second, however often the work reports: a sleep per call
+    // would add seconds to a big day's load.
+    if (m_sinceYield.isValid() && m_sinceYield.elapsed() < 40) {
+        return;
+    }
+    m_sinceYield.start();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/ProgressSink.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <memory>
@@ -88,6 +89,7 @@ private:
     void setReportButtonsEnabled(bool enabled);
 
     Session& m_session;
+    QElapsedTimer m_sinceYield;
     std::unique_ptr<ReportWindowManager> m_reports;
     std::unique_ptr<QSettings> m_settings;  // user scope: what the login dialog remembers
     std::unique_ptr<frmRemoteConnection> m_login;
