@@ -562,6 +562,8 @@ void frmMain::retirePreviousLoad() {
     // just replaced: reporting it now would put the new source's port names on it.
     m_reports->closeAll();
     setReportButtonsEnabled(false);
+    txtSummaryInfo->clear();  // its counts belong to the retired load
+    txtSummaryInfo->hide();
 }
 
 bool frmMain::runDayRangeStep() {

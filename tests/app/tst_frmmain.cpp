@@ -274,6 +274,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.reportButtons(), allOff);
         QVERIFY(w.cmdParseLogs->isEnabled());
+        QVERIFY(w.txtSummaryInfo->toPlainText().isEmpty());  // no counts of the retired load
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QVERIFY2(
                 !(top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()),
