@@ -31,7 +31,7 @@ struct LoadState {
 };
 
 /**
- * The program-wide state that the spec's modules share: folders, the local database, the
+ * The program-wide state that the windows and modules share: folders, the local database, the
  * data source, the port dictionary, the captured time zone and the last load. One per run,
  * owned by main(); windows and the headless command receive a reference.
  */

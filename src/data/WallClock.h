@@ -55,10 +55,10 @@ public:
     WallSeconds localToUtc(WallSeconds local) const;
 
     /** UTCToLocalTime: \a utc as a date-time in UTC; the result carries the local clock
-        reading (its time spec is this zone). Whole seconds. */
+        reading (its time zone is this zone). Whole seconds. */
     QDateTime UTCToLocalTime(const QDateTime& utc) const;
     /** LocalTimeToUTC: the clock reading of \a local (its date and time fields, whatever
-        its spec) taken as local time; the result is in UTC. Whole seconds. */
+        its zone) taken as local time; the result is in UTC. Whole seconds. */
     QDateTime LocalTimeToUTC(const QDateTime& local) const;
 
     /** The local day: from the local midnight that begins \a day up to, not including,
