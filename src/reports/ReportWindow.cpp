@@ -404,20 +404,35 @@ void PortAxisReportWindow::preparePortChart(const QString& reportName, const QSt
                         longTimeText(end));
 }
 
-void PortAxisReportWindow::fillPortChart(const QStringList& names,
-                                         const QList<QList<double>>& series) {
-    Chart2D1->setSeriesCount(int(series.size()));
+MinuteWindow PortAxisReportWindow::minuteWindow() const {
+    const auto [start, end] = timeRange();
+    return {start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
+}
+
+void PortAxisReportWindow::drawPortBars(std::vector<PortBars> bars, const QStringList& seriesLabels,
+                                        int highestPort) {
+    // The chart lists the ports in name order, as the server sorts them.
+    std::stable_sort(bars.begin(), bars.end(),
+                     [](const PortBars& a, const PortBars& b) { return a.portName < b.portName; });
+    constexpr int kSeries = 4;
+    Chart2D1->setSeriesCount(kSeries);
     Chart2D1->clearValueLabels();
-    for (int s = 1; s <= series.size(); ++s) {
-        Chart2D1->setPointCount(s, int(names.size()));
+    for (int s = 1; s <= kSeries; ++s) {
+        Chart2D1->setPointCount(s, int(bars.size()));
     }
-    for (int i = 1; i <= names.size(); ++i) {
+    for (int i = 1; i <= int(bars.size()); ++i) {
         Chart2D1->setXValue(i, i);
-        for (int s = 1; s <= series.size(); ++s) {
-            Chart2D1->setYValue(s, i, series[s - 1].value(i - 1));
+        for (int s = 1; s <= kSeries; ++s) {
+            Chart2D1->setYValue(s, i, bars[i - 1].values[s - 1]);
         }
-        Chart2D1->addValueLabel(i, names[i - 1]);
+        Chart2D1->addValueLabel(i, bars[i - 1].portName);
     }
+    const int types[kSeries] = {CallTypeInbound, CallTypeMWI, CallTypeNotification, CallTypeTRAP};
+    for (int s = 1; s <= kSeries; ++s) {
+        Chart2D1->setSeriesLabel(s, seriesLabels.value(s - 1));
+        Chart2D1->setSeriesColor(s, callTypeColor(types[s - 1]));
+    }
+    setUpPortNavigation(highestPort);
 }
 
 }  // namespace tarvelin

@@ -2,6 +2,7 @@
 
 #include "reports/PortAxisNavigation.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportTables.h"
 #include "reports/ReportWindowManager.h"
 #include "reports/TimeAxisNavigation.h"
 #include "support/Twips.h"
@@ -10,6 +11,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <array>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -188,8 +192,16 @@ protected:
     std::pair<QTime, QTime> timeRange() const;
     /** Chart set-up and the two-line header of the per-port charts. */
     void preparePortChart(const QString& reportName, const QString& yTitle);
-    /** Port names on the X axis, one position per row. */
-    void fillPortChart(const QStringList& names, const QList<QList<double>>& series);
+    /** The pickers' window in minutes of the day. */
+    MinuteWindow minuteWindow() const;
+    /** One port's bars: inbound, MWI, notification, TRAP. */
+    struct PortBars {
+        QString portName;
+        std::array<double, 4> values{};
+    };
+    /** Draws the four call-type series over the ports in name order, labelled with the
+        names, and sets up navigation for \a highestPort. */
+    void drawPortBars(std::vector<PortBars> bars, const QStringList& seriesLabels, int highestPort);
 
     TimeRangeSource m_range;
 

@@ -70,8 +70,7 @@ frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progres
 
 void frmCallDistribution::load() {
     placeAtAnchor();
-    const auto [start, end] = timeRange();
-    const MinuteWindow window{start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
+    const MinuteWindow window = minuteWindow();
     Chart2D1->hold();
     Chart2D1->setBarLayout(ReportChart::BarLayout::Stacked);
     preparePortChart(QStringLiteral("Call Distribution Report"), QStringLiteral("Number of Calls"));
@@ -94,28 +93,17 @@ void frmCallDistribution::load() {
         m_session.prompt.message(noCallsLoadedMessage());
     }
 
-    // The chart lists the ports in name order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.portName < b.portName; });
-    QStringList names;
-    QList<QList<double>> values(4);
+    std::vector<PortBars> bars;
+    bars.reserve(rows.size());
     for (const CallDistributionRow& row : rows) {
-        names << row.portName;
-        values[0] << row.inboundCalls;
-        values[1] << row.mwiDialouts;
-        values[2] << row.notificationDialouts;
-        values[3] << row.trapDialouts;
+        bars.push_back({row.portName,
+                        {double(row.inboundCalls), double(row.mwiDialouts),
+                         double(row.notificationDialouts), double(row.trapDialouts)}});
     }
-    fillPortChart(names, values);
-    const QStringList labels = {QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
-                                QStringLiteral("Notification Dialouts"),
-                                QStringLiteral("TRAP Dialouts")};
-    const int types[] = {CallTypeInbound, CallTypeMWI, CallTypeNotification, CallTypeTRAP};
-    for (int s = 1; s <= 4; ++s) {
-        Chart2D1->setSeriesLabel(s, labels[s - 1]);
-        Chart2D1->setSeriesColor(s, callTypeColor(types[s - 1]));
-    }
-    setUpPortNavigation(highest);
+    drawPortBars(std::move(bars),
+                 {QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
+                  QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+                 highest);
     Chart2D1->release();
 }
 

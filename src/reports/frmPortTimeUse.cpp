@@ -85,8 +85,7 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
 
 void frmPortTimeUse::load() {
     placeAtAnchor();
-    const auto [start, end] = timeRange();
-    const MinuteWindow window{start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
+    const MinuteWindow window = minuteWindow();
     Chart2D1->hold();
     // Stacked: a port's column is its busy time, which the total-time scale puts in proportion.
     Chart2D1->setBarLayout(ReportChart::BarLayout::Stacked);
@@ -110,27 +109,17 @@ void frmPortTimeUse::load() {
         m_session.prompt.message(noCallsLoadedMessage());
     }
 
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.portName < b.portName; });
-    QStringList names;
-    QList<QList<double>> values(4);
+    std::vector<PortBars> bars;
+    bars.reserve(rows.size());
     for (const PortTimeUsageRow& row : rows) {
-        names << row.portName;
-        values[0] << row.inboundCallSeconds;
-        values[1] << row.mwiDialoutSeconds;
-        values[2] << row.notificationDialoutSeconds;
-        values[3] << row.trapDialoutSeconds;
+        bars.push_back({row.portName,
+                        {double(row.inboundCallSeconds), double(row.mwiDialoutSeconds),
+                         double(row.notificationDialoutSeconds), double(row.trapDialoutSeconds)}});
     }
-    fillPortChart(names, values);
-    const QStringList labels = {QStringLiteral("Incoming Calls"), QStringLiteral("MWI Dialouts"),
-                                QStringLiteral("Notification Dialouts"),
-                                QStringLiteral("TRAP Dialouts")};
-    const int types[] = {CallTypeInbound, CallTypeMWI, CallTypeNotification, CallTypeTRAP};
-    for (int s = 1; s <= 4; ++s) {
-        Chart2D1->setSeriesLabel(s, labels[s - 1]);
-        Chart2D1->setSeriesColor(s, callTypeColor(types[s - 1]));
-    }
-    setUpPortNavigation(highest);
+    drawPortBars(std::move(bars),
+                 {QStringLiteral("Incoming Calls"), QStringLiteral("MWI Dialouts"),
+                  QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+                 highest);
     Chart2D1->release();
     lngDefaultYAxisMax = qRound(Chart2D1->yAxisMax());
 }
