@@ -67,8 +67,11 @@ int buildPortDictionaryFromBackup(PortDictionary& dict, QSqlDatabase backup) {
 StoredRange storedEventRange(QSqlDatabase source) {
     StoredRange range;
     QSqlQuery q(source);
+    // Bounded, so that one unreadable value in a copy (text sorts after every date) cannot
+    // hide the real range.
     if (!q.exec(QStringLiteral("SELECT MAX(CreatedDateTime) AS MAX_date, MIN(CreatedDateTime) "
-                               "AS MIN_Date FROM tbl_PortActivity")) ||
+                               "AS MIN_Date FROM tbl_PortActivity WHERE CreatedDateTime BETWEEN "
+                               "'1900-01-01 00:00:00' AND '9999-12-31 23:59:59'")) ||
         !q.next()) {
         return range;
     }

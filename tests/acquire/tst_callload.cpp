@@ -321,10 +321,15 @@ private slots:
 
     void storedRangeGivesBothEnds() {
         Fixture fx;
-        QVERIFY(fx.open(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-01 23:00:00"),
-                             QStringLiteral("2026-12-01 23:01:00"), QStringLiteral("P")) +
-                        call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
-                             QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("P"))));
+        QVERIFY(
+            fx.open(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-01 23:00:00"),
+                         QStringLiteral("2026-12-01 23:01:00"), QStringLiteral("P")) +
+                    call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                         QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("P")) +
+                    // Unreadable times sort before and after every date as text.
+                    std::vector<ActivityRow>{
+                        {QStringLiteral("z"), 1, QStringLiteral("garbage"), QStringLiteral("P")},
+                        {QStringLiteral("y"), 1, QStringLiteral(" "), QStringLiteral("P")}}));
         const StoredRange r = storedEventRange(fx.session.source.database());
         QVERIFY(r.valid);
         QCOMPARE(r.minUtc, QStringLiteral("2026-12-01 23:00:00"));
