@@ -10,20 +10,23 @@
 
 namespace tarvelin::test {
 
+/** A RawPortData row with the fields the computations read. */
+inline RawPortRecord rawCall(int port, int type, int startMinute, int endMinute,
+                             qint64 seconds = 60, int available = 10, int inUse = 2) {
+    RawPortRecord r;
+    r.port = port;
+    r.callType = type;
+    r.startMinute = startMinute;
+    r.endMinute = endMinute;
+    r.seconds = seconds;
+    r.linesAvailableToTakeCalls = available;
+    r.linesInUse = inUse;
+    return r;
+}
+
 /** A small day on three ports whose four summaries are checked in under expected/. */
 inline std::vector<RawPortRecord> summaryFixtureCalls() {
-    const auto call = [](int port, int type, int start, int end, qint64 seconds, int available,
-                         int inUse) {
-        RawPortRecord r;
-        r.port = port;
-        r.callType = type;
-        r.startMinute = start;
-        r.endMinute = end;
-        r.seconds = seconds;
-        r.linesAvailableToTakeCalls = available;
-        r.linesInUse = inUse;
-        return r;
-    };
+    const auto call = rawCall;
     return {
         call(1, 1, 0, 2, 130, 7, 1),    call(2, 1, 59, 61, 95, 6, 2),
         call(3, 3, 60, 60, 20, 5, 3),   call(1, 2, 61, 75, 840, 7, 1),

@@ -1,3 +1,4 @@
+#include "SummaryFixture.h"
 #include "data/PortDictionary.h"
 #include "reports/ReportTables.h"
 #include "support/TestFolders.h"
@@ -12,18 +13,7 @@ using namespace tarvelin;
 
 namespace {
 
-RawPortRecord call(int port, int type, int startMinute, int endMinute, qint64 seconds = 60,
-                   int available = 10, int inUse = 2) {
-    RawPortRecord r;
-    r.port = port;
-    r.callType = type;
-    r.startMinute = startMinute;
-    r.endMinute = endMinute;
-    r.seconds = seconds;
-    r.linesAvailableToTakeCalls = available;
-    r.linesInUse = inUse;
-    return r;
-}
+using test::rawCall;
 
 bool run(QSqlDatabase db, const QString& sql) {
     return QSqlQuery(db).exec(sql);
@@ -63,9 +53,9 @@ private:
 
 void TestReportTables::portAvailabilityAggregatesEachMinute() {
     const std::vector<RawPortRecord> raw = {
-        call(1, 1, 100, 101, 60, 20, 4), call(2, 1, 0, 1, 60, 7, 3),
-        call(2, 3, 100, 102, 60, 12, 9), call(3, 2, 1439, 1439, 10, 8, 1),
-        call(3, 4, 100, 100, 5, 15, 6),  call(1, 1, 200, 201, 30, 1200, 2),
+        rawCall(1, 1, 100, 101, 60, 20, 4), rawCall(2, 1, 0, 1, 60, 7, 3),
+        rawCall(2, 3, 100, 102, 60, 12, 9), rawCall(3, 2, 1439, 1439, 10, 8, 1),
+        rawCall(3, 4, 100, 100, 5, 15, 6),  rawCall(1, 1, 200, 201, 30, 1200, 2),
     };
     const auto rows = computePortAvailability(raw, 30);
     QCOMPARE(rows.size(), std::size_t(1440));
@@ -77,7 +67,7 @@ void TestReportTables::portAvailabilityAggregatesEachMinute() {
 }
 
 void TestReportTables::portAvailabilityWithoutCalls() {
-    const std::vector<RawPortRecord> raw = {call(1, 1, 10, 12, 60, 20, 4)};
+    const std::vector<RawPortRecord> raw = {rawCall(1, 1, 10, 12, 60, 20, 4)};
     const auto rows = computePortAvailability(raw, 24);
     QCOMPARE(rows[11], (PortAvailabilityRow{11, 24, 0, std::nullopt, std::nullopt}));
     // A call still going on does not make its later minutes busy.
@@ -92,8 +82,8 @@ void TestReportTables::portAvailabilityWithoutCalls() {
 
 void TestReportTables::callTrafficCountsByType() {
     const std::vector<RawPortRecord> raw = {
-        call(1, 1, 10, 11), call(2, 1, 10, 10), call(3, 3, 10, 12),
-        call(1, 4, 10, 15), call(1, 2, 11, 12), call(2, 7, 12, 13),
+        rawCall(1, 1, 10, 11), rawCall(2, 1, 10, 10), rawCall(3, 3, 10, 12),
+        rawCall(1, 4, 10, 15), rawCall(1, 2, 11, 12), rawCall(2, 7, 12, 13),
     };
     const auto rows = computeCallTraffic(raw);
     QCOMPARE(rows.size(), std::size_t(1440));
@@ -104,7 +94,7 @@ void TestReportTables::callTrafficCountsByType() {
 }
 
 void TestReportTables::callTrafficCountsPast16Bits() {
-    const std::vector<RawPortRecord> raw(40000, call(1, 1, 720, 721));
+    const std::vector<RawPortRecord> raw(40000, rawCall(1, 1, 720, 721));
     QCOMPARE(computeCallTraffic(raw)[720].inboundCalls, 40000);
     QCOMPARE(computeCallDistribution(raw, {0, 1439}, 1, threePorts())[0].inboundCalls, 40000);
 }
@@ -126,7 +116,7 @@ void TestReportTables::perPortWindow() {
     QFETCH(int, startMinute);
     QFETCH(int, endMinute);
     QFETCH(int, counted);
-    const std::vector<RawPortRecord> raw = {call(2, 1, startMinute, endMinute, 40)};
+    const std::vector<RawPortRecord> raw = {rawCall(2, 1, startMinute, endMinute, 40)};
     const MinuteWindow window{480, 1020};
     const PortDictionary ports = threePorts();
 
@@ -139,8 +129,8 @@ void TestReportTables::perPortWindow() {
 
 void TestReportTables::callDistributionRows() {
     const std::vector<RawPortRecord> raw = {
-        call(1, 1, 10, 11), call(1, 3, 10, 11), call(1, 3, 20, 21), call(3, 2, 30, 31),
-        call(3, 4, 30, 31), call(3, 7, 30, 31), call(4, 1, 30, 31),
+        rawCall(1, 1, 10, 11), rawCall(1, 3, 10, 11), rawCall(1, 3, 20, 21), rawCall(3, 2, 30, 31),
+        rawCall(3, 4, 30, 31), rawCall(3, 7, 30, 31), rawCall(4, 1, 30, 31),
     };
     const auto rows = computeCallDistribution(raw, {0, 1439}, 3, threePorts());
     QCOMPARE(rows.size(), std::size_t(3));
@@ -153,9 +143,9 @@ void TestReportTables::callDistributionRows() {
 
 void TestReportTables::portTimeUsageSkipsNegativeSeconds() {
     const std::vector<RawPortRecord> raw = {
-        call(1, 1, 10, 11, 100), call(1, 1, 10, 11, -1), call(1, 1, 12, 12, 0),
-        call(2, 3, 10, 12, 70),  call(2, 3, 10, 12, 5),  call(2, 2, 10, 12, 8),
-        call(2, 4, 10, 12, 9),
+        rawCall(1, 1, 10, 11, 100), rawCall(1, 1, 10, 11, -1), rawCall(1, 1, 12, 12, 0),
+        rawCall(2, 3, 10, 12, 70),  rawCall(2, 3, 10, 12, 5),  rawCall(2, 2, 10, 12, 8),
+        rawCall(2, 4, 10, 12, 9),
     };
     const auto rows = computePortTimeUsage(raw, {0, 1439}, 3, threePorts());
     QCOMPARE(rows.size(), std::size_t(3));
@@ -180,8 +170,8 @@ void TestReportTables::highestPortInWindow() {
     QFETCH(int, startMinute);
     QFETCH(int, endMinute);
     QFETCH(int, highest);
-    const std::vector<RawPortRecord> raw = {call(25, 1, 100, 110), call(3, 1, 200, 210),
-                                            call(30, 4, 800, 900), call(7, 1, 650, 700)};
+    const std::vector<RawPortRecord> raw = {rawCall(25, 1, 100, 110), rawCall(3, 1, 200, 210),
+                                            rawCall(30, 4, 800, 900), rawCall(7, 1, 650, 700)};
     QCOMPARE(tarvelin::highestPortInWindow(raw, {startMinute, endMinute}), highest);
 }
 
@@ -202,7 +192,7 @@ void TestReportTables::tablesRoundTrip() {
         QString error;
 
         std::vector<PortAvailabilityRow> availability =
-            computePortAvailability(std::vector<RawPortRecord>{call(1, 1, 5, 6, 60, 9, 4)}, 12);
+            computePortAvailability(std::vector<RawPortRecord>{rawCall(1, 1, 5, 6, 60, 9, 4)}, 12);
         QVERIFY2(writePortAvailability(db, availability, &error), qPrintable(error));
         QCOMPARE(readPortAvailability(db, &error), availability);
         QCOMPARE(readPortAvailability(db)[6].lastMaxLinesInUse, std::nullopt);
