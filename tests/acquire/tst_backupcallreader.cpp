@@ -132,11 +132,6 @@ int countStarts(QSqlDatabase db, const UtcWindow& w) {
     return q.exec() && q.next() ? q.value(0).toInt() : -1;
 }
 
-std::vector<ActivityRow> operator+(std::vector<ActivityRow> a, const std::vector<ActivityRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 ActivityRow row(const char* guid, QVariant type, const char* at, const char* port,
                 QVariant available = 10, QVariant inUse = 1) {
     return {QString::fromUtf8(guid), std::move(type),      QString::fromUtf8(at),

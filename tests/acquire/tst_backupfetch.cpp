@@ -19,11 +19,6 @@ using namespace tarvelin::test;
 
 namespace {
 
-std::vector<ActivityRow> operator+(std::vector<ActivityRow> a, const std::vector<ActivityRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 /** A server stand-in in SQLite: the tables behind views named as the server names them. */
 QString makeServer(const QString& path, const std::vector<ActivityRow>& rows, bool withCalls = true,
                    bool brokenView = false) {

@@ -38,11 +38,6 @@ public:
     bool ended = false;
 };
 
-std::vector<ActivityRow> operator+(std::vector<ActivityRow> a, const std::vector<ActivityRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 /** A session over a fixture backup, in a chosen zone. */
 struct Fixture {
     explicit Fixture(const char* zone = "UTC")

@@ -25,11 +25,6 @@ using namespace tarvelin::test;
 
 namespace {
 
-std::vector<ActivityRow> operator+(std::vector<ActivityRow> a, const std::vector<ActivityRow>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 struct MainFixture {
     MainFixture() : db(folders.installDir(), folders.dataDir()) {
         ok = db.prepare(prompt);

@@ -23,6 +23,13 @@ std::vector<ActivityRow> call(const QString& guid, int serverType, const QString
                               const QString& hangupUtc, const QString& port, int available = 10,
                               int inUse = 1);
 
+/** Rows of \a a followed by those of \a b. */
+inline std::vector<ActivityRow> operator+(std::vector<ActivityRow> a,
+                                          const std::vector<ActivityRow>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 /** Appends \a more to \a rows in place. */
 void append(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more);
 
