@@ -4,9 +4,12 @@
 #include "acquire/OdbcConnection.h"
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
+#include "chart/ChartPainter.h"
 #include "cli/TableCsv.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ChartModel.h"
+#include "reports/ReportEngine.h"
 #include "reports/Summaries.h"
 #include "support/ProgressSink.h"
 #include "support/StreamPrompt.h"
@@ -412,18 +415,17 @@ private:
     ReportExit openServer(Session& session);
     std::optional<QString> password();
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
+    bool writeChart(const ReportTable& table, const Session& session, const QString& path);
     bool writeBytes(const QString& path, const QByteArray& bytes);
 
     const ReportOptions& m_options;
     const ReportCommandIo& m_io;
     QString m_serverPassword;
+    /** The table of the report just written, for its chart. */
+    ReportTable m_lastTable;
 };
 
 ReportExit Run::exec() {
-    if (!m_options.chart.isEmpty() && !m_io.renderChart) {
-        error(QStringLiteral("--chart: charts are not available in this build"));
-        return ReportExit::Usage;
-    }
     // Read the password before anything slow, so a pipe that gives none fails at once.
     std::optional<QString> serverPassword;
     if (!m_options.server.isEmpty()) {
@@ -522,9 +524,7 @@ ReportExit Run::exec() {
             const QString path = m_options.all
                                      ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
                                      : m_options.chart;
-            QString why;
-            if (!m_io.renderChart(*kind, session, m_options.window, path, &why)) {
-                error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
+            if (!writeChart(m_lastTable, session, path)) {
                 result = ReportExit::OutputFailed;
             }
         }
@@ -595,53 +595,36 @@ ReportExit Run::openServer(Session& session) {
 }
 
 QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
-    QSqlDatabase db = session.localDb.database();
-    const int maxPort = std::max(session.load.iMaxPortID, 0);
-    QString why;
-    bool stored = true;
-    QByteArray table;
-    // The result tables are stored as the windows store them, so the summary is read back
-    // from the same table the summary window reads.
-    switch (target) {
-        case ReportTarget::PortAvailability: {
-            const auto rows = computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
-            stored = writePortAvailability(db, rows, &why);
-            table = tableCsvBytes(rows);
-            break;
-        }
-        case ReportTarget::CallTraffic: {
-            const auto rows = computeCallTraffic(session.raw);
-            stored = writeCallTraffic(db, rows, &why);
-            table = tableCsvBytes(rows);
-            break;
-        }
-        case ReportTarget::CallDistribution: {
-            const auto rows =
-                computeCallDistribution(session.raw, m_options.window, maxPort, session.ports);
-            stored = writeCallDistribution(db, rows, &why);
-            table = tableCsvBytes(rows);
-            break;
-        }
-        case ReportTarget::PortTimeUse: {
-            const auto rows =
-                computePortTimeUsage(session.raw, m_options.window, maxPort, session.ports);
-            stored = writePortTimeUsage(db, rows, &why);
-            table = tableCsvBytes(rows);
-            break;
-        }
-        case ReportTarget::RawPortData:
-            return tableCsvBytes(std::span<const RawPortRecord>(session.raw));
+    const std::optional<ReportKind> kind = reportKindOf(target);
+    if (!kind) {
+        return tableCsvBytes(std::span<const RawPortRecord>(session.raw));
     }
     const QString name = reportTargetName(target);
-    if (!stored) {
-        error(QStringLiteral("%1: could not store the result table: %2").arg(name, why));
+    const ReportTable table = runReport(session, *kind, m_options.window);
+    if (!table.error.isEmpty()) {
+        error(QStringLiteral("%1: could not store the result table: %2").arg(name, table.error));
         *ok = false;
         return {};
     }
-    if (m_options.form == OutputForm::Table) {
-        return table;
+    if (!m_options.chart.isEmpty()) {
+        m_lastTable = table;
     }
-    const SummaryTable summary = loadSummary(*reportKindOf(target), db, session.ports, &why);
+    if (m_options.form == OutputForm::Table) {
+        switch (*kind) {
+            case ReportKind::PortAvailability:
+                return tableCsvBytes(table.portAvailability);
+            case ReportKind::CallTraffic:
+                return tableCsvBytes(table.callTraffic);
+            case ReportKind::CallDistribution:
+                return tableCsvBytes(table.callDistribution);
+            case ReportKind::PortTimeUse:
+                return tableCsvBytes(table.portTimeUsage);
+        }
+    }
+    // The summary is read back from the stored table, as the summary window reads it.
+    QString why;
+    const SummaryTable summary =
+        loadSummary(*kind, session.localDb.database(), session.ports, &why);
     if (!why.isEmpty()) {
         error(QStringLiteral("%1: could not read the result table: %2").arg(name, why));
         *ok = false;
@@ -651,6 +634,20 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
         warning(message);
     }
     return summaryCsvBytes(summary);
+}
+
+bool Run::writeChart(const ReportTable& table, const Session& session, const QString& path) {
+    ChartContext context;
+    context.day = session.load.dtReportDay;
+    context.from = QTime(m_options.window.startMinute / 60, m_options.window.startMinute % 60);
+    context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
+    const ChartModel model = chartModel(table, context);
+    QString why;
+    if (!saveChartFile(model, ChartView::whole(model), reportChartSize(table.kind), path, &why)) {
+        error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
+        return false;
+    }
+    return true;
 }
 
 bool Run::writeBytes(const QString& path, const QByteArray& bytes) {

@@ -79,13 +79,7 @@ QString reportCommandHelp();
 /** The text of a usage error: the message and the hint to --help. */
 QString usageErrorText(const QString& message);
 
-/**
- * Draws the chart of \a kind as its window shows it at "no Zoom" into \a path. Set by the
- * executable; unset, --chart is refused as not available.
- */
 struct Session;
-using ChartRenderer = std::function<bool(ReportKind kind, Session& session, MinuteWindow window,
-                                         const QString& path, QString* error)>;
 
 /** Where the command's text goes and what it may read. */
 struct ReportCommandIo {
@@ -103,7 +97,6 @@ struct ReportCommandIo {
     std::optional<QString> passwordFromEnvironment;
     /** The connection-string template setting (used without --odbc-template). */
     QString odbcTemplateSetting;
-    ChartRenderer renderChart;
 };
 
 /** Runs the command: opens the source, loads the day, computes and writes the reports. */

@@ -1,8 +1,7 @@
 #include "acquire/OdbcConnection.h"
-#include "cli/ReportChartFile.h"
 #include "cli/ReportCommand.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -29,14 +28,14 @@ int main(int argc, char* argv[]) {
     using tarvelin::ParsedCommandLine;
     const ParsedCommandLine parsed = tarvelin::parseReportCommandLine(arguments);
 
-    // Only a chart needs the widget classes; it is drawn without a display unless the caller
+    // Only a chart needs fonts and painting; it is drawn without a display unless the caller
     // chose a platform.
     std::unique_ptr<QCoreApplication> app;
     if (parsed.action == ParsedCommandLine::Action::Run && !parsed.options.chart.isEmpty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
@@ -77,7 +76,6 @@ int main(int argc, char* argv[]) {
         io.passwordFromEnvironment = qEnvironmentVariable("TARVELIN_PASSWORD");
     }
     io.odbcTemplateSetting = tarvelin::odbcTemplateFrom(QSettings());
-    io.renderChart = tarvelin::reportChartRenderer();
 
     const tarvelin::ReportExit exit = tarvelin::runReportCommand(parsed.options, io);
     out.flush();

@@ -16,6 +16,13 @@ namespace tarvelin {
 class LocalDatabase;
 class Prompt;
 
+/** A per-port result table stored in the working database, and the minutes it covers. */
+struct StoredReport {
+    int kind = -1;
+    int startMinute = 0;
+    int endMinute = 0;
+};
+
 /** What the last load left for the reports. Reset at the start of every load. */
 struct LoadState {
     CallCounters counters;
@@ -28,6 +35,8 @@ struct LoadState {
     qint64 emptyPortRows = 0;
     /** Raised by every load, so windows can tell that their data is stale. */
     std::uint64_t generation = 0;
+    /** Per-port tables stored since the load, so an unchanged request reads them back. */
+    std::vector<StoredReport> storedReports;
 };
 
 /**

@@ -5,23 +5,26 @@
 namespace tarvelin {
 
 /**
- * Zoom and scroll of the two per-port charts, as a value. Navigation exists only when the
- * highest port with a call in the report's time window is kMinimumHighestPort or more.
+ * Zoom and scroll of the two per-port charts, as a value. Ports are the chart's positions
+ * 0 .. count - 1; the scroll bar's value is the first port shown, so its end shows the last
+ * port and one step moves by one port. Navigation exists from kMinimumPorts ports on.
  */
 struct PortAxisState {
     static constexpr int kZoomPorts = 24;
-    static constexpr int kMinimumHighestPort = kZoomPorts + 1;
-    static constexpr int kMinimum = 1;
+    static constexpr int kMinimumPorts = kZoomPorts + 1;
 
-    /** mnuZoom24Ports checked; otherwise mnuZoomNone is. */
+    /** Number of ports on the chart. */
+    int count = 0;
+    /** "Show 24 Ports" checked; otherwise "No Zoom" is. */
     bool zoom24 = false;
-    /** The scroll bar: maximum is the highest port in the window. */
-    int maximum = kMinimum;
-    int value = kMinimum;
-    int largeChange = kMinimum;
+    /** First port shown (the scroll bar's value). */
+    int value = 0;
+    int largeChange = 0;
     int smallChange = 1;
     bool scrollEnabled = false;
 
+    /** The scroll bar's maximum: the first port of the last full view. */
+    int maximum() const { return zoom24 ? count - kZoomPorts : 0; }
     bool operator==(const PortAxisState&) const = default;
 };
 
@@ -30,22 +33,19 @@ struct PortAxisStep {
     XRange range;
 };
 
-/** Whether a chart whose highest port in the time window is \a highestPort gets navigation. */
-constexpr bool portNavigationAvailable(int highestPort) {
-    return highestPort >= PortAxisState::kMinimumHighestPort;
+/** Whether a chart of \a count ports gets navigation. */
+constexpr bool portNavigationAvailable(int count) {
+    return count >= PortAxisState::kMinimumPorts;
 }
 
-/** The state the load sets up: value 1 of 1 .. \a highestPort, before "No Zoom" runs. */
-PortAxisState portAxisStart(int highestPort);
+/** The state of a freshly drawn chart of \a count ports: every port shown. */
+PortAxisState portAxisStart(int count);
 
-/** mnuZoomNone_Click: all ports, 1 .. maximum + 1, scroll bar disabled and back at 1. */
+/** Every port, scroll bar disabled; the first port is remembered for the next zoom. */
 PortAxisStep portZoomNone(PortAxisState state);
-/** mnuZoom24Ports_Click: 24 ports from the current value, kept inside the maximum. */
+/** 24 ports from the current first port, kept inside the chart. */
 PortAxisStep portZoom24(PortAxisState state);
-/** RefreshPortAxisRange for the zoom mode that \a state holds. */
-PortAxisStep portRefreshRange(PortAxisState state);
-/** ScrollBar_Change: shows value - 1 .. value + 23 when zoomed; at the right end
-    maximum - 25 .. maximum. */
+/** The scroll bar now reads \a value. */
 PortAxisStep portScroll(PortAxisState state, int value);
 
 }  // namespace tarvelin

@@ -6,51 +6,41 @@
 #include "support/HelpAndAbout.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
+#include "support/Twips.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLocale>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tarvelin {
 
-QColor callTypeColor(int callType) {
-    switch (callType) {
-        case 1:
-            return QColor(0x00, 0x72, 0xB2);  // blue
-        case 2:
-            return QColor(0x00, 0x9E, 0x73);  // bluish green
-        case 3:
-            return QColor(0xE6, 0x9F, 0x00);  // orange
-        case 4:
-            return QColor(0xD5, 0x5E, 0x00);  // vermillion
-        default:
-            return QColor(0x99, 0x99, 0x99);
-    }
+namespace {
+
+const QString kChartFolderKey = QStringLiteral("Charts/LastFolder");
+
+/** Report and summary windows open in turn at a few offsets, so none hides another. */
+int nextCascadeStep() {
+    static int step = 0;
+    return step++ % 6;
 }
 
-QString longTimeText(const QTime& time) {
-    const QLocale locale;
-    // The pickers hold a time of day: the zone that the long format may name does not apply.
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return locale.toString(time, format.trimmed());
-}
+}  // namespace
 
 QString noCallsLoadedMessage() {
     return QStringLiteral(
@@ -66,48 +56,49 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
     setObjectName(m_traits.name);
     setWindowTitle(m_traits.caption);
 
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(m_client);
-    m_client->installEventFilter(this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
 
-    m_frame = new QGroupBox(m_traits.frameCaption, m_client);
+    m_topRow = new QHBoxLayout;
+    m_topRow->setSpacing(12);
+    m_frame = new QGroupBox(m_traits.frameCaption, client);
     m_frame->setObjectName(m_traits.frameName);
-    auto* row = new QHBoxLayout(m_frame);
-    row->setContentsMargins(8, 0, 8, 2);
-    row->setSpacing(12);
-    row->addStretch(1);
+    m_boxRow = new QHBoxLayout(m_frame);
+    m_boxRow->setContentsMargins(8, 2, 8, 2);
+    m_boxRow->setSpacing(12);
+    m_topRow->addWidget(m_frame);
+    m_topRow->addStretch(1);
+    column->addLayout(m_topRow);
 
-    Chart2D1 = new ReportChart(m_client);
+    Chart2D1 = new ReportChart(client);
     Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
+    column->addWidget(Chart2D1, 1);
 
-    ScrollBar = new QScrollBar(Qt::Horizontal, m_client);
+    ScrollBar = new QScrollBar(Qt::Horizontal, client);
     ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
-
-    const auto place = [this](QWidget* w, const TwipsRect& r) {
-        w->setGeometry(twipsToPixels(this, r.left), twipsToPixels(this, r.top),
-                       twipsToPixels(this, r.width), twipsToPixels(this, r.height));
-    };
-    const ReportLayout& l = m_traits.layout;
-    place(m_frame, l.frame);
-    place(Chart2D1, l.chart);
-    place(ScrollBar, l.scrollBar);
+    column->addWidget(ScrollBar);
 }
 
 ReportWindow::~ReportWindow() = default;
 
-QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int index, const QString& caption,
-                                      bool checked) {
-    auto* box = new QCheckBox(caption, m_frame);
-    box->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(index));
-    box->setChecked(checked);
-    auto* row = static_cast<QHBoxLayout*>(m_frame->layout());
-    row->insertWidget(row->count() - 1, box);
-    // The design width suits the original fonts; grow so no caption is cut off.
-    m_frame->resize(std::max(m_frame->width(), m_frame->sizeHint().width()), m_frame->height());
-    connect(box, &QCheckBox::toggled, this,
-            [this, index](bool on) { seriesBoxClicked(index, on); });
-    return box;
+QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int box, int series,
+                                      const QString& caption, bool checked) {
+    auto* check = new QCheckBox(caption, m_frame);
+    check->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(box));
+    check->setChecked(checked);
+    m_boxRow->addWidget(check);
+    m_boxes[box] = check;
+    m_boxSeries[box] = series;
+    connect(check, &QCheckBox::toggled, this, [this, box](bool on) { seriesBoxClicked(box, on); });
+    return check;
+}
+
+void ReportWindow::addToTopRow(QWidget* widget) {
+    m_topRow->insertWidget(m_topRow->count() - 1, widget, 0, Qt::AlignBottom);
 }
 
 QMenu* ReportWindow::addMenu(const QString& name, const QString& caption) {
@@ -132,6 +123,9 @@ void ReportWindow::addSeparator(QMenu* menu, const QString& name) {
 
 void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
                                    QAction* help, QAction* about) {
+    print->setShortcut(QKeySequence::Print);
+    save->setShortcut(QKeySequence::Save);
+    help->setShortcut(QKeySequence::HelpContents);
     connect(print, &QAction::triggered, this, &ReportWindow::printChart);
     connect(save, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
     connect(summary, &QAction::triggered, this,
@@ -143,80 +137,77 @@ void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summa
 }
 
 void ReportWindow::applyDesignSize() {
-    const ReportLayout& l = m_traits.layout;
+    const auto px = [this](int twips) { return twipsToPixels(this, twips); };
     const int menuHeight = menuBar()->sizeHint().height();
-    setMinimumSize(twipsToPixels(this, l.minimumWidth), twipsToPixels(this, l.minimumHeight));
-    resize(twipsToPixels(this, l.clientWidth), twipsToPixels(this, l.clientHeight) + menuHeight);
-    // A hidden window lays out its client area only when shown; do it now so the chart has
-    // its size for the load.
-    m_client->resize(twipsToPixels(this, l.clientWidth), twipsToPixels(this, l.clientHeight));
-    formResize();
+    const QSize minimum(px(m_traits.minimumWidth), px(m_traits.minimumHeight) + menuHeight);
+    setMinimumSize(minimum.expandedTo(minimumSizeHint()));
+    resize(QSize(px(m_traits.clientWidth), px(m_traits.clientHeight) + menuHeight)
+               .expandedTo(minimumSize()));
+    // A hidden window lays out only when shown; do it now so the chart has its size at once.
+    layout()->activate();
+    centralWidget()->layout()->activate();
 }
 
-void ReportWindow::placeAtAnchor() {
-    if (m_anchor) {
-        move(m_anchor->pos());
-    }
-}
-
-void ReportWindow::loadError(const QString& prefix, const QString& description) {
-    m_session.prompt.message(prefix + description);
-}
-
-bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_client && event->type() == QEvent::Resize) {
-        formResize();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void ReportWindow::formResize() {
-    if (isMinimized()) {
+void ReportWindow::placeBesideAnchor() {
+    if (m_placed || !m_anchor) {
         return;
     }
-    const auto px = [this](int twips) { return twipsToPixels(this, twips); };
-    const int clientW = m_client->width();
-    const int clientH = m_client->height();
-    const ReportLayout& l = m_traits.layout;
-    QRect chart = Chart2D1->geometry();
-    QRect scroll = ScrollBar->geometry();
-    // A size that would become negative keeps its last value.
-    const auto setWidth = [](QRect& r, int w) {
-        if (w > 0)
-            r.setWidth(w);
-    };
-    const auto setHeight = [](QRect& r, int h) {
-        if (h > 0)
-            r.setHeight(h);
-    };
-    switch (l.rule) {
-        case ResizeRule::TimeAxis:
-            setWidth(chart, clientW - px(250));
-            setHeight(chart, clientH - px(1200));
-            scroll.moveTop(chart.top() + chart.height() + px(40));
-            break;
-        case ResizeRule::CallDistribution:
-            setHeight(chart, clientH - px(1155));
-            scroll.moveTop(clientH - px(270));
-            setWidth(chart, clientW - px(250));
-            break;
-        case ResizeRule::PortTimeUse:
-            setHeight(chart, clientH - px(1170));
-            scroll.moveTop(clientH - px(285));
-            setWidth(chart, clientW - px(100));
-            break;
+    m_placed = true;
+    const QRect anchor = m_anchor->frameGeometry();
+    const int step = nextCascadeStep() * 28;
+    QPoint at(anchor.right() + 8 + step, anchor.top() + step);
+    if (const QScreen* screen = m_anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.x() + width() > room.right()) {
+            // No room beside it: cascade over the main window, never exactly on top of it.
+            at = anchor.topLeft() + QPoint(40 + step, 40 + step);
+        }
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
     }
-    setWidth(scroll, chart.width());
-    Chart2D1->setGeometry(chart);
-    ScrollBar->setGeometry(scroll);
+    move(at);
 }
 
-void ReportWindow::seriesBoxClicked(int index, bool checked) {
-    Chart2D1->setSeriesShown(index + 1, checked);
+int ReportWindow::seriesOfBox(int box) const {
+    const auto it = m_boxSeries.find(box);
+    return it == m_boxSeries.end() ? -1 : it->second;
+}
+
+ChartContext ReportWindow::chartContext() const {
+    ChartContext context;
+    context.day = m_session.load.dtReportDay;
+    return context;
+}
+
+void ReportWindow::load() {
+    placeBesideAnchor();
+    m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
+    if (!m_table.error.isEmpty()) {
+        m_session.prompt.message(m_traits.loadError + m_table.error);
+    }
+    afterRun();
+    m_progress.begin(m_traits.generating, 1);
+    m_progress.yield();
+    redraw();
+    m_progress.setValue(1);
+    m_progress.end();
+}
+
+void ReportWindow::redraw() {
+    Chart2D1->setModel(chartModel(m_table, chartContext()));
+    for (const auto& [box, check] : m_boxes) {
+        Chart2D1->setSeriesShown(seriesOfBox(box), check->isChecked());
+    }
+    afterDraw();
+}
+
+void ReportWindow::seriesBoxClicked(int box, bool checked) {
+    Chart2D1->setSeriesShown(seriesOfBox(box), checked);
 }
 
 void ReportWindow::printChart() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
     if (!m_session.prompt.choosePrinter(printer)) {
         return;
     }
@@ -231,22 +222,27 @@ QString ReportWindow::defaultBitmapPath() const {
     if (!day.isValid()) {
         day = QDate::currentDate();
     }
-    const QString name = QStringLiteral("%1%2_%3_%4.BMP")
+    const QString name = QStringLiteral("%1%2_%3_%4.png")
                              .arg(m_traits.bitmapPrefix)
                              .arg(day.month())
                              .arg(day.day())
                              .arg(day.year());
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
+    QString folder = QSettings().value(kChartFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    }
+    return QDir(folder).filePath(name);
 }
 
 void ReportWindow::saveChartToBitmap() {
-    QString path = m_session.prompt.saveFile(m_traits.saveCaption, defaultBitmapPath(),
-                                             QStringLiteral("BMP Files (*.BMP)"));
+    QString path = m_session.prompt.saveFile(
+        m_traits.saveCaption, defaultBitmapPath(),
+        QStringLiteral("PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".BMP");
+        path += QStringLiteral(".png");
     }
     QString error;
     if (!Chart2D1->saveToFile(path, &error)) {
@@ -254,7 +250,9 @@ void ReportWindow::saveChartToBitmap() {
             QStringLiteral("The chart could not be saved to %1: %2. Choose another folder or "
                            "file name and try again.")
                 .arg(QDir::toNativeSeparators(path), error));
+        return;
     }
+    QSettings().setValue(kChartFolderKey, QFileInfo(path).absolutePath());
 }
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------
@@ -274,26 +272,32 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const QStringList& captions
             ScrollBar_Change(value);
         }
     });
+    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+        if (m_nav.scrollEnabled) {
+            ScrollBar_Change(m_nav.value + steps * m_nav.smallChange);
+        }
+    });
+    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
+        mnuZoom_Click(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
+    });
 }
 
 void TimeAxisReportWindow::apply(const TimeAxisStep& step) {
     m_nav = step.state;
     m_applying = true;
-    ScrollBar->setRange(TimeAxisState::kMinimum, TimeAxisState::kMaximum);
+    ScrollBar->setRange(0, m_nav.maximum());
     ScrollBar->setPageStep(m_nav.largeChange);
     ScrollBar->setSingleStep(m_nav.smallChange);
     ScrollBar->setValue(m_nav.value);
     ScrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    Chart2D1->hold();
+    for (int i = 0; i < mnuZoom.size(); ++i) {
+        mnuZoom[i]->setChecked(i == m_nav.zoomIndex);
+    }
     Chart2D1->setXRange(step.range.min, step.range.max);
-    Chart2D1->release();
 }
 
 void TimeAxisReportWindow::mnuZoom_Click(int index) {
-    for (int i = 0; i < mnuZoom.size(); ++i) {
-        mnuZoom[i]->setChecked(i == index);
-    }
     apply(timeZoom(m_nav, index));
 }
 
@@ -301,19 +305,15 @@ void TimeAxisReportWindow::ScrollBar_Change(int value) {
     apply(timeScroll(m_nav, value));
 }
 
-void TimeAxisReportWindow::startNavigation() {
-    m_nav = TimeAxisState{};
-    mnuZoom_Click(1);
-    ScrollBar->setValue(360);
-}
-
-void TimeAxisReportWindow::prepareTimeChart(const QString& header, const QString& yTitle) {
-    Chart2D1->setBarLayout(ReportChart::BarLayout::Stacked);
-    Chart2D1->setBarWidth(1.0);
-    Chart2D1->setTimeAxisLabels();
-    Chart2D1->setAxisTitles(QStringLiteral("Time"), yTitle);
-    Chart2D1->setFootnote(QStringLiteral("Each column represents 1 minute"));
-    Chart2D1->setHeader(header);
+void TimeAxisReportWindow::afterDraw() {
+    if (!m_started) {
+        m_started = true;
+        m_nav = TimeAxisState{};
+        m_nav.value = 360;
+        mnuZoom_Click(1);
+    } else {
+        apply(timeScroll(m_nav, m_nav.value));
+    }
 }
 
 // --- PortAxisReportWindow --------------------------------------------------------------------
@@ -321,10 +321,26 @@ void TimeAxisReportWindow::prepareTimeChart(const QString& header, const QString
 PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progress,
                                            QWidget* anchor, ReportWindowTraits traits,
                                            TimeRangeSource range)
-    : ReportWindow(session, progress, anchor, std::move(traits)), m_range(std::move(range)) {}
+    : ReportWindow(session, progress, anchor, std::move(traits)), m_range(std::move(range)) {
+    auto* orderBox = new QWidget(centralWidget());
+    auto* row = new QHBoxLayout(orderBox);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("&Order of ports:"), orderBox);
+    cboPortOrder = new QComboBox(orderBox);
+    cboPortOrder->setObjectName(QStringLiteral("cboPortOrder"));
+    cboPortOrder->addItem(QStringLiteral("By name"), int(PortOrder::Name));
+    cboPortOrder->addItem(QStringLiteral("Busiest first"), int(PortOrder::Busiest));
+    label->setBuddy(cboPortOrder);
+    row->addWidget(label);
+    row->addWidget(cboPortOrder);
+    addToTopRow(orderBox);
+    connect(cboPortOrder, &QComboBox::activated, this, [this](int index) {
+        setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt()));
+    });
+}
 
 void PortAxisReportWindow::addZoomMenu(const QString& item24Caption) {
-    mnuZoom = addMenu(QStringLiteral("mnuZoom"), QStringLiteral("Zoom"));
+    mnuZoom = addMenu(QStringLiteral("mnuZoom"), QStringLiteral("&Zoom"));
     mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"), QStringLiteral("No Zoom"));
     mnuZoom24Ports = addItem(mnuZoom, QStringLiteral("mnuZoom24Ports"), item24Caption);
     mnuZoomNone->setCheckable(true);
@@ -337,6 +353,18 @@ void PortAxisReportWindow::addZoomMenu(const QString& item24Caption) {
             ScrollBar_Change(value);
         }
     });
+    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+        if (m_navigation && m_nav.zoom24) {
+            ScrollBar_Change(m_nav.value + steps);
+        }
+    });
+    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
+        if (steps > 0) {
+            mnuZoom24Ports_Click();
+        } else {
+            mnuZoomNone_Click();
+        }
+    });
     mnuZoom->menuAction()->setEnabled(false);
     ScrollBar->setEnabled(false);
 }
@@ -346,15 +374,13 @@ void PortAxisReportWindow::apply(const PortAxisStep& step) {
     mnuZoomNone->setChecked(!m_nav.zoom24);
     mnuZoom24Ports->setChecked(m_nav.zoom24);
     m_applying = true;
-    ScrollBar->setRange(PortAxisState::kMinimum, m_nav.maximum);
-    ScrollBar->setPageStep(m_nav.largeChange);
+    ScrollBar->setRange(0, std::max(m_nav.maximum(), 0));
+    ScrollBar->setPageStep(std::max(m_nav.largeChange, 1));
     ScrollBar->setSingleStep(m_nav.smallChange);
     ScrollBar->setValue(m_nav.value);
     ScrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    Chart2D1->hold();
     Chart2D1->setXRange(step.range.min, step.range.max);
-    Chart2D1->release();
 }
 
 void PortAxisReportWindow::mnuZoomNone_Click() {
@@ -375,64 +401,68 @@ void PortAxisReportWindow::ScrollBar_Change(int value) {
     }
 }
 
-void PortAxisReportWindow::setUpPortNavigation(int highestPort) {
-    m_navigation = portNavigationAvailable(highestPort);
+void PortAxisReportWindow::setPortOrder(PortOrder order) {
+    if (cboPortOrder) {
+        cboPortOrder->setCurrentIndex(cboPortOrder->findData(int(order)));
+    }
+    if (order != m_order) {
+        m_order = order;
+        redraw();
+    }
+}
+
+void PortAxisReportWindow::refresh() {
+    const MinuteWindow wanted = requestedWindow();
+    if (wanted.startMinute != m_table.window.startMinute ||
+        wanted.endMinute != m_table.window.endMinute) {
+        load();
+    }
+}
+
+std::pair<QTime, QTime> PortAxisReportWindow::timeRange() const {
+    return m_range ? m_range() : std::pair{QTime(0, 0), QTime(23, 59, 59)};
+}
+
+MinuteWindow PortAxisReportWindow::requestedWindow() const {
+    const auto [start, end] = timeRange();
+    return {start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
+}
+
+ChartContext PortAxisReportWindow::chartContext() const {
+    ChartContext context = ReportWindow::chartContext();
+    std::tie(context.from, context.to) = timeRange();
+    context.order = m_order;
+    return context;
+}
+
+void PortAxisReportWindow::afterRun() {
+    if (m_table.computed) {
+        // An open summary shows the table of the previous time window.
+        closeSummaryWindow(m_traits.kind);
+    }
+    if (m_session.raw.empty()) {
+        m_session.prompt.message(noCallsLoadedMessage());
+    }
+}
+
+void PortAxisReportWindow::afterDraw() {
+    const int count = Chart2D1->model().categoryCount();
+    const bool wasZoomed = m_navigation && m_nav.zoom24 && m_nav.count == count;
+    m_navigation = portNavigationAvailable(count);
     mnuZoom->menuAction()->setEnabled(m_navigation);
     if (!m_navigation) {
         ScrollBar->setEnabled(false);
         Chart2D1->setAutoXRange();
         return;
     }
-    m_nav = portAxisStart(highestPort);
-    ScrollBar->setEnabled(true);
-    mnuZoomNone_Click();
-}
-
-std::pair<QTime, QTime> PortAxisReportWindow::timeRange() const {
-    const auto [start, end] = m_range ? m_range() : std::pair{QTime(0, 0), QTime(23, 59, 59)};
-    return {start, end};
-}
-
-void PortAxisReportWindow::preparePortChart(const QString& reportName, const QString& yTitle) {
-    const auto [start, end] = timeRange();
-    const QLocale locale;
-    Chart2D1->setBarWidth(0.8);
-    Chart2D1->setAxisTitles(QStringLiteral("Ports"), yTitle);
-    Chart2D1->setHeader(reportName + QStringLiteral(" for ") +
-                        locale.toString(m_session.load.dtReportDay, QLocale::LongFormat) +
-                        QStringLiteral("\r\nFrom ") + longTimeText(start) + QStringLiteral(" to ") +
-                        longTimeText(end));
-}
-
-MinuteWindow PortAxisReportWindow::minuteWindow() const {
-    const auto [start, end] = timeRange();
-    return {start.hour() * 60 + start.minute(), end.hour() * 60 + end.minute()};
-}
-
-void PortAxisReportWindow::drawPortBars(std::vector<PortBars> bars, const QStringList& seriesLabels,
-                                        int highestPort) {
-    // The chart lists the ports in name order, as the server sorts them.
-    std::stable_sort(bars.begin(), bars.end(),
-                     [](const PortBars& a, const PortBars& b) { return a.portName < b.portName; });
-    constexpr int kSeries = 4;
-    Chart2D1->setSeriesCount(kSeries);
-    Chart2D1->clearValueLabels();
-    for (int s = 1; s <= kSeries; ++s) {
-        Chart2D1->setPointCount(s, int(bars.size()));
+    PortAxisState state = portAxisStart(count);
+    if (wasZoomed) {
+        state.zoom24 = true;
+        state.value = m_nav.value;
+        apply(portZoom24(state));
+    } else {
+        apply(portZoomNone(state));
     }
-    for (int i = 1; i <= int(bars.size()); ++i) {
-        Chart2D1->setXValue(i, i);
-        for (int s = 1; s <= kSeries; ++s) {
-            Chart2D1->setYValue(s, i, bars[i - 1].values[s - 1]);
-        }
-        Chart2D1->addValueLabel(i, bars[i - 1].portName);
-    }
-    const int types[kSeries] = {CallTypeInbound, CallTypeMWI, CallTypeNotification, CallTypeTRAP};
-    for (int s = 1; s <= kSeries; ++s) {
-        Chart2D1->setSeriesLabel(s, seriesLabels.value(s - 1));
-        Chart2D1->setSeriesColor(s, callTypeColor(types[s - 1]));
-    }
-    setUpPortNavigation(highestPort);
 }
 
 }  // namespace tarvelin

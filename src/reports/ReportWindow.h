@@ -1,23 +1,24 @@
 #pragma once
 
+#include "reports/ChartModel.h"
 #include "reports/PortAxisNavigation.h"
+#include "reports/ReportEngine.h"
 #include "reports/ReportKind.h"
-#include "reports/ReportTables.h"
 #include "reports/ReportWindowManager.h"
 #include "reports/TimeAxisNavigation.h"
-#include "support/Twips.h"
 
-#include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
-#include <vector>
+#include <map>
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
+class QKeySequence;
 class QMenu;
 class QScrollBar;
 
@@ -27,38 +28,8 @@ class ProgressSink;
 class ReportChart;
 struct Session;
 
-/** Bar colour of a call type (1 inbound, 2 notification, 3 MWI, 4 TRAP), the same in
-    every chart. */
-QColor callTypeColor(int callType);
-
-/** \a time in the system's long time format, without a time zone. */
-QString longTimeText(const QTime& time);
-
 /** The one message of a report opened with no calls loaded. */
 QString noCallsLoadedMessage();
-
-/** Left, top, width, height in twips. */
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-/** How the chart and the scroll bar follow the window's size. */
-enum class ResizeRule { TimeAxis, CallDistribution, PortTimeUse };
-
-/** Design geometry of a report window, in twips. */
-struct ReportLayout {
-    int clientWidth = 0;
-    int clientHeight = 0;
-    TwipsRect frame;
-    TwipsRect chart;
-    TwipsRect scrollBar;
-    int minimumWidth = 0;
-    int minimumHeight = 0;
-    ResizeRule rule = ResizeRule::TimeAxis;
-};
 
 /** What differs between the four windows in the shared mechanics. */
 struct ReportWindowTraits {
@@ -67,15 +38,21 @@ struct ReportWindowTraits {
     QString caption;    // window title
     QString frameName;  // "Frame1" or "frExclude"
     QString frameCaption;
-    QString bitmapPrefix;  // default file name of the saved chart, before M_D_YYYY.BMP
+    QString bitmapPrefix;  // default file name of the saved chart, before M_D_YYYY.png
     QString saveCaption;   // title of the save dialog
-    ReportLayout layout;
+    QString loadError;     // prefix of the message when the table cannot be stored
+    QString generating;    // status caption while the chart is drawn
+    /** Opening size and minimum size of the client area, in twips. */
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
 };
 
 /**
- * The mechanics the four report windows share: the check-box frame, the chart and the
- * scroll bar laid out in twips, resizing, the series toggle, printing, saving the chart
- * as a bitmap, and the Summary, Help and About items. load() is the window's Form_Load.
+ * The mechanics the four report windows share: the series boxes, the chart and the scroll
+ * bar in a layout, the series toggle, printing, saving the chart, and the Summary, Help and
+ * About items. load() runs the report through the engine and draws its chart model.
  */
 class ReportWindow : public QMainWindow {
     Q_OBJECT
@@ -83,51 +60,63 @@ class ReportWindow : public QMainWindow {
 public:
     ~ReportWindow() override;
 
-    /** Computes the result table and draws the chart; runs once, before the window shows. */
-    virtual void load() = 0;
+    /** Runs the report and draws the chart; before the window shows, and again when the
+        report is asked for with another time window. */
+    void load();
 
     ReportChart* chart() const { return Chart2D1; }
     QScrollBar* scrollBar() const { return ScrollBar; }
     QGroupBox* seriesFrame() const { return m_frame; }
+    const ReportTable& table() const { return m_table; }
+    ReportKind kind() const { return m_traits.kind; }
+    /** The series that check box \a box shows or excludes. */
+    int seriesOfBox(int box) const;
+    /** Every series box by its index. */
+    const std::map<int, QCheckBox*>& seriesBoxes() const { return m_boxes; }
 
-    /** Series toggle: box \a index shows (checked) or excludes series index + 1. */
-    void seriesBoxClicked(int index, bool checked);
+    /** Series toggle: box \a box shows (checked) or excludes its series. */
+    void seriesBoxClicked(int box, bool checked);
     /** The print item: printer dialog, then the chart on one page. */
     void printChart();
-    /** The save item: file dialog, then the chart in the chosen file (BMP unless the name
-        says otherwise). */
+    /** The save item: file dialog, then the chart in the chosen file (PNG unless the name
+        says BMP or PDF). */
     void saveChartToBitmap();
-    /** Default path offered by the save item. */
+    /** Default path offered by the save item: the folder last used, the report and day. */
     QString defaultBitmapPath() const;
 
 protected:
     ReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                  ReportWindowTraits traits);
 
-    /** Adds check box \a arrayName(\a index) to the frame, checked or not, wired to the
-        series toggle. */
-    QCheckBox* addSeriesBox(const QString& arrayName, int index, const QString& caption,
+    /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle. */
+    QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const QString& caption,
                             bool checked);
+    /** A control beside the series boxes. */
+    void addToTopRow(QWidget* widget);
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name = {});
-    /** Wires the print, save, summary, exit, help and about items. */
+    /** Wires the print, save, summary, exit, help and about items and their keys. */
     void wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
                          QAction* help, QAction* about);
-    /** Gives the window its design client size (after the menus exist). */
+    /** Gives the window its opening and minimum sizes (after the menus exist). */
     void applyDesignSize();
 
-    /** Form_Load step 1: the window goes where the main window is. */
-    void placeAtAnchor();
-    /** "Error in ..." messages of the load. */
-    void loadError(const QString& prefix, const QString& description);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /** The time window the report is run for; the per-minute reports take the whole day. */
+    virtual MinuteWindow requestedWindow() const { return {}; }
+    virtual ChartContext chartContext() const;
+    /** Messages after the table is computed or read. */
+    virtual void afterRun() {}
+    /** Navigation for the freshly drawn model. */
+    virtual void afterDraw() = 0;
+    /** Draws the model of the present table again (after a change of order). */
+    void redraw();
 
     Session& m_session;
     ProgressSink& m_progress;
     QPointer<QWidget> m_anchor;
     ReportWindowTraits m_traits;
+    ReportTable m_table;
     QGroupBox* m_frame = nullptr;
 
 public:
@@ -135,9 +124,12 @@ public:
     QScrollBar* ScrollBar = nullptr;
 
 private:
-    void formResize();
-    QWidget* m_client = nullptr;
-    QWidget* m_boxRow = nullptr;
+    void placeBesideAnchor();
+    QHBoxLayout* m_topRow = nullptr;
+    QHBoxLayout* m_boxRow = nullptr;
+    std::map<int, QCheckBox*> m_boxes;
+    std::map<int, int> m_boxSeries;
+    bool m_placed = false;
 };
 
 /** The per-minute windows: four zoom levels over a day of 1440 minutes and scrolling. */
@@ -155,18 +147,17 @@ protected:
     using ReportWindow::ReportWindow;
     /** Adds the four zoom items, named mnuZoom_0 .. mnuZoom_3, to \a menu. */
     void addZoomItems(QMenu* menu, const QStringList& captions);
-    /** Load steps: scroll bar 0 .. 1440, "Show 12 Hours", then the view from minute 360. */
-    void startNavigation();
-    /** Chart set-up shared by both per-minute charts. */
-    void prepareTimeChart(const QString& header, const QString& yTitle);
+    /** The first drawing opens at "Show 12 Hours" from 6:00. */
+    void afterDraw() override;
 
 private:
     void apply(const TimeAxisStep& step);
     TimeAxisState m_nav;
     bool m_applying = false;
+    bool m_started = false;
 };
 
-/** The per-port windows: all ports or 24 at a time when the highest port is 25 or more. */
+/** The per-port windows: all ports, or 24 at a time from 25 ports on; by name or busiest. */
 class PortAxisReportWindow : public ReportWindow {
     Q_OBJECT
 
@@ -176,38 +167,33 @@ public:
     void ScrollBar_Change(int value);
     bool navigationEnabled() const { return m_navigation; }
     const PortAxisState& navigation() const { return m_nav; }
+    /** Orders the ports by name (natural order) or busiest first. */
+    void setPortOrder(PortOrder order);
+    /** Runs the report again when the main window's time window changed since. */
+    void refresh();
 
     QMenu* mnuZoom = nullptr;
     QAction* mnuZoomNone = nullptr;
     QAction* mnuZoom24Ports = nullptr;
+    QComboBox* cboPortOrder = nullptr;
 
 protected:
     PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                          ReportWindowTraits traits, TimeRangeSource range);
     void addZoomMenu(const QString& item24Caption);
-    /** Load step: navigation on for a highest port of 25 or more, else off with the chart's
-        own X range. */
-    void setUpPortNavigation(int highestPort);
     /** The time window of the main window's pickers (hour and minute). */
     std::pair<QTime, QTime> timeRange() const;
-    /** Chart set-up and the two-line header of the per-port charts. */
-    void preparePortChart(const QString& reportName, const QString& yTitle);
-    /** The pickers' window in minutes of the day. */
-    MinuteWindow minuteWindow() const;
-    /** One port's bars: inbound, MWI, notification, TRAP. */
-    struct PortBars {
-        QString portName;
-        std::array<double, 4> values{};
-    };
-    /** Draws the four call-type series over the ports in name order, labelled with the
-        names, and sets up navigation for \a highestPort. */
-    void drawPortBars(std::vector<PortBars> bars, const QStringList& seriesLabels, int highestPort);
+    MinuteWindow requestedWindow() const override;
+    ChartContext chartContext() const override;
+    void afterRun() override;
+    void afterDraw() override;
 
     TimeRangeSource m_range;
 
 private:
     void apply(const PortAxisStep& step);
     PortAxisState m_nav;
+    PortOrder m_order = PortOrder::Name;
     bool m_navigation = false;
     bool m_applying = false;
 };

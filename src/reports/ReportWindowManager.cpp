@@ -12,10 +12,14 @@ namespace tarvelin {
 
 namespace {
 
-/** Brings an open window forward, or makes, loads and shows a new one. */
+/** Brings an open window forward (a per-port one runs again when asked for another time
+    window), or makes, loads and shows a new one. */
 template <typename Make>
 void openOnce(QPointer<QWidget>& slot, Make make) {
     if (slot) {
+        if (auto* perPort = qobject_cast<PortAxisReportWindow*>(slot.data())) {
+            perPort->refresh();
+        }
         slot->showNormal();
         slot->raise();
         slot->activateWindow();

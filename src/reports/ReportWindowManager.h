@@ -18,8 +18,9 @@ using TimeRangeSource = std::function<std::pair<QTime, QTime>()>;
 
 /**
  * Opens the four report windows, one instance each: a second request brings the open
- * window forward without recomputing; a closed window is gone. closeAll() discards every
- * report and summary window (a new load makes them stale).
+ * window forward, and runs a per-port report again when its time window changed; a closed
+ * window is gone. closeAll() discards every report and summary window (a new load makes them
+ * stale).
  */
 class ReportWindowManager {
 public:

@@ -22,7 +22,6 @@ int timeZoomSpan(int index) {
 
 TimeAxisStep timeZoom(TimeAxisState state, int index) {
     index = std::clamp(index, 0, TimeAxisState::kLevelCount - 1);
-    const int remembered = state.value;
     const ZoomLevel& level = kLevels[index];
     state.zoomIndex = index;
     state.largeChange = level.span;
@@ -30,23 +29,12 @@ TimeAxisStep timeZoom(TimeAxisState state, int index) {
         state.smallChange = level.step;
     }
     state.scrollEnabled = index != 0;
-
-    const int first = remembered + state.largeChange <= TimeAxisState::kMaximum
-                          ? remembered
-                          : TimeAxisState::kMaximum - state.largeChange;
-    state.value = first;
-    return {state, {double(first), double(first + state.largeChange)}};
+    return timeScroll(state, state.value);
 }
 
 TimeAxisStep timeScroll(TimeAxisState state, int value) {
-    state.value = std::clamp(value, TimeAxisState::kMinimum, TimeAxisState::kMaximum);
-    int first = state.value;
-    int last = state.value + state.largeChange - 1;
-    if (last > TimeAxisState::kMaximum) {
-        last = TimeAxisState::kMaximum;
-        first = TimeAxisState::kMaximum - state.largeChange;
-    }
-    return {state, {double(first - 1), double(last - 1)}};
+    state.value = std::clamp(value, 0, state.maximum());
+    return {state, {double(state.value), double(state.value + state.largeChange)}};
 }
 
 }  // namespace tarvelin

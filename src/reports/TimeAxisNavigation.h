@@ -2,7 +2,7 @@
 
 namespace tarvelin {
 
-/** A visible X range of a chart. */
+/** A visible X range of a chart: categories min .. max, max excluded. */
 struct XRange {
     double min = 0;
     double max = 0;
@@ -11,12 +11,12 @@ struct XRange {
 
 /**
  * Zoom and scroll of the two per-minute charts, as a value: the scroll bar's settings in,
- * the new settings and the X range to show out. The window copies the state onto its
- * QScrollBar and the range onto its chart.
+ * the new settings and the X range to show out. The scroll bar's value is the first visible
+ * minute, so scrolling and the zoom menu always agree on what a position shows, and the end
+ * of the bar shows the day's last minute.
  */
 struct TimeAxisState {
-    static constexpr int kMinimum = 0;
-    static constexpr int kMaximum = 1440;
+    static constexpr int kMinutes = 1440;
     static constexpr int kLevelCount = 4;
 
     /** Checked item of the Zoom menu: 0 no zoom, 1 twelve hours, 2 four hours, 3 one hour. */
@@ -24,11 +24,13 @@ struct TimeAxisState {
     /** First visible minute (the scroll bar's value). */
     int value = 0;
     /** Visible span in minutes (the scroll bar's page). */
-    int largeChange = kMaximum;
+    int largeChange = kMinutes;
     /** Arrow step in minutes. */
     int smallChange = 1;
-    bool scrollEnabled = true;
+    bool scrollEnabled = false;
 
+    /** The scroll bar's maximum: the first minute of the last full view. */
+    int maximum() const { return kMinutes - largeChange; }
     bool operator==(const TimeAxisState&) const = default;
 };
 
@@ -40,12 +42,11 @@ struct TimeAxisStep {
 /** Span in minutes of zoom level \a index (0..3): 1440, 720, 240, 60. */
 int timeZoomSpan(int index);
 
-/** mnuZoom_Click: selects level \a index and shows the span that starts at the current value,
+/** Selects zoom level \a index and shows the span that starts at the current first minute,
     moved left where it would run past the end of the day. */
 TimeAxisStep timeZoom(TimeAxisState state, int index);
 
-/** ScrollBar_Change: the scroll bar now reads \a value. The view is one minute left of the
-    range a zoom shows for the same value, and the last view ends at 1439. */
+/** The scroll bar now reads \a value: the span that starts there. */
 TimeAxisStep timeScroll(TimeAxisState state, int value);
 
 }  // namespace tarvelin

@@ -11,7 +11,6 @@ class frmCallDistribution : public PortAxisReportWindow {
 public:
     frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
                         TimeRangeSource range);
-    void load() override;
 
     QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
     QAction* mnuPrintChart = nullptr;

@@ -12,7 +12,11 @@ class frmCallTraffic : public TimeAxisReportWindow {
 
 public:
     frmCallTraffic(Session& session, ProgressSink& progress, QWidget* anchor);
-    void load() override;
+
+protected:
+    void afterRun() override;
+
+public:
 
     /** chkESeries1(0), (1), (2) and (4); there is no box 3. */
     QMap<int, QCheckBox*> chkESeries1;

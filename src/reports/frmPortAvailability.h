@@ -10,7 +10,11 @@ class frmPortAvailability : public TimeAxisReportWindow {
 
 public:
     frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor);
-    void load() override;
+
+protected:
+    void afterRun() override;
+
+public:
 
     QCheckBox* chkShowData[2] = {nullptr, nullptr};
     QAction* mnuPrintChart = nullptr;

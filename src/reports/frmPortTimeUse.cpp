@@ -1,18 +1,9 @@
 #include "reports/frmPortTimeUse.h"
 
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
 #include "reports/ReportChart.h"
-#include "reports/ReportTables.h"
-#include "reports/SummaryLauncher.h"
-#include "support/ProgressSink.h"
-#include "support/Prompt.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QMenu>
-
-#include <algorithm>
 
 namespace tarvelin {
 
@@ -27,12 +18,14 @@ ReportWindowTraits traits() {
     t.frameCaption = QStringLiteral("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("PortTimeUseGraph_");
     t.saveCaption = QStringLiteral("Save Chart to Bitmap");
-    t.layout = {10590, 8145, {60, 120, 6120, 645},   {60, 840, 10455, 6975}, {0, 7860, 10575, 255},
-                10410, 4980, ResizeRule::PortTimeUse};
+    t.loadError = QStringLiteral("Error in form Load procedure for frmPortTimeUse form: ");
+    t.generating = QStringLiteral("Generating report...");
+    t.clientWidth = 10590;
+    t.clientHeight = 8145;
+    t.minimumWidth = 10410;
+    t.minimumHeight = 4980;
     return t;
 }
-
-const QString kLoadError = QStringLiteral("Error in form Load procedure for frmPortTimeUse form: ");
 
 }  // namespace
 
@@ -40,88 +33,42 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, QStringLiteral("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, QStringLiteral("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, QStringLiteral("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, QStringLiteral("TRAP Dialouts"), true);
+    chkESeries1[0] = addSeriesBox(array, 0, 0, QStringLiteral("Inbound Calls"), true);
+    chkESeries1[1] = addSeriesBox(array, 1, 1, QStringLiteral("MWI Dialouts"), true);
+    chkESeries1[2] = addSeriesBox(array, 2, 2, QStringLiteral("Notification Dialouts"), true);
+    chkESeries1[3] = addSeriesBox(array, 3, 3, QStringLiteral("TRAP Dialouts"), true);
 
     chkYAxesSetToTotalTime =
-        new QCheckBox(QStringLiteral("Set Y Axis Scale to Total Time"), centralWidget());
+        new QCheckBox(QStringLiteral("Set Y Axis Scale to &Total Time"), centralWidget());
     chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
-    chkYAxesSetToTotalTime->adjustSize();
-    const QRect frame = seriesFrame()->geometry();
-    chkYAxesSetToTotalTime->move(frame.right() + twipsToPixels(this, 180),
-                                 frame.bottom() - chkYAxesSetToTotalTime->height() - 2);
+    addToTopRow(chkYAxesSetToTotalTime);
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
             &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
 
-    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("File"));
-    PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("Print Chart"));
+    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
+    PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
     SaveChartToBitmap =
-        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("Save Chart to Bitmap"));
+        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save Chart to Bitmap"));
     addSeparator(file);
-    mnuShowSummary =
-        addItem(file, QStringLiteral("mnuShowSummary"), QStringLiteral("Show Summary Information"));
+    mnuShowSummary = addItem(file, QStringLiteral("mnuShowSummary"),
+                             QStringLiteral("Show Summary &Information"));
     addSeparator(file);
-    Exit = addItem(file, QStringLiteral("Exit"), QStringLiteral("Exit"));
+    Exit = addItem(file, QStringLiteral("Exit"), QStringLiteral("E&xit"));
 
-    addZoomMenu(QStringLiteral("Show 24 Ports "));
+    addZoomMenu(QStringLiteral("Show &24 Ports "));
 
-    QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("Help"));
-    Help = addItem(help, QStringLiteral("Help"), QStringLiteral("Help"));
+    QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
+    Help = addItem(help, QStringLiteral("Help"), QStringLiteral("&Help"));
     addSeparator(help);
-    About = addItem(help, QStringLiteral("About"), QStringLiteral("About"));
+    About = addItem(help, QStringLiteral("About"), QStringLiteral("&About"));
 
     wireCommonItems(PrintChart, SaveChartToBitmap, mnuShowSummary, Exit, Help, About);
     applyDesignSize();
-    // With larger fonts than the design's the box would run past the right edge: widen.
-    const int overflow = chkYAxesSetToTotalTime->geometry().right() + twipsToPixels(this, 120) -
-                         centralWidget()->width();
-    if (overflow > 0) {
-        resize(width() + overflow, height());
-        centralWidget()->resize(centralWidget()->width() + overflow, centralWidget()->height());
-    }
 }
 
-void frmPortTimeUse::load() {
-    placeAtAnchor();
-    const MinuteWindow window = minuteWindow();
-    Chart2D1->hold();
-    // Stacked: a port's column is its busy time, which the total-time scale puts in proportion.
-    Chart2D1->setBarLayout(ReportChart::BarLayout::Stacked);
-    preparePortChart(QStringLiteral("Port Time Usage Report"), QStringLiteral("Time (seconds)"));
-
-    const int maxPort = std::max(m_session.load.iMaxPortID, 0);
-    m_progress.begin(QStringLiteral("Crunching database..."), maxPort);
-    m_progress.yield();
-    std::vector<PortTimeUsageRow> rows =
-        computePortTimeUsage(m_session.raw, window, maxPort, m_session.ports);
-    const int highest = highestPortInWindow(m_session.raw, window);
-    m_progress.setValue(maxPort);
-    QString error;
-    if (!writePortTimeUsage(m_session.localDb.database(), rows, &error)) {
-        loadError(kLoadError, error);
-    }
-    m_progress.end();
-    // An open summary shows the table of the previous time window.
-    closeSummaryWindow(ReportKind::PortTimeUse);
-    if (m_session.raw.empty()) {
-        m_session.prompt.message(noCallsLoadedMessage());
-    }
-
-    std::vector<PortBars> bars;
-    bars.reserve(rows.size());
-    for (const PortTimeUsageRow& row : rows) {
-        bars.push_back({row.portName,
-                        {double(row.inboundCallSeconds), double(row.mwiDialoutSeconds),
-                         double(row.notificationDialoutSeconds), double(row.trapDialoutSeconds)}});
-    }
-    drawPortBars(std::move(bars),
-                 {QStringLiteral("Incoming Calls"), QStringLiteral("MWI Dialouts"),
-                  QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
-                 highest);
-    Chart2D1->release();
-    lngDefaultYAxisMax = qRound(Chart2D1->yAxisMax());
+void frmPortTimeUse::afterDraw() {
+    PortAxisReportWindow::afterDraw();
+    chkYAxesSetToTotalTime_Click(chkYAxesSetToTotalTime->isChecked());
 }
 
 void frmPortTimeUse::chkYAxesSetToTotalTime_Click(bool checked) {
@@ -129,7 +76,7 @@ void frmPortTimeUse::chkYAxesSetToTotalTime_Click(bool checked) {
         const auto [start, end] = timeRange();
         Chart2D1->setYAxisMax(start.secsTo(end));
     } else {
-        Chart2D1->setYAxisMax(lngDefaultYAxisMax);
+        Chart2D1->setAutoYAxisMax();
     }
 }
 

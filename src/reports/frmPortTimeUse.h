@@ -11,13 +11,15 @@ class frmPortTimeUse : public PortAxisReportWindow {
 public:
     frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
                    TimeRangeSource range);
-    void load() override;
 
     /** Y maximum to the length of the time window (checked) or back to the automatic one. */
     void chkYAxesSetToTotalTime_Click(bool checked);
 
-    /** The chart's automatic Y maximum after the load. */
-    qint32 lngDefaultYAxisMax = 0;
+protected:
+    void afterDraw() override;
+
+public:
+
 
     QCheckBox* chkYAxesSetToTotalTime = nullptr;
     QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};

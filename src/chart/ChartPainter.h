@@ -1,0 +1,118 @@
+#pragma once
+
+#include "reports/ChartModel.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QImage;
+class QPainter;
+
+namespace tarvelin {
+
+/** Which part of a chart is in view: the zoom, the series boxes and the Y scale. */
+struct ChartView {
+    /** The visible categories: first .. last, last excluded. */
+    double first = 0;
+    double last = 0;
+    /** Per series; a series missing here is shown. */
+    std::vector<bool> shown;
+    /** A fixed top of the Y axis; otherwise it follows the shown series. */
+    std::optional<double> yMax;
+
+    bool isShown(int series) const {
+        return series < 0 || series >= int(shown.size()) || shown[series];
+    }
+    /** The whole model, every series shown, automatic Y scale. */
+    static ChartView whole(const ChartModel& model);
+};
+
+/**
+ * Lays out and draws a chart model at one size, in logical pixels: on a widget, an image, a
+ * PDF page or a printer (the caller scales the painter to the device). Needs only QtGui, so
+ * the headless command draws charts without any widget.
+ *
+ * When a category is narrower than two pixels, each pixel column draws the category of its
+ * range with the highest stacked total (stacked), or each series' highest or lowest value
+ * over the range (overlaid): every non-zero minute stays visible and no peak is hidden.
+ */
+class ChartPainter {
+public:
+    ChartPainter(const ChartModel& model, const ChartView& view, QSizeF size);
+
+    void paint(QPainter& painter) const;
+
+    QRectF plotRect() const { return m_plot; }
+    /** The category under \a point in the plot area, or -1. */
+    int categoryAt(QPointF point) const;
+    /** The top of the Y axis in use. */
+    double yMax() const { return m_yMax; }
+    /** The automatic top of the Y axis for the shown series. */
+    static double autoYMax(const ChartModel& model, const ChartView& view);
+    /** The X labels drawn, left to right, and their angle (0 or -90 degrees). */
+    QStringList xLabels() const;
+    double xLabelAngle() const { return m_labelAngle; }
+    /** Legend texts of the shown series. */
+    QStringList legend() const;
+    /** The header's lines and the font size they fit in. */
+    int headerPixelSize() const { return m_headerPx; }
+    /** Areas of the header, legend, axis titles and X labels, for overlap checks. */
+    std::vector<QRectF> textAreas() const;
+
+private:
+    struct Label {
+        double x = 0;  // centre (ports) or tick position (minutes)
+        QString text;
+    };
+    void layOut();
+    double xOf(double category) const;
+    double yOf(double value) const;
+    void paintColumns(QPainter& p) const;
+    void paintLines(QPainter& p) const;
+    void paintPeak(QPainter& p) const;
+    /** Shown column series in model order. */
+    std::vector<int> shownColumns() const;
+
+    const ChartModel& m_model;
+    ChartView m_view;
+    QSizeF m_size;
+    QRectF m_plot;
+    double m_yMax = 1;
+    double m_yStep = 1;
+    int m_headerPx = 16;
+    double m_headerHeight = 0;
+    QRectF m_headerRect;
+    struct LegendItem {
+        QRectF swatch;
+        QPointF textAt;
+        QString text;
+        std::uint32_t rgb = 0;
+        bool line = false;
+    };
+    std::vector<LegendItem> m_legend;
+    QRectF m_legendRect;
+    QRectF m_xTitleRect;
+    QRectF m_yTitleRect;
+    QRectF m_footRect;
+    std::vector<Label> m_labels;
+    double m_labelAngle = 0;
+    double m_labelExtent = 0;
+};
+
+/**
+ * Draws \a model at \a size into \a path: PDF by the extension ".pdf" (vectors, selectable
+ * text), PNG by ".png", BMP otherwise. Written under a temporary name and renamed, so a
+ * failure leaves an existing file untouched.
+ */
+bool saveChartFile(const ChartModel& model, const ChartView& view, QSize size, const QString& path,
+                   QString* error = nullptr);
+
+/** The chart as an image of \a size (tests and screenshots). */
+QImage renderChartImage(const ChartModel& model, const ChartView& view, QSize size);
+
+}  // namespace tarvelin

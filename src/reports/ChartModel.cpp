@@ -1,0 +1,298 @@
+#include "reports/ChartModel.h"
+
+#include "data/RawPortRecord.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tarvelin {
+
+namespace {
+
+QString longDateText(const QDate& day) {
+    return QLocale().toString(day, QLocale::LongFormat);
+}
+
+/** The first category holding the highest of \a totals; none when every total is 0. */
+std::optional<ChartPeak> peakOf(const std::vector<double>& totals) {
+    const auto it = std::max_element(totals.begin(), totals.end());
+    if (it == totals.end() || *it <= 0) {
+        return std::nullopt;
+    }
+    return ChartPeak{int(it - totals.begin()), *it};
+}
+
+ChartSeries series(const QString& name, int callType, std::vector<double> values) {
+    ChartSeries s;
+    s.name = name;
+    s.rgb = callTypeRgb(callType);
+    s.values = std::move(values);
+    return s;
+}
+
+/** One port's four call-type values, inbound, MWI, notification, TRAP. */
+struct PortValues {
+    int port = 0;
+    QString name;
+    std::array<double, 4> values{};
+};
+
+ChartModel portChart(std::vector<PortValues> ports, const QString& reportName,
+                     const QString& yTitle, const QStringList& seriesNames,
+                     const ChartContext& context) {
+    if (context.order == PortOrder::Busiest) {
+        std::stable_sort(ports.begin(), ports.end(), [](const PortValues& a, const PortValues& b) {
+            const double ta = std::accumulate(a.values.begin(), a.values.end(), 0.0);
+            const double tb = std::accumulate(b.values.begin(), b.values.end(), 0.0);
+            if (ta != tb) {
+                return ta > tb;
+            }
+            return compareNatural(a.name, b.name) < 0;
+        });
+    } else {
+        std::stable_sort(ports.begin(), ports.end(), [](const PortValues& a, const PortValues& b) {
+            return compareNatural(a.name, b.name) < 0;
+        });
+    }
+    ChartModel m;
+    m.axis = ChartAxis::Ports;
+    m.header = {reportName + QStringLiteral(" for ") + longDateText(context.day) +
+                    context.zoneSuffix,
+                QStringLiteral("From ") + longTimeText(context.from) + QStringLiteral(" to ") +
+                    longTimeText(context.to)};
+    m.xTitle = QStringLiteral("Ports");
+    m.yTitle = yTitle;
+    m.layout = ColumnLayout::Stacked;
+    m.columnWidth = 0.8;
+    const int types[4] = {CallTypeInbound, CallTypeMWI, CallTypeNotification, CallTypeTRAP};
+    for (int s = 0; s < 4; ++s) {
+        std::vector<double> values;
+        values.reserve(ports.size());
+        for (const PortValues& p : ports) {
+            values.push_back(p.values[s]);
+        }
+        m.series.push_back(series(seriesNames.value(s), types[s], std::move(values)));
+    }
+    for (const PortValues& p : ports) {
+        m.keys.push_back(p.port);
+        m.names << p.name;
+    }
+    return m;
+}
+
+}  // namespace
+
+QString ChartModel::categoryText(int category) const {
+    if (category < 0 || category >= categoryCount()) {
+        return {};
+    }
+    return axis == ChartAxis::Minutes ? minuteText(keys[category]) : names.value(category);
+}
+
+std::uint32_t callTypeRgb(int callType) {
+    // Okabe-Ito: distinguishable with every common colour-vision deficiency.
+    switch (callType) {
+        case CallTypeInbound:
+            return 0x0072B2;  // blue
+        case CallTypeNotification:
+            return 0x009E73;  // bluish green
+        case CallTypeMWI:
+            return 0xE69F00;  // orange
+        case CallTypeTRAP:
+            return 0xD55E00;  // vermillion
+        default:
+            return 0x999999;
+    }
+}
+
+QString minuteText(int minute) {
+    return QStringLiteral("%1:%2").arg(minute / 60).arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString longTimeText(const QTime& time) {
+    const QLocale locale;
+    // The pickers hold a time of day: the zone that the long format may name does not apply.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
+    return locale.toString(time, format.trimmed());
+}
+
+int compareNatural(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit()) {
+                ++ei;
+            }
+            while (ej < b.size() && b[ej].isDigit()) {
+                ++ej;
+            }
+            // Compare the numbers without converting them: leading zeros aside, the longer
+            // run is the larger number.
+            QStringView na = QStringView(a).mid(i, ei - i);
+            QStringView nb = QStringView(b).mid(j, ej - j);
+            while (na.size() > 1 && na.front() == QLatin1Char('0')) {
+                na = na.mid(1);
+            }
+            while (nb.size() > 1 && nb.front() == QLatin1Char('0')) {
+                nb = nb.mid(1);
+            }
+            if (na.size() != nb.size()) {
+                return na.size() < nb.size() ? -1 : 1;
+            }
+            if (const int c = na.compare(nb); c != 0) {
+                return c;
+            }
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int c = QString::compare(QString(a[i]), QString(b[j]), Qt::CaseInsensitive);
+        if (c != 0) {
+            return c;
+        }
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j) {
+        return (a.size() - i) < (b.size() - j) ? -1 : 1;
+    }
+    return a.compare(b);
+}
+
+QSize reportChartSize(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            return {601, 401};
+        case ReportKind::CallTraffic:
+            return {661, 401};
+        case ReportKind::CallDistribution:
+            return {661, 469};
+        case ReportKind::PortTimeUse:
+            return {697, 465};
+    }
+    return {640, 400};
+}
+
+ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
+    switch (table.kind) {
+        case ReportKind::PortAvailability:
+            return portAvailabilityChart(table.portAvailability, context);
+        case ReportKind::CallTraffic:
+            return callTrafficChart(table.callTraffic, context);
+        case ReportKind::CallDistribution:
+            return callDistributionChart(table.callDistribution, context);
+        case ReportKind::PortTimeUse:
+            return portTimeUseChart(table.portTimeUsage, context);
+    }
+    return {};
+}
+
+ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
+                                 const ChartContext& context) {
+    ChartModel m;
+    m.axis = ChartAxis::Minutes;
+    m.xTitle = QStringLiteral("Time");
+    m.yTitle = QStringLiteral("Ports Available Or In Use");
+    m.footnote = QStringLiteral("Each column represents 1 minute");
+    m.layout = ColumnLayout::Overlaid;
+    ChartSeries free;
+    free.name = QStringLiteral("Lines available to take calls");
+    free.rgb = 0x009E73;
+    free.extreme = Extreme::Lowest;
+    ChartSeries busy;
+    busy.name = QStringLiteral("Ports currently busy");
+    busy.rgb = 0xD55E00;
+    for (const PortAvailabilityRow& row : rows) {
+        m.keys.push_back(row.minute);
+        free.values.push_back(row.minLinesAvailableToTakeCalls);
+        busy.values.push_back(row.maxLinesInUse);
+    }
+    m.peak = peakOf(busy.values);
+    m.header = {QStringLiteral("Port Availability Report for ") + longDateText(context.day) +
+                context.zoneSuffix};
+    if (m.peak) {
+        m.header << QStringLiteral("Peak: %1 ports busy at %2")
+                        .arg(qRound(m.peak->value))
+                        .arg(minuteText(m.keys[m.peak->category]));
+    }
+    m.series = {std::move(free), std::move(busy)};
+    return m;
+}
+
+ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const ChartContext& context) {
+    ChartModel m;
+    m.axis = ChartAxis::Minutes;
+    m.xTitle = QStringLiteral("Time");
+    m.yTitle = QStringLiteral("Number of Calls");
+    m.footnote = QStringLiteral("Each column represents 1 minute");
+    m.layout = ColumnLayout::Stacked;
+    std::vector<double> trap, inbound, notification, mwi, totals;
+    for (const CallTrafficRow& row : rows) {
+        m.keys.push_back(row.minute);
+        trap.push_back(row.trapDialouts);
+        inbound.push_back(row.inboundCalls);
+        notification.push_back(row.notificationDialouts);
+        mwi.push_back(row.mwiDialouts);
+        totals.push_back(double(row.trapDialouts) + row.inboundCalls + row.notificationDialouts +
+                         row.mwiDialouts);
+    }
+    m.series = {series(QStringLiteral("TRAP Dialouts"), CallTypeTRAP, std::move(trap)),
+                series(QStringLiteral("Inbound Calls"), CallTypeInbound, std::move(inbound)),
+                series(QStringLiteral("Notification Dialouts"), CallTypeNotification,
+                       std::move(notification)),
+                series(QStringLiteral("MWI Dialouts"), CallTypeMWI, std::move(mwi))};
+    m.peak = peakOf(totals);
+    m.header = {QStringLiteral("Call Traffic Report for ") + longDateText(context.day) +
+                context.zoneSuffix};
+    if (m.peak) {
+        const int calls = qRound(m.peak->value);
+        m.header << QStringLiteral("Peak: %1 %2 started at %3")
+                        .arg(calls)
+                        .arg(calls == 1 ? QStringLiteral("call") : QStringLiteral("calls"))
+                        .arg(minuteText(m.keys[m.peak->category]));
+    }
+    return m;
+}
+
+ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
+                                 const ChartContext& context) {
+    std::vector<PortValues> ports;
+    ports.reserve(rows.size());
+    for (const CallDistributionRow& r : rows) {
+        ports.push_back({r.port,
+                         r.portName,
+                         {double(r.inboundCalls), double(r.mwiDialouts),
+                          double(r.notificationDialouts), double(r.trapDialouts)}});
+    }
+    return portChart(std::move(ports), QStringLiteral("Call Distribution Report"),
+                     QStringLiteral("Number of Calls"),
+                     {QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
+                      QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+                     context);
+}
+
+ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,
+                            const ChartContext& context) {
+    std::vector<PortValues> ports;
+    ports.reserve(rows.size());
+    for (const PortTimeUsageRow& r : rows) {
+        ports.push_back({r.port,
+                         r.portName,
+                         {r.inboundCallSeconds, r.mwiDialoutSeconds, r.notificationDialoutSeconds,
+                          r.trapDialoutSeconds}});
+    }
+    return portChart(std::move(ports), QStringLiteral("Port Time Usage Report"),
+                     QStringLiteral("Time (seconds)"),
+                     {QStringLiteral("Incoming Calls"), QStringLiteral("MWI Dialouts"),
+                      QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+                     context);
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,125 @@
+#include "reports/ReportEngine.h"
+
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "support/ProgressSink.h"
+
+#include <algorithm>
+
+namespace tarvelin {
+
+namespace {
+
+const QString kCrunching = QStringLiteral("Crunching database...");
+
+/** The stored table of \a kind still answers a request for \a window in this load. */
+bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window) {
+    const QSqlDatabase db = session.localDb.database();
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            // The load empties the per-minute tables; a full one belongs to this load.
+            return tableRowCount(db, QStringLiteral("PortAvailability")) >= 2;
+        case ReportKind::CallTraffic:
+            return tableRowCount(db, QStringLiteral("CallTraffic")) >= 2;
+        case ReportKind::CallDistribution:
+        case ReportKind::PortTimeUse:
+            break;
+    }
+    const auto& stored = session.load.storedReports;
+    return std::any_of(stored.begin(), stored.end(), [&](const StoredReport& s) {
+        return s.kind == int(kind) && s.startMinute == window.startMinute &&
+               s.endMinute == window.endMinute;
+    });
+}
+
+void rememberStored(Session& session, ReportKind kind, MinuteWindow window) {
+    auto& stored = session.load.storedReports;
+    std::erase_if(stored, [kind](const StoredReport& s) { return s.kind == int(kind); });
+    stored.push_back({int(kind), window.startMinute, window.endMinute});
+}
+
+void forgetStored(Session& session, ReportKind kind) {
+    std::erase_if(session.load.storedReports,
+                  [kind](const StoredReport& s) { return s.kind == int(kind); });
+}
+
+bool readKept(Session& session, ReportTable& table) {
+    const QSqlDatabase db = session.localDb.database();
+    QString error;
+    switch (table.kind) {
+        case ReportKind::PortAvailability:
+            table.portAvailability = readPortAvailability(db, &error);
+            break;
+        case ReportKind::CallTraffic:
+            table.callTraffic = readCallTraffic(db, &error);
+            break;
+        case ReportKind::CallDistribution:
+            table.callDistribution = readCallDistribution(db, &error);
+            break;
+        case ReportKind::PortTimeUse:
+            table.portTimeUsage = readPortTimeUsage(db, &error);
+            break;
+    }
+    table.error = error;
+    return error.isEmpty();
+}
+
+void compute(Session& session, ReportTable& table, ProgressSink* progress) {
+    const int maxPort = std::max(session.load.iMaxPortID, 0);
+    const int steps = isPortReport(table.kind) ? maxPort : kMinutesPerDay;
+    if (progress) {
+        progress->begin(kCrunching, steps);
+        progress->yield();
+    }
+    const QSqlDatabase db = session.localDb.database();
+    QString error;
+    bool stored = false;
+    switch (table.kind) {
+        case ReportKind::PortAvailability:
+            table.portAvailability =
+                computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
+            stored = writePortAvailability(db, table.portAvailability, &error);
+            break;
+        case ReportKind::CallTraffic:
+            table.callTraffic = computeCallTraffic(session.raw);
+            stored = writeCallTraffic(db, table.callTraffic, &error);
+            break;
+        case ReportKind::CallDistribution:
+            table.callDistribution =
+                computeCallDistribution(session.raw, table.window, maxPort, session.ports);
+            stored = writeCallDistribution(db, table.callDistribution, &error);
+            break;
+        case ReportKind::PortTimeUse:
+            table.portTimeUsage =
+                computePortTimeUsage(session.raw, table.window, maxPort, session.ports);
+            stored = writePortTimeUsage(db, table.portTimeUsage, &error);
+            break;
+    }
+    table.computed = true;
+    table.error = error;
+    if (stored && isPortReport(table.kind)) {
+        rememberStored(session, table.kind, table.window);
+    } else if (!stored) {
+        forgetStored(session, table.kind);
+    }
+    if (progress) {
+        progress->setValue(steps);
+        progress->end();
+    }
+}
+
+}  // namespace
+
+ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window,
+                      ProgressSink* progress) {
+    ReportTable table;
+    table.kind = kind;
+    table.window = isPortReport(kind) ? window : MinuteWindow{};
+    if (keptTableFits(session, kind, table.window) && readKept(session, table)) {
+        return table;
+    }
+    compute(session, table, progress);
+    return table;
+}
+
+}  // namespace tarvelin
