@@ -17,6 +17,8 @@
 #include "SampleDataGenerator.h"
 #include "SampleDataWriter.h"
 
+#include "chart/ChartPainter.h"
+#include "reports/ChartModel.h"
 #include "reports/ReportChart.h"
 #include "reports/frmCallTraffic.h"
 
@@ -317,33 +319,21 @@ void BM_ReopenKeptCallTraffic(benchmark::State& state) {
 }
 BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
 
-// A full redraw of the call traffic chart (four series of 1440 bars) at 1280 x 800,
-// offscreen, built by the report window itself as the user sees it, unzoomed.
+// A full redraw of the call traffic chart (four series over 1440 minutes) at 1280 x 800,
+// unzoomed, from the same chart model the window draws.
 void BM_ChartReplot4x1440(benchmark::State& state) {
     World& w = world();
-    NullProgress progress;
-    frmCallTraffic window(*w.session, progress, nullptr);
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.load();
-    window.show();
-    window.mnuZoom_Click(0);
-    ReportChart* chart = window.chart();
-    // Grow the window until the chart itself is 1280 x 800.
-    for (int i = 0; i < 3 && chart->size() != QSize(1280, 800); ++i) {
-        window.resize(window.size() + QSize(1280, 800) - chart->size());
-        QCoreApplication::processEvents();
-    }
-    chart->replotNow();
-    state.counters["width"] = chart->width();
-    state.counters["height"] = chart->height();
+    ChartContext context;
+    context.day = w.session->load.dtReportDay;
+    const ChartModel model = callTrafficChart(computeCallTraffic(w.session->raw), context);
+    const ChartView view = ChartView::whole(model);
     // To look at what is measured: TARVELIN_BENCH_CHART_PNG=/tmp/chart.png
     if (const QString png = qEnvironmentVariable("TARVELIN_BENCH_CHART_PNG"); !png.isEmpty()) {
-        chart->grab().save(png);
+        renderChartImage(model, view, QSize(1280, 800)).save(png);
     }
     for (auto _ : state) {
-        chart->replotNow();
+        benchmark::DoNotOptimize(renderChartImage(model, view, QSize(1280, 800)));
     }
-    window.close();
 }
 BENCHMARK(BM_ChartReplot4x1440)->Unit(benchmark::kMillisecond);
 
@@ -359,7 +349,7 @@ void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.load();
         window.show();
-        window.chart()->replotNow();
+        benchmark::DoNotOptimize(window.chart()->image());
         state.PauseTiming();
         window.close();
         state.ResumeTiming();

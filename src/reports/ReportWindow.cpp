@@ -411,7 +411,8 @@ void PortAxisReportWindow::setPortOrder(PortOrder order) {
     }
 }
 
-void PortAxisReportWindow::refresh() {
+void PortAxisReportWindow::refresh(TimeRangeSource range) {
+    m_range = std::move(range);
     const MinuteWindow wanted = requestedWindow();
     if (wanted.startMinute != m_table.window.startMinute ||
         wanted.endMinute != m_table.window.endMinute) {

@@ -169,8 +169,9 @@ public:
     const PortAxisState& navigation() const { return m_nav; }
     /** Orders the ports by name (natural order) or busiest first. */
     void setPortOrder(PortOrder order);
-    /** Runs the report again when the main window's time window changed since. */
-    void refresh();
+    /** Takes the time window from \a range from now on, and runs the report again when it
+        differs from the one shown. */
+    void refresh(TimeRangeSource range);
 
     QMenu* mnuZoom = nullptr;
     QAction* mnuZoomNone = nullptr;

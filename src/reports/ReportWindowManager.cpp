@@ -12,14 +12,10 @@ namespace tarvelin {
 
 namespace {
 
-/** Brings an open window forward (a per-port one runs again when asked for another time
-    window), or makes, loads and shows a new one. */
+/** Brings an open window forward, or makes, loads and shows a new one. */
 template <typename Make>
 void openOnce(QPointer<QWidget>& slot, Make make) {
     if (slot) {
-        if (auto* perPort = qobject_cast<PortAxisReportWindow*>(slot.data())) {
-            perPort->refresh();
-        }
         slot->showNormal();
         slot->raise();
         slot->activateWindow();
@@ -30,6 +26,13 @@ void openOnce(QPointer<QWidget>& slot, Make make) {
     slot = window;
     window->load();
     window->show();
+}
+
+/** An open per-port window runs its report again when asked for another time window. */
+void refreshPerPort(QWidget* window, const TimeRangeSource& range) {
+    if (auto* perPort = qobject_cast<PortAxisReportWindow*>(window)) {
+        perPort->refresh(range);
+    }
 }
 
 }  // namespace
@@ -51,11 +54,13 @@ void ReportWindowManager::openCallTraffic() {
 }
 
 void ReportWindowManager::openCallDistribution(const TimeRangeSource& range) {
+    refreshPerPort(m_callDistribution, range);
     openOnce(m_callDistribution,
              [&] { return new frmCallDistribution(m_session, m_progress, m_anchor, range); });
 }
 
 void ReportWindowManager::openPortTimeUse(const TimeRangeSource& range) {
+    refreshPerPort(m_portTimeUse, range);
     openOnce(m_portTimeUse,
              [&] { return new frmPortTimeUse(m_session, m_progress, m_anchor, range); });
 }

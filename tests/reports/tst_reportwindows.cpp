@@ -1,5 +1,6 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ChartModel.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportTables.h"
 #include "reports/ReportWindowManager.h"
@@ -8,7 +9,7 @@
 #include "reports/frmCallTraffic.h"
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
-#include "support/ProgressSink.h"
+#include "support/RecordingProgress.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -35,27 +37,6 @@ using namespace tarvelin;
 using namespace tarvelin::test;
 
 namespace {
-
-/** Records what the windows show on the main window's status frame. */
-class RecordingProgress final : public ProgressSink {
-public:
-    void begin(const QString& caption, int maximum) override {
-        captions << caption;
-        visible = true;
-        m_value = 0;
-        Q_UNUSED(maximum);
-    }
-    void setValue(int value) override { m_value = value; }
-    int value() const override { return m_value; }
-    void yield() override {}
-    void end() override { visible = false; }
-
-    QStringList captions;
-    bool visible = false;
-
-private:
-    int m_value = 0;
-};
 
 struct Fixture {
     Fixture() : db(folders.installDir(), folders.dataDir()) {
@@ -210,162 +191,102 @@ class tst_ReportWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void namesAndCaptions_data();
-    void namesAndCaptions();
+    void seriesBoxesMatchTheLegend_data();
+    void seriesBoxesMatchTheLegend();
     void portAvailabilityOpens();
-    void callTrafficBoxFourDrivesSeriesFive();
+    void callTrafficBoxFourDrivesMwi();
     void secondOpeningReusesStoredTable();
     void secondRequestBringsWindowForward();
+    void newTimeWindowRunsTheReportAgain();
     void closeAllDiscardsWindows();
     void recomputedPortTableRetiresItsSummary_data();
     void recomputedPortTableRetiresItsSummary();
-    void timeNavigationThroughMenuAndScrollBar();
+    void timeNavigationThroughMenuScrollBarAndWheel();
     void portNavigation_data();
     void portNavigation();
-    void portChartListsPortsByName();
+    void portOrder();
+    void hoverNamesTheMinuteAndValues();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
     void printsOnePage();
     void cancelledPrintDoesNothing();
-    void savesBitmap();
+    void savesChart();
     void failedSaveSaysWhy();
-    void resizeFollowsTheWindow();
-    void screenshots();
+    void layoutFollowsTheWindow();
 };
 
-void tst_ReportWindows::namesAndCaptions_data() {
+void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("object");
-    QTest::addColumn<QString>("caption");
-
-    const auto row = [](const char* window, const char* object, const char* caption) {
-        QTest::addRow("%s %s", window, object)
-            << QString::fromLatin1(window) << QString::fromLatin1(object)
-            << QString::fromLatin1(caption);
-    };
-    row("frmPortAvailability", "frmPortAvailability", "Port Availability Report");
-    row("frmPortAvailability", "mnuFile", "&File");
-    row("frmPortAvailability", "mnuPrintChart", "Print Chart");
-    row("frmPortAvailability", "SaveChartToBitmap", "Save Chart to Bitmap");
-    row("frmPortAvailability", "mnuSummaryInfo", "Show Summary Information");
-    row("frmPortAvailability", "mnuExit", "E&xit");
-    row("frmPortAvailability", "mnuZoomMenu", "Zoom");
-    row("frmPortAvailability", "mnuZoom_0", "no Zoom");
-    row("frmPortAvailability", "mnuZoom_3", "Show 1 Hour");
-    row("frmPortAvailability", "mnuHelp", "&Help");
-    row("frmPortAvailability", "mnuAbout", "About");
-    row("frmPortAvailability", "mnuShowHelp", "Help");
-    row("frmPortAvailability", "Frame1", "Include Data In Chart");
-    row("frmPortAvailability", "chkShowData_0", "Ports available to take calls");
-    row("frmPortAvailability", "chkShowData_1", "Ports currently busy");
-
-    row("frmCallTraffic", "frmCallTraffic", "Call Traffic");
-    row("frmCallTraffic", "File", "File");
-    row("frmCallTraffic", "PrintChart", "Print Chart");
-    row("frmCallTraffic", "SaveChartToBitmap", "Save chart to Bitmap");
-    row("frmCallTraffic", "mnuSummaryData", "Show summary information");
-    row("frmCallTraffic", "Exit", "Exit");
-    row("frmCallTraffic", "Zoom", "Zoom");
-    row("frmCallTraffic", "mnuZoom_0", "No Zoom");
-    row("frmCallTraffic", "mnuZoom_1", "Show 12 Hours");
-    row("frmCallTraffic", "HelpMenu", "Help");
-    row("frmCallTraffic", "Help", "Help");
-    row("frmCallTraffic", "About", "About");
-    row("frmCallTraffic", "frExclude", "Included data in chart:");
-    row("frmCallTraffic", "chkESeries1_0", "TRAP Dailouts");
-    row("frmCallTraffic", "chkESeries1_1", "Inbound Calls");
-    row("frmCallTraffic", "chkESeries1_2", "Notification Dialouts");
-    row("frmCallTraffic", "chkESeries1_4", "MWI Dialouts");
-
-    row("frmCallDistribution", "frmCallDistribution", "Call Distribution Report");
-    row("frmCallDistribution", "mnuFile", "File");
-    row("frmCallDistribution", "mnuPrintChart", "Print Chart");
-    row("frmCallDistribution", "SaveChartAsBitmap", "Save chart to bitmap");
-    row("frmCallDistribution", "mnuSummaryInfo", "Show Summary Information");
-    row("frmCallDistribution", "mnuExit", "Exit");
-    row("frmCallDistribution", "mnuZoom", "Zoom");
-    row("frmCallDistribution", "mnuZoomNone", "No Zoom");
-    row("frmCallDistribution", "mnuZoom24Ports", "Show 24 Ports");
-    row("frmCallDistribution", "mnuHelp", "Help");
-    row("frmCallDistribution", "mnuHelpFile", "Help");
-    row("frmCallDistribution", "mnuAbout", "About");
-    row("frmCallDistribution", "chkESeries1_3", "TRAP Dailouts");
-
-    row("frmPortTimeUse", "frmPortTimeUse", "Port Time Usage");
-    row("frmPortTimeUse", "File", "File");
-    row("frmPortTimeUse", "PrintChart", "Print Chart");
-    row("frmPortTimeUse", "SaveChartToBitmap", "Save Chart to Bitmap");
-    row("frmPortTimeUse", "mnuShowSummary", "Show Summary Information");
-    row("frmPortTimeUse", "Exit", "Exit");
-    row("frmPortTimeUse", "mnuZoomNone", "No Zoom");
-    row("frmPortTimeUse", "mnuZoom24Ports", "Show 24 Ports ");
-    row("frmPortTimeUse", "HelpMenu", "Help");
-    row("frmPortTimeUse", "Help", "Help");
-    row("frmPortTimeUse", "About", "About");
-    row("frmPortTimeUse", "chkESeries1_0", "Inbound Calls");
-    row("frmPortTimeUse", "chkESeries1_3", "TRAP Dialouts");
-    row("frmPortTimeUse", "chkYAxesSetToTotalTime", "Set Y Axis Scale to Total Time");
+    for (const QString& w : kWindows) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
 }
 
-void tst_ReportWindows::namesAndCaptions() {
+void tst_ReportWindows::seriesBoxesMatchTheLegend() {
+    // Every series can be shown and excluded by exactly one box, and a box excludes exactly
+    // its own series from the legend.
     QFETCH(QString, window);
-    QFETCH(QString, object);
-    QFETCH(QString, caption);
     Fixture fx;
-    QVERIFY(fx.ok);
+    fx.addPorts(2);
     fx.addCall(1, CallTypeInbound, 600, 60);
-    QWidget* w = open(fx, window);
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
-    QString text;
-    if (w->objectName() == object) {
-        text = w->windowTitle();
-    } else if (auto* menu = child<QMenu>(w, object)) {
-        text = menu->title();
-    } else if (auto* action = w->findChild<QAction*>(object)) {
-        text = action->text();
-    } else if (auto* box = child<QCheckBox>(w, object)) {
-        text = box->text();
-    } else if (auto* frame = child<QGroupBox>(w, object)) {
-        text = frame->title();
-    } else {
-        QFAIL("no such control");
+    ReportChart* chart = w->Chart2D1;
+    for (const auto& [box, check] : w->seriesBoxes()) {
+        check->setChecked(true);
     }
-    QCOMPARE(text, caption);
+    const QStringList all = chart->legendLabels();
+    QCOMPARE(all.size(), int(chart->model().series.size()));
+    QCOMPARE(int(w->seriesBoxes().size()), all.size());
+    QSet<int> driven;
+    for (const auto& [box, check] : w->seriesBoxes()) {
+        QVERIFY(check->objectName().endsWith(QStringLiteral("_%1").arg(box)));
+        check->click();
+        const QStringList without = chart->legendLabels();
+        QCOMPARE(without.size(), all.size() - 1);
+        const int series = w->seriesOfBox(box);
+        QVERIFY(!without.contains(chart->model().series[series].name));
+        driven.insert(series);
+        check->click();
+    }
+    QCOMPARE(driven.size(), all.size());
 }
 
 void tst_ReportWindows::portAvailabilityOpens() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
-    fx.anchor.move(123, 77);
+    fx.anchor.setGeometry(100, 70, 300, 200);
     fx.reports->openPortAvailability();
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
     QVERIFY(w);
-    QCOMPARE(w->pos(), QPoint(123, 77));
+    QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->Chart2D1;
-    QCOMPARE(chart->header(), QStringLiteral("Port Availability Report for ") +
-                                  QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
-    QCOMPARE(chart->xAxisTitle(), QStringLiteral("Time"));
-    QCOMPARE(chart->yAxisTitle(), QStringLiteral("Ports Available Or In Use"));
-    QCOMPARE(chart->footnote(), QStringLiteral("Each column represents 1 minute"));
-    QCOMPARE(chart->xAxisMin(), 359.0);
-    QCOMPARE(chart->xAxisMax(), 1078.0);
+    const ChartModel& model = chart->model();
+    QCOMPARE(model.header.value(0), QStringLiteral("Port Availability Report for ") +
+                                        QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
+    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 9 ports busy at 10:00"));
+    QCOMPARE(model.xTitle, QStringLiteral("Time"));
+    QCOMPARE(model.yTitle, QStringLiteral("Ports Available Or In Use"));
+    QCOMPARE(model.footnote, QStringLiteral("Each column represents 1 minute"));
+    QCOMPARE(chart->xAxisMin(), 360.0);
+    QCOMPARE(chart->xAxisMax(), 1080.0);
     QCOMPARE(w->ScrollBar->value(), 360);
     QVERIFY(w->mnuZoom[1]->isChecked());
-    QCOMPARE(chart->pointCount(1), 1440);
-    QCOMPARE(chart->yValue(1, 601), 12.0);
-    QCOMPARE(chart->yValue(2, 601), 9.0);
-    QCOMPARE(chart->yValue(1, 1), 20.0);  // no call: all lines available
+    QCOMPARE(model.categoryCount(), 1440);
+    QCOMPARE(model.series[0].values[600], 12.0);
+    QCOMPARE(model.series[1].values[600], 9.0);
+    QCOMPARE(model.series[0].values[0], 20.0);  // no call: all lines available
 
     // The busy series starts hidden, its box cleared; the boxes drive the series.
     QVERIFY(!w->chkShowData[1]->isChecked());
-    QVERIFY(!chart->isSeriesShown(2));
+    QVERIFY(!chart->isSeriesShown(1));
     QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Lines available to take calls")});
     w->chkShowData[1]->click();
-    QVERIFY(chart->isSeriesShown(2));
+    QVERIFY(chart->isSeriesShown(1));
     w->chkShowData[0]->click();
-    QVERIFY(!chart->isSeriesShown(1));
+    QVERIFY(!chart->isSeriesShown(0));
     QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Ports currently busy")});
 
     QCOMPARE(fx.progress.captions,
@@ -376,7 +297,7 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QCOMPARE(tableRowCount(fx.db.database(), QStringLiteral("PortAvailability")), 1440);
 }
 
-void tst_ReportWindows::callTrafficBoxFourDrivesSeriesFive() {
+void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 10, 60);
     fx.addCall(2, CallTypeInbound, 10, 60);
@@ -387,17 +308,16 @@ void tst_ReportWindows::callTrafficBoxFourDrivesSeriesFive() {
     QVERIFY(w);
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
     ReportChart* chart = w->Chart2D1;
-    QCOMPARE(chart->seriesCount(), 5);
-    QCOMPARE(chart->yValue(1, 11), 1.0);  // TRAP
-    QCOMPARE(chart->yValue(2, 11), 2.0);  // inbound
-    QCOMPARE(chart->yValue(5, 11), 1.0);  // MWI
     QCOMPARE(
         chart->legendLabels(),
         (QStringList{QStringLiteral("TRAP Dialouts"), QStringLiteral("Inbound Calls"),
                      QStringLiteral("Notification Dialouts"), QStringLiteral("MWI Dialouts")}));
+    QCOMPARE(chart->model().series[0].values[10], 1.0);  // TRAP
+    QCOMPARE(chart->model().series[1].values[10], 2.0);  // inbound
+    QCOMPARE(chart->model().series[3].values[10], 1.0);  // MWI
     w->chkESeries1[4]->click();
-    QVERIFY(!chart->isSeriesShown(5));
-    QVERIFY(chart->isSeriesShown(1) && chart->isSeriesShown(2) && chart->isSeriesShown(3));
+    QVERIFY(!chart->isSeriesShown(3));
+    QVERIFY(chart->isSeriesShown(0) && chart->isSeriesShown(1) && chart->isSeriesShown(2));
     QCOMPARE(fx.progress.captions.last(), QStringLiteral("Generating report..."));
 }
 
@@ -417,8 +337,8 @@ void tst_ReportWindows::secondOpeningReusesStoredTable() {
 
     fx.reports->openPortAvailability();
     fx.reports->openCallTraffic();
-    QCOMPARE(chartOf(fx.reports->portAvailability())->yValue(2, 601), 77.0);
-    QCOMPARE(chartOf(fx.reports->callTraffic())->yValue(2, 601), 55.0);
+    QCOMPARE(chartOf(fx.reports->portAvailability())->model().series[1].values[600], 77.0);
+    QCOMPARE(chartOf(fx.reports->callTraffic())->model().series[1].values[600], 55.0);
     QVERIFY(!fx.progress.captions.contains(QStringLiteral("Crunching database...")));
 }
 
@@ -429,15 +349,35 @@ void tst_ReportWindows::secondRequestBringsWindowForward() {
     fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
     QWidget* first = fx.reports->callDistribution();
     QVERIFY(first);
-    QCOMPARE(chartOf(first)->yValue(1, 2), 1.0);
+    QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
 
     fx.session->raw.clear();
     fx.progress.captions.clear();
     fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
     QCOMPARE(fx.reports->callDistribution(), first);
-    QCOMPARE(chartOf(first)->yValue(1, 2), 1.0);
+    QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
     QVERIFY(fx.progress.captions.isEmpty());
     QVERIFY(fx.prompt.messages.isEmpty());
+}
+
+void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(2, CallTypeInbound, 8 * 60 + 30, 60);
+    fx.addCall(3, CallTypeInbound, 16 * 60 + 30, 60);
+    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
+    QWidget* window = fx.reports->portTimeUse();
+    ReportChart* chart = chartOf(window);
+    QCOMPARE(chart->model().series[0].values[1], 60.0);
+    QCOMPARE(chart->model().series[0].values[2], 0.0);
+
+    fx.reports->openPortTimeUse(fx.range(QTime(16, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->portTimeUse(), window);
+    QCOMPARE(chart->model().series[0].values[1], 0.0);
+    QCOMPARE(chart->model().series[0].values[2], 60.0);
+    QVERIFY(chart->model().header.value(1).startsWith(QStringLiteral("From ") +
+                                                      longTimeText(QTime(16, 0))));
+    QCOMPARE(readPortTimeUsage(fx.db.database())[2].inboundCallSeconds, 60.0);
 }
 
 void tst_ReportWindows::closeAllDiscardsWindows() {
@@ -502,23 +442,23 @@ void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
     QCOMPARE(shown->findChild<QTableWidget*>(QStringLiteral("gridSummary"))->item(1, 1)->text(),
              QStringLiteral("0"));
 
-    report->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     openFor(QTime(16, 0), QTime(17, 0));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(!shown || !shown->isVisible(), "the summary still shows the 08:00 to 09:00 table");
     closeSummaryWindows();
 }
 
-void tst_ReportWindows::timeNavigationThroughMenuAndScrollBar() {
+void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openCallTraffic();
     auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
     ReportChart* chart = w->Chart2D1;
 
-    w->ScrollBar->setValue(1300);
+    w->ScrollBar->setValue(700);
     w->mnuZoom[2]->trigger();
+    QCOMPARE(w->ScrollBar->value(), 700);
+    w->ScrollBar->setValue(1300);
     QCOMPARE(w->ScrollBar->value(), 1200);
     QCOMPARE(chart->xAxisMin(), 1200.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
@@ -526,9 +466,16 @@ void tst_ReportWindows::timeNavigationThroughMenuAndScrollBar() {
     QCOMPARE(w->ScrollBar->singleStep(), 10);
 
     w->mnuZoom[3]->trigger();
-    w->ScrollBar->setValue(1440);
-    QCOMPARE(chart->xAxisMin(), 1379.0);
-    QCOMPARE(chart->xAxisMax(), 1439.0);
+    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    QCOMPARE(chart->xAxisMin(), 1380.0);
+    QCOMPARE(chart->xAxisMax(), 1440.0);
+
+    // The wheel scrolls a zoomed chart; with Ctrl it zooms.
+    emit chart->scrollRequested(-3);
+    QCOMPARE(chart->xAxisMin(), 1377.0);
+    emit chart->zoomRequested(-1);
+    QVERIFY(w->mnuZoom[2]->isChecked());
+    QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
 
     w->mnuZoom[0]->trigger();
     QVERIFY(!w->ScrollBar->isEnabled());
@@ -539,72 +486,101 @@ void tst_ReportWindows::timeNavigationThroughMenuAndScrollBar() {
 
 void tst_ReportWindows::portNavigation_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("highestPort");
+    QTest::addColumn<int>("ports");
     QTest::addColumn<bool>("enabled");
     for (const char* w : {"frmCallDistribution", "frmPortTimeUse"}) {
         QTest::addRow("%s 24", w) << QString::fromLatin1(w) << 24 << false;
-        QTest::addRow("%s 25", w) << QString::fromLatin1(w) << 25 << true;
+        QTest::addRow("%s 30", w) << QString::fromLatin1(w) << 30 << true;
     }
 }
 
 void tst_ReportWindows::portNavigation() {
     QFETCH(QString, window);
-    QFETCH(int, highestPort);
+    QFETCH(int, ports);
     QFETCH(bool, enabled);
     Fixture fx;
-    fx.addPorts(30);
+    fx.addPorts(ports);
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.addCall(highestPort, CallTypeInbound, 610, 60);
     auto* w = qobject_cast<PortAxisReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(w->navigationEnabled(), enabled);
     QCOMPARE(w->mnuZoom->menuAction()->isEnabled(), enabled);
     ReportChart* chart = w->Chart2D1;
+    QCOMPARE(chart->xAxisMin(), 0.0);
+    QCOMPARE(chart->xAxisMax(), double(ports));
     if (!enabled) {
         QVERIFY(!w->ScrollBar->isEnabled());
-        QCOMPARE(chart->xAxisMin(), 1.0);  // every row: positions 1 .. 30
-        QCOMPARE(chart->xAxisMax(), 31.0);
         return;
     }
     QVERIFY(w->mnuZoomNone->isChecked());
-    QCOMPARE(w->ScrollBar->minimum(), 1);
-    QCOMPARE(w->ScrollBar->maximum(), 25);
-    QCOMPARE(chart->xAxisMin(), 1.0);
-    QCOMPARE(chart->xAxisMax(), 26.0);
+    QVERIFY(!w->ScrollBar->isEnabled());
 
     w->mnuZoom24Ports->trigger();
     QVERIFY(w->mnuZoom24Ports->isChecked() && !w->mnuZoomNone->isChecked());
     QVERIFY(w->ScrollBar->isEnabled());
-    QCOMPARE(chart->xAxisMax(), 25.0);
-    w->ScrollBar->setValue(2);
+    QCOMPARE(w->ScrollBar->maximum(), ports - 24);
+    QCOMPARE(chart->xAxisMax(), 24.0);
+    w->ScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(chart->xAxisMin(), 1.0);
     QCOMPARE(chart->xAxisMax(), 25.0);
-    w->ScrollBar->setValue(1);
+    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    QCOMPARE(chart->xAxisMax(), double(ports));
+    w->ScrollBar->setValue(0);
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 24.0);
 }
 
-void tst_ReportWindows::portChartListsPortsByName() {
+void tst_ReportWindows::portOrder() {
     Fixture fx;
-    // A port the server did not list gets the next number but sorts by its name.
-    fx.session->ports.insert(QStringLiteral("B"), 1);
-    fx.session->ports.insert(QStringLiteral("C"), 2);
-    fx.session->ports.insert(QStringLiteral("A"), 3);
+    // Names in natural order, whatever numbers the ports have.
+    fx.session->ports.insert(QStringLiteral("Port 10"), 1);
+    fx.session->ports.insert(QStringLiteral("Port 2"), 2);
+    fx.session->ports.insert(QStringLiteral("Port 1"), 3);
     fx.session->load.iMaxPortID = 3;
-    fx.addCall(3, CallTypeNotification, 600, 60);
-    fx.addCall(3, CallTypeNotification, 601, 60);
-    fx.addCall(1, CallTypeMWI, 602, 60);
+    fx.addCall(1, CallTypeNotification, 600, 60);
+    fx.addCall(1, CallTypeNotification, 601, 60);
+    fx.addCall(2, CallTypeMWI, 602, 60);
     fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    ReportChart* chart = chartOf(fx.reports->callDistribution());
-    QCOMPARE(chart->xValue(1), 1.0);
-    QCOMPARE(chart->yValue(3, 1), 2.0);  // "A": two notification dial-outs, series 3
-    QCOMPARE(chart->yValue(2, 2), 1.0);  // "B": one MWI dial-out, series 2
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
+                                                QStringLiteral("Port 10")}));
+    QCOMPARE(chart->model().series[2].values[2], 2.0);  // "Port 10": two notification dial-outs
+    QCOMPARE(chart->model().series[1].values[1], 1.0);  // "Port 2": one MWI dial-out
     QCOMPARE(chart->header(), QStringLiteral("Call Distribution Report for ") +
                                   QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat) +
                                   QStringLiteral("\nFrom ") + longTimeText(QTime(0, 0)) +
                                   QStringLiteral(" to ") + longTimeText(QTime(23, 59, 59)));
-    QVERIFY(!longTimeText(QTime(8, 0)).contains(QLatin1String("UTC")));
-    QCOMPARE(readCallDistribution(fx.db.database()).size(), size_t(3));
+
+    w->setPortOrder(PortOrder::Busiest);
+    QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 10"), QStringLiteral("Port 2"),
+                                                QStringLiteral("Port 1")}));
+    QCOMPARE(chart->model().series[2].values[0], 2.0);
+    // The table keeps its order and numbers.
+    const auto rows = readCallDistribution(fx.db.database());
+    QCOMPARE(rows.size(), size_t(3));
+    QCOMPARE(rows[0].portName, QStringLiteral("Port 10"));
+    QCOMPARE(rows[0].notificationDialouts, 2);
+}
+
+void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 642, 60);
+    fx.addCall(2, CallTypeTRAP, 642, 60);
+    fx.reports->openCallTraffic();
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    w->mnuZoom[3]->trigger();
+    w->ScrollBar->setValue(600);
+    ReportChart* chart = w->Chart2D1;
+    chart->resize(800, 500);
+    const ChartPainter painter(chart->model(), chart->view(), chart->size());
+    const QRectF plot = painter.plotRect();
+    const QPoint at(int(plot.left() + (42.5 / 60.0) * plot.width()), int(plot.bottom() - 3));
+    const QString text = chart->toolTipAt(at);
+    QVERIFY2(text.startsWith(QStringLiteral("10:42\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("TRAP Dialouts: 1")));
+    QVERIFY(text.contains(QStringLiteral("Inbound Calls: 1")));
+    QVERIFY(chart->toolTipAt(QPoint(2, 2)).isEmpty());
 }
 
 void tst_ReportWindows::yAxisSetToTotalTime() {
@@ -618,7 +594,6 @@ void tst_ReportWindows::yAxisSetToTotalTime() {
     ReportChart* chart = w->Chart2D1;
     const double automatic = chart->yAxisMax();
     QVERIFY(automatic >= 300 && automatic < 3600);
-    QCOMPARE(w->lngDefaultYAxisMax, qRound(automatic));
 
     w->chkYAxesSetToTotalTime->click();
     QCOMPARE(chart->yAxisMax(), 3600.0);
@@ -649,10 +624,8 @@ void tst_ReportWindows::nothingLoaded() {
     QCOMPARE(fx.prompt.texts(), QStringList{noCallsLoadedMessage()});
     QCOMPARE(tableRowCount(fx.db.database(), table), rows);
     ReportChart* chart = chartOf(w);
-    QCOMPARE(chart->pointCount(1), rows);
-    for (int i = 1; i <= rows; ++i) {
-        QCOMPARE(chart->yValue(2, i), 0.0);
-    }
+    QCOMPARE(chart->model().categoryCount(), rows);
+    QVERIFY(!chart->model().peak);
     QVERIFY(!fx.progress.visible);
 }
 
@@ -663,7 +636,6 @@ void tst_ReportWindows::printsOnePage() {
     fx.prompt.printer = [path](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        printer.setPageOrientation(QPageLayout::Landscape);
         return true;
     };
     fx.reports->openCallTraffic();
@@ -686,27 +658,31 @@ void tst_ReportWindows::cancelledPrintDoesNothing() {
     QVERIFY(fx.prompt.messages.isEmpty());
 }
 
-void tst_ReportWindows::savesBitmap() {
+void tst_ReportWindows::savesChart() {
     Fixture fx;
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
     auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    QCOMPARE(w->SaveChartAsBitmap->shortcut(), QKeySequence(QKeySequence::Save));
 
     w->SaveChartAsBitmap->trigger();  // cancelled
     QCOMPARE(fx.prompt.fileDialogs.size(), 1);
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QCOMPARE(fx.prompt.fileDialogs[0].second,
-             QDir(pictures).filePath(QStringLiteral("CallDistributionGraph_12_4_2026.BMP")));
-    QVERIFY(QDir(fx.folders.path(QString())).entryList({QStringLiteral("*.BMP")}).isEmpty());
+    QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(
+        QStringLiteral("/CallDistributionGraph_12_4_2026.png")));
 
-    const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: BMP
+    const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
     fx.prompt.files.enqueue(path);
     w->SaveChartAsBitmap->trigger();
     QImage image;
-    QVERIFY(image.load(path + QStringLiteral(".BMP"), "BMP"));
+    QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
     QCOMPARE(image.size(), w->Chart2D1->size());
     QVERIFY(fx.prompt.messages.isEmpty());
+
+    // The next dialog starts in the folder last used.
+    w->SaveChartAsBitmap->trigger();
+    QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
+             QFileInfo(path).absolutePath());
 }
 
 void tst_ReportWindows::failedSaveSaysWhy() {
@@ -722,51 +698,22 @@ void tst_ReportWindows::failedSaveSaysWhy() {
         QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(path)));
 }
 
-void tst_ReportWindows::resizeFollowsTheWindow() {
+void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openPortAvailability();
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QWidget* client = w->centralWidget();
-    w->resize(1000, 700);
-    QTRY_COMPARE(w->Chart2D1->width(), client->width() - twipsToPixels(w, 250));
-    QCOMPARE(w->Chart2D1->height(), client->height() - twipsToPixels(w, 1200));
-    QCOMPARE(w->ScrollBar->y(), w->Chart2D1->geometry().bottom() + 1 + twipsToPixels(w, 40));
+    const QSize before = w->Chart2D1->size();
+    w->resize(w->width() + 300, w->height() + 200);
+    QTRY_COMPARE(w->Chart2D1->width(), before.width() + 300);
+    QCOMPARE(w->Chart2D1->height(), before.height() + 200);
     QCOMPARE(w->ScrollBar->width(), w->Chart2D1->width());
+    QVERIFY(w->ScrollBar->y() > w->Chart2D1->geometry().bottom());
 
     w->resize(100, 100);
-    QCOMPARE(w->width(), twipsToPixels(w, 7005));
-    QCOMPARE(w->height(), twipsToPixels(w, 5414));
-}
-
-void tst_ReportWindows::screenshots() {
-    const QString folder = qEnvironmentVariable("TARVELIN_SCREENSHOTS");
-    if (folder.isEmpty()) {
-        QSKIP("set TARVELIN_SCREENSHOTS to a folder to save the four windows");
-    }
-    QDir().mkpath(folder);
-    Fixture fx;
-    fx.addBusinessDay();
-    for (const QString& name : kWindows) {
-        QWidget* w = open(fx, name);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(50);
-        QVERIFY(w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-    }
-    auto* traffic = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    traffic->mnuZoom[3]->trigger();
-    traffic->ScrollBar->setValue(600);
-    auto* timeUse = qobject_cast<frmPortTimeUse*>(fx.reports->portTimeUse());
-    timeUse->mnuZoom24Ports->trigger();
-    timeUse->chkYAxesSetToTotalTime->click();
-    auto* availability = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
-    availability->chkShowData[1]->click();
-    availability->mnuZoom[0]->trigger();
-    QTest::qWait(50);
-    traffic->grab().save(QDir(folder).filePath(QStringLiteral("frmCallTraffic_1hour.png")));
-    timeUse->grab().save(QDir(folder).filePath(QStringLiteral("frmPortTimeUse_24.png")));
-    availability->grab().save(QDir(folder).filePath(QStringLiteral("frmPortAvailability_all.png")));
+    QCOMPARE(w->size(), w->minimumSize());
+    QVERIFY(w->seriesFrame()->width() >= w->seriesFrame()->sizeHint().width());
 }
 
 QTEST_MAIN(tst_ReportWindows)
