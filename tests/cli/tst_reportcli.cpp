@@ -2,9 +2,24 @@
 // checked-in expected files. Set TARVELIN_WRITE_EXPECTED=1 to rewrite them after a
 // deliberate change of the output (and review the diff).
 
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
 #include "acquire/StandinServer.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/ReportChart.h"
+#include "reports/ReportWindowManager.h"
+#include "reports/frmCallDistribution.h"
+#include "reports/frmCallTraffic.h"
+#include "reports/frmPortAvailability.h"
+#include "reports/frmPortTimeUse.h"
 #include "support/BackupFixture.h"
+#include "support/ProgressSink.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
+
+#include <QApplication>
+#include <QCheckBox>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace tarvelin;
 using namespace tarvelin::test;
 
 namespace {
@@ -88,6 +104,9 @@ private slots:
     void failures_data();
     void failures();
     void chartFiles();
+    void chartIsTheWindowsPicture_data();
+    void chartIsTheWindowsPicture();
+    void chartsNeedNoWidgets();
     void passwordFromStandardInput();
 
 private:
@@ -382,6 +401,75 @@ void tst_ReportCli::chartFiles() {
     }
 }
 
+void tst_ReportCli::chartIsTheWindowsPicture_data() {
+    QTest::addColumn<QString>("report");
+    QTest::newRow("port availability") << QStringLiteral("port-availability");
+    QTest::newRow("call traffic") << QStringLiteral("call-traffic");
+    QTest::newRow("call distribution") << QStringLiteral("call-distribution");
+    QTest::newRow("port time use") << QStringLiteral("port-time-use");
+}
+
+void tst_ReportCli::chartIsTheWindowsPicture() {
+    // The headless chart is the window's chart at "no Zoom" with every series shown.
+    QFETCH(QString, report);
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    const Result r = runReport(base() << QStringLiteral("--report") << report
+                                      << QStringLiteral("--chart") << png);
+    QCOMPARE(r.exitCode, 0);
+    const QImage headless = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!headless.isNull());
+
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db(folders.installDir(), folders.dataDir());
+    QVERIFY(db.prepare(prompt));
+    Session session(folders.installDir(), folders.dataDir(), db, prompt,
+                    LocalZone(QTimeZone::utc()));
+    QVERIFY(session.source.openBackup(m_backup));
+    buildPortDictionaryFromBackup(session.ports, session.source.database());
+    NullProgress progress;
+    QCOMPARE(loadDay(session, QDate::fromString(kDay, Qt::ISODate), progress).status,
+             LoadStatus::Loaded);
+    const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
+    std::unique_ptr<ReportWindow> window;
+    if (report == QLatin1String("port-availability")) {
+        window = std::make_unique<frmPortAvailability>(session, progress, nullptr);
+    } else if (report == QLatin1String("call-traffic")) {
+        window = std::make_unique<frmCallTraffic>(session, progress, nullptr);
+    } else if (report == QLatin1String("call-distribution")) {
+        window = std::make_unique<frmCallDistribution>(session, progress, nullptr, wholeDay);
+    } else {
+        window = std::make_unique<frmPortTimeUse>(session, progress, nullptr, wholeDay);
+    }
+    window->load();
+    if (auto* time = dynamic_cast<TimeAxisReportWindow*>(window.get())) {
+        time->mnuZoom_Click(0);
+    } else if (auto* ports = dynamic_cast<PortAxisReportWindow*>(window.get())) {
+        ports->mnuZoomNone_Click();
+    }
+    for (const auto& [box, check] : window->seriesBoxes()) {
+        check->setChecked(true);
+    }
+    const QImage shown = window->chart()->image(headless.size()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), headless.size());
+    QVERIFY(shown == headless);
+}
+
+void tst_ReportCli::chartsNeedNoWidgets() {
+    // The command draws charts through QtGui alone: it does not even link the widget library,
+    // so it cannot open a window.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(TARVELIN_REPORT_EXE)});
+    if (!ldd.waitForStarted()) {
+        QSKIP("ldd is not available");
+    }
+    QVERIFY(ldd.waitForFinished());
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    QVERIFY(libraries.contains("libQt6Gui"));
+    QVERIFY2(!libraries.contains("libQt6Widgets"), libraries.constData());
+}
+
 void tst_ReportCli::passwordFromStandardInput() {
     const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
     if (!standin) {
@@ -413,5 +501,5 @@ void tst_ReportCli::passwordFromStandardInput() {
     QVERIFY(!r.err.contains(QStringLiteral("wrong-password")));
 }
 
-QTEST_GUILESS_MAIN(tst_ReportCli)
+QTEST_MAIN(tst_ReportCli)
 #include "tst_reportcli.moc"
