@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cmath>
 
@@ -110,7 +111,7 @@ SummaryTable emptySummaryTable(ReportKind kind) {
     SummaryTable table;
     table.kind = kind;
     static const char* const countHeaders[4] = {"Inbound Calls", "MWI Dialouts",
-                                                "Notification Dialouts", "TRAP Dailouts"};
+                                                "Notification Dialouts", "TRAP Dialouts"};
     static const int countWidths[4] = {1140, 1110, 1500, 1140};
     switch (kind) {
         case ReportKind::PortAvailability:
@@ -141,7 +142,7 @@ SummaryTable emptySummaryTable(ReportKind kind) {
         case ReportKind::PortTimeUse: {
             static const char* const headers[4] = {"Inbound Call Seconds", "MWI Dialout Seconds",
                                                    "Notification Dialout Seconds",
-                                                   "TRAP Dailout Seconds"};
+                                                   "TRAP Dialout Seconds"};
             static const int widths[4] = {1725, 1695, 2160, 1785};
             table.caption = QStringLiteral("Port Time Usage Summary");
             table.columns = {{QStringLiteral("Port"), QStringLiteral("Port"), 465}};
@@ -153,6 +154,41 @@ SummaryTable emptySummaryTable(ReportKind kind) {
         }
     }
     return table;
+}
+
+bool isHourlySummary(ReportKind kind) {
+    return kind == ReportKind::PortAvailability || kind == ReportKind::CallTraffic;
+}
+
+QString clockHourText(int hour) {
+    const int h = std::clamp(hour, 1, kHours) - 1;
+    return QStringLiteral("%1:00\u2013%1:59").arg(h, 2, 10, QLatin1Char('0'));
+}
+
+QStringList summaryTotals(const SummaryTable& table) {
+    QStringList totals;
+    const bool extremes = table.kind == ReportKind::PortAvailability;
+    totals << (extremes ? QStringLiteral("Day") : QStringLiteral("Total"));
+    for (int c = 1; c < table.columns.size(); ++c) {
+        // Port availability: column 1 is the most ports in use, column 2 the fewest free.
+        std::optional<double> value;
+        for (const QStringList& row : table.rows) {
+            bool ok = false;
+            const double v = row.value(c).trimmed().toDouble(&ok);
+            if (!ok) {
+                continue;
+            }
+            if (!value) {
+                value = v;
+            } else if (!extremes) {
+                *value += v;
+            } else {
+                value = c == 1 ? std::max(*value, v) : std::min(*value, v);
+            }
+        }
+        totals << (value ? secondsText(*value) : QString());
+    }
+    return totals;
 }
 
 SummaryTable condensePortAvailability(const std::vector<PortAvailabilityRow>& rows) {

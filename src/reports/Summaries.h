@@ -52,6 +52,16 @@ SummaryTable condenseCallDistribution(const std::vector<CallDistributionRow>& ro
 SummaryTable condensePortTimeUse(const std::vector<PortTimeUsageRow>& rows,
                                  const PortDictionary& ports);
 
+/** Whether the summary of \a kind has one row per hour of the day (else one per port). */
+bool isHourlySummary(ReportKind kind);
+
+/** "10:00–10:59" for the hour that row number \a hour (1 .. 24) stands for. */
+QString clockHourText(int hour);
+
+/** The day's line under a summary grid, one cell per column: counts and seconds summed; for
+    port availability the most ports in use and the fewest available of the day. */
+QStringList summaryTotals(const SummaryTable& table);
+
 /** Reads the result table of \a kind from PortData.mdb and condenses it; on a read
     failure \a error says why and the table holds no rows. */
 SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary& ports,

@@ -27,7 +27,8 @@ void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor) {
         slot = new SummaryWindow(kind, session);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         if (anchor) {
-            slot->move(anchor->window()->pos());
+            // Cascaded from the window that opened it, so neither hides the other.
+            slot->move(anchor->window()->pos() + QPoint(40, 40));
         }
         slot->load();
     }

@@ -2,6 +2,7 @@
 
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ChartModel.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
 
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +108,35 @@ int findColumnByKey(const QTableWidget* grid, const QString& key) {
     return -1;
 }
 
+namespace {
+
+/** A grid cell that sorts by its number when it holds one, else by its text. */
+class SummaryItem final : public QTableWidgetItem {
+public:
+    explicit SummaryItem(const QString& text) : QTableWidgetItem(text) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (ok) {
+            setData(Qt::UserRole, value);
+        }
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant a = data(Qt::UserRole);
+        const QVariant b = other.data(Qt::UserRole);
+        if (a.isValid() && b.isValid()) {
+            return a.toDouble() < b.toDouble();
+        }
+        if (a.isValid() != b.isValid()) {
+            return a.isValid();  // numbers before text
+        }
+        return compareNatural(text(), other.text()) < 0;
+    }
+};
+
+const QString kClockKey = QStringLiteral("ClockHour");
+
+}  // namespace
+
 SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
     : QMainWindow(parent),
       m_kind(kind),
@@ -118,22 +149,51 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("summaryClientArea"));
     setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     m_grid = new QTableWidget(central);
     m_grid->setObjectName(QStringLiteral("gridSummary"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    central->installEventFilter(this);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    column->addWidget(m_grid, 1);
 
-    m_grid->setColumnCount(static_cast<int>(m_table.columns.size()));
-    for (int c = 0; c < m_table.columns.size(); ++c) {
-        const SummaryColumn& column = m_table.columns[c];
-        auto* header = new QTableWidgetItem(column.header);
-        header->setData(Qt::UserRole, column.key);
-        m_grid->setHorizontalHeaderItem(c, header);
+    // The day's totals stay under the grid whatever order its rows are sorted in.
+    m_totals = new QTableWidget(1, 0, central);
+    m_totals->setObjectName(QStringLiteral("gridTotals"));
+    m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_totals->setFocusPolicy(Qt::NoFocus);
+    m_totals->setSelectionMode(QAbstractItemView::NoSelection);
+    m_totals->horizontalHeader()->hide();
+    m_totals->verticalHeader()->hide();
+    m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_totals);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int index, int, int size) { m_totals->setColumnWidth(index, size); });
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_totals->horizontalScrollBar(), &QScrollBar::setValue);
+
+    m_hourly = isHourlySummary(kind);
+    QList<SummaryColumn> shown = m_table.columns;
+    if (m_hourly) {
+        shown.insert(1, {QStringLiteral("Clock hour"), kClockKey, 1200});
     }
-    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+    m_grid->setColumnCount(static_cast<int>(shown.size()));
+    m_totals->setColumnCount(static_cast<int>(shown.size()));
+    for (int c = 0; c < shown.size(); ++c) {
+        auto* header = new QTableWidgetItem(shown[c].header);
+        header->setData(Qt::UserRole, shown[c].key);
+        m_grid->setHorizontalHeaderItem(c, header);
+        m_widthsTwips.append(shown[c].widthTwips);
+    }
+    const int rowHeight = m_grid->fontMetrics().height() + 8;
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_totals->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_totals->setFixedHeight(rowHeight + 2 * m_totals->frameWidth());
 
     buildMenus();
     setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
@@ -178,30 +238,53 @@ void SummaryWindow::load() {
 }
 
 void SummaryWindow::fillGrid() {
+    m_grid->setSortingEnabled(false);
     m_grid->setRowCount(0);
     m_grid->setRowCount(static_cast<int>(m_table.rows.size()));
     const QBrush labelBrush = palette().brush(QPalette::Button);
-    for (int r = 0; r < m_table.rows.size(); ++r) {
-        const QStringList& cells = m_table.rows[r];
-        for (int c = 0; c < cells.size() && c < m_grid->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+    const auto place = [&](QTableWidget* grid, int r, const QStringList& cells) {
+        for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) {
+            auto* item = new SummaryItem(cells[c]);
             if (c == 0) {
                 item->setBackground(labelBrush);
             } else {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            m_grid->setItem(r, c, item);
+            grid->setItem(r, c, item);
+        }
+    };
+    const auto shownCells = [this](QStringList cells, int hour) {
+        if (m_hourly) {
+            cells.insert(1, hour > 0 ? clockHourText(hour) : QString());
+        }
+        return cells;
+    };
+    for (int r = 0; r < m_table.rows.size(); ++r) {
+        place(m_grid, r, shownCells(m_table.rows[r], r + 1));
+    }
+    place(m_totals, 0, shownCells(summaryTotals(m_table), 0));
+    if (QTableWidgetItem* label = m_totals->item(0, 0)) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        for (int c = 0; c < m_totals->columnCount(); ++c) {
+            if (QTableWidgetItem* item = m_totals->item(0, c)) {
+                item->setFont(bold);
+            }
         }
     }
+    m_grid->setSortingEnabled(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     QHeaderView* header = m_grid->horizontalHeader();
     if (m_layout.perPort) {
         m_grid->resizeColumnsToContents();
     } else {
         // The designed widths, widened where this system's font needs more for a header.
         for (int c = 0; c < m_grid->columnCount(); ++c) {
-            m_grid->setColumnWidth(
-                c, std::max(px(m_table.columns[c].widthTwips), header->sectionSizeHint(c)));
+            m_grid->setColumnWidth(c, std::max(px(m_widthsTwips.value(c)), header->sectionSizeHint(c)));
         }
+    }
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        m_totals->setColumnWidth(c, m_grid->columnWidth(c));
     }
     m_grid->setCurrentCell(-1, -1);
     fitToGrid();
@@ -218,29 +301,13 @@ void SummaryWindow::fitToGrid() {
                        px(m_layout.widthMarginTwips);
     const int rows = m_grid->verticalHeader()->defaultSectionSize() * m_grid->rowCount();
     const int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
-                             menuBar()->sizeHint().height() + px(m_layout.heightMarginTwips);
+                             m_totals->height() + menuBar()->sizeHint().height() +
+                             px(m_layout.heightMarginTwips);
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize available =
         s ? s->availableGeometry().size() * 9 / 10 : QSize(wanted, wantedHeight);
     resize(std::max(width(), std::min(wanted, available.width())),
            std::max(height(), std::min(wantedHeight, available.height())));
-}
-
-void SummaryWindow::placeGrid() {
-    // The grid keeps its place and follows the window's size less the margins, but never
-    // reaches past the client area (window decorations differ between systems).
-    const QWidget* client = centralWidget();
-    const QRect frame = frameGeometry();
-    const int width = std::min(frame.width() - px(m_layout.widthMarginTwips), client->width());
-    const int height = std::min(frame.height() - px(m_layout.heightMarginTwips), client->height());
-    m_grid->setGeometry(0, 0, std::max(0, width), std::max(0, height));
-}
-
-bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize && !isMinimized()) {
-        placeGrid();
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void SummaryWindow::saveToCsv() {

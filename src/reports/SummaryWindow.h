@@ -7,12 +7,9 @@
 
 class QTableWidget;
 
-#include "support/Twips.h"
-
 namespace tarvelin {
 
 struct Session;
-
 
 /** The grid column whose key equals \a key ignoring case; -1 when there is none. */
 int findColumnByKey(const QTableWidget* grid, const QString& key);
@@ -34,14 +31,13 @@ public:
     ReportKind kind() const { return m_kind; }
     const SummaryTable& table() const { return m_table; }
     QTableWidget* grid() const { return m_grid; }
+    /** The day's totals under the grid (on screen only; the CSV file has none). */
+    QTableWidget* totals() const { return m_totals; }
 
 public slots:
     void saveToCsv();
     void showHelp();
     void showAbout();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Layout;
@@ -49,7 +45,6 @@ private:
 
     void buildMenus();
     void fillGrid();
-    void placeGrid();
     void fitToGrid();
     int px(int twips) const;
 
@@ -58,6 +53,9 @@ private:
     const Layout& m_layout;
     SummaryTable m_table;
     QTableWidget* m_grid = nullptr;
+    QTableWidget* m_totals = nullptr;
+    bool m_hourly = false;
+    QList<int> m_widthsTwips;
 };
 
 }  // namespace tarvelin

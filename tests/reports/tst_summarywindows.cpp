@@ -2,7 +2,9 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "reports/SummaryLauncher.h"
+#include "reports/ChartModel.h"
 #include "reports/SummaryWindow.h"
+#include "support/Twips.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSqlQuery>
@@ -80,8 +83,10 @@ private slots:
     void failedSaveSaysWhy();
     void missingPortIsReported();
     void staysAtLeastItsMinimumSize();
+    void sortsByAnyColumnAndTotalsStay_data();
+    void sortsByAnyColumnAndTotalsStay();
+    void portAvailabilityDayLine();
     void launcherKeepsOneWindowPerKind();
-    void screenshots();
 };
 
 void TestSummaryWindows::gridAndMenus_data() {
@@ -98,7 +103,7 @@ void TestSummaryWindows::gridAndMenus_data() {
 
     const QStringList countHeaders = {
         QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
-        QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dailouts")};
+        QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")};
     const QStringList typeKeys = {QStringLiteral("InboundCalls"), QStringLiteral("MWIDialouts"),
                                   QStringLiteral("NotificationDialouts"),
                                   QStringLiteral("TRAPDialouts")};
@@ -114,9 +119,11 @@ void TestSummaryWindows::gridAndMenus_data() {
     QTest::newRow("port availability")
         << ReportKind::PortAvailability << QStringLiteral("frmPortAvailabilitySummary")
         << QStringLiteral("Port Availability Summary Information")
-        << QStringList{QStringLiteral("Hour"), QStringLiteral("Maximum Ports In Use"),
+        << QStringList{QStringLiteral("Hour"), QStringLiteral("Clock hour"),
+                       QStringLiteral("Maximum Ports In Use"),
                        QStringLiteral("Min Ports Available To Take Calls")}
-        << QStringList{QStringLiteral("Hour"), QStringLiteral("MaxPortsInUse"),
+        << QStringList{QStringLiteral("Hour"), QStringLiteral("ClockHour"),
+                       QStringLiteral("MaxPortsInUse"),
                        QStringLiteral("minPortsAvailableToTakeCalls")}
         << QStringLiteral(" 1") << QStringLiteral(" 24")
         << fileMenu("mnuSaveAsCSV=Save As CSV File") << QStringLiteral("mnuHelpHeader")
@@ -124,8 +131,12 @@ void TestSummaryWindows::gridAndMenus_data() {
     QTest::newRow("call traffic") << ReportKind::CallTraffic
                                   << QStringLiteral("frmCallTrafficSummary")
                                   << QStringLiteral("Call Traffic Summary")
-                                  << QStringList{QStringLiteral("Hour")} + countHeaders
-                                  << QStringList{QStringLiteral("Hour")} + typeKeys
+                                  << QStringList{QStringLiteral("Hour"),
+                                                 QStringLiteral("Clock hour")} +
+                                         countHeaders
+                                  << QStringList{QStringLiteral("Hour"),
+                                                 QStringLiteral("ClockHour")} +
+                                         typeKeys
                                   << QStringLiteral(" 1") << QStringLiteral(" 24")
                                   << fileMenu("mnuSaveToCSV=Save to CSV file")
                                   << QStringLiteral("mnuHelp")
@@ -143,7 +154,7 @@ void TestSummaryWindows::gridAndMenus_data() {
         << QStringList{QStringLiteral("Port"), QStringLiteral("Inbound Call Seconds"),
                        QStringLiteral("MWI Dialout Seconds"),
                        QStringLiteral("Notification Dialout Seconds"),
-                       QStringLiteral("TRAP Dailout Seconds")}
+                       QStringLiteral("TRAP Dialout Seconds")}
         << QStringList{QStringLiteral("Port")} + typeKeys << QStringLiteral("Port A")
         << QStringLiteral("Port C") << fileMenu("mnuSaveToCSV=Save to CSV file")
         << QStringLiteral("mnuHelp") << helpMenu("Help=Help", "mnuAbout=About");
@@ -200,13 +211,14 @@ void TestSummaryWindows::columnsFoundByKeyIgnoringCase() {
     SummaryWindow window(ReportKind::PortAvailability, f.session);
     window.load();
     QTableWidget* grid = window.grid();
-    QCOMPARE(findColumnByKey(grid, QStringLiteral("maxportsinuse")), 1);
-    QCOMPARE(findColumnByKey(grid, QStringLiteral("MINPORTSAVAILABLETOTAKECALLS")), 2);
+    QCOMPARE(findColumnByKey(grid, QStringLiteral("maxportsinuse")), 2);
+    QCOMPARE(findColumnByKey(grid, QStringLiteral("MINPORTSAVAILABLETOTAKECALLS")), 3);
     QCOMPARE(findColumnByKey(grid, QStringLiteral("Minute")), -1);
     // Hour 2 of the fixture: most ports in use 3, fewest available 5.
     QCOMPARE(grid->item(1, findColumnByKey(grid, QStringLiteral("MaxPortsInUse")))->text(),
              QStringLiteral(" 3"));
-    QCOMPARE(grid->item(1, 2)->text(), QStringLiteral(" 5"));
+    QCOMPARE(grid->item(1, 3)->text(), QStringLiteral(" 5"));
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("01:00\u201301:59"));
 }
 
 void TestSummaryWindows::cancelledSaveWritesNothing() {
@@ -278,17 +290,90 @@ void TestSummaryWindows::staysAtLeastItsMinimumSize() {
     window.load();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const qreal dpi = window.screen()->logicalDotsPerInch();
     window.resize(50, 50);
-    QCOMPARE(window.width(), twipsToPixels(6030, dpi));
-    QCOMPARE(window.height(), twipsToPixels(3000, dpi));
+    QCOMPARE(window.size(), window.minimumSize());
     window.resize(900, 700);
-    QTRY_COMPARE(window.grid()->width(),
-                 std::min(window.frameGeometry().width() - twipsToPixels(180, dpi),
-                          window.centralWidget()->width()));
+    QTRY_COMPARE(window.grid()->width(), window.centralWidget()->width());
     QVERIFY(window.grid()->height() > 500);
+    QCOMPARE(window.totals()->width(), window.grid()->width());
     QCOMPARE(twipsToPixels(1440, 96.0), 96);
     QCOMPARE(twipsToPixels(675, 144.0), 68);
+}
+
+void TestSummaryWindows::sortsByAnyColumnAndTotalsStay_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("call traffic by inbound calls") << ReportKind::CallTraffic
+                                                   << QStringLiteral("InboundCalls");
+    QTest::newRow("port time use by inbound seconds") << ReportKind::PortTimeUse
+                                                      << QStringLiteral("InboundCalls");
+    QTest::newRow("call distribution by port name") << ReportKind::CallDistribution
+                                                    << QStringLiteral("Port");
+}
+
+void TestSummaryWindows::sortsByAnyColumnAndTotalsStay() {
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, key);
+    Fixture f;
+    QVERIFY(f.prepare());
+    SummaryWindow window(kind, f.session);
+    window.load();
+    QTableWidget* grid = window.grid();
+    const int column = findColumnByKey(grid, key);
+    QVERIFY(column >= 0);
+    const QByteArray csvBefore = summaryCsvBytes(window.table());
+
+    grid->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
+    const QStringList texts = columnTexts(grid, column);
+    for (int r = 1; r < texts.size(); ++r) {
+        bool okA = false;
+        bool okB = false;
+        const double a = texts[r - 1].trimmed().toDouble(&okA);
+        const double b = texts[r].trimmed().toDouble(&okB);
+        if (okA && okB) {
+            QVERIFY2(a >= b, qPrintable(texts.join(QLatin1Char('|'))));
+        } else {
+            QVERIFY(compareNatural(texts[r - 1], texts[r]) >= 0);
+        }
+    }
+    // The totals row sums every numeric column and is not part of the sorted rows.
+    QTableWidget* totals = window.totals();
+    QCOMPARE(totals->rowCount(), 1);
+    QVERIFY(totals->item(0, 0)->text() == QStringLiteral("Total"));
+    for (int c = 1; c < grid->columnCount(); ++c) {
+        double sum = 0;
+        bool numeric = false;
+        for (const QString& text : columnTexts(grid, c)) {
+            bool ok = false;
+            const double v = text.trimmed().toDouble(&ok);
+            sum += ok ? v : 0;
+            numeric = numeric || ok;
+        }
+        if (numeric) {
+            QCOMPARE(totals->item(0, c)->text().toDouble(), sum);
+        }
+    }
+    // The file keeps the table's own order and has no totals.
+    QCOMPARE(summaryCsvBytes(window.table()), csvBefore);
+    QVERIFY(!csvBefore.contains("Total"));
+}
+
+void TestSummaryWindows::portAvailabilityDayLine() {
+    Fixture f;
+    QVERIFY(f.prepare());
+    SummaryWindow window(ReportKind::PortAvailability, f.session);
+    window.load();
+    const QStringList busy = columnTexts(window.grid(), 2);
+    const QStringList free = columnTexts(window.grid(), 3);
+    int most = 0;
+    int fewest = 1 << 30;
+    for (int r = 0; r < busy.size(); ++r) {
+        most = std::max(most, busy[r].trimmed().toInt());
+        fewest = std::min(fewest, free[r].trimmed().toInt());
+    }
+    QCOMPARE(window.totals()->item(0, 0)->text(), QStringLiteral("Day"));
+    QCOMPARE(window.totals()->item(0, 2)->text().toInt(), most);
+    QCOMPARE(window.totals()->item(0, 3)->text().toInt(), fewest);
 }
 
 void TestSummaryWindows::launcherKeepsOneWindowPerKind() {
@@ -322,27 +407,9 @@ void TestSummaryWindows::launcherKeepsOneWindowPerKind() {
         }
     }
     QVERIFY(traffic);
-    QCOMPARE(traffic->grid()->item(0, 1)->text(), QStringLiteral("8"));
+    QCOMPARE(traffic->grid()->item(0, 2)->text(), QStringLiteral("8"));
     closeSummaryWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void TestSummaryWindows::screenshots() {
-    const QString dir = qEnvironmentVariable("TARVELIN_SHOT_DIR");
-    if (dir.isEmpty()) {
-        QSKIP("Set TARVELIN_SHOT_DIR to save pictures of the four windows.");
-    }
-    Fixture f;
-    QVERIFY(f.prepare());
-    for (ReportKind kind : {ReportKind::PortAvailability, ReportKind::CallTraffic,
-                            ReportKind::CallDistribution, ReportKind::PortTimeUse}) {
-        SummaryWindow window(kind, f.session);
-        window.load();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(
-            window.grab().save(QDir(dir).filePath(window.objectName() + QStringLiteral(".png"))));
-    }
 }
 
 QTEST_MAIN(TestSummaryWindows)
