@@ -2,6 +2,7 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "support/DialogPrompt.h"
+#include "support/InstallFolder.h"
 #include "support/UpdateCheckMenu.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int main(int argc, char* argv[]) {
                                                 .arg(TARVELIN_VERSION_MINOR)
                                                 .arg(TARVELIN_VERSION_PATCH));
 
-    const QString installDir = QCoreApplication::applicationDirPath();
+    const QString installDir =
+        tarvelin::readOnlyFilesFolder(QCoreApplication::applicationDirPath());
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataDir);
 
