@@ -17,6 +17,8 @@ int main(int argc, char* argv[]) {
                                                 .arg(TARVELIN_VERSION_MAJOR)
                                                 .arg(TARVELIN_VERSION_MINOR)
                                                 .arg(TARVELIN_VERSION_PATCH));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brevand.Tarvelin"));
 
     const QString installDir =
         tarvelin::readOnlyFilesFolder(QCoreApplication::applicationDirPath());
