@@ -7,6 +7,7 @@ source_dir=${2:?usage: $0 BUILD-DIR SOURCE-DIR}
 
 framework=/usr/share/bash-completion/bash_completion
 [ -f "$framework" ] || skip "bash-completion is not installed (Debian package bash-completion)"
+# shellcheck disable=SC1090 # the system's completion framework
 . "$framework"
 . "$source_dir/packaging/completion/tarvelin-report"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests: the build folder, skipping, and finding the package.
 # Sourced, with the build folder as the first argument of the test.
 

@@ -11,7 +11,7 @@ deb=$(package_file)
 [ -f "$deb" ] || fail "$deb is missing: tst_package_contents builds it"
 
 # One install at a time on this machine, whichever build folder runs it.
-exec 9>/var/lock/tarvelin-package-test.lock
+exec 9>/tmp/tarvelin-package-test.lock
 flock -w 600 9 || fail "another package install test held the lock for ten minutes"
 
 if dpkg-query -W -f='${Status}' tarvelin 2>/dev/null | grep -q "install ok installed"; then
@@ -58,7 +58,7 @@ done
 for page in tarvelin tarvelin-report; do
     found=$(man -w "$page") || fail "man -w $page finds no manual page"
     case $found in
-        /usr/share/man/man1/$page.1.gz) ;;
+        "/usr/share/man/man1/$page.1.gz") ;;
         *) fail "man -w $page found $found, not the installed page" ;;
     esac
 done
