@@ -9,6 +9,7 @@ packages=(
   sqlite3 libsqlite3-dev unixodbc odbc-postgresql postgresql-15
   libbenchmark-dev time
   gnome-keyring dbus xvfb xauth fonts-dejavu-core
+  dpkg-dev file librsvg2-bin lintian appstream desktop-file-utils man-db bash-completion
 )
 
 missing=()

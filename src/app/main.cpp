@@ -2,6 +2,7 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "support/DialogPrompt.h"
+#include "support/InstallFolder.h"
 #include "support/UpdateCheckMenu.h"
 
 #include <QApplication>
@@ -16,8 +17,11 @@ int main(int argc, char* argv[]) {
                                                 .arg(TARVELIN_VERSION_MAJOR)
                                                 .arg(TARVELIN_VERSION_MINOR)
                                                 .arg(TARVELIN_VERSION_PATCH));
+    // Lets the desktop match the windows with the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brevand.Tarvelin"));
 
-    const QString installDir = QCoreApplication::applicationDirPath();
+    const QString installDir =
+        tarvelin::readOnlyFilesFolder(QCoreApplication::applicationDirPath());
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataDir);
 

@@ -1,5 +1,6 @@
 #include "acquire/OdbcConnection.h"
 #include "cli/ReportCommand.h"
+#include "support/InstallFolder.h"
 
 #include <QGuiApplication>
 #include <QFile>
@@ -71,7 +72,7 @@ int main(int argc, char* argv[]) {
     io.in = &in;
     io.err = [](const QString& line) { writeLine(stderr, line); };
     io.progressToTerminal = isatty(STDERR_FILENO) != 0;
-    io.installDir = QCoreApplication::applicationDirPath();
+    io.installDir = tarvelin::readOnlyFilesFolder(QCoreApplication::applicationDirPath());
     if (qEnvironmentVariableIsSet("TARVELIN_PASSWORD")) {
         io.passwordFromEnvironment = qEnvironmentVariable("TARVELIN_PASSWORD");
     }
