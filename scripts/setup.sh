@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc libqcustomplot-dev qtkeychain-qt6-dev
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qtkeychain-qt6-dev
   sqlite3 libsqlite3-dev unixodbc odbc-postgresql postgresql-15
   libbenchmark-dev time
   gnome-keyring dbus xvfb xauth fonts-dejavu-core

@@ -1,0 +1,206 @@
+// Draws every report and summary window of one loaded day into PNG files, at the opening
+// size and at 1920 x 1080, for a person to look at. Not a test: it judges nothing.
+//
+//   tarvelin-screenshots --backup FILE --day YYYY-MM-DD --out DIR [--name PREFIX]
+//                        [--time-zone ZONE] [--real-names]
+
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/ReportChart.h"
+#include "reports/ReportWindowManager.h"
+#include "reports/SummaryLauncher.h"
+#include "reports/frmCallDistribution.h"
+#include "reports/frmCallTraffic.h"
+#include "reports/frmPortAvailability.h"
+#include "reports/frmPortTimeUse.h"
+#include "support/ProgressSink.h"
+#include "support/StreamPrompt.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tarvelin;
+
+namespace {
+
+/** Port names as real servers have them: channel names, long dial-plan names, CJK names. */
+QString realStyleName(int index) {
+    switch (index % 5) {
+        case 0:
+            return QStringLiteral("SIP/%1").arg(400 + index);
+        case 1:
+            return QStringLiteral("PJSIP/VIOrig-%1").arg(index);
+        case 2:
+            return QStringLiteral("Local/RG-600-9119110445515023672#@from-internal-%1").arg(index);
+        case 3:
+            return QStringLiteral("语音信箱端口 %1").arg(index);
+        default:
+            return QStringLiteral("Trunk %1 east").arg(index);
+    }
+}
+
+/** A copy of \a backup whose "Port N" names are replaced by real-style ones. */
+QString renamedCopy(const QString& backup, const QString& folder) {
+    const QString copy = QDir(folder).filePath(QStringLiteral("real-names.mdb"));
+    QFile::remove(copy);
+    if (!QFile::copy(backup, copy)) {
+        return {};
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rename"));
+        db.setDatabaseName(copy);
+        if (!db.open()) {
+            return {};
+        }
+        QSqlQuery names(db);
+        names.exec(QStringLiteral("SELECT DISTINCT PortID FROM tbl_PortActivity"));
+        QStringList old;
+        while (names.next()) {
+            old << names.value(0).toString();
+        }
+        db.transaction();
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE tbl_PortActivity SET PortID = ? WHERE PortID = ?"));
+        QSqlQuery list(db);
+        list.prepare(QStringLiteral("UPDATE tbl_MediaPort SET DisplayName = ? WHERE DisplayName = ?"));
+        for (int i = 0; i < old.size(); ++i) {
+            for (QSqlQuery* q : {&update, &list}) {
+                q->bindValue(0, realStyleName(i));
+                q->bindValue(1, old[i]);
+                q->exec();
+            }
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rename"));
+    return copy;
+}
+
+void save(QWidget* window, const QString& path) {
+    QTest::qWait(30);
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    } else {
+        std::printf("%s\n", qPrintable(path));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Brevand"));
+    QCoreApplication::setApplicationName(QStringLiteral("TarvelinScreenshots"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption backupOption(QStringLiteral("backup"), QStringLiteral("Backup file."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption dayOption(QStringLiteral("day"), QStringLiteral("Day to load."),
+                                       QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the PNGs."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("File name prefix."),
+                                        QStringLiteral("PREFIX"), QStringLiteral("day"));
+    const QCommandLineOption zoneOption(QStringLiteral("time-zone"), QStringLiteral("IANA zone."),
+                                        QStringLiteral("ZONE"));
+    const QCommandLineOption realNames(QStringLiteral("real-names"),
+                                       QStringLiteral("Rename the ports as real servers name them."));
+    parser.addOptions({backupOption, dayOption, outOption, nameOption, zoneOption, realNames});
+    parser.process(app);
+    const QDate day = QDate::fromString(parser.value(dayOption), Qt::ISODate);
+    if (!parser.isSet(backupOption) || !day.isValid() || !parser.isSet(outOption)) {
+        parser.showHelp(2);
+    }
+    const QDir out(parser.value(outOption));
+    QDir().mkpath(out.path());
+    const QString prefix = parser.value(nameOption);
+
+    QTemporaryDir work;
+    const QString installDir = QCoreApplication::applicationDirPath();
+    StreamPrompt prompt([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    LocalDatabase db(installDir, work.path());
+    if (!db.prepare(prompt)) {
+        return 3;
+    }
+    const QTimeZone zone = parser.isSet(zoneOption)
+                               ? QTimeZone(parser.value(zoneOption).toUtf8())
+                               : QTimeZone::systemTimeZone();
+    Session session(installDir, work.path(), db, prompt, LocalZone(zone));
+    QString backup = parser.value(backupOption);
+    if (parser.isSet(realNames)) {
+        backup = renamedCopy(backup, work.path());
+    }
+    QString why;
+    if (!session.source.openBackup(backup, &why)) {
+        std::fprintf(stderr, "could not open %s: %s\n", qPrintable(backup), qPrintable(why));
+        return 3;
+    }
+    buildPortDictionaryFromBackup(session.ports, session.source.database());
+    NullProgress progress;
+    if (loadDay(session, day, progress).status != LoadStatus::Loaded) {
+        std::fprintf(stderr, "no calls on %s\n", qPrintable(day.toString(Qt::ISODate)));
+        return 1;
+    }
+
+    QWidget anchor;
+    anchor.setGeometry(0, 0, 400, 300);
+    ReportWindowManager reports(session, progress, &anchor);
+    const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
+    reports.openPortAvailability();
+    reports.openCallTraffic();
+    reports.openCallDistribution(wholeDay);
+    reports.openPortTimeUse(wholeDay);
+    const auto file = [&](const QWidget* w, const char* suffix) {
+        return out.filePath(QStringLiteral("%1-%2%3.png")
+                                .arg(prefix, w->objectName(), QString::fromLatin1(suffix)));
+    };
+    for (QWidget* w : {reports.portAvailability(), reports.callTraffic(),
+                       reports.callDistribution(), reports.portTimeUse()}) {
+        save(w, file(w, ""));
+        w->resize(1920, 1080);
+        save(w, file(w, "-1920x1080"));
+    }
+    // The per-minute reports at the whole day with every series shown.
+    auto* availability = qobject_cast<frmPortAvailability*>(reports.portAvailability());
+    availability->chkShowData[1]->setChecked(true);
+    availability->mnuZoom_Click(0);
+    save(availability, file(availability, "-whole-day-1920x1080"));
+    auto* traffic = qobject_cast<frmCallTraffic*>(reports.callTraffic());
+    traffic->mnuZoom_Click(3);
+    traffic->ScrollBar_Change(600);
+    save(traffic, file(traffic, "-one-hour-1920x1080"));
+    auto* distribution = qobject_cast<frmCallDistribution*>(reports.callDistribution());
+    distribution->setPortOrder(PortOrder::Busiest);
+    save(distribution, file(distribution, "-busiest-1920x1080"));
+    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.portTimeUse());
+    timeUse->resize(timeUse->minimumSize());
+    save(timeUse, file(timeUse, "-minimum"));
+
+    for (ReportKind kind : {ReportKind::PortAvailability, ReportKind::CallTraffic,
+                            ReportKind::CallDistribution, ReportKind::PortTimeUse}) {
+        showSummaryWindow(kind, session, &anchor);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName().endsWith(QLatin1String("Summary"))) {
+            save(w, file(w, ""));
+        }
+    }
+    closeSummaryWindows();
+    reports.closeAll();
+    return 0;
+}
