@@ -498,7 +498,17 @@ void ChartPainter::paintPeak(QPainter& p) const {
     if (centre < m_plot.left() || centre > m_plot.right()) {
         return;
     }
-    const double y = std::max(yOf(peak.value), m_plot.top()) - 3;
+    // Above the column as drawn, whichever series are shown.
+    double top = 0;
+    for (const int s : shownColumns()) {
+        const auto& values = m_model.series[s].values;
+        const double v = peak.category < int(values.size()) ? std::max(values[peak.category], 0.0) : 0;
+        top = m_model.layout == ColumnLayout::Stacked ? top + v : std::max(top, v);
+    }
+    if (shownColumns().empty()) {
+        return;
+    }
+    const double y = std::max(yOf(top), m_plot.top()) - 3;
     QPainterPath mark;
     mark.moveTo(centre, y);
     mark.lineTo(centre - 5, y - 8);

@@ -226,16 +226,6 @@ std::vector<PortTimeUsageRow> computePortTimeUsage(std::span<const RawPortRecord
     return rows;
 }
 
-int highestPortInWindow(std::span<const RawPortRecord> raw, MinuteWindow window) {
-    int highest = 0;
-    for (const RawPortRecord& r : raw) {
-        if (inWindow(r, window)) {
-            highest = std::max(highest, r.port);
-        }
-    }
-    return highest;
-}
-
 bool writePortAvailability(QSqlDatabase db, const std::vector<PortAvailabilityRow>& rows,
                            QString* error) {
     return replaceTable(

@@ -80,8 +80,6 @@ std::vector<CallDistributionRow> computeCallDistribution(std::span<const RawPort
 std::vector<PortTimeUsageRow> computePortTimeUsage(std::span<const RawPortRecord> raw,
                                                    MinuteWindow window, int maxPortId,
                                                    const PortDictionary& ports);
-/** The highest port that has a call inside \a window; 0 when none has. */
-int highestPortInWindow(std::span<const RawPortRecord> raw, MinuteWindow window);
 
 // The result tables in PortData.mdb. Writers replace the whole table in one transaction.
 

@@ -41,8 +41,6 @@ private slots:
     void perPortWindow();
     void callDistributionRows();
     void portTimeUsageSkipsNegativeSeconds();
-    void highestPortInWindow_data();
-    void highestPortInWindow();
     void tablesRoundTrip();
     void writerReplacesTheTable();
     void rowCountOfUnknownTable();
@@ -124,7 +122,6 @@ void TestReportTables::perPortWindow() {
     const PortTimeUsageRow time = computePortTimeUsage(raw, window, 3, ports)[1];
     QCOMPARE(time.inboundCalls, counted);
     QCOMPARE(time.inboundCallSeconds, 40.0 * counted);
-    QCOMPARE(tarvelin::highestPortInWindow(raw, window), counted ? 2 : 0);
 }
 
 void TestReportTables::callDistributionRows() {
@@ -155,24 +152,6 @@ void TestReportTables::portTimeUsageSkipsNegativeSeconds() {
              (PortTimeUsageRow{2, QStringLiteral("Port B"), 0, 0.0, 2, 75.0, 1, 8.0, 1, 9.0}));
     QCOMPARE(rows[2],
              (PortTimeUsageRow{3, QStringLiteral("Port C"), 0, 0.0, 0, 0.0, 0, 0.0, 0, 0.0}));
-}
-
-void TestReportTables::highestPortInWindow_data() {
-    QTest::addColumn<int>("startMinute");
-    QTest::addColumn<int>("endMinute");
-    QTest::addColumn<int>("highest");
-    QTest::newRow("whole day") << 0 << 1439 << 30;
-    QTest::newRow("morning") << 0 << 700 << 25;
-    QTest::newRow("no call") << 1000 << 1100 << 0;
-}
-
-void TestReportTables::highestPortInWindow() {
-    QFETCH(int, startMinute);
-    QFETCH(int, endMinute);
-    QFETCH(int, highest);
-    const std::vector<RawPortRecord> raw = {rawCall(25, 1, 100, 110), rawCall(3, 1, 200, 210),
-                                            rawCall(30, 4, 800, 900), rawCall(7, 1, 650, 700)};
-    QCOMPARE(tarvelin::highestPortInWindow(raw, {startMinute, endMinute}), highest);
 }
 
 QSqlDatabase TestReportTables::openTemplateCopy(const test::TestFolders& folders) {
