@@ -33,7 +33,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -128,7 +130,13 @@ void frmMain::buildControls() {
     source->addWidget(Label13, 2, 0);
     source->addWidget(DTPicker1, 2, 1);
     source->addWidget(cmdParseLogs, 2, 2);
+    // On a wide window the fields keep a readable width and their buttons stay beside them.
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{txtDiagFilePath, cboSiteZone, DTPicker1}) {
+        field->setMaximumWidth(560);
+    }
     source->setColumnStretch(1, 1);
+    source->setColumnStretch(3, 1);
     outer->addWidget(frmStoreDatabaseAt);
 
     SSTab1 = named(new QTabWidget, "SSTab1");
@@ -286,25 +294,35 @@ QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton*
 }
 
 void frmMain::setWholeMinimumSize() {
-    // Three lines of summary (the longest message wraps to three at the narrowest width)
-    // or the status panel, whichever is taller.
-    const int summary =
-        txtSummaryInfo->fontMetrics().lineSpacing() * 3 + 2 * txtSummaryInfo->frameWidth() + 8;
-    frmTitle->setTitle(loadCaption());
-    const int statusHeight = std::max(summary, frmTitle->sizeHint().height());
-    const int statusWidth = frmTitle->minimumSizeHint().width();
-    frmTitle->setTitle({});
-    txtSummaryInfo->setMinimumHeight(summary);
-    m_statusArea->setFixedHeight(statusHeight);
-
     QLayout* outer = centralWidget()->layout();
     outer->activate();
     const QMargins margins = outer->contentsMargins();
+    frmTitle->setTitle(loadCaption());
+    const int statusPanel = frmTitle->sizeHint().height();
     const int width =
-        std::max(outer->totalMinimumSize().width(), statusWidth + margins.left() + margins.right());
+        std::max(outer->totalMinimumSize().width(),
+                 frmTitle->minimumSizeHint().width() + margins.left() + margins.right());
+    frmTitle->setTitle({});
+    const int inner = width - margins.left() - margins.right();
+
+    // The summary shows the longest load message whole at the narrowest width.
+    const QFontMetrics metrics = txtSummaryInfo->fontMetrics();
+    const int textWidth = inner - 2 * txtSummaryInfo->frameWidth() -
+                          2 * static_cast<int>(txtSummaryInfo->document()->documentMargin()) -
+                          txtSummaryInfo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QRect text = metrics.boundingRect(
+        QRect(0, 0, textWidth, 10000), Qt::TextWordWrap,
+        noPortUsageText(QDate(2026, 12, 31)).replace(QLatin1Char('\r'), QString()));
+    // Half a line more: the text box scrolls when its lines only just fit.
+    const int summary = text.height() + metrics.lineSpacing() / 2 +
+                        2 * txtSummaryInfo->frameWidth() +
+                        2 * static_cast<int>(txtSummaryInfo->document()->documentMargin());
+    txtSummaryInfo->setMinimumHeight(summary);
+    m_statusArea->setFixedHeight(std::max(summary, statusPanel));
+
     // Wrapped descriptions need more lines the narrower the window: give the tabs the
     // height they need at the narrowest width, so no line is ever cut.
-    SSTab1->setMinimumHeight(SSTab1->heightForWidth(width - margins.left() - margins.right()));
+    SSTab1->setMinimumHeight(SSTab1->heightForWidth(inner));
     centralWidget()->setMinimumWidth(width);
     outer->activate();
     setMinimumSize(minimumSizeHint());
