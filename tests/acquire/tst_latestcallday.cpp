@@ -120,8 +120,9 @@ private slots:
         const QDate last =
             QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
                 .addDays(qEnvironmentVariableIntValue("TARVELIN_STANDIN_DAYS") - 1);
-        QCOMPARE(latestDayWithCalls(source.database(), SourceDialect::Server,
-                                    LocalZone(QTimeZone::utc())),
+        // Its calls run to the end of its last day in the site's zone.
+        const QTimeZone zone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toUtf8());
+        QCOMPARE(latestDayWithCalls(source.database(), SourceDialect::Server, LocalZone(zone)),
                  last);
     }
 };

@@ -609,6 +609,10 @@ private slots:
         }
         MainFixture fx;
         frmMain& w = *fx.window;
+        // The site's zone, remembered from an earlier run.
+        const QString siteZone = qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE");
+        QSettings(fx.settingsPath, QSettings::IniFormat)
+            .setValue(siteZoneSettingKey(SourceKind::Server, server->host), siteZone);
         fx.login(*server);
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
         QCOMPARE(w.state(), MainState::SourceOpen);
@@ -618,7 +622,8 @@ private slots:
         QVERIFY(w.mnuDisconnect->isEnabled());
         QVERIFY(w.mnuLoadRawServerData->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
-        // The stand-in's calls run to the end of its third UTC day.
+        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
+        // The stand-in's calls run to the end of its last local day.
         const QDate last =
             QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
                 .addDays(qEnvironmentVariableIntValue("TARVELIN_STANDIN_DAYS") - 1);
@@ -645,8 +650,11 @@ private slots:
         w.cmdCallTraffic_Click();
         QCOMPARE(openReports(), QStringList{QStringLiteral("frmCallTraffic")});
 
+        QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+
         fx.login(*server);
         QCOMPARE(openReports(), QStringList());
+        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
         QCOMPARE(w.sourceKind(), SourceKind::Server);
         QCOMPARE(w.state(), MainState::SourceOpen);
         QVERIFY(w.mnuFetchRawData->isEnabled());
