@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSettings>
-
 #include <QTimeZone>
 
 #include <functional>
