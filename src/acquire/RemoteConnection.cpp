@@ -114,7 +114,6 @@ void RemoteConnectionController::WriteRegistryData() {
                            QStringLiteral("ServerName"), REG_SZ, fields.server);
     m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(), QStringLiteral("Port"),
                            REG_SZ, fields.port);
-    keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
 }
 
 RemoteConnectionController::ConnectResult RemoteConnectionController::connect() {
@@ -153,6 +152,9 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     QString description;
     std::optional<int> nativeError;
     if (m_source.openOdbc(connectionString, &description, &nativeError) && m_source.isOpen()) {
+        // Only a login that worked joins the list: a mistyped server or password would
+        // otherwise be offered first next time.
+        keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
         bAttemptConnect = true;
         return ConnectResult::Connected;
     }

@@ -52,9 +52,10 @@ public:
     void serverChosen(const QString& server);
     /** txtPort_Validate: false (message shown, port emptied) when the port is not a number. */
     bool validatePort();
-    /** cmdConnect_Click: checks the fields, saves server, port and login (password to the
-        keyring), closes an open source and opens the reporting database. On failure the
-        message is shown and bAttemptConnect is left as it was. */
+    /** cmdConnect_Click: checks the fields, keeps the last server and port in the settings,
+        closes an open source and opens the reporting database; a login that works is saved
+        in the server list (password to the keyring). On failure the message is shown,
+        the list is left unchanged and bAttemptConnect is left as it was. */
     ConnectResult connect();
     /** cmdCancel_Click. */
     void cancel() { bAttemptConnect = false; }

@@ -1,12 +1,15 @@
 #include "app/frmMain.h"
 
 #include "acquire/CallDataLoad.h"
+#include "acquire/LatestCallDay.h"
 #include "acquire/OdbcConnection.h"
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
 #include "acquire/frmRemoteConnection.h"
+#include "app/SiteZoneBox.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SiteZone.h"
 #include "data/SqlHelpers.h"
 #include "reports/ReportWindowManager.h"
 #include "support/HelpAndAbout.h"
@@ -28,10 +31,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -49,6 +53,12 @@ QString reportRangeMessage() {
 }
 
 namespace {
+
+/** The load's status caption, the longest the panel shows: the window is never narrower. */
+QString loadCaption() {
+    return QStringLiteral(
+        "Fetching call data from remote database. This may take a few moments...");
+}
 
 template <typename T>
 T* named(T* widget, const char* name) {
@@ -71,16 +81,20 @@ QTimeEdit* timePicker(const QTime& time, const char* name) {
 
 }  // namespace
 
-frmMain::frmMain(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session) {
+frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> settings)
+    : QMainWindow(parent),
+      m_session(session),
+      m_settings(settings ? std::move(settings) : std::make_unique<QSettings>()) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     buildControls();
     buildMenus();
     m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
-    m_settings = std::make_unique<QSettings>();
 
-    txtDatabasePath->setText(QDir::toNativeSeparators(m_session.localDb.filePath()));
     DTPicker1->setDate(QDate::currentDate());
+    cboSiteZone->setZone(m_session.zone.zone());
+    setState(MainState::NoSource);
+    setWholeMinimumSize();
 }
 
 frmMain::~frmMain() = default;
@@ -98,38 +112,31 @@ void frmMain::buildControls() {
     txtDiagFilePath->setMinimumWidth(260);
     cmdConnectToRemoteOstrelleDB =
         named(new QPushButton(QStringLiteral("Connect...")), "cmdConnectToRemoteOstrelleDB");
-    optLoadFromDatabase =
-        named(new QRadioButton(QStringLiteral("Saved Database")), "optLoadFromDatabase");
-    txtDatabasePath = named(new QLineEdit, "txtDatabasePath");
-    cmdBrowseForDatabase = named(new QPushButton(QStringLiteral("Browse")), "cmdBrowseForDatabase");
+    lblSiteZone = named(new QLabel(QStringLiteral("Time zone:")), "lblSiteZone");
+    cboSiteZone = named(new SiteZoneBox, "cboSiteZone");
+    lblSiteZone->setBuddy(cboSiteZone);
     Label13 = named(new QLabel(QStringLiteral("Select day:")), "Label13");
     DTPicker1 = named(new QDateEdit, "DTPicker1");
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
     DTPicker1->setMinimumWidth(220);
     cmdParseLogs = named(new QPushButton(QStringLiteral("Load Data")), "cmdParseLogs");
-    cmdLoadFilteredData =
-        named(new QPushButton(QStringLiteral("Apply Port Filter")), "cmdLoadFilteredData");
 
     source->addWidget(Label14, 0, 0);
     source->addWidget(txtDiagFilePath, 0, 1);
     source->addWidget(cmdConnectToRemoteOstrelleDB, 0, 2);
-    source->addWidget(Label13, 1, 0);
-    source->addWidget(DTPicker1, 1, 1);
-    source->addWidget(cmdParseLogs, 1, 2);
-    source->addWidget(optLoadFromDatabase, 2, 0);
-    source->addWidget(txtDatabasePath, 2, 1);
-    source->addWidget(cmdBrowseForDatabase, 2, 2);
-    source->addWidget(cmdLoadFilteredData, 3, 2);
+    source->addWidget(lblSiteZone, 1, 0);
+    source->addWidget(cboSiteZone, 1, 1);
+    source->addWidget(Label13, 2, 0);
+    source->addWidget(DTPicker1, 2, 1);
+    source->addWidget(cmdParseLogs, 2, 2);
+    // On a wide window the fields keep a readable width and their buttons stay beside them.
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{txtDiagFilePath, cboSiteZone, DTPicker1}) {
+        field->setMaximumWidth(560);
+    }
     source->setColumnStretch(1, 1);
-    // Kept for the documentation's names; never shown.
-    optLoadFromDatabase->hide();
-    txtDatabasePath->hide();
-    cmdBrowseForDatabase->hide();
-    cmdBrowseForDatabase->setEnabled(false);
-    cmdLoadFilteredData->hide();
-    cmdLoadFilteredData->setEnabled(false);
-    cmdParseLogs->setEnabled(false);
+    source->setColumnStretch(3, 1);
     outer->addWidget(frmStoreDatabaseAt);
 
     SSTab1 = named(new QTabWidget, "SSTab1");
@@ -233,11 +240,13 @@ void frmMain::buildControls() {
                    QStringLiteral("Port Time Use"));
     SSTab1->addTab(buildReportTab(Label4, Label12, cmdCallTraffic, nullptr),
                    QStringLiteral("Call Traffic"));
-    for (QPushButton* b : {cmdPortUsage, cmdCallDistribution, cmdPortTimeUse, cmdCallTraffic}) {
-        b->setEnabled(false);
-    }
     outer->addWidget(SSTab1, 1);
 
+    // The status panel and the load summary take turns in one place of fixed height, so
+    // the window does not jump when one replaces the other.
+    m_statusArea = new QWidget;
+    auto* status = new QVBoxLayout(m_statusArea);
+    status->setContentsMargins(0, 0, 0, 0);
     frmTitle = named(new QGroupBox, "frmTitle");
     {
         auto* box = new QVBoxLayout(frmTitle);
@@ -246,16 +255,16 @@ void frmMain::buildControls() {
         box->addWidget(ProgressBar);
     }
     frmTitle->hide();
-    outer->addWidget(frmTitle);
+    status->addWidget(frmTitle);
 
     txtSummaryInfo = named(new QPlainTextEdit, "txtSummaryInfo");
     txtSummaryInfo->setReadOnly(true);
-    txtSummaryInfo->setFixedHeight(txtSummaryInfo->fontMetrics().lineSpacing() * 3 + 12);
     txtSummaryInfo->hide();
-    outer->addWidget(txtSummaryInfo);
+    status->addWidget(txtSummaryInfo);
+    status->addStretch(1);
+    outer->addWidget(m_statusArea);
 
     setCentralWidget(central);
-    resize(720, 560);
 
     connect(cmdParseLogs, &QPushButton::clicked, this, &frmMain::cmdParseLogs_Click);
     connect(cmdConnectToRemoteOstrelleDB, &QPushButton::clicked, this,
@@ -264,6 +273,7 @@ void frmMain::buildControls() {
     connect(cmdCallDistribution, &QPushButton::clicked, this, &frmMain::cmdCallDistribution_Click);
     connect(cmdPortTimeUse, &QPushButton::clicked, this, &frmMain::cmdPortTimeUse_Click);
     connect(cmdCallTraffic, &QPushButton::clicked, this, &frmMain::cmdCallTraffic_Click);
+    connect(cboSiteZone, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
 }
 
 QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
@@ -283,6 +293,42 @@ QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton*
     return page;
 }
 
+void frmMain::setWholeMinimumSize() {
+    QLayout* outer = centralWidget()->layout();
+    outer->activate();
+    const QMargins margins = outer->contentsMargins();
+    frmTitle->setTitle(loadCaption());
+    const int statusPanel = frmTitle->sizeHint().height();
+    const int width =
+        std::max(outer->totalMinimumSize().width(),
+                 frmTitle->minimumSizeHint().width() + margins.left() + margins.right());
+    frmTitle->setTitle({});
+    const int inner = width - margins.left() - margins.right();
+
+    // The summary shows the longest load message whole at the narrowest width.
+    const QFontMetrics metrics = txtSummaryInfo->fontMetrics();
+    const int textWidth = inner - 2 * txtSummaryInfo->frameWidth() -
+                          2 * static_cast<int>(txtSummaryInfo->document()->documentMargin()) -
+                          txtSummaryInfo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QRect text = metrics.boundingRect(
+        QRect(0, 0, textWidth, 10000), Qt::TextWordWrap,
+        noPortUsageText(QDate(2026, 12, 31)).replace(QLatin1Char('\r'), QString()));
+    // Half a line more: the text box scrolls when its lines only just fit.
+    const int summary = text.height() + metrics.lineSpacing() / 2 +
+                        2 * txtSummaryInfo->frameWidth() +
+                        2 * static_cast<int>(txtSummaryInfo->document()->documentMargin());
+    txtSummaryInfo->setMinimumHeight(summary);
+    m_statusArea->setFixedHeight(std::max(summary, statusPanel));
+
+    // Wrapped descriptions need more lines the narrower the window: give the tabs the
+    // height they need at the narrowest width, so no line is ever cut.
+    SSTab1->setMinimumHeight(SSTab1->heightForWidth(inner));
+    centralWidget()->setMinimumWidth(width);
+    outer->activate();
+    setMinimumSize(minimumSizeHint());
+    resize(std::max(width, 760), minimumSizeHint().height() + 40);
+}
+
 void frmMain::buildMenus() {
     auto action = [this](QMenu* menu, const QString& text, const char* name) {
         QAction* a = menu->addAction(text);
@@ -291,6 +337,9 @@ void frmMain::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    mnuDisconnect = action(file, QStringLiteral("Disconnect"), "mnuDisconnect");
+    connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
+    file->addSeparator();
     mnuExit = action(file, QStringLiteral("Exit"), "mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmMain::CloseDatabaseAndEnd);
 
@@ -298,7 +347,6 @@ void frmMain::buildMenus() {
     debug->setObjectName(QStringLiteral("mnuDebugMain"));
     mnuFetchRawData =
         action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
-    mnuFetchRawData->setEnabled(false);
     debug->addSeparator();
     mnuLoadRawServerData =
         action(debug, QStringLiteral("Load raw server data from backup"), "mnuLoadRawServerData");
@@ -320,24 +368,25 @@ void frmMain::buildMenus() {
             [this] { showAboutBox(m_session.installDir, this); });
 }
 
-void frmMain::EnableMainButtons() {
-    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
-                           cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
-        b->setEnabled(true);
-    }
+void frmMain::setState(MainState state) {
+    m_state = state;
+    updateActions();
 }
 
-void frmMain::setReportButtonsEnabled(bool enabled) {
+// The only place that enables or disables the main window's commands.
+void frmMain::updateActions() {
+    const MainActions a = mainActionsFor(m_state, m_sourceKind);
+    cmdConnectToRemoteOstrelleDB->setEnabled(a.connect);
+    cmdParseLogs->setEnabled(a.loadData);
     for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
-        b->setEnabled(enabled);
+        b->setEnabled(a.reports);
     }
-}
-
-void frmMain::DisableMainButtons() {
-    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse,
-                           cmdParseLogs, cmdLoadFilteredData, cmdConnectToRemoteOstrelleDB}) {
-        b->setEnabled(false);
-    }
+    mnuFetchRawData->setEnabled(a.fetch);
+    mnuLoadRawServerData->setEnabled(a.loadBackup);
+    mnuDisconnect->setEnabled(a.disconnect);
+    cboSiteZone->setEnabled(a.siteZone);
+    lblSiteZone->setEnabled(a.siteZone);
+    DTPicker1->setEnabled(a.dayPicker);
 }
 
 // --- status panel ------------------------------------------------------------------------
@@ -384,39 +433,32 @@ void frmMain::showSummary(const QString& text) {
 
 void frmMain::cmdParseLogs_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    cmdParseLogs->setEnabled(false);
+    setState(MainState::Working);
     txtSummaryInfo->hide();
     // The previous load's windows would show stale data as if it were the new day's.
     m_reports->closeAll();
-    begin(QStringLiteral("Fetching call data from remote database. This may take a few moments..."),
-          0);
+    begin(loadCaption(), 0);
 
     const QDate day = DTPicker1->date();
     const LoadOutcome outcome = loadDay(m_session, day, progressSink());
     end();
     QApplication::restoreOverrideCursor();
+    m_dayTried = true;
 
+    // An empty or failed load leaves the source as it was: another day, zone or source
+    // can always be chosen.
+    setState(outcome.status == LoadStatus::Loaded ? MainState::DayLoaded : MainState::SourceOpen);
     switch (outcome.status) {
         case LoadStatus::Loaded:
-            EnableMainButtons();
             showSummary(loadSummaryText(m_session.load.counters));
             break;
         case LoadStatus::NoCallData:
-            // The previous day's data was cleared with the tables: nothing left to report.
-            setReportButtonsEnabled(false);
-            cmdParseLogs->setEnabled(true);
             showSummary(noCallDataText(day));
             break;
         case LoadStatus::NoPortUsage:
-            // Leave a way out: another day or another source can still be chosen.
-            setReportButtonsEnabled(false);
-            cmdParseLogs->setEnabled(true);
-            cmdConnectToRemoteOstrelleDB->setEnabled(true);
             showSummary(noPortUsageText(day));
             break;
         case LoadStatus::Failed:
-            setReportButtonsEnabled(false);
-            cmdParseLogs->setEnabled(true);
             showSummary(outcome.error);
             m_session.prompt.info(outcome.error);
             return;
@@ -429,14 +471,40 @@ void frmMain::cmdParseLogs_Click() {
     }
 }
 
+// --- site time zone ----------------------------------------------------------------------
+
+void frmMain::applySiteZone(const QTimeZone& zone) {
+    m_session.zone = LocalZone(zone);
+    cboSiteZone->setZone(zone);
+}
+
+void frmMain::siteZoneChosen(const QTimeZone& zone) {
+    if (m_state == MainState::NoSource || m_state == MainState::Working) {
+        cboSiteZone->setZone(m_session.zone.zone());
+        return;
+    }
+    applySiteZone(zone);
+    rememberSiteZone(*m_settings, m_sourceKind, m_sourceId, zone);
+    // The source's days are local days: their range moves with the zone.
+    m_dayRangeBounded = runDayRangeStep();
+    if (m_dayTried) {
+        cmdParseLogs_Click();
+    }
+}
+
 // --- source ----------------------------------------------------------------------------------
 
 void frmMain::setSourceLost() {
-    cmdParseLogs->setEnabled(false);
-    setReportButtonsEnabled(false);
+    m_reports->closeAll();
     txtDiagFilePath->clear();
+    txtDiagFilePath->setToolTip({});
     m_session.sourceText.clear();
-    mnuFetchRawData->setEnabled(false);
+    m_sourceId.clear();
+    m_dayTried = false;
+    txtSummaryInfo->clear();
+    txtSummaryInfo->hide();
+    applySiteZone(QTimeZone::systemTimeZone());
+    setState(MainState::NoSource);
 }
 
 void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
@@ -448,17 +516,17 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
     m_login->exec();
     if (!m_login->bAttemptConnect()) {
         m_login.reset();  // Cancel discards the dialog: the next opening starts afresh
-        setSourceLost();
-        mnuLoadRawServerData->setEnabled(true);
+        // A cancel without an attempt keeps the current source; a failed attempt has
+        // closed it.
+        if (!m_session.source.isOpen()) {
+            setSourceLost();
+        }
         return;
     }
     retirePreviousLoad();
-    cmdParseLogs->setEnabled(true);
     m_session.sourceText = m_login->serverText();
     txtDiagFilePath->setText(m_session.sourceText);
     txtDiagFilePath->setToolTip({});
-    mnuFetchRawData->setEnabled(true);
-    mnuLoadRawServerData->setEnabled(false);
     switch (loadServerPortDictionary(m_session.ports, m_login->controller().odbcTemplate(),
                                      m_login->loginValues(), m_session.prompt)) {
         case PortListOutcome::NoPorts:
@@ -468,7 +536,16 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
         case PortListOutcome::Failed:  // reported; ports are numbered as the load meets them
             break;
     }
-    m_dayRangeBounded = runDayRangeStep();
+    sourceOpened(SourceKind::Server, m_session.sourceText);
+}
+
+void frmMain::mnuDisconnect_Click() {
+    if (m_sourceKind != SourceKind::Server || !m_session.source.isOpen()) {
+        return;
+    }
+    m_session.source.close();
+    m_session.ports.clear();
+    setSourceLost();
 }
 
 void frmMain::mnuFetchRawData_Click() {
@@ -479,17 +556,17 @@ void frmMain::mnuFetchRawData_Click() {
                        {}, PromptButtons::YesNo) != PromptAnswer::Yes) {
         return;
     }
-    if (!m_session.source.isOpen()) {
+    if (!m_session.source.isOpen() || m_sourceKind != SourceKind::Server) {
         prompt.info(QStringLiteral("Connection to remote server not active - exiting"));
         return;
     }
     const QString target = backupFilePath(m_session.dataDir);
     const QString templatePath =
         QDir(m_session.installDir).absoluteFilePath(QStringLiteral("RawServerData_clean.mdb"));
-    // A server keeps its port list in the directory database; a copy keeps it beside the data.
+    // A server keeps its port list in the directory database.
     const QString directory = QStringLiteral("tarvelin.PortList.fetch");
     QSqlDatabase portList = m_session.source.database();
-    if (m_session.source.dialect() == SourceDialect::Server && m_login) {
+    if (m_login) {
         if (openOdbcDatabase(directory, buildOdbcConnectionString(
                                             m_login->controller().odbcTemplate(),
                                             m_login->loginValues(), directoryDatabaseName()))) {
@@ -497,9 +574,8 @@ void frmMain::mnuFetchRawData_Click() {
         }
     }
 
-    DisableMainButtons();
-    mnuFetchRawData->setEnabled(false);
-    mnuLoadRawServerData->setEnabled(false);
+    const MainState before = m_state;
+    setState(MainState::Working);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     begin(QStringLiteral("Copying raw server data to the backup file..."), 1000);
     const FetchOutcome outcome =
@@ -513,12 +589,7 @@ void frmMain::mnuFetchRawData_Click() {
     portList = QSqlDatabase();
     closeConnection(directory);
     QApplication::restoreOverrideCursor();
-    // Back to the states the source allows: the buttons as they were before the copy.
-    cmdParseLogs->setEnabled(true);
-    cmdConnectToRemoteOstrelleDB->setEnabled(true);
-    setReportButtonsEnabled(m_session.load.counters.total() > 0);
-    mnuFetchRawData->setEnabled(true);
-    mnuLoadRawServerData->setEnabled(m_session.source.dialect() == SourceDialect::LocalFile);
+    setState(before);
     if (!outcome.message.isEmpty()) {
         prompt.info(outcome.message);
     }
@@ -541,29 +612,46 @@ bool frmMain::openBackup(const QString& path) {
     QString error;
     if (!m_session.source.openBackup(path, &error)) {
         setSourceLost();
-        cmdConnectToRemoteOstrelleDB->setEnabled(true);
         m_session.prompt.info(QStringLiteral("Could not open MDB file of raw port output data"));
         return false;
     }
+    retirePreviousLoad();
     buildPortDictionaryFromBackup(m_session.ports, m_session.source.database());
-    cmdConnectToRemoteOstrelleDB->setEnabled(false);
-    cmdParseLogs->setEnabled(true);
     m_session.sourceText = localFileSourceText();
     txtDiagFilePath->setText(m_session.sourceText);
     txtDiagFilePath->setToolTip(QDir::toNativeSeparators(path));
-    mnuFetchRawData->setEnabled(true);
-    retirePreviousLoad();
-    m_dayRangeBounded = runDayRangeStep();
+    sourceOpened(SourceKind::Backup, path);
     return true;
+}
+
+void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
+    m_sourceKind = kind;
+    m_sourceId = sourceId;
+    m_dayTried = false;
+    applySiteZone(
+        rememberedSiteZone(*m_settings, kind, sourceId).value_or(QTimeZone::systemTimeZone()));
+    m_dayRangeBounded = runDayRangeStep();
+    // Start where there is something to see: the latest stored date may hold no calls
+    // (a copy made early in the day).
+    if (const auto day = latestDayWithCalls(m_session.source.database(), m_session.source.dialect(),
+                                            m_session.zone)) {
+        DTPicker1->setDate(*day);
+    } else if (m_dayRangeBounded) {
+        DTPicker1->setDate(DTPicker1->maximumDate());
+    }
+    setState(MainState::SourceOpen);
 }
 
 void frmMain::retirePreviousLoad() {
     // The loaded day was numbered by the old source's port list, which the new source has
     // just replaced: reporting it now would put the new source's port names on it.
     m_reports->closeAll();
-    setReportButtonsEnabled(false);
     txtSummaryInfo->clear();  // its counts belong to the retired load
     txtSummaryInfo->hide();
+    m_dayTried = false;
+    if (m_state == MainState::DayLoaded) {
+        setState(MainState::SourceOpen);
+    }
 }
 
 bool frmMain::runDayRangeStep() {
@@ -579,8 +667,8 @@ bool frmMain::runDayRangeStep() {
         DTPicker1->setDate(day);
         return false;
     }
-    // Bound the picker by local days: taken as UTC, the last local day east of UTC would
-    // be out of reach.
+    // Bound the picker by the site's local days: taken as UTC, the last local day east of
+    // UTC would be out of reach.
     const QDate from = wallDate(m_session.zone.utcToLocal(*first));
     const QDate to = wallDate(m_session.zone.utcToLocal(*last));
     DTPicker1->setDateRange(from, to);
@@ -591,10 +679,6 @@ bool frmMain::openBackupAtStart(const QString& path) {
     if (!openBackup(path)) {
         return false;
     }
-    // Without a stored range the picker's maximum is the end of the calendar.
-    if (m_dayRangeBounded) {
-        DTPicker1->setDate(DTPicker1->maximumDate());
-    }
     cmdParseLogs_Click();
     return true;
 }
@@ -602,13 +686,14 @@ bool frmMain::openBackupAtStart(const QString& path) {
 // --- reports ---------------------------------------------------------------------------------
 
 void frmMain::runReport(const std::function<void()>& open) {
-    DisableMainButtons();
+    const MainState before = m_state;
+    setState(MainState::Working);
     txtSummaryInfo->hide();
     frmTitle->show();
     open();
     frmTitle->hide();
     txtSummaryInfo->show();
-    EnableMainButtons();
+    setState(before);
 }
 
 void frmMain::cmdPortUsage_Click() {

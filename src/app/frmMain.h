@@ -1,10 +1,14 @@
 #pragma once
 
+#include "app/MainWindowState.h"
 #include "support/ProgressSink.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QSettings>
+#include <QTimeZone>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -15,8 +19,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
-class QSettings;
 class QTabWidget;
 class QTimeEdit;
 
@@ -25,6 +27,7 @@ namespace tarvelin {
 struct Session;
 class ReportWindowManager;
 class frmRemoteConnection;
+class SiteZoneBox;
 
 /** The range check of the two per-port report buttons: start must lie before end. */
 bool reportRangeIsValid(const QTime& start, const QTime& end);
@@ -38,24 +41,27 @@ class frmMain : public QMainWindow, private ProgressSink {
     Q_OBJECT
 
 public:
-    explicit frmMain(Session& session, QWidget* parent = nullptr);
+    /** \a settings keeps what the window remembers (last login, the zone of each source);
+        the user's settings when none is given. */
+    explicit frmMain(Session& session, QWidget* parent = nullptr,
+                     std::unique_ptr<QSettings> settings = {});
     ~frmMain() override;
 
     /** Opens \a path as the data source (the backup command's work without its dialog)
-        and, when that succeeds, loads the latest day it holds. */
+        and, when that succeeds, loads the latest day with calls that it holds. */
     bool openBackupAtStart(const QString& path);
 
     ProgressSink& progressSink() { return *this; }
     Session& session() { return m_session; }
-
-    void EnableMainButtons();
-    void DisableMainButtons();
+    MainState state() const { return m_state; }
+    SourceKind sourceKind() const { return m_sourceKind; }
 
 public slots:
     void cmdParseLogs_Click();
     void cmdConnectToRemoteOstrelleDB_Click();
     void mnuLoadRawServerData_Click();
     void mnuFetchRawData_Click();
+    void mnuDisconnect_Click();
     void cmdPortUsage_Click();
     void cmdCallDistribution_Click();
     void cmdPortTimeUse_Click();
@@ -77,23 +83,38 @@ private:
     void buildMenus();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);
-    /** Steps 2 to 6 of a report button, around \a open. */
+    /** The smallest size at which every control is usable and every text whole. */
+    void setWholeMinimumSize();
+    /** Enters \a state and sets every enabled flag from it. */
+    void setState(MainState state);
+    void updateActions();
+    /** Runs \a open with everything that could start another operation disabled. */
     void runReport(const std::function<void()>& open);
     bool openBackup(const QString& path);
+    /** After a server or a backup has been opened: its zone, its days, its latest day. */
+    void sourceOpened(SourceKind kind, const QString& sourceId);
     /** Bounds the day picker by the source's stored days; false when it has none. */
     bool runDayRangeStep();
     /** A new source: the loaded day can no longer be reported. */
     void retirePreviousLoad();
     void showSummary(const QString& text);
     void setSourceLost();
-    void setReportButtonsEnabled(bool enabled);
+    void siteZoneChosen(const QTimeZone& zone);
+    void applySiteZone(const QTimeZone& zone);
 
     Session& m_session;
     QElapsedTimer m_sinceYield;
+    QWidget* m_statusArea = nullptr;
     std::unique_ptr<ReportWindowManager> m_reports;
-    std::unique_ptr<QSettings> m_settings;  // user scope: what the login dialog remembers
+    std::unique_ptr<QSettings> m_settings;  // what the login dialog and the zones remember
     std::unique_ptr<frmRemoteConnection> m_login;
     bool m_dayRangeBounded = false;
+    MainState m_state = MainState::NoSource;
+    SourceKind m_sourceKind = SourceKind::Server;
+    /** The server name or the backup path: what the site's zone is remembered by. */
+    QString m_sourceId;
+    /** A load has run on this source, so a new zone reloads its day. */
+    bool m_dayTried = false;
 
 public:
     // Controls, named as the users' documentation names them (objectName too).
@@ -101,13 +122,11 @@ public:
     QLabel* Label14 = nullptr;
     QLineEdit* txtDiagFilePath = nullptr;
     QPushButton* cmdConnectToRemoteOstrelleDB = nullptr;
-    QRadioButton* optLoadFromDatabase = nullptr;
-    QLineEdit* txtDatabasePath = nullptr;
-    QPushButton* cmdBrowseForDatabase = nullptr;
+    QLabel* lblSiteZone = nullptr;
+    SiteZoneBox* cboSiteZone = nullptr;
     QLabel* Label13 = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QPushButton* cmdParseLogs = nullptr;
-    QPushButton* cmdLoadFilteredData = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -135,6 +154,7 @@ public:
     QProgressBar* ProgressBar = nullptr;
     QPlainTextEdit* txtSummaryInfo = nullptr;
 
+    QAction* mnuDisconnect = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuFetchRawData = nullptr;
     QAction* mnuLoadRawServerData = nullptr;

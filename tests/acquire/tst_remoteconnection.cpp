@@ -259,8 +259,9 @@ private slots:
         QVERIFY(!f.dlg->bAttemptConnect());
     }
 
-    // Saving happens before the connect, so a failed attempt is remembered too.
-    void failedLoginIsSavedAndTheDialogStays() {
+    // The last server and port are kept for retyping, but a login that failed does not
+    // join the saved list, and its password goes nowhere.
+    void failedLoginIsNotSavedAndTheDialogStays() {
         const auto server = StandinServer::fromEnvironment();
         // Without the stand-in the default template's driver is missing: a failure too.
         Fixture f(server ? server->odbcTemplate : QString());
@@ -269,6 +270,13 @@ private slots:
         const QString host = server ? server->host : QStringLiteral("127.0.0.1");
         const QString port = server ? server->port : QStringLiteral("1");
         const QString secret = QStringLiteral("Wrong;Secret}4711");
+        {
+            // An earlier, working login to another server.
+            SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
+            QVERIFY(saved.InitServerInfoDB());
+            saved.UpdateServerInformation({QStringLiteral("earlier"), QStringLiteral("20532"),
+                                           QStringLiteral("l"), QStringLiteral("p")});
+        }
         f.fill(host, port, QStringLiteral("tarvelin"), secret);
         QTest::mouseClick(f.ok(), Qt::LeftButton);
         QCOMPARE(f.prompt.messages.size(), 1);
@@ -289,21 +297,16 @@ private slots:
         QVERIFY(f.cancel()->isEnabled());
         QVERIFY(!f.source.isOpen());
 
-        // Remembered: settings, saved server; the password only in the keyring, or a note.
+        // The settings keep what was typed; the saved list is as it was.
         f.settings.sync();
         QCOMPARE(f.settings.value(QStringLiteral("SOFTWARE/brevand/VELDO/ServerName")).toString(),
                  host);
         QCOMPARE(f.settings.value(QStringLiteral("SOFTWARE/brevand/VELDO/Port")).toString(), port);
         SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
         QVERIFY(saved.InitServerInfoDB());
-        QCOMPARE(saved.PopulateLoginInfo(), QStringList{host});
-        QCOMPARE(saved.FillServerLoginInfo(host)->password, m_keyring ? secret : QString());
-        QCOMPARE(f.keyringLabel()->isVisible(), !m_keyring);
-        if (!m_keyring) {
-            QVERIFY(
-                f.keyringLabel()->text().startsWith(QStringLiteral("The password was not saved")));
-            f.dlg->grab().save(QStringLiteral("/tmp/tarvelin-login-not-stored.png"));
-        }
+        QCOMPARE(saved.PopulateLoginInfo(), QStringList{QStringLiteral("earlier")});
+        QVERIFY(!saved.FillServerLoginInfo(host));
+        QVERIFY(f.keyringLabel()->isHidden());
         for (const QString& folder : {f.folders.dataDir(), f.folders.path(QString())}) {
             QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -335,10 +338,21 @@ private slots:
         QVERIFY(f.source.isOpen());
         QCOMPARE(dlg.serverText(), server->host);
         QCOMPARE(dlg.loginValues().password, server->password);
+        {
+            SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
+            QVERIFY(saved.InitServerInfoDB());
+            QCOMPARE(saved.PopulateLoginInfo(), QStringList{server->host});
+            const auto entry = saved.FillServerLoginInfo(server->host);
+            QVERIFY(entry);
+            QCOMPARE(entry->login, server->login);
+            QCOMPARE(entry->password, m_keyring ? server->password : QString());
+        }
 
-        // Shown again: the entries are still there; a second OK connects again.
+        // Shown again: the entries are still there, with a word when the password could not
+        // be kept; a second OK connects again.
         f.showActive();
         QCOMPARE(f.password()->text(), server->password);
+        QCOMPARE(f.keyringLabel()->isVisible(), !m_keyring);
         QCOMPARE(QApplication::focusWidget(), f.password());
         QTest::mouseClick(f.ok(), Qt::LeftButton);
         QVERIFY(f.prompt.messages.isEmpty());

@@ -143,7 +143,7 @@ private slots:
                  KeyringStatus::Skipped);
     }
 
-    void newestFirstAndAFailedAttemptMovesToTheTop() {
+    void newestFirstAndALaterLoginMovesToTheTop() {
         TestFolders folders;
         ScriptedPrompt prompt;
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(saved.PopulateLoginInfo(),
                  (QStringList{QStringLiteral("gamma"), QStringLiteral("beta"),
                               QStringLiteral("alpha")}));
-        // Saved before the connect, so even a failed attempt counts as the latest use.
+        // A later login to a saved server makes it the latest again.
         saved.UpdateServerInformation(entry(QStringLiteral("alpha"), QStringLiteral("a2"),
                                             QStringLiteral("pa2"), QStringLiteral("2")),
                                       kMonday.addSecs(180));

@@ -1,6 +1,12 @@
+#include "acquire/OdbcConnection.h"
+#include "acquire/StandinServer.h"
+#include "app/SiteZoneBox.h"
 #include "app/frmMain.h"
+#include "cli/TableCsv.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SiteZone.h"
+#include "reports/ReportTables.h"
 #include "reports/ReportWindow.h"
 #include "support/BackupFixture.h"
 #include "support/ScriptedPrompt.h"
@@ -8,16 +14,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
+#include <functional>
+#include <map>
 #include <memory>
 
 using namespace tarvelin;
@@ -25,12 +39,21 @@ using namespace tarvelin::test;
 
 namespace {
 
+/** A main window on temporary folders; \a settingsFile is shared by fixtures that must
+    see what an earlier window remembered. */
 struct MainFixture {
-    MainFixture() : db(folders.installDir(), folders.dataDir()) {
+    explicit MainFixture(const QString& settingsFile = {})
+        : db(folders.installDir(), folders.dataDir()) {
         ok = db.prepare(prompt);
-        session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
-                                            LocalZone(QTimeZone::utc()));
-        window = std::make_unique<frmMain>(*session);
+        session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt);
+        settingsPath =
+            settingsFile.isEmpty() ? folders.path(QStringLiteral("settings.ini")) : settingsFile;
+        if (const auto server = StandinServer::fromEnvironment()) {
+            QSettings(settingsPath, QSettings::IniFormat)
+                .setValue(odbcTemplateSettingKey(), server->odbcTemplate);
+        }
+        window = std::make_unique<frmMain>(
+            *session, nullptr, std::make_unique<QSettings>(settingsPath, QSettings::IniFormat));
     }
     ~MainFixture() {
         window.reset();
@@ -45,10 +68,58 @@ struct MainFixture {
         return {window->cmdPortUsage->isEnabled(), window->cmdCallDistribution->isEnabled(),
                 window->cmdPortTimeUse->isEnabled(), window->cmdCallTraffic->isEnabled()};
     }
+    /** The enabled flags the window shows, in the shape of its one rule. */
+    MainActions shown() const {
+        const frmMain& w = *window;
+        MainActions a;
+        a.connect = w.cmdConnectToRemoteOstrelleDB->isEnabled();
+        a.loadData = w.cmdParseLogs->isEnabled();
+        const QList<bool> reports = reportButtons();
+        a.reports = reports.front();
+        if (reports.count(a.reports) != reports.size()) {
+            qWarning("the four report buttons disagree");
+            a.reports = !a.reports;  // makes the comparison fail
+        }
+        a.fetch = w.mnuFetchRawData->isEnabled();
+        a.loadBackup = w.mnuLoadRawServerData->isEnabled();
+        a.disconnect = w.mnuDisconnect->isEnabled();
+        a.siteZone = w.cboSiteZone->isEnabled();
+        a.dayPicker = w.DTPicker1->isEnabled();
+        return a;
+    }
+    /** Every flag on screen is the one the rule gives for the window's state. */
+    bool flagsFollowTheState() const {
+        return shown() == mainActionsFor(window->state(), window->sourceKind());
+    }
+    /** Runs \a act while the login dialog is up: after it the dialog is closed by \a act
+        (OK or Cancel). */
+    void withLoginDialog(const std::function<void(QDialog&)>& act) {
+        QTimer::singleShot(0, [act] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QStringLiteral("frmRemoteConnection") &&
+                    top->isVisible()) {
+                    act(*static_cast<QDialog*>(top));
+                    return;
+                }
+            }
+            QFAIL("no login dialog");
+        });
+        window->cmdConnectToRemoteOstrelleDB_Click();
+    }
+    void login(const StandinServer& server) {
+        withLoginDialog([server](QDialog& dlg) {
+            dlg.findChild<QComboBox*>(QStringLiteral("txtServer"))->setEditText(server.host);
+            dlg.findChild<QLineEdit*>(QStringLiteral("txtPort"))->setText(server.port);
+            dlg.findChild<QLineEdit*>(QStringLiteral("txtLogin"))->setText(server.login);
+            dlg.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(server.password);
+            dlg.findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
+        });
+    }
     TestFolders folders;
     ScriptedPrompt prompt;
     LocalDatabase db;
     std::unique_ptr<Session> session;
+    QString settingsPath;
     std::unique_ptr<frmMain> window;
     bool ok = false;
     int n = 0;
@@ -57,7 +128,56 @@ struct MainFixture {
 const QList<bool> allOn{true, true, true, true};
 const QList<bool> allOff{false, false, false, false};
 
+QStringList openReports() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().startsWith(QStringLiteral("frm")) &&
+            w->objectName() != QStringLiteral("frmMain") && w->isVisible()) {
+            names.append(w->objectName());
+        }
+    }
+    names.sort();
+    return names;
+}
+
+/** Calls on both sides of New York's midnights of 2026-12-04 (UTC-5), in UTC. */
+std::vector<ActivityRow> newYorkDayRows() {
+    struct Call {
+        const char* start;
+        const char* end;
+        int type;
+        const char* port;
+    };
+    const Call calls[] = {
+        {"2026-12-04 04:30:00", "2026-12-04 04:35:00", 1, "Port 1"},  // 23:30 the day before
+        {"2026-12-04 05:00:00", "2026-12-04 05:02:30", 1, "Port 2"},  // 00:00, first minute
+        {"2026-12-04 05:10:00", "2026-12-04 05:20:00", 3, "Port 1"},
+        {"2026-12-04 14:00:00", "2026-12-04 14:09:00", 4, "Port 2"},
+        {"2026-12-04 14:05:00", "2026-12-04 14:07:00", 5, "Port 1"},
+        {"2026-12-05 04:50:00", "2026-12-05 04:59:59", 4, "Port 2"},  // 23:50, last minutes
+        {"2026-12-05 04:58:00", "2026-12-05 05:03:00", 1, "Port 1"},  // over midnight
+        {"2026-12-05 05:30:00", "2026-12-05 05:31:00", 3, "Port 2"},  // 00:30 the day after
+    };
+    std::vector<ActivityRow> rows;
+    int n = 0;
+    for (const Call& c : calls) {
+        ++n;
+        append(rows, call(QStringLiteral("ny%1").arg(n), c.type, QString::fromLatin1(c.start),
+                          QString::fromLatin1(c.end), QString::fromLatin1(c.port), 10, n % 3 + 1));
+    }
+    return rows;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(tarvelin::MainState)
+Q_DECLARE_METATYPE(tarvelin::SourceKind)
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -72,13 +192,15 @@ private slots:
         QCOMPARE(w.CallDistributionStartTime->time(), QTime(0, 0, 0));
         QCOMPARE(w.CallDistributionEndTime->time(), QTime(23, 59, 59));
         QCOMPARE(w.PortTimeUseEndTime->time(), QTime(23, 59, 59));
+        QCOMPARE(w.state(), MainState::NoSource);
+        QVERIFY(fx.flagsFollowTheState());
         QCOMPARE(fx.reportButtons(), allOff);
         QVERIFY(!w.cmdParseLogs->isEnabled());
         QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QVERIFY(w.mnuLoadRawServerData->isEnabled());
         QVERIFY(!w.mnuFetchRawData->isEnabled());
-        QVERIFY(w.optLoadFromDatabase->isHidden());
-        QVERIFY(w.txtDatabasePath->isHidden());
-        QVERIFY(w.cmdLoadFilteredData->isHidden());
+        QVERIFY(!w.mnuDisconnect->isEnabled());
+        QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
         QVERIFY(w.frmTitle->isHidden());
         QCOMPARE(w.SSTab1->count(), 4);
         QCOMPARE(w.SSTab1->tabText(3), QStringLiteral("Call Traffic"));
@@ -132,8 +254,12 @@ private slots:
                                 "TRAP Dialouts= 0"));
         QVERIFY(w.txtSummaryInfo->isVisibleTo(&w));
         QCOMPARE(fx.reportButtons(), allOn);
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.sourceKind(), SourceKind::Backup);
+        QVERIFY(fx.flagsFollowTheState());
         QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
-        QVERIFY(w.mnuFetchRawData->isEnabled());
+        QVERIFY(!w.mnuFetchRawData->isEnabled());  // a copy is made from a server only
+        QVERIFY(!w.mnuDisconnect->isEnabled());
         QVERIFY(fx.prompt.messages.isEmpty());
     }
 
@@ -146,11 +272,22 @@ private slots:
                            QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Port 1")));
         QVERIFY(fx.window->openBackupAtStart(path));
         frmMain& w = *fx.window;
-        // 2026-12-05 holds only a code the program does not report.
+        // 2026-12-05, the latest date, holds only a code the program does not report: the
+        // window starts on the latest day with calls instead.
+        QCOMPARE(w.DTPicker1->maximumDate(), QDate(2026, 12, 5));
+        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 3));
+        QCOMPARE(fx.reportButtons(), allOn);
+
+        // A day without calls is no dead end: another day or source can still be chosen.
+        w.DTPicker1->setDate(QDate(2026, 12, 5));
+        w.cmdParseLogs_Click();
         QVERIFY(w.txtSummaryInfo->toPlainText().startsWith(
             QStringLiteral("No port usage data found in the logs parsed for 2026-12-05")));
         QCOMPARE(fx.reportButtons(), allOff);
-        QVERIFY(w.cmdParseLogs->isEnabled());  // not a dead end
+        QVERIFY(w.cmdParseLogs->isEnabled());
+        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QVERIFY(w.mnuLoadRawServerData->isEnabled());
+        QVERIFY(fx.flagsFollowTheState());
 
         w.DTPicker1->setDate(QDate(2026, 12, 3));
         w.cmdParseLogs_Click();
@@ -161,7 +298,9 @@ private slots:
         QCOMPARE(w.txtSummaryInfo->toPlainText(),
                  QStringLiteral("No call data found for 2026-12-04"));
         QVERIFY(w.cmdParseLogs->isEnabled());
+        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
         QCOMPARE(fx.reportButtons(), allOff);  // the previous day's data is gone
+        QVERIFY(fx.flagsFollowTheState());
     }
 
     void badBackupAndCancelledDialog() {
@@ -280,21 +419,295 @@ private slots:
         QCOMPARE(fx.reportButtons(), allOn);
     }
 
-    void screenshot() {
-        MainFixture fx;
-        std::vector<ActivityRow> rows;
-        for (int i = 0; i < 50; ++i) {
-            append(rows, call(QStringLiteral("s%1").arg(i), 1 + (i % 3) * 2,
-                              QStringLiteral("2026-12-04 09:%1:00").arg(i, 2, 10, QLatin1Char('0')),
-                              QStringLiteral("2026-12-04 10:00:00"),
-                              QStringLiteral("Port %1").arg(1 + i % 2)));
+    // The one rule: what must hold in every state, not a copy of the rule's lines.
+    void enabledStatesFollowOneRule_data() {
+        QTest::addColumn<MainState>("state");
+        QTest::addColumn<SourceKind>("kind");
+        for (const auto& [state, name] : {std::pair{MainState::NoSource, "no source"},
+                                          std::pair{MainState::SourceOpen, "source open"},
+                                          std::pair{MainState::DayLoaded, "day loaded"},
+                                          std::pair{MainState::Working, "working"}}) {
+            QTest::addRow("%s, server", name) << state << SourceKind::Server;
+            QTest::addRow("%s, backup", name) << state << SourceKind::Backup;
         }
-        QVERIFY(fx.window->openBackupAtStart(fx.backup(rows)));
-        fx.window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
-        const QString out = qEnvironmentVariable("TARVELIN_SCREENSHOT_DIR");
-        if (!out.isEmpty()) {
-            fx.window->grab().save(out + QStringLiteral("/frmMain.png"));
+    }
+    void enabledStatesFollowOneRule() {
+        QFETCH(MainState, state);
+        QFETCH(SourceKind, kind);
+        const MainActions a = mainActionsFor(state, kind);
+        const bool working = state == MainState::Working;
+        const bool source = state == MainState::SourceOpen || state == MainState::DayLoaded;
+        // Another source can be chosen in every state but while something runs.
+        QCOMPARE(a.connect, !working);
+        QCOMPARE(a.loadBackup, !working);
+        QCOMPARE(a.loadData, source);
+        QCOMPARE(a.siteZone, source);
+        QCOMPARE(a.reports, state == MainState::DayLoaded);
+        // Only a server can be copied or disconnected.
+        QCOMPARE(a.fetch, source && kind == SourceKind::Server);
+        QCOMPARE(a.disconnect, source && kind == SourceKind::Server);
+        if (working) {
+            QCOMPARE(a, MainActions{});
+        }
+    }
+
+    void latestDayWithCallsIsPickedOnOpening_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDate>("expected");
+        // The latest stored date, 2026-12-06 (UTC), has only a call cut by midnight: it
+        // hangs up on the 7th, after the last stored start.
+        QTest::newRow("UTC") << QStringLiteral("UTC") << QDate(2026, 12, 5);
+        // In New York (UTC-5) that call lies wholly inside the 6th.
+        QTest::newRow("New York") << QStringLiteral("America/New_York") << QDate(2026, 12, 6);
+    }
+    void latestDayWithCallsIsPickedOnOpening() {
+        QFETCH(QString, zone);
+        QFETCH(QDate, expected);
+        MainFixture fx;
+        const QString path =
+            fx.backup(call(QStringLiteral("a"), 1, QStringLiteral("2026-12-05 03:00:00"),
+                           QStringLiteral("2026-12-05 03:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("b"), 3, QStringLiteral("2026-12-05 12:00:00"),
+                           QStringLiteral("2026-12-05 12:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("c"), 1, QStringLiteral("2026-12-06 23:59:00"),
+                           QStringLiteral("2026-12-07 00:00:30"), QStringLiteral("Port 2")));
+        QSettings(fx.settingsPath, QSettings::IniFormat)
+            .setValue(siteZoneSettingKey(SourceKind::Backup, path), zone);
+        fx.prompt.files.enqueue(path);
+        fx.window->mnuLoadRawServerData_Click();
+        QCOMPARE(fx.window->cboSiteZone->zone().id(), zone.toUtf8());
+        QCOMPARE(fx.window->DTPicker1->date(), expected);
+        fx.window->cmdParseLogs_Click();
+        QCOMPARE(fx.window->state(), MainState::DayLoaded);
+    }
+
+    // A New York day loaded on a UTC desktop gives what the headless command gives for
+    // that zone, table for table; choosing the zone with a day loaded reloads that day.
+    void newYorkDayEqualsTheHeadlessCommand() {
+        QCOMPARE(QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), 0);
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        const QString path = fx.folders.path(QStringLiteral("ny.mdb"));
+        QVERIFY(writeBackup(path, newYorkDayRows(),
+                            {QStringLiteral("Port 1"), QStringLiteral("Port 2")}));
+        QVERIFY(w.openBackupAtStart(path));
+        w.DTPicker1->setDate(QDate(2026, 12, 4));
+        w.cmdParseLogs_Click();
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        const QString utcSummary = w.txtSummaryInfo->toPlainText();
+
+        QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("america/new_york")));
+        QCOMPARE(fx.session->zone.zone().id(), QByteArray("America/New_York"));
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
+        QCOMPARE(w.txtSummaryInfo->toPlainText(),
+                 QStringLiteral("Inbound Calls= 1, MWI Dialouts= 1, Notification Dialouts= 2, "
+                                "TRAP Dialouts= 1"));
+        QVERIFY(w.txtSummaryInfo->toPlainText() != utcSummary);
+        QVERIFY(fx.flagsFollowTheState());
+
+        w.cmdPortUsage_Click();
+        w.cmdCallTraffic_Click();
+        w.cmdCallDistribution_Click();
+        w.cmdPortTimeUse_Click();
+        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
+        QSqlDatabase local = fx.db.database();
+        const std::map<QString, QByteArray> desktop{
+            {QStringLiteral("port-availability"), tableCsvBytes(readPortAvailability(local))},
+            {QStringLiteral("call-traffic"), tableCsvBytes(readCallTraffic(local))},
+            {QStringLiteral("call-distribution"), tableCsvBytes(readCallDistribution(local))},
+            {QStringLiteral("port-time-use"), tableCsvBytes(readPortTimeUsage(local))},
+            {QStringLiteral("raw-port-data"),
+             tableCsvBytes(std::span<const RawPortRecord>(fx.session->raw))},
+        };
+
+        QTemporaryDir out;
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        cli.setProcessEnvironment(env);
+        cli.start(
+            QStringLiteral(TARVELIN_REPORT_EXE),
+            {QStringLiteral("--backup"), path, QStringLiteral("--day"),
+             QStringLiteral("2026-12-04"), QStringLiteral("--time-zone"),
+             QStringLiteral("America/New_York"), QStringLiteral("--report"), QStringLiteral("all"),
+             QStringLiteral("--table"), QStringLiteral("--output"), out.path()});
+        QVERIFY(cli.waitForFinished(120000));
+        QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+        for (const auto& [name, table] : desktop) {
+            const QByteArray headless = readAll(out.filePath(name + QStringLiteral(".csv")));
+            QVERIFY2(!headless.isEmpty(), qPrintable(name));
+            QVERIFY2(table == headless,
+                     qPrintable(name + QStringLiteral(":\n") + QString::fromUtf8(table) +
+                                QStringLiteral("\nheadless:\n") + QString::fromUtf8(headless)));
+        }
+    }
+
+    void siteZoneIsRememberedPerSource() {
+        TestFolders shared;
+        const QString settings = shared.path(QStringLiteral("shared.ini"));
+        QString first;
+        QString second;
+        {
+            MainFixture fx(settings);
+            frmMain& w = *fx.window;
+            first =
+                fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 12:00:00"),
+                               QStringLiteral("2026-12-04 12:01:00"), QStringLiteral("Port 1")));
+            second = shared.path(QStringLiteral("second.mdb"));
+            QVERIFY(
+                writeBackup(second,
+                            call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 12:00:00"),
+                                 QStringLiteral("2026-12-04 12:01:00"), QStringLiteral("Port 1")),
+                            {QStringLiteral("Port 1")}));
+            QVERIFY(!w.cboSiteZone->isEnabled());  // no source: nothing to remember it by
+
+            fx.prompt.files.enqueue(first);
+            w.mnuLoadRawServerData_Click();
+            QVERIFY(w.cboSiteZone->isEnabled());
+            QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("America/New_York (UTC-05:00)")));
+            QCOMPARE(w.state(), MainState::SourceOpen);  // nothing loaded: nothing reloaded
+
+            fx.prompt.files.enqueue(second);
+            w.mnuLoadRawServerData_Click();
+            QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+            QCOMPARE(fx.session->zone.zone().id(), QTimeZone::systemTimeZoneId());
+            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("kolkata")) == false);
+            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("Asia/Kolkata")));
+
+            fx.prompt.files.enqueue(first);
+            w.mnuLoadRawServerData_Click();
+            QCOMPARE(w.cboSiteZone->zone().id(), QByteArray("America/New_York"));
+            QCOMPARE(fx.session->zone.zone().id(), QByteArray("America/New_York"));
+        }
+        MainFixture later(settings);
+        QVERIFY(later.window->openBackupAtStart(second));
+        QCOMPARE(later.window->cboSiteZone->zone().id(), QByteArray("Asia/Kolkata"));
+        QCOMPARE(later.session->zone.zone().id(), QByteArray("Asia/Kolkata"));
+    }
+
+    void cancelledLoginKeepsTheBackup() {
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
+        fx.withLoginDialog([](QDialog& dlg) { dlg.reject(); });
+        QVERIFY(fx.session->source.isOpen());
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
+        QVERIFY(fx.flagsFollowTheState());
+    }
+
+    // Server, backup, server again, Disconnect: each step closes the previous source's
+    // reports, and copying is offered only while a server is the source.
+    void movingBetweenSources() {
+        const auto server = StandinServer::fromEnvironment();
+        if (!server) {
+            QSKIP(kNoStandin);
+        }
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        // The site's zone, remembered from an earlier run.
+        const QString siteZone = qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE");
+        QSettings(fx.settingsPath, QSettings::IniFormat)
+            .setValue(siteZoneSettingKey(SourceKind::Server, server->host), siteZone);
+        fx.login(*server);
+        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
+        QCOMPARE(w.state(), MainState::SourceOpen);
+        QCOMPARE(w.sourceKind(), SourceKind::Server);
+        QCOMPARE(w.txtDiagFilePath->text(), server->host);
+        QVERIFY(w.mnuFetchRawData->isEnabled());
+        QVERIFY(w.mnuDisconnect->isEnabled());
+        QVERIFY(w.mnuLoadRawServerData->isEnabled());
+        QVERIFY(fx.flagsFollowTheState());
+        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
+        // The stand-in's calls run to the end of its last local day.
+        const QDate last =
+            QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
+                .addDays(qEnvironmentVariableIntValue("TARVELIN_STANDIN_DAYS") - 1);
+        QCOMPARE(w.DTPicker1->date(), last);
+        w.cmdParseLogs_Click();
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        w.cmdPortUsage_Click();
+        QCOMPARE(openReports(), QStringList{QStringLiteral("frmPortAvailability")});
+
+        const QString copy =
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")));
+        fx.prompt.files.enqueue(copy);
+        w.mnuLoadRawServerData_Click();
+        QCOMPARE(openReports(), QStringList());
+        QCOMPARE(w.sourceKind(), SourceKind::Backup);
+        QCOMPARE(fx.session->source.dialect(), SourceDialect::LocalFile);
+        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
+        QVERIFY(!w.mnuFetchRawData->isEnabled());
+        QVERIFY(!w.mnuDisconnect->isEnabled());
+        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QVERIFY(fx.flagsFollowTheState());
+        w.cmdParseLogs_Click();
+        w.cmdCallTraffic_Click();
+        QCOMPARE(openReports(), QStringList{QStringLiteral("frmCallTraffic")});
+
+        QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+
+        fx.login(*server);
+        QCOMPARE(openReports(), QStringList());
+        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
+        QCOMPARE(w.sourceKind(), SourceKind::Server);
+        QCOMPARE(w.state(), MainState::SourceOpen);
+        QVERIFY(w.mnuFetchRawData->isEnabled());
+        w.cmdParseLogs_Click();
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        w.cmdPortUsage_Click();
+
+        w.mnuDisconnect_Click();
+        QCOMPARE(openReports(), QStringList());
+        QVERIFY(!fx.session->source.isOpen());
+        QCOMPARE(w.state(), MainState::NoSource);
+        QVERIFY(w.txtDiagFilePath->text().isEmpty());
+        QCOMPARE(fx.reportButtons(), allOff);
+        QVERIFY(!w.cmdParseLogs->isEnabled());
+        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QVERIFY(fx.flagsFollowTheState());
+        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
+    }
+
+    // At the smallest size every control keeps room for its content and no description
+    // is cut: each wrapped text gets the height it needs at the width it has there.
+    void minimumSizeKeepsEverythingWhole() {
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        w.resize(w.minimumSize());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), w.minimumSize());
+        for (int tab = 0; tab < w.SSTab1->count(); ++tab) {
+            w.SSTab1->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            for (QWidget* child : w.SSTab1->currentWidget()->findChildren<QWidget*>()) {
+                if (!child->isVisible()) {
+                    continue;
+                }
+                const QString name = child->objectName();
+                if (auto* label = qobject_cast<QLabel*>(child); label && label->wordWrap()) {
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(name));
+                } else if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+                    QVERIFY2(child->width() >= child->minimumSizeHint().width() &&
+                                 child->height() >= child->minimumSizeHint().height(),
+                             qPrintable(name));
+                }
+            }
+        }
+        for (QWidget* child : w.frmStoreDatabaseAt->findChildren<QWidget*>()) {
+            if (child->isVisible() && !child->objectName().startsWith(QLatin1String("qt_")) &&
+                !child->objectName().isEmpty()) {
+                QVERIFY2(child->width() >= child->minimumSizeHint().width() &&
+                             child->height() >= child->minimumSizeHint().height(),
+                         qPrintable(child->objectName()));
+            }
         }
     }
 };

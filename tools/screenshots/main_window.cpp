@@ -1,0 +1,115 @@
+// Makes pictures of the main window for a person to look at: a backup opened with the site's
+// zone chosen, at the smallest size (every tab) and at 1920x1080, the zone list searched, and
+// a report window of the zone's day. Run through scripts/main-window-shots.sh.
+#include "acquire/CallDataLoad.h"
+#include "app/SiteZoneBox.h"
+#include "app/frmMain.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "support/StreamPrompt.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace tarvelin;
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+bool save(QWidget* widget, const QString& folder, const QString& name) {
+    settle();
+    const QString path = QDir(folder).filePath(name);
+    const bool ok = widget->grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 5) {
+        QTextStream(stderr) << "usage: " << args.value(0)
+                            << " INSTALL_DIR BACKUP ZONE OUTPUT_DIR\n";
+        return 2;
+    }
+    const QString installDir = args.at(1);
+    const QString backup = args.at(2);
+    const QString zone = args.at(3);
+    const QString out = args.at(4);
+    QDir().mkpath(out);
+
+    QTemporaryDir scratch;
+    StreamPrompt prompt;
+    LocalDatabase localDb(installDir, scratch.path());
+    if (!localDb.prepare(prompt)) {
+        return 1;
+    }
+    Session session(installDir, scratch.path(), localDb, prompt);
+    frmMain w(session, nullptr,
+              std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")),
+                                          QSettings::IniFormat));
+    if (!w.openBackupAtStart(backup)) {
+        return 1;
+    }
+    if (!w.cboSiteZone->chooseText(zone)) {
+        QTextStream(stderr) << "unknown zone " << zone << '\n';
+        return 1;
+    }
+
+    w.resize(w.minimumSize());
+    w.show();
+    bool ok = true;
+    const QStringList tabs{QStringLiteral("availability"), QStringLiteral("distribution"),
+                           QStringLiteral("timeuse"), QStringLiteral("traffic")};
+    for (int i = 0; i < w.SSTab1->count(); ++i) {
+        w.SSTab1->setCurrentIndex(i);
+        ok &= save(&w, out, QStringLiteral("frmMain-minimum-%1.png").arg(tabs.at(i)));
+    }
+    // The longest load message, as a day with only unreported codes gives it.
+    const QString summary = w.txtSummaryInfo->toPlainText();
+    w.txtSummaryInfo->setPlainText(noPortUsageText(w.DTPicker1->date()));
+    ok &= save(&w, out, QStringLiteral("frmMain-minimum-longest-message.png"));
+    w.txtSummaryInfo->setPlainText(summary);
+
+    w.SSTab1->setCurrentIndex(1);
+    w.resize(1920, 1080);
+    ok &= save(&w, out, QStringLiteral("frmMain-1920x1080.png"));
+
+    // The zone list, searched for part of a name.
+    w.resize(w.minimumSize());
+    settle();
+    w.cboSiteZone->setFocus();
+    w.cboSiteZone->lineEdit()->setText(QStringLiteral("new"));
+    w.cboSiteZone->completer()->setCompletionPrefix(QStringLiteral("new"));
+    w.cboSiteZone->completer()->complete();
+    settle();
+    ok &= save(w.cboSiteZone->completer()->popup(), out, QStringLiteral("zone-search-new.png"));
+    w.cboSiteZone->completer()->popup()->hide();
+    w.cboSiteZone->chooseText(zone);
+
+    w.cmdCallTraffic_Click();
+    settle();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
+            ok &= save(top, out, QStringLiteral("frmCallTraffic-zone.png"));
+        }
+    }
+    return ok ? 0 : 1;
+}
