@@ -146,12 +146,12 @@ void frmMain::buildControls() {
             "Useful for finding out if you're running low on ports configured to answer calls "
             "at any point in the day.  This report is always run over the entire day, however "
             "you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so "
-            "you should be able to det the detail you need."),
+            "you should be able to get the detail you need."),
         "Label1");
     Label9 = wrappedLabel(
         QStringLiteral(
             "The  X axis shows the time of day, the Y axis shows the minimum number of ports "
-            "available to take calls and/or the maximim number of ports busy for each minute of "
+            "available to take calls and/or the maximum number of ports busy for each minute of "
             "the day.  Remember, some ports may be dedicated to do only dialout operations so the "
             "number of ports busy does not reflect how many ports are available to take calls "
             "directly in all cases."),
@@ -166,7 +166,7 @@ void frmMain::buildControls() {
         QStringLiteral(
             "The X axis shows the port numbers, the Y axis shows the number of each type of call "
             "that came into or originated from that port over the time period specified.  You "
-            "can select which types of calls are shows on the graph dynamically."),
+            "can select which types of calls are shown on the graph dynamically."),
         "Label10");
     Label3 = wrappedLabel(
         QStringLiteral(

@@ -8,6 +8,7 @@
 #include "cli/TableCsv.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SiteZone.h"
 #include "reports/ChartModel.h"
 #include "reports/ReportEngine.h"
 #include "reports/Summaries.h"
@@ -639,6 +640,7 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
 bool Run::writeChart(const ReportTable& table, const Session& session, const QString& path) {
     ChartContext context;
     context.day = session.load.dtReportDay;
+    context.zoneSuffix = zoneCaptionSuffix(session.zone);
     context.from = QTime(m_options.window.startMinute / 60, m_options.window.startMinute % 60);
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
     const ChartModel model = chartModel(table, context);

@@ -1,6 +1,7 @@
 #include "reports/ReportWindow.h"
 
 #include "data/Session.h"
+#include "data/SiteZone.h"
 #include "reports/ReportChart.h"
 #include "reports/SummaryLauncher.h"
 #include "support/HelpAndAbout.h"
@@ -176,6 +177,7 @@ int ReportWindow::seriesOfBox(int box) const {
 ChartContext ReportWindow::chartContext() const {
     ChartContext context;
     context.day = m_session.load.dtReportDay;
+    context.zoneSuffix = zoneCaptionSuffix(m_session.zone);
     return context;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "data/SiteZone.h"
 #include "reports/ChartModel.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
@@ -144,7 +145,7 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
       m_layout(layoutOf(kind)),
       m_table(emptySummaryTable(kind)) {
     setObjectName(QString::fromLatin1(m_layout.objectName));
-    setWindowTitle(m_table.caption);
+    setWindowTitle(m_table.caption + zoneCaptionSuffix(m_session.zone));
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("summaryClientArea"));

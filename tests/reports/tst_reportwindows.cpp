@@ -206,6 +206,7 @@ private slots:
     void portNavigation();
     void portOrder();
     void hoverNamesTheMinuteAndValues();
+    void siteZoneIsNamed();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -581,6 +582,31 @@ void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
     QVERIFY(text.contains(QStringLiteral("TRAP Dialouts: 1")));
     QVERIFY(text.contains(QStringLiteral("Inbound Calls: 1")));
     QVERIFY(chart->toolTipAt(QPoint(2, 2)).isEmpty());
+}
+
+void tst_ReportWindows::siteZoneIsNamed() {
+    // The tests run on a UTC desktop; a site in another zone says so in headers and captions.
+    Fixture fx;
+    fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openCallTraffic();
+    ReportChart* chart = chartOf(fx.reports->callTraffic());
+    QVERIFY2(chart->model().header.value(0).endsWith(QStringLiteral(" (America/New_York)")),
+             qPrintable(chart->header()));
+    showSummaryWindow(ReportKind::CallTraffic, *fx.session, fx.reports->callTraffic());
+    bool named = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
+            named = top->windowTitle() == QStringLiteral("Call Traffic Summary (America/New_York)");
+        }
+    }
+    QVERIFY(named);
+    closeSummaryWindows();
+
+    Fixture local;
+    local.addCall(1, CallTypeInbound, 600, 60);
+    local.reports->openCallTraffic();
+    QVERIFY(!chartOf(local.reports->callTraffic())->header().contains(QLatin1Char('(')));
 }
 
 void tst_ReportWindows::yAxisSetToTotalTime() {
