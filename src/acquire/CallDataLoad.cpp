@@ -269,6 +269,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             r.callType = callType;
             r.startTime = toLocal(*v.start);
             r.endTime = toLocal(*v.hangup);
+            r.startUtc = *v.start;
             r.linesAvailableToTakeCalls = *v.available;
             r.linesInUse = *v.inUse;
             r.startMinute = minuteOfDay(r.startTime);

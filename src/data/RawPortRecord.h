@@ -26,6 +26,9 @@ struct RawPortRecord {
     qint64 endTime = 0;
     qint64 seconds = 0;
     int endMinute = 0;
+    /** The start as a UTC instant (wall-clock seconds): busy time is counted in real
+        seconds, across a change of the clock. Kept in memory only. */
+    qint64 startUtc = 0;
 };
 
 /** Per-type call counters of one load (lInboundCalls and friends). */
