@@ -203,6 +203,21 @@ void ChartPainter::layOut() {
             rows.back().push_back(item);
             rowWidths.back() = x + itemWidth;
         }
+        if (m_model.band && !m_model.band->name.isEmpty()) {
+            LegendItem item;
+            item.text = m_model.band->name;
+            item.rgb = m_model.band->rgb;
+            const double itemWidth = 20 + fm.horizontalAdvance(item.text);
+            if (!rows.back().empty() && rowWidths.back() + 18 + itemWidth > available) {
+                rows.emplace_back();
+                rowWidths.push_back(0);
+            }
+            const double x = rows.back().empty() ? 0 : rowWidths.back() + 18;
+            item.swatch = QRectF(x, 0, 14, 10);
+            item.textAt = QPointF(x + 20, 0);
+            rows.back().push_back(item);
+            rowWidths.back() = x + itemWidth;
+        }
         double y = top;
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].empty()) {
@@ -549,6 +564,15 @@ void ChartPainter::paint(QPainter& p) const {
         }
         p.setPen(color(kTextColor));
         p.drawText(item.textAt, item.text);
+    }
+
+    // The shaded stretch lies behind the grid and the columns.
+    if (m_model.band) {
+        const double x0 = std::max(xOf(m_model.band->first), m_plot.left());
+        const double x1 = std::min(xOf(m_model.band->last), m_plot.right());
+        if (x1 > x0) {
+            p.fillRect(QRectF(x0, m_plot.top(), x1 - x0, m_plot.height()), color(m_model.band->rgb));
+        }
     }
 
     // Grid and Y axis.

@@ -9,12 +9,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tarvelin {
 
 class LocalDatabase;
 class Prompt;
+
+struct CapacityResult;
 
 /** A per-port result table stored in the working database, and the minutes it covers. */
 struct StoredReport {
@@ -37,6 +40,10 @@ struct LoadState {
     std::uint64_t generation = 0;
     /** Per-port tables stored since the load, so an unchanged request reads them back. */
     std::vector<StoredReport> storedReports;
+    /** The capacity of the day, kept with the port count and target it was computed for. */
+    std::shared_ptr<const CapacityResult> capacity;
+    int capacityPortCount = 0;
+    double capacityTarget = 0;
 };
 
 /**
@@ -63,6 +70,9 @@ struct Session {
     QString sourceText;
     PortDictionary ports;
     LoadState load;
+    /** The capacity report's port count (0: the port list's size) and blocking target. */
+    int capacityPortCount = 0;
+    double blockingTarget = 0.01;
     /** RawPortData as the last load stored it, kept so reports need not read it back. */
     std::vector<RawPortRecord> raw;
 };

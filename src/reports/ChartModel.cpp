@@ -83,6 +83,25 @@ ChartModel portChart(std::vector<PortValues> ports, const QString& reportName,
     return m;
 }
 
+/** The line of ports busy with calls in progress over the port availability columns. */
+void addCallsInProgress(ChartModel& m, const CapacityResult& capacity) {
+    if (capacity.minutes.size() != size_t(m.categoryCount())) {
+        return;
+    }
+    ChartSeries line;
+    line.name = QStringLiteral("Ports busy (calls in progress)");
+    line.rgb = 0x332288;
+    line.style = SeriesStyle::Line;
+    for (const CapacityMinute& minute : capacity.minutes) {
+        line.values.push_back(minute.highest.value_or(0));
+    }
+    m.series.push_back(std::move(line));
+}
+
+QString clockText(const QTime& time, bool seconds) {
+    return time.toString(seconds ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+}
+
 }  // namespace
 
 QString ChartModel::categoryText(int category) const {
@@ -176,20 +195,27 @@ QSize reportChartSize(ReportKind kind) {
             return {661, 469};
         case ReportKind::PortTimeUse:
             return {697, 465};
+        case ReportKind::Capacity:
+            return {661, 401};
     }
     return {640, 400};
 }
 
 ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
     switch (table.kind) {
-        case ReportKind::PortAvailability:
-            return portAvailabilityChart(table.portAvailability, context);
+        case ReportKind::PortAvailability: {
+            ChartModel m = portAvailabilityChart(table.portAvailability, context);
+            addCallsInProgress(m, table.capacity);
+            return m;
+        }
         case ReportKind::CallTraffic:
             return callTrafficChart(table.callTraffic, context);
         case ReportKind::CallDistribution:
             return callDistributionChart(table.callDistribution, context);
         case ReportKind::PortTimeUse:
             return portTimeUseChart(table.portTimeUsage, context);
+        case ReportKind::Capacity:
+            return capacityChart(table.capacity, context);
     }
     return {};
 }
@@ -276,6 +302,57 @@ ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
                      {QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
                       QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
                      context);
+}
+
+ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& context) {
+    const CapacityFigures& f = capacity.figures;
+    ChartModel m;
+    m.axis = ChartAxis::Minutes;
+    m.xTitle = QStringLiteral("Time");
+    m.yTitle = QStringLiteral("Ports busy");
+    m.footnote = QStringLiteral("Each column shows the most ports busy in that minute");
+    m.layout = ColumnLayout::Stacked;
+    ChartSeries highest;
+    highest.name = QStringLiteral("Highest busy ports");
+    highest.rgb = 0xD55E00;
+    ChartSeries ports;
+    ports.name = QStringLiteral("Port count (%1)").arg(f.portCount);
+    ports.rgb = 0x555555;
+    ports.style = SeriesStyle::Line;
+    ChartSeries mean;
+    mean.name = QStringLiteral("Mean busy ports per hour");
+    mean.rgb = 0x0072B2;
+    mean.style = SeriesStyle::Line;
+    for (const CapacityMinute& minute : capacity.minutes) {
+        m.keys.push_back(minute.minute);
+        highest.values.push_back(minute.highest.value_or(0));
+        ports.values.push_back(f.portCount);
+        const int hour = minute.minute / 60;
+        mean.values.push_back(hour < int(capacity.hours.size()) ? capacity.hours[hour].carried : 0);
+    }
+    m.series = {std::move(highest), std::move(ports), std::move(mean)};
+    m.header = {QStringLiteral("Capacity Report for ") + longDateText(context.day) +
+                context.zoneSuffix};
+    if (f.peakUtc) {
+        const auto it = std::find_if(capacity.minutes.begin(), capacity.minutes.end(),
+                                     [&](const CapacityMinute& minute) {
+                                         return minute.highest.value_or(0) == f.peakBusy;
+                                     });
+        if (it != capacity.minutes.end()) {
+            m.peak = ChartPeak{int(it - capacity.minutes.begin()), double(f.peakBusy)};
+        }
+        m.header << QStringLiteral("Peak: %1 of %2 ports busy at %3")
+                        .arg(f.peakBusy)
+                        .arg(f.portCount)
+                        .arg(clockText(f.peakTime, true));
+    }
+    if (f.busyHourStartUtc) {
+        m.band = ChartBand{double(f.busyHourStartMinute), double(f.busyHourStartMinute + 60),
+                           QStringLiteral("Busy hour %1\u2013%2")
+                               .arg(clockText(f.busyHourStart, false),
+                                    clockText(f.busyHourEnd, false))};
+    }
+    return m;
 }
 
 ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,

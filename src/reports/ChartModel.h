@@ -46,6 +46,15 @@ struct ChartPeak {
     bool operator==(const ChartPeak&) const = default;
 };
 
+/** A stretch of categories shaded behind the columns (the busy hour), named in the legend. */
+struct ChartBand {
+    double first = 0;
+    double last = 0;
+    QString name;
+    std::uint32_t rgb = 0xFFF1C1;
+    bool operator==(const ChartBand&) const = default;
+};
+
 /**
  * Everything a report chart shows, as a plain value: built from a result table by one of
  * the functions below, drawn by ChartPainter on screen, paper and into files.
@@ -65,6 +74,7 @@ struct ChartModel {
     /** Share of a category's width its columns take when they are wide enough to part. */
     double columnWidth = 1.0;
     std::optional<ChartPeak> peak;
+    std::optional<ChartBand> band;
 
     int categoryCount() const { return int(keys.size()); }
     /** "10:42" on a minute axis, the port's name on a port axis. */
@@ -109,5 +119,14 @@ ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const Chart
 ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
                                  const ChartContext& context);
 ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows, const ChartContext& context);
+/** Highest busy ports per minute as columns, the port count and the mean busy ports of each
+    hour as lines, the busy hour shaded and the peak marked. */
+ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& context);
+
+/** Series of the port availability chart: free ports, busy ports (the server's counters at
+    call starts) and the ports busy with calls in progress (exact, every second). */
+inline constexpr int kFreePortsSeries = 0;
+inline constexpr int kBusyPortsSeries = 1;
+inline constexpr int kInProgressSeries = 2;
 
 }  // namespace tarvelin

@@ -12,6 +12,20 @@ namespace {
 
 const QString kCrunching = QStringLiteral("Crunching database...");
 
+/** The day's capacity, computed once per load, port count and target. */
+const CapacityResult& capacityOf(Session& session) {
+    LoadState& load = session.load;
+    const int ports = capacityPortCount(session);
+    if (!load.capacity || load.capacityPortCount != ports ||
+        load.capacityTarget != session.blockingTarget) {
+        load.capacity = std::make_shared<const CapacityResult>(computeCapacity(
+            session.raw, session.zone, load.dtReportDay, ports, session.blockingTarget));
+        load.capacityPortCount = ports;
+        load.capacityTarget = session.blockingTarget;
+    }
+    return *load.capacity;
+}
+
 /** The stored table of \a kind still answers a request for \a window in this load. */
 bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window) {
     const QSqlDatabase db = session.localDb.database();
@@ -24,6 +38,8 @@ bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window)
         case ReportKind::CallDistribution:
         case ReportKind::PortTimeUse:
             break;
+        case ReportKind::Capacity:
+            return false;
     }
     const auto& stored = session.load.storedReports;
     return std::any_of(stored.begin(), stored.end(), [&](const StoredReport& s) {
@@ -58,6 +74,8 @@ bool readKept(Session& session, ReportTable& table) {
             break;
         case ReportKind::PortTimeUse:
             table.portTimeUsage = readPortTimeUsage(db, &error);
+            break;
+        case ReportKind::Capacity:
             break;
     }
     table.error = error;
@@ -94,6 +112,9 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
                 computePortTimeUsage(session.raw, table.window, maxPort, session.ports);
             stored = writePortTimeUsage(db, table.portTimeUsage, &error);
             break;
+        case ReportKind::Capacity:
+            stored = true;
+            break;
     }
     table.computed = true;
     table.error = error;
@@ -115,11 +136,22 @@ ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window,
     ReportTable table;
     table.kind = kind;
     table.window = isPortReport(kind) ? window : MinuteWindow{};
+    if (kind == ReportKind::Capacity || kind == ReportKind::PortAvailability) {
+        table.capacity = capacityOf(session);
+        if (kind == ReportKind::Capacity) {
+            table.computed = true;
+            return table;
+        }
+    }
     if (keptTableFits(session, kind, table.window) && readKept(session, table)) {
         return table;
     }
     compute(session, table, progress);
     return table;
+}
+
+int capacityPortCount(const Session& session) {
+    return session.capacityPortCount > 0 ? session.capacityPortCount : session.ports.size();
 }
 
 }  // namespace tarvelin

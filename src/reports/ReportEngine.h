@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Capacity.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportTables.h"
 
@@ -21,6 +22,9 @@ struct ReportTable {
     std::vector<CallTrafficRow> callTraffic;
     std::vector<CallDistributionRow> callDistribution;
     std::vector<PortTimeUsageRow> portTimeUsage;
+    /** The capacity report; also filled for port availability, whose chart draws the ports
+        busy with calls in progress. */
+    CapacityResult capacity;
     /** True when this run computed the table; false when it read the kept one. */
     bool computed = false;
     /** Why the table could not be stored or read back; the rows are still the day's. */
@@ -40,5 +44,8 @@ constexpr bool isPortReport(ReportKind kind) {
  */
 ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window = {},
                       ProgressSink* progress = nullptr);
+
+/** The port count the capacity report measures against: the override, else the port list. */
+int capacityPortCount(const Session& session);
 
 }  // namespace tarvelin

@@ -2,7 +2,9 @@
 
 namespace tarvelin {
 
-/** The four reports; each has a chart window and a summary window. */
-enum class ReportKind { PortAvailability, CallTraffic, CallDistribution, PortTimeUse };
+/** The reports; each has a chart window and a summary window. */
+enum class ReportKind { PortAvailability, CallTraffic, CallDistribution, PortTimeUse, Capacity };
+
+inline constexpr int kReportKindCount = 5;
 
 }  // namespace tarvelin

@@ -67,6 +67,8 @@ const char* fileStem(ReportKind kind) {
             return "CallDistributionSummary_";
         case ReportKind::PortTimeUse:
             return "PortTimeUseSummary_";
+        case ReportKind::Capacity:
+            return "CapacitySummary_";
     }
     return "Summary_";
 }
@@ -152,12 +154,29 @@ SummaryTable emptySummaryTable(ReportKind kind) {
                 "TRAP Dialout Seconds");
             break;
         }
+        case ReportKind::Capacity:
+            table.caption = QStringLiteral("Capacity Summary");
+            table.columns = {
+                {QStringLiteral("Hour"), QStringLiteral("Hour"), 510},
+                {QStringLiteral("Highest Busy Ports"), QStringLiteral("HighestBusyPorts"), 1600},
+                {QStringLiteral("Carried Erlangs"), QStringLiteral("CarriedErlangs"), 1500},
+                {QStringLiteral("Inbound Erlangs"), QStringLiteral("InboundErlangs"), 1500},
+                {QStringLiteral("Dial-out Erlangs"), QStringLiteral("DialoutErlangs"), 1500},
+                {QStringLiteral("Calls Started"), QStringLiteral("CallsStarted"), 1300},
+                {QStringLiteral("Seconds With Every Port Busy"), QStringLiteral("AllBusySeconds"),
+                 2400},
+            };
+            table.csvHeader = QStringLiteral(
+                "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, Dial-out erlangs, "
+                "Calls started, Seconds with every port busy");
+            break;
     }
     return table;
 }
 
 bool isHourlySummary(ReportKind kind) {
-    return kind == ReportKind::PortAvailability || kind == ReportKind::CallTraffic;
+    return kind == ReportKind::PortAvailability || kind == ReportKind::CallTraffic ||
+           kind == ReportKind::Capacity;
 }
 
 QString clockHourText(int hour) {
@@ -168,23 +187,36 @@ QString clockHourText(int hour) {
 QStringList summaryTotals(const SummaryTable& table) {
     QStringList totals;
     const bool extremes = table.kind == ReportKind::PortAvailability;
-    totals << (extremes ? QStringLiteral("Day") : QStringLiteral("Total"));
+    const bool capacity = table.kind == ReportKind::Capacity;
+    totals << (extremes || capacity ? QStringLiteral("Day") : QStringLiteral("Total"));
     for (int c = 1; c < table.columns.size(); ++c) {
         // Port availability: column 1 is the most ports in use, column 2 the fewest free.
         std::optional<double> value;
+        // Capacity: the day's highest busy count, and erlangs as the mean over the hours
+        // (the day's carried traffic); counts and seconds add up.
+        const bool highest = capacity && c == 1;
+        const bool mean = capacity && c >= 2 && c <= 4;
+        int measured = 0;
         for (const QStringList& row : table.rows) {
             bool ok = false;
             const double v = row.value(c).trimmed().toDouble(&ok);
             if (!ok) {
                 continue;
             }
+            ++measured;
             if (!value) {
                 value = v;
+            } else if (highest) {
+                value = std::max(*value, v);
             } else if (!extremes) {
                 *value += v;
             } else {
                 value = c == 1 ? std::max(*value, v) : std::min(*value, v);
             }
+        }
+        if (value && mean) {
+            totals << QString::number(*value / measured, 'f', 3);
+            continue;
         }
         totals << (value ? secondsText(*value) : QString());
     }
@@ -258,6 +290,23 @@ SummaryTable condensePortTimeUse(const std::vector<PortTimeUsageRow>& rows,
     });
 }
 
+SummaryTable condenseCapacity(const CapacityResult& capacity) {
+    SummaryTable table = emptySummaryTable(ReportKind::Capacity);
+    const auto erlangs = [](double value) { return QString::number(value, 'f', 3); };
+    for (const CapacityHour& h : capacity.hours) {
+        if (h.seconds == 0) {
+            // An hour the clock skipped: no seconds, nothing to measure.
+            table.rows.append({blankNum(h.hour + 1), QString(), QString(), QString(), QString(),
+                               num(h.callsStarted), QString()});
+            continue;
+        }
+        table.rows.append({blankNum(h.hour + 1), num(h.highestBusy), erlangs(h.carried),
+                           erlangs(h.inbound), erlangs(h.dialout), num(h.callsStarted),
+                           num(h.allBusySeconds)});
+    }
+    return table;
+}
+
 SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary& ports,
                          QString* error) {
     QString readError;
@@ -274,6 +323,10 @@ SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary&
             break;
         case ReportKind::PortTimeUse:
             table = condensePortTimeUse(readPortTimeUsage(db, &readError), ports);
+            break;
+        case ReportKind::Capacity:
+            // Computed from the loaded calls, not stored: see condenseCapacity().
+            table = emptySummaryTable(kind);
             break;
     }
     if (!readError.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Capacity.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportTables.h"
 
@@ -61,6 +62,10 @@ QString clockHourText(int hour);
 /** The day's line under a summary grid, one cell per column: counts and seconds summed; for
     port availability the most ports in use and the fewest available of the day. */
 QStringList summaryTotals(const SummaryTable& table);
+
+/** 24 hourly rows of the capacity report: highest busy ports, carried, inbound and dial-out
+    erlangs, calls started and seconds with every port busy. */
+SummaryTable condenseCapacity(const CapacityResult& capacity);
 
 /** Reads the result table of \a kind from PortData.mdb and condenses it; on a read
     failure \a error says why and the table holds no rows. */

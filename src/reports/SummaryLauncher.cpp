@@ -10,8 +10,8 @@ namespace tarvelin {
 
 namespace {
 
-std::array<QPointer<SummaryWindow>, 4>& openWindows() {
-    static std::array<QPointer<SummaryWindow>, 4> windows;
+std::array<QPointer<SummaryWindow>, kReportKindCount>& openWindows() {
+    static std::array<QPointer<SummaryWindow>, kReportKindCount> windows;
     return windows;
 }
 

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/SiteZone.h"
 #include "reports/ChartModel.h"
+#include "reports/ReportEngine.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
 
@@ -85,6 +86,17 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                     180,
                                     720,
                                     true};
+    static const Layout capacity{"frmCapacitySummary",
+                                 "mnuSaveToCSV",
+                                 "Save to CSV file",
+                                 "mnuHelp",
+                                 "Help",
+                                 "mnuAbout",
+                                 6030,
+                                 6000,
+                                 135,
+                                 705,
+                                 false};
     switch (kind) {
         case ReportKind::PortAvailability:
             return portAvailability;
@@ -94,6 +106,8 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
             return callDistribution;
         case ReportKind::PortTimeUse:
             return portTimeUse;
+        case ReportKind::Capacity:
+            return capacity;
     }
     return portAvailability;
 }
@@ -228,7 +242,11 @@ void SummaryWindow::buildMenus() {
 
 void SummaryWindow::load() {
     QString error;
-    m_table = loadSummary(m_kind, m_session.localDb.database(), m_session.ports, &error);
+    if (m_kind == ReportKind::Capacity) {
+        m_table = condenseCapacity(runReport(m_session, ReportKind::Capacity).capacity);
+    } else {
+        m_table = loadSummary(m_kind, m_session.localDb.database(), m_session.ports, &error);
+    }
     fillGrid();
     if (!error.isEmpty()) {
         m_session.prompt.message(QStringLiteral("Error in LoadForm routine: ") + error);
