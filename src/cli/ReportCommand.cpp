@@ -464,6 +464,12 @@ ReportExit Run::exec() {
     ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
                                                      : static_cast<ProgressSink&>(quiet);
     const LoadOutcome outcome = loadDay(session, m_options.day, progress);
+    // What the load left out comes first: it may be why there is nothing to report.
+    if (outcome.status != LoadStatus::Failed) {
+        if (const QString text = setAsideText(session.load); !text.isEmpty()) {
+            warning(text);
+        }
+    }
     switch (outcome.status) {
         case LoadStatus::Loaded:
             break;
@@ -477,9 +483,6 @@ ReportExit Run::exec() {
         case LoadStatus::Failed:
             error(outcome.error);
             return ReportExit::SourceFailed;
-    }
-    if (const QString text = skippedRowsText(session.load.skippedRows); !text.isEmpty()) {
-        warning(text);
     }
     if (const QString text = emptyPortNamesText(session.load.emptyPortRows); !text.isEmpty()) {
         warning(text);

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 namespace tarvelin {
 
 TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(std::move(db)) {
@@ -112,6 +115,80 @@ std::optional<WallSeconds> wallClockFromSql(const QVariant& v) {
         return toWallSeconds(dt.date(), dt.time());
     }
     return parseWallClock(v.toString());
+}
+
+std::optional<int> wholeNumberFromDouble(double d) {
+    // Compared as doubles before any conversion: casting an out-of-range double is undefined.
+    if (!std::isfinite(d) || d != std::trunc(d) ||
+        d < static_cast<double>(std::numeric_limits<int>::min()) ||
+        d > static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<int>(d);
+}
+
+std::optional<int> wholeNumberFromText(QStringView text) {
+    const QStringView t = text.trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok) {
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(n);
+    }
+    const double d = t.toDouble(&ok);
+    return ok ? wholeNumberFromDouble(d) : std::nullopt;
+}
+
+std::optional<int> intFromSql(const QVariant& v) {
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return v.toInt();
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong n = v.toULongLong();
+            return n <= static_cast<qulonglong>(std::numeric_limits<int>::max())
+                       ? std::optional<int>(static_cast<int>(n))
+                       : std::nullopt;
+        }
+        case QMetaType::Long:
+        case QMetaType::LongLong: {
+            const qlonglong n = v.toLongLong();
+            return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()
+                       ? std::optional<int>(static_cast<int>(n))
+                       : std::nullopt;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return wholeNumberFromDouble(v.toDouble());
+        case QMetaType::QString:
+            return wholeNumberFromText(v.toString());
+        case QMetaType::QByteArray:
+            return wholeNumberFromText(QString::fromUtf8(v.toByteArray()));
+        default:
+            return std::nullopt;
+    }
+}
+
+QString sqlTimeBound(WallSeconds instant) {
+    static const WallSeconds first = toWallSeconds(QDate(1, 1, 1), QTime(0, 0));
+    static const WallSeconds last = toWallSeconds(QDate(9999, 12, 31), QTime(23, 59, 59));
+    if (instant > last) {
+        return QStringLiteral("9999-12-31 23:59:60");
+    }
+    if (instant < first) {
+        return QStringLiteral("0000-01-01 00:00:00");
+    }
+    return formatWallClock(instant);
 }
 
 void closeConnection(const QString& connectionName) {
