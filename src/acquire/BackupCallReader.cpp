@@ -90,8 +90,7 @@ BackupCallReader::Result BackupCallReader::fail(const QString& context) {
 }
 
 BackupCallReader::Result BackupCallReader::readEvents(
-    const UtcWindow& range, Order order,
-    const std::function<bool(const ActivityEvent&)>& take) {
+    const UtcWindow& range, Order order, const std::function<bool(const ActivityEvent&)>& take) {
     const QString context = QStringLiteral("reading the port activity");
     if (!m_snapshot && sqlite3_get_autocommit(m_db)) {
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -103,10 +102,10 @@ BackupCallReader::Result BackupCallReader::readEvents(
     static const char* const head =
         "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
         "PortsInUse FROM tbl_PortActivity WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
-    const QByteArray sql = QByteArray(head) + (order == Order::Ascending ? " ORDER BY CreatedDateTime"
-                                               : order == Order::Descending
-                                                   ? " ORDER BY CreatedDateTime DESC"
-                                                   : "");
+    const QByteArray sql =
+        QByteArray(head) + (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
+                            : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
+                                                         : "");
     if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &q.stmt, nullptr) != SQLITE_OK) {
         return fail(context);
     }

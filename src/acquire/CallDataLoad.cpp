@@ -229,24 +229,27 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         return readServerEvents(source, range, order, take, error);
     };
     QString why;
-    if (!read(window, Order::Stored,
-              [&](const ActivityEvent& e) {
-                  ++load.rowsRead;
-                  pairer.add(e);
-                  return true;
-              },
-              &why)) {
+    if (!read(
+            window, Order::Stored,
+            [&](const ActivityEvent& e) {
+                ++load.rowsRead;
+                pairer.add(e);
+                return true;
+            },
+            &why)) {
         return readFailed(why);
     }
     pairer.pair();
     if (pairer.wantsEventsAfter() &&
-        !read({window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
-              [&](const ActivityEvent& e) { return pairer.addAfter(e); }, &why)) {
+        !read(
+            {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
+            [&](const ActivityEvent& e) { return pairer.addAfter(e); }, &why)) {
         return readFailed(why);
     }
     if (pairer.wantsEventsBefore() &&
-        !read({window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
-              [&](const ActivityEvent& e) { return pairer.addBefore(e); }, &why)) {
+        !read(
+            {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
+            [&](const ActivityEvent& e) { return pairer.addBefore(e); }, &why)) {
         return readFailed(why);
     }
     reader.reset();  // ends the read transaction

@@ -213,8 +213,8 @@ QString portNameFromBytes(std::string_view bytes) {
             valid = (p[i + k] & 0xC0) == 0x80;
             value = (value << 6) | (p[i + k] & 0x3F);
         }
-        valid = valid && value >= minimum && value <= 0x10FFFF &&
-                (value < 0xD800 || value > 0xDFFF);
+        valid =
+            valid && value >= minimum && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
         if (valid) {
             out += QString::fromUcs4(&value, 1);
             i += length;

@@ -27,10 +27,10 @@ struct ActivityEvent {
 
 /** Rows and calls that a load set aside, by the rule that set them aside. */
 struct SetAsideCounts {
-    qint64 unreadable = 0;        // a value missing, not a whole number, negative or too large
-    qint64 endBeforeStart = 0;    // the only hang-up left for the call lies before its start
-    qint64 duplicateStarts = 0;   // a second start row of the same call at the same second
-    qint64 crossedMidnight = 0;   // start and hang-up on different local days
+    qint64 unreadable = 0;       // a value missing, not a whole number, negative or too large
+    qint64 endBeforeStart = 0;   // the only hang-up left for the call lies before its start
+    qint64 duplicateStarts = 0;  // a second start row of the same call at the same second
+    qint64 crossedMidnight = 0;  // start and hang-up on different local days
     qint64 rows() const { return unreadable + endBeforeStart + duplicateStarts; }
 };
 

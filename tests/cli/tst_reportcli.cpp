@@ -4,6 +4,7 @@
 
 #include "acquire/StandinServer.h"
 #include "support/BackupFixture.h"
+#include "support/MalformedBackups.h"
 #include "support/TestFolders.h"
 
 #include <QDir>
@@ -88,6 +89,8 @@ private slots:
     void failures_data();
     void failures();
     void chartFiles();
+    void malformedBackups_data();
+    void malformedBackups();
     void passwordFromStandardInput();
 
 private:
@@ -355,6 +358,38 @@ void tst_ReportCli::failures() {
     QVERIFY(r.out.isEmpty());
     if (exitCode == 2) {
         QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
+    }
+}
+
+void tst_ReportCli::malformedBackups_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<MalformedCase> cases = malformedCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        QTest::newRow(qPrintable(cases[i].name)) << int(i);
+    }
+}
+
+void tst_ReportCli::malformedBackups() {
+    QFETCH(int, index);
+    const MalformedCase c = malformedCases().at(size_t(index));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.mdb"));
+    QVERIFY(writeMalformedBackup(path, c));
+    const Result r = runReport({QStringLiteral("--backup"), path, QStringLiteral("--day"),
+                                c.day.toString(Qt::ISODate), QStringLiteral("--time-zone"),
+                                QString::fromLatin1(c.zone), QStringLiteral("--report"),
+                                QStringLiteral("raw-port-data"), QStringLiteral("--table")});
+    QVERIFY2(r.exitCode == (c.calls > 0 ? 0 : 1), qPrintable(r.err));
+    // Header and one line per call, or nothing at all.
+    QCOMPARE(r.out.count("\r\n"), c.calls > 0 ? c.calls + 1 : 0);
+    qsizetype at = 0;
+    for (const QString& word : c.words) {
+        const qsizetype found = r.err.indexOf(word, at);
+        QVERIFY2(found >= 0, qPrintable(word + QStringLiteral(" in: ") + r.err));
+        at = found + word.size();
+    }
+    if (c.words.isEmpty()) {
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     }
 }
 
