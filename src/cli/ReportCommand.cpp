@@ -4,6 +4,8 @@
 #include "acquire/OdbcConnection.h"
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
+#include "cli/OutputFile.h"
+#include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
@@ -434,7 +436,10 @@ ReportExit Run::exec() {
     }
 
     // A scratch database of its own: a running desktop program keeps its PortData.mdb.
-    QTemporaryDir scratch;
+    // Runs that were killed leave their folder behind; a run removes its own on SIGINT and
+    // SIGTERM.
+    removeAbandonedScratchFolders(QDir::tempPath());
+    ScratchFolder scratch;
     if (!scratch.isValid()) {
         error(QStringLiteral("could not make a temporary folder for the working database: %1")
                   .arg(scratch.errorString()));
@@ -525,11 +530,32 @@ ReportExit Run::exec() {
             const QString path = m_options.all
                                      ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
                                      : m_options.chart;
+            // Drawn in the working folder, then written like any output, so a device or a
+            // FIFO named as the chart stays what it is.
+            const QString drawn = QDir(scratch.path())
+                                      .filePath(QStringLiteral("chart.") +
+                                                QFileInfo(path).suffix().toLower());
             QString why;
-            if (!m_io.renderChart(*kind, session, m_options.window, path, &why)) {
+            QFile file(drawn);
+            if (!m_io.renderChart(*kind, session, m_options.window, drawn, &why)) {
                 error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
                 result = ReportExit::OutputFailed;
+            } else if (!file.open(QIODevice::ReadOnly)) {
+                error(QStringLiteral("could not write the chart %1: %2")
+                          .arg(path, file.errorString()));
+                result = ReportExit::OutputFailed;
+            } else if (!writeBytes(path, file.readAll())) {
+                result = ReportExit::OutputFailed;
             }
+            file.close();
+            file.remove();
+        }
+    }
+    if (m_options.output.isEmpty()) {
+        QString why;
+        if (!flushStandardOutput(m_io.out, &why)) {
+            error(QStringLiteral("could not write to standard output: %1").arg(why));
+            result = ReportExit::OutputFailed;
         }
     }
     return result;
@@ -657,10 +683,9 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
 }
 
 bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error(QStringLiteral("could not write %1: %2")
-                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString why;
+    if (!writeOutputFile(path, bytes, &why)) {
+        error(QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     return true;

@@ -13,6 +13,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace tarvelin::test;
 
@@ -91,6 +98,15 @@ private slots:
     void chartFiles();
     void malformedBackups_data();
     void malformedBackups();
+    void standardOutputThatCannotBeWritten();
+    void outputOntoDevicesAndFifos_data();
+    void outputOntoDevicesAndFifos();
+    void outputToStandardOutputByName();
+    void replacedFileKeepsModeAndOwner();
+    void outputOntoFolderIsRefused();
+    void signalRemovesWorkingFolder_data();
+    void signalRemovesWorkingFolder();
+    void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
 
 private:
@@ -391,6 +407,180 @@ void tst_ReportCli::malformedBackups() {
     if (c.words.isEmpty()) {
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
     }
+}
+
+namespace {
+
+/** A private character device node (major 1: 3 is null, 7 is full); false unless root. */
+bool makeDevice(const QString& path, unsigned minor) {
+    return ::geteuid() == 0 &&
+           ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+}  // namespace
+
+void tst_ReportCli::standardOutputThatCannotBeWritten() {
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    if (!makeDevice(full, 7)) {
+        QSKIP("making a device node needs root");
+    }
+    QProcess process;
+    process.setStandardOutputFile(full);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
+                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic"));
+    QVERIFY(process.waitForFinished(120000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 4);
+    QVERIFY2(err.contains(QStringLiteral("could not write to standard output")), qPrintable(err));
+}
+
+void tst_ReportCli::outputOntoDevicesAndFifos_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("device as --output") << false << false;
+    QTest::newRow("device as --chart") << false << true;
+    QTest::newRow("fifo as --output") << true << false;
+    QTest::newRow("fifo as --chart") << true << true;
+}
+
+void tst_ReportCli::outputOntoDevicesAndFifos() {
+    QFETCH(bool, fifo);
+    QFETCH(bool, chart);
+    QTemporaryDir dir;
+    const QString node = dir.filePath(chart ? QStringLiteral("node.png") : QStringLiteral("node"));
+    QProcess reader;
+    if (fifo) {
+        QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0600) == 0);
+        reader.start(QStringLiteral("cat"), {node});
+        QVERIFY(reader.waitForStarted());
+    } else if (!makeDevice(node, 3)) {
+        QSKIP("making a device node needs root");
+    }
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                      << (chart ? QStringLiteral("--chart")
+                                                : QStringLiteral("--output"))
+                                      << node);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(fifo ? S_ISFIFO(modeOf(node)) : S_ISCHR(modeOf(node)));  // still what it was
+    if (fifo) {
+        QVERIFY(reader.waitForFinished(30000));
+        const QByteArray got = reader.readAllStandardOutput();
+        if (chart) {
+            QVERIFY(got.startsWith("\x89PNG"));
+        } else {
+            QVERIFY(matchesExpected(got, QStringLiteral("call-traffic-summary.csv")));
+        }
+    }
+}
+
+void tst_ReportCli::outputToStandardOutputByName() {
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                      << QStringLiteral("--output")
+                                      << QStringLiteral("/dev/stdout"));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
+}
+
+void tst_ReportCli::replacedFileKeepsModeAndOwner() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("traffic.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QByteArray name = QFile::encodeName(path);
+    // As root: a read-only file of another user, which root may replace.
+    const bool root = ::geteuid() == 0;
+    const mode_t mode = root ? 0444 : 0640;
+    QVERIFY(::chmod(name.constData(), mode) == 0);
+    if (root) {
+        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+    }
+    struct stat before {};
+    QVERIFY(::stat(name.constData(), &before) == 0);
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                      << QStringLiteral("--output") << path);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(matchesExpected(readFile(path), QStringLiteral("call-traffic-summary.csv")));
+    struct stat after {};
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_mode & 07777, mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+}
+
+void tst_ReportCli::outputOntoFolderIsRefused() {
+    QTemporaryDir dir;
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                                      << QStringLiteral("--output") << dir.path());
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(QStringLiteral("is a folder")), qPrintable(r.err));
+    QVERIFY(QFileInfo(dir.path()).isDir());
+}
+
+void tst_ReportCli::signalRemovesWorkingFolder_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void tst_ReportCli::signalRemovesWorkingFolder() {
+    QFETCH(int, signal);
+    QTemporaryDir tmp;
+    // A FIFO without a reader holds the run after the load, its working folder in place.
+    const QString fifo = tmp.filePath(QStringLiteral("out.csv"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString scratch = tmp.filePath(QStringLiteral("scratch"));
+    QVERIFY(QDir().mkpath(scratch));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), scratch);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
+                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << fifo);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1,
+                             30000);
+    QThread::msleep(200);  // the load is done: the run now waits for a reader
+    QVERIFY(::kill(static_cast<pid_t>(process.processId()), signal) == 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal, as asked
+    QCOMPARE(QDir(scratch).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void tst_ReportCli::abandonedWorkingFoldersAreRemoved() {
+    QTemporaryDir tmp;
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 999999;
+    const QString dead = tmp.filePath(QStringLiteral("tarvelin-report-%1-AbC123").arg(deadPid));
+    const QString alive =
+        tmp.filePath(QStringLiteral("tarvelin-report-%1-XyZ789").arg(::getpid()));
+    const QString other = tmp.filePath(QStringLiteral("tarvelin-report-notes"));
+    for (const QString& d : {dead, alive, other}) {
+        QVERIFY(QDir().mkpath(d));
+        QFile f(d + QStringLiteral("/PortData.mdb"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"),
+                               {}, env);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(QFileInfo::exists(alive));
+    QVERIFY(QFileInfo::exists(other));
 }
 
 void tst_ReportCli::chartFiles() {
