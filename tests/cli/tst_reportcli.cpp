@@ -98,6 +98,7 @@ private slots:
     void chartFiles();
     void malformedBackups_data();
     void malformedBackups();
+    void textThatSpreadsheetsWouldRun();
     void standardOutputThatCannotBeWritten();
     void outputOntoDevicesAndFifos_data();
     void outputOntoDevicesAndFifos();
@@ -423,6 +424,42 @@ mode_t modeOf(const QString& path) {
 }
 
 }  // namespace
+
+void tst_ReportCli::textThatSpreadsheetsWouldRun() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulas.mdb"));
+    const QStringList names = {QStringLiteral("=HYPERLINK(\"http://x.example\",\"a\")"),
+                               QStringLiteral("+1"),
+                               QStringLiteral("-2"),
+                               QStringLiteral("@sum"),
+                               QStringLiteral("\tTab"),
+                               QStringLiteral("\rCR"),
+                               QStringLiteral("Nul") + QChar(0) + QStringLiteral("name")};
+    std::vector<ActivityRow> rows;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        add(rows, call(QStringLiteral("f%1").arg(i), 1, QStringLiteral("2026-03-10 08:00:00"),
+                       QStringLiteral("2026-03-10 08:01:00"), names[i]));
+    }
+    QVERIFY(writeBackup(path, rows));
+    for (const char* report : {"call-distribution", "port-time-use"}) {
+        const Result r = runReport({QStringLiteral("--backup"), path, QStringLiteral("--day"), kDay,
+                                    QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+                                    QStringLiteral("--report"), QString::fromLatin1(report),
+                                    QStringLiteral("--table")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(!r.out.contains('\0'));
+        const QList<QByteArray> lines = r.out.split('\n');
+        QVERIFY(r.out.contains(",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"a\"\")\","));
+        for (const char* cell : {",'+1,", ",'-2,", ",'@sum,", ",'\tTab,", ",\"'\rCR\",",
+                                 ",Nulname,"}) {
+            QVERIFY2(r.out.contains(cell), cell);
+        }
+        // Numbers stay numbers: each data line starts with its port number.
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            QVERIFY2(lines[i].at(0) >= '0' && lines[i].at(0) <= '9', lines[i].constData());
+        }
+    }
+}
 
 void tst_ReportCli::standardOutputThatCannotBeWritten() {
     QTemporaryDir dir;
