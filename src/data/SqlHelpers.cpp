@@ -65,6 +65,37 @@ QString FixSQLQuotes(const QString& s) {
     return out.trimmed();
 }
 
+namespace {
+
+/** The reason a SQLite file could not be read, in words that say what to do: a journal or
+    a write-ahead log beside the file needs write access to be applied. */
+QString explainSqliteOpenFailure(const QString& path, const QString& driverText, bool readOnly) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
+        return QStringLiteral(
+                   "%1 has an unfinished change (the journal file %1-journal left by a program "
+                   "that stopped while writing it). It is rolled back only when the file is "
+                   "opened with write access%2. Open it once with a SQLite tool that may write "
+                   "to it and its folder (for example: sqlite3 FILE \"PRAGMA quick_check\"), "
+                   "which rolls the change back, then open it here again. (%3)")
+            .arg(path,
+                 readOnly ? QStringLiteral(", and backups are opened read-only to keep them "
+                                           "unchanged")
+                          : QString(),
+                 driverText);
+    }
+    if (QFileInfo::exists(path + QStringLiteral("-wal")) && !QFileInfo(folder).isWritable()) {
+        return QStringLiteral(
+                   "%1 has a write-ahead log (%1-wal) and its folder %2 cannot be written, so "
+                   "the log cannot be read with it. Copy the file together with its -wal and "
+                   "-shm files to a folder you can write to and open the copy. (%3)")
+            .arg(path, folder, driverText);
+    }
+    return driverText;
+}
+
+}  // namespace
+
 bool openSqliteFile(const QString& connectionName, const QString& path, QString* error,
                     bool readOnly) {
     auto fail = [&](const QString& why) {
@@ -76,8 +107,22 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
         }
         return false;
     };
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return fail(QStringLiteral("The file %1 does not exist.").arg(path));
+    }
+    if (info.isDir()) {
+        return fail(QStringLiteral("%1 is a folder, not a database file: choose a file.").arg(path));
+    }
+    if (!info.isFile()) {
+        return fail(QStringLiteral("%1 is not a regular file (it is a FIFO, device or socket), "
+                                   "so it cannot be read as a database: choose a database file.")
+                        .arg(path));
+    }
+    if (!info.isReadable()) {
+        return fail(QStringLiteral("The file %1 cannot be read: you have no permission to read "
+                                   "it. Ask its owner for read access, or use a copy.")
+                        .arg(path));
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -86,14 +131,14 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         }
         if (!db.open()) {
-            const QString why = db.lastError().text();
+            const QString why = explainSqliteOpenFailure(path, db.lastError().text(), readOnly);
             db = QSqlDatabase();
             return fail(why);
         }
         // SQLite opens anything lazily; reading the schema proves it is a database.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString why = probe.lastError().text();
+            const QString why = explainSqliteOpenFailure(path, probe.lastError().text(), readOnly);
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -79,6 +81,40 @@ void add(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more) {
 
 const QString kDay = QStringLiteral("2026-03-10");
 
+/** A copy of a backup taken while a change to it was half written: the copy has a hot
+    journal that only a writer may roll back. */
+QString hotJournalBackup(const QString& folder) {
+    const QString original = folder + QStringLiteral("/journal-original.mdb");
+    const QString copyDir = folder + QStringLiteral("/journal-copy");
+    QDir().mkpath(copyDir);
+    writeBackup(original, call(QStringLiteral("j"), 1, QStringLiteral("2026-03-10 08:00:00"),
+                               QStringLiteral("2026-03-10 08:01:00"), QStringLiteral("Port 1")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hj"));
+        db.setDatabaseName(original);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        q.exec(QStringLiteral("CREATE TABLE big (x TEXT)"));
+        q.exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 2000; ++i) {
+            q.exec(QStringLiteral("INSERT INTO big VALUES (printf('%.200c', 'x'))"));
+        }
+        q.exec(QStringLiteral("COMMIT"));
+        q.exec(QStringLiteral("PRAGMA cache_size=1"));  // the change spills into the file
+        q.exec(QStringLiteral("BEGIN"));
+        q.exec(QStringLiteral("UPDATE big SET x = 'y'"));
+        QFile::copy(original, copyDir + QStringLiteral("/b.mdb"));
+        QFile::copy(original + QStringLiteral("-journal"),
+                    copyDir + QStringLiteral("/b.mdb-journal"));
+        q.exec(QStringLiteral("ROLLBACK"));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hj"));
+    return copyDir + QStringLiteral("/b.mdb");
+}
+
 }  // namespace
 
 class tst_ReportCli : public QObject {
@@ -99,6 +135,7 @@ private slots:
     void malformedBackups_data();
     void malformedBackups();
     void textThatSpreadsheetsWouldRun();
+    void fileNameNotInTheSystemEncoding();
     void standardOutputThatCannotBeWritten();
     void outputOntoDevicesAndFifos_data();
     void outputOntoDevicesAndFifos();
@@ -355,6 +392,16 @@ void tst_ReportCli::failures_data() {
     }
     QTest::newRow("not a database") << QStringList{backup, text, day, kDay, report, traffic} << 3
                                     << QStringLiteral("could not open the backup file");
+    QTest::newRow("folder as backup")
+        << QStringList{backup, m_dir.path(), day, kDay, report, traffic} << 3
+        << QStringLiteral("is a folder, not a database file");
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.mdb"));
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    QTest::newRow("fifo as backup") << QStringList{backup, fifo, day, kDay, report, traffic} << 3
+                                    << QStringLiteral("is not a regular file");
+    QTest::newRow("hot journal") << QStringList{backup, hotJournalBackup(m_dir.path()), day, kDay,
+                                                report, traffic}
+                                 << 3 << QStringLiteral("has an unfinished change");
     QTest::newRow("day without data")
         << QStringList{backup, m_backup, day, QStringLiteral("2026-03-01"), utc, report, traffic}
         << 1 << QStringLiteral("No call data found for 2026-03-01");
@@ -459,6 +506,23 @@ void tst_ReportCli::textThatSpreadsheetsWouldRun() {
             QVERIFY2(lines[i].at(0) >= '0' && lines[i].at(0) <= '9', lines[i].constData());
         }
     }
+}
+
+void tst_ReportCli::fileNameNotInTheSystemEncoding() {
+    // Only a shell can hand over a name that is not UTF-8.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --backup \"$(printf 'bad\\377.mdb')\" --day %1 "
+                                  "--report call-traffic")
+                       .arg(kDay),
+                   QStringLiteral(TARVELIN_REPORT_EXE)});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(err.contains(QStringLiteral("'bad\\xFF.mdb' is not valid in the system's file-name "
+                                         "encoding")),
+             qPrintable(err));
 }
 
 void tst_ReportCli::standardOutputThatCannotBeWritten() {
