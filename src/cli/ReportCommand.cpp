@@ -532,9 +532,9 @@ ReportExit Run::exec() {
                                      : m_options.chart;
             // Drawn in the working folder, then written like any output, so a device or a
             // FIFO named as the chart stays what it is.
-            const QString drawn = QDir(scratch.path())
-                                      .filePath(QStringLiteral("chart.") +
-                                                QFileInfo(path).suffix().toLower());
+            const QString drawn =
+                QDir(scratch.path())
+                    .filePath(QStringLiteral("chart.") + QFileInfo(path).suffix().toLower());
             QString why;
             QFile file(drawn);
             if (!m_io.renderChart(*kind, session, m_options.window, drawn, &why)) {

@@ -22,10 +22,9 @@ constexpr const char* kPrefix = "tarvelin-report-";
 
 // The files a run may leave in its folder, removed by the signal handler, which may only use
 // async-signal-safe calls: the paths are spelled out before any signal can come.
-constexpr const char* kFiles[] = {"PortData.mdb",         "PortData.mdb.lock",
-                                  "PortData.mdb-journal", "PortData.mdb-wal",
-                                  "PortData.mdb-shm",     "chart.png",
-                                  "chart.bmp",            "chart.pdf"};
+constexpr const char* kFiles[] = {"PortData.mdb",     "PortData.mdb.lock", "PortData.mdb-journal",
+                                  "PortData.mdb-wal", "PortData.mdb-shm",  "chart.png",
+                                  "chart.bmp",        "chart.pdf"};
 constexpr size_t kMaxPath = 4096;
 std::array<std::array<char, kMaxPath>, std::size(kFiles)> g_files{};
 std::array<char, kMaxPath> g_folder{};
@@ -90,10 +89,12 @@ ScratchFolder::~ScratchFolder() {
 }
 
 int removeAbandonedScratchFolders(const QString& tempDir) {
-    static const QRegularExpression shape(QStringLiteral("^tarvelin-report-(\\d+)-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^tarvelin-report-(\\d+)-[A-Za-z0-9]{6}$"));
     int removed = 0;
-    const QFileInfoList folders = QDir(tempDir).entryInfoList(
-        {QLatin1String(kPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList folders =
+        QDir(tempDir).entryInfoList({QLatin1String(kPrefix) + QLatin1Char('*')},
+                                    QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& folder : folders) {
         const QRegularExpressionMatch m = shape.match(folder.fileName());
         if (!m.hasMatch() || folder.isSymLink() || folder.ownerId() != ::geteuid()) {

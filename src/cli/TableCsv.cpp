@@ -152,8 +152,9 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
                           "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
                           "TRAPDialouts", "TRAPDialoutSeconds"}));
     for (const PortTimeUsageRow& r : rows) {
-        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls), csvNumber(r.inboundCallSeconds),
-                  num(r.mwiDialouts), csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
+        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls),
+                  csvNumber(r.inboundCallSeconds), num(r.mwiDialouts),
+                  csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
                   csvNumber(r.notificationDialoutSeconds), num(r.trapDialouts),
                   csvNumber(r.trapDialoutSeconds)});
     }

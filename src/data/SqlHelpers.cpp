@@ -112,7 +112,8 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
         return fail(QStringLiteral("The file %1 does not exist.").arg(path));
     }
     if (info.isDir()) {
-        return fail(QStringLiteral("%1 is a folder, not a database file: choose a file.").arg(path));
+        return fail(
+            QStringLiteral("%1 is a folder, not a database file: choose a file.").arg(path));
     }
     if (!info.isFile()) {
         return fail(QStringLiteral("%1 is not a regular file (it is a FIFO, device or socket), "

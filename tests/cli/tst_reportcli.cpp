@@ -90,7 +90,8 @@ QString hotJournalBackup(const QString& folder) {
     writeBackup(original, call(QStringLiteral("j"), 1, QStringLiteral("2026-03-10 08:00:00"),
                                QStringLiteral("2026-03-10 08:01:00"), QStringLiteral("Port 1")));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hj"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hj"));
         db.setDatabaseName(original);
         db.open();
         QSqlQuery q(db);
@@ -399,7 +400,8 @@ void tst_ReportCli::failures_data() {
     ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
     QTest::newRow("fifo as backup") << QStringList{backup, fifo, day, kDay, report, traffic} << 3
                                     << QStringLiteral("is not a regular file");
-    QTest::newRow("hot journal") << QStringList{backup, hotJournalBackup(m_dir.path()), day, kDay,
+    QTest::newRow("hot journal") << QStringList{backup, hotJournalBackup(m_dir.path()),
+                                                day,    kDay,
                                                 report, traffic}
                                  << 3 << QStringLiteral("has an unfinished change");
     QTest::newRow("day without data")
@@ -497,8 +499,8 @@ void tst_ReportCli::textThatSpreadsheetsWouldRun() {
         QVERIFY(!r.out.contains('\0'));
         const QList<QByteArray> lines = r.out.split('\n');
         QVERIFY(r.out.contains(",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"a\"\")\","));
-        for (const char* cell : {",'+1,", ",'-2,", ",'@sum,", ",'\tTab,", ",\"'\rCR\",",
-                                 ",Nulname,"}) {
+        for (const char* cell :
+             {",'+1,", ",'-2,", ",'@sum,", ",'\tTab,", ",\"'\rCR\",", ",Nulname,"}) {
             QVERIFY2(r.out.contains(cell), cell);
         }
         // Numbers stay numbers: each data line starts with its port number.
@@ -563,10 +565,9 @@ void tst_ReportCli::outputOntoDevicesAndFifos() {
     } else if (!makeDevice(node, 3)) {
         QSKIP("making a device node needs root");
     }
-    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                                      << (chart ? QStringLiteral("--chart")
-                                                : QStringLiteral("--output"))
-                                      << node);
+    const Result r = runReport(
+        base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+               << (chart ? QStringLiteral("--chart") : QStringLiteral("--output")) << node);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(fifo ? S_ISFIFO(modeOf(node)) : S_ISCHR(modeOf(node)));  // still what it was
     if (fifo) {
@@ -581,9 +582,9 @@ void tst_ReportCli::outputOntoDevicesAndFifos() {
 }
 
 void tst_ReportCli::outputToStandardOutputByName() {
-    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                                      << QStringLiteral("--output")
-                                      << QStringLiteral("/dev/stdout"));
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << QStringLiteral("/dev/stdout"));
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
 }
@@ -606,8 +607,9 @@ void tst_ReportCli::replacedFileKeepsModeAndOwner() {
     }
     struct stat before {};
     QVERIFY(::stat(name.constData(), &before) == 0);
-    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                                      << QStringLiteral("--output") << path);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << path);
     QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     QVERIFY(matchesExpected(readFile(path), QStringLiteral("call-traffic-summary.csv")));
     struct stat after {};
@@ -619,8 +621,9 @@ void tst_ReportCli::replacedFileKeepsModeAndOwner() {
 
 void tst_ReportCli::outputOntoFolderIsRefused() {
     QTemporaryDir dir;
-    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                                      << QStringLiteral("--output") << dir.path());
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << dir.path());
     QCOMPARE(r.exitCode, 4);
     QVERIFY2(r.err.contains(QStringLiteral("is a folder")), qPrintable(r.err));
     QVERIFY(QFileInfo(dir.path()).isDir());
@@ -665,8 +668,7 @@ void tst_ReportCli::abandonedWorkingFoldersAreRemoved() {
     QVERIFY(gone.waitForFinished());
     const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 999999;
     const QString dead = tmp.filePath(QStringLiteral("tarvelin-report-%1-AbC123").arg(deadPid));
-    const QString alive =
-        tmp.filePath(QStringLiteral("tarvelin-report-%1-XyZ789").arg(::getpid()));
+    const QString alive = tmp.filePath(QStringLiteral("tarvelin-report-%1-XyZ789").arg(::getpid()));
     const QString other = tmp.filePath(QStringLiteral("tarvelin-report-notes"));
     for (const QString& d : {dead, alive, other}) {
         QVERIFY(QDir().mkpath(d));
@@ -676,8 +678,8 @@ void tst_ReportCli::abandonedWorkingFoldersAreRemoved() {
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tmp.path());
-    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"),
-                               {}, env);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"), {}, env);
     QCOMPARE(r.exitCode, 0);
     QVERIFY(!QFileInfo::exists(dead));
     QVERIFY(QFileInfo::exists(alive));
