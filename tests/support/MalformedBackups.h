@@ -19,7 +19,7 @@ namespace tarvelin::test {
  */
 struct MalformedCase {
     QString name;
-    QStringList sql;
+    QStringList sql = {};
     QDate day = QDate(2026, 12, 4);
     QByteArray zone = "UTC";
     /** Calls stored (all types). 0 means the day reports no port usage or no call data. */
@@ -29,11 +29,11 @@ struct MalformedCase {
     qint64 duplicateStarts = 0;
     qint64 crossedMidnight = 0;
     /** Seconds of the stored calls, in stored order; empty: not checked. */
-    QList<qint64> seconds;
+    QList<qint64> seconds = {};
     /** Distinct port numbers among the stored calls; -1: not checked. */
     int distinctPorts = -1;
     /** Words the message of the headless command must hold, in this order. */
-    QStringList words;
+    QStringList words = {};
 };
 
 std::vector<MalformedCase> malformedCases();
