@@ -203,15 +203,14 @@ void BM_LoadDay(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDay)->Unit(benchmark::kMillisecond);
 
-// The backup read alone: both passes over the day, rows handed to nothing.
+// The backup read alone: the day's rows, handed to nothing.
 void BM_BackupRead(benchmark::State& state) {
     World& w = world();
     const UtcWindow window = w.session->zone.dayWindow(kDay);
     int64_t rows = 0;
     for (auto _ : state) {
         BackupCallReader reader(BackupCallReader::handleOf(w.session->source.database()));
-        reader.collectHangups(window);
-        reader.readRows([&](const BackupCallRow&) {
+        reader.readEvents(window, BackupCallReader::Order::Stored, [&](const ActivityEvent&) {
             ++rows;
             return true;
         });

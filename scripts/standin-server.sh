@@ -148,7 +148,7 @@ export TARVELIN_STANDIN_PORT=$port
 export TARVELIN_STANDIN_LOGIN=$login
 export TARVELIN_STANDIN_PASSWORD='$password'
 export TARVELIN_STANDIN_DRIVER='PostgreSQL Unicode'
-export TARVELIN_STANDIN_ODBC_TEMPLATE='Driver={PostgreSQL Unicode};Server={server};Port={port};Database={database};UID={login};PWD={password}'
+export TARVELIN_STANDIN_ODBC_TEMPLATE='Driver={PostgreSQL Unicode};Server={server};Port={port};Database={database};UID={login};PWD={password};UseDeclareFetch=0'
 export TARVELIN_STANDIN_FIRST_DAY=$seed_start
 export TARVELIN_STANDIN_DAYS=$seed_days
 export TARVELIN_STANDIN_TIME_ZONE=$seed_zone

@@ -9,6 +9,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,35 +32,6 @@ std::optional<int> mapServerCallType(int serverCode) {
         default:
             return std::nullopt;
     }
-}
-
-QString loadQueryText(SourceDialect dialect, const UtcWindow& window) {
-    // Both events of a call must lie in [start, end): a call that starts exactly at
-    // midnight belongs to the day it begins, and to no other. The order makes the
-    // stored order, and so the "last call of a minute", the same for every source.
-    static const QString head = QStringLiteral(
-        "SELECT c.callguid, c.calltype, c.createddatetime, c.portid, "
-        "c.portsavailabletotakecalls, c.portsinuse, h.createddatetime AS HangupTime "
-        "FROM tbl_portactivity AS c INNER JOIN tbl_portactivity AS h ON c.callguid = h.callguid "
-        "WHERE ");
-    static const QString tail = QStringLiteral(
-        " AND c.CallType <> 0 AND h.calltype = 0 AND c.PortID = h.PortID "
-        "ORDER BY c.createddatetime, c.portid, c.callguid");
-    if (dialect == SourceDialect::LocalFile) {
-        return head +
-               QStringLiteral(
-                   "c.createddatetime >= ? AND c.createddatetime < ? AND "
-                   "h.createddatetime >= ? AND h.createddatetime < ?") +
-               tail;
-    }
-    const QString start = formatWallClock(window.start);
-    const QString end = formatWallClock(window.end);
-    return head +
-           QStringLiteral(
-               "c.createddatetime >= '%1' AND c.createddatetime < '%2' AND "
-               "h.createddatetime >= '%1' AND h.createddatetime < '%2'")
-               .arg(start, end) +
-           tail;
 }
 
 QString loadSummaryText(const CallCounters& c) {
@@ -88,14 +62,40 @@ QString noPortUsageText(QDate day) {
 }
 
 QString skippedRowsText(qint64 skipped) {
-    if (skipped <= 0) {
+    LoadState state;
+    state.skippedRows = skipped;
+    return setAsideText(state);
+}
+
+QString setAsideText(const LoadState& load) {
+    QStringList parts;
+    if (load.skippedRows > 0) {
+        parts << QStringLiteral(
+                     "%1 row(s) of call data could not be read (a time, call type or port count "
+                     "was missing, not a whole number, negative or too large)")
+                     .arg(load.skippedRows);
+    }
+    if (load.endBeforeStart > 0) {
+        parts << QStringLiteral("%1 call(s) ended before they started").arg(load.endBeforeStart);
+    }
+    if (load.duplicateStarts > 0) {
+        parts << QStringLiteral("%1 duplicate start row(s) of a call were counted once")
+                     .arg(load.duplicateStarts);
+    }
+    if (load.crossedMidnight > 0) {
+        parts << QStringLiteral("%1 call(s) crossed midnight, so they belong to neither day")
+                     .arg(load.crossedMidnight);
+    }
+    if (parts.isEmpty()) {
         return {};
     }
-    return QStringLiteral(
-               "%1 row(s) of call data could not be read (a time, call type or port count was "
-               "missing or not valid) and were left out of this load. The other calls were "
-               "loaded; check the source if the counts look low.")
-        .arg(skipped);
+    QString list = parts.takeLast();
+    if (!parts.isEmpty()) {
+        list = parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
+    }
+    return list + QStringLiteral(
+                      "; these were left out of this load. The other calls were loaded; check "
+                      "the source if the counts look low.");
 }
 
 QString emptyPortNamesText(qint64 count) {
@@ -111,58 +111,75 @@ QString emptyPortNamesText(qint64 count) {
 
 namespace {
 
-int countStartEvents(QSqlDatabase db, SourceDialect dialect, const UtcWindow& w) {
-    QSqlQuery q(db);
-    bool ok = false;
-    if (dialect == SourceDialect::LocalFile) {
-        ok = q.prepare(
-            QStringLiteral("SELECT COUNT(*) FROM tbl_PortActivity WHERE "
-                           "CreatedDateTime >= ? AND CreatedDateTime < ? AND CallType <> 0"));
-        q.addBindValue(formatWallClock(w.start));
-        q.addBindValue(formatWallClock(w.end));
-        ok = ok && q.exec();
-    } else {
-        ok = q.exec(QStringLiteral("SELECT COUNT(*) FROM tbl_PortActivity WHERE "
-                                   "CreatedDateTime >= '%1' AND CreatedDateTime < '%2' AND "
-                                   "CallType <> 0")
-                        .arg(formatWallClock(w.start), formatWallClock(w.end)));
-    }
-    return ok && q.next() ? q.value(0).toInt() : 0;
-}
-
-/** The values of one source row that the record builder reads. */
-struct RowValues {
-    std::optional<WallSeconds> hangup;
-    std::optional<int> serverType;
-    std::optional<WallSeconds> start;
-    std::optional<int> inUse;
-    std::optional<int> available;
-};
-
-/** Port numbers by the source's UTF-8 text: one dictionary look-up per distinct name. A
-    name's number never changes once given, so remembering it is safe. */
+/** Port numbers by the source's bytes: one dictionary look-up per distinct name. A name's
+    number never changes once given, so remembering it is safe. */
 class PortNumbers {
 public:
     explicit PortNumbers(PortDictionary& ports) : m_ports(ports) {}
-    int operator()(std::string_view name) {
+    int operator()(const std::string& name) {
         const auto it = m_known.find(name);
         if (it != m_known.end()) {
             return it->second;
         }
-        const int number = m_ports.iGetPortIDFromName(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        m_known.emplace(std::string(name), number);
+        const int number = m_ports.iGetPortIDFromName(portNameFromBytes(name));
+        m_known.emplace(name, number);
         return number;
     }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     PortDictionary& m_ports;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_known;
+    std::unordered_map<std::string, int> m_known;
 };
+
+/** The port activity of \a range from a server, in \a order; false with \a error when the
+    read fails or breaks off. */
+bool readServerEvents(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+                      const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The two bounds are our own digits, never outside text.
+    QString sql = QStringLiteral(
+                      "SELECT callguid, calltype, createddatetime, portid, "
+                      "portsavailabletotakecalls, portsinuse FROM tbl_portactivity "
+                      "WHERE createddatetime >= '%1' AND createddatetime < '%2'")
+                      .arg(sqlTimeBound(range.start), sqlTimeBound(range.end));
+    if (order == BackupCallReader::Order::Ascending) {
+        sql += QStringLiteral(" ORDER BY createddatetime");
+    } else if (order == BackupCallReader::Order::Descending) {
+        sql += QStringLiteral(" ORDER BY createddatetime DESC");
+    }
+    if (!q.exec(sql)) {
+        *error = q.lastError().text();
+        return false;
+    }
+    ActivityEvent e;
+    QByteArray guid;
+    QByteArray port;
+    while (q.next()) {
+        const QVariant g = q.value(0);
+        const QVariant p = q.value(3);
+        guid = g.toString().toUtf8();
+        port = p.toString().toUtf8();
+        e.guid = g.isNull() ? std::nullopt
+                            : std::optional<std::string_view>(
+                                  std::string_view(guid.constData(), size_t(guid.size())));
+        e.port = p.isNull() ? std::nullopt
+                            : std::optional<std::string_view>(
+                                  std::string_view(port.constData(), size_t(port.size())));
+        e.callType = intFromSql(q.value(1));
+        e.time = wallClockFromSql(q.value(2));
+        e.portsAvailable = intFromSql(q.value(4));
+        e.portsInUse = intFromSql(q.value(5));
+        if (!take(e)) {
+            return true;
+        }
+    }
+    if (q.lastError().isValid()) {
+        *error = q.lastError().text();  // a read that broke off is no complete day
+        return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -185,101 +202,116 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     session.localDb.ClearDatabases(session.prompt);
 
     const UtcWindow window = session.zone.dayWindow(day);
-    const SourceDialect dialect = session.sourceText.isEmpty()
-                                      ? session.source.dialect()
-                                      : dialectFromSourceText(session.sourceText);
     QSqlDatabase source = session.source.database();
     auto readFailed = [&](const QString& why) {
         outcome.error = QStringLiteral("The call data of %1 could not be read from the source: %2")
                             .arg(dayText(day), why);
+        return outcome;
     };
 
-    // A backup is read with two range scans paired in memory; a server runs the query.
+    // Every row of the day, paired in memory; then, for calls the day leaves open, the rows
+    // just outside it, to tell how many calls crossed midnight.
+    using Order = BackupCallReader::Order;
+    CallPairer pairer(window);
     std::unique_ptr<BackupCallReader> reader;
-    if (sqlite3* handle =
-            dialect == SourceDialect::LocalFile ? BackupCallReader::handleOf(source) : nullptr) {
+    if (sqlite3* handle = BackupCallReader::handleOf(source)) {
         reader = std::make_unique<BackupCallReader>(handle);
-        const BackupCallReader::Result r = reader->collectHangups(window);
-        if (r == BackupCallReader::Result::Failed) {
-            readFailed(reader->lastError());
-            return outcome;
-        }
-        if (r == BackupCallReader::Result::NeedsQuery) {
-            reader.reset();
-        }
     }
-
-    QSqlQuery q(source);
-    int expected = 0;
-    if (reader) {
-        expected = reader->startEvents();
-    } else {
-        expected = countStartEvents(source, dialect, window);
-        q.setForwardOnly(true);
-        bool ok = false;
-        if (dialect == SourceDialect::LocalFile) {
-            ok = q.prepare(loadQueryText(dialect, window));
-            for (const WallSeconds t : {window.start, window.end, window.start, window.end}) {
-                q.addBindValue(formatWallClock(t));
+    auto read = [&](const UtcWindow& range, Order order,
+                    const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+        if (reader) {
+            if (reader->readEvents(range, order, take) == BackupCallReader::Result::Ok) {
+                return true;
             }
-            ok = ok && q.exec();
-        } else {
-            ok = q.exec(loadQueryText(dialect, window));
+            *error = reader->lastError();
+            return false;
         }
-        if (!ok) {
-            readFailed(q.lastError().text());
-            return outcome;
-        }
+        return readServerEvents(source, range, order, take, error);
+    };
+    QString why;
+    if (!read(
+            window, Order::Stored,
+            [&](const ActivityEvent& e) {
+                ++load.rowsRead;
+                pairer.add(e);
+                return true;
+            },
+            &why)) {
+        return readFailed(why);
+    }
+    pairer.pair();
+    if (pairer.wantsEventsAfter() &&
+        !read(
+            {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
+            [&](const ActivityEvent& e) { return pairer.addAfter(e); }, &why)) {
+        return readFailed(why);
+    }
+    if (pairer.wantsEventsBefore() &&
+        !read(
+            {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
+            [&](const ActivityEvent& e) { return pairer.addBefore(e); }, &why)) {
+        return readFailed(why);
+    }
+    reader.reset();  // ends the read transaction
+
+    const SetAsideCounts& aside = pairer.setAside();
+    load.skippedRows = aside.unreadable;
+    load.endBeforeStart = aside.endBeforeStart;
+    load.duplicateStarts = aside.duplicateStarts;
+    load.crossedMidnight = aside.crossedMidnight;
+    const std::vector<PairedCall>& calls = pairer.calls();
+    if (calls.empty() && aside.rows() == 0) {
+        outcome.status = LoadStatus::NoCallData;
+        return outcome;
     }
 
+    const int expected = static_cast<int>(calls.size());
+    progress.begin(QStringLiteral("Reading report database..."), expected);
     RawPortDataAppender appender(session.localDb.database());
-    UtcToLocalConverter toLocal(session.zone);
-    PortDictionary& ports = session.ports;
-    bool started = false;
-    int sinceYield = 0;
     auto writeFailed = [&] {
         outcome.error = QStringLiteral("The local analysis database could not be written: ") +
                         appender.lastError();
     };
-    // Begun at the first row: a day without rows touches neither the bar nor the table.
-    auto begin = [&] {
-        started = true;
-        progress.begin(QStringLiteral("Reading report database..."), expected);
-        if (!appender.begin()) {
-            writeFailed();
-            return false;
+    UtcToLocalConverter toLocal(session.zone);
+    PortNumbers portNumber(session.ports);
+    int sinceYield = 0;
+    if (!appender.begin()) {
+        writeFailed();
+    } else {
+        session.raw.reserve(calls.size());
+    }
+    for (const PairedCall& call : calls) {
+        if (!outcome.error.isEmpty()) {
+            break;
         }
-        session.raw.reserve(static_cast<size_t>(expected));
-        return true;
-    };
-    // One row of the query; false stops the load (the table could not be written).
-    auto build = [&](const RowValues& v, auto&& portNumber) {
-        ++load.rowsRead;
-        if (v.serverType && !mapServerCallType(*v.serverType)) {
+        const std::optional<int> callType = mapServerCallType(call.serverCallType);
+        if (!callType) {
             // hang-ups and codes the program does not report: not an error
-        } else if (!v.hangup || !v.serverType || !v.start || !v.inUse || !v.available) {
+        } else if (!call.portsAvailable || !call.portsInUse || *call.portsAvailable < 0 ||
+                   *call.portsInUse < 0) {
             ++load.skippedRows;  // never stored with fields left over from another row
         } else {
-            const int callType = *mapServerCallType(*v.serverType);
             RawPortRecord r;
-            r.port = portNumber();
+            r.port = portNumber(*call.port);
             if (r.port < 0) {
                 ++load.emptyPortRows;
             }
-            r.callType = callType;
-            r.startTime = toLocal(*v.start);
-            r.endTime = toLocal(*v.hangup);
-            r.startUtc = *v.start;
-            r.linesAvailableToTakeCalls = *v.available;
-            r.linesInUse = *v.inUse;
+            r.callType = *callType;
+            r.startTime = toLocal(call.startUtc);
+            r.endTime = toLocal(call.hangupUtc);
+            r.startUtc = call.startUtc;
+            r.linesAvailableToTakeCalls = *call.portsAvailable;
+            r.linesInUse = *call.portsInUse;
             r.startMinute = minuteOfDay(r.startTime);
             r.endMinute = minuteOfDay(r.endTime);
-            r.seconds = r.endTime - r.startTime;
+            // The real length of the call: over a change of offset the local readings differ
+            // by the change as well.
+            r.seconds = call.hangupUtc - call.startUtc;
             if (!appender.append(r)) {
                 writeFailed();
-                return false;
+                break;
             }
-            switch (callType) {
+            switch (r.callType) {
                 case CallTypeInbound:
                     ++load.counters.inbound;
                     break;
@@ -304,43 +336,6 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             progress.setValue(value + 200 < expected ? value + 200 : expected);
             progress.yield();
         }
-        return true;
-    };
-
-    if (reader) {
-        PortNumbers portNumbers(ports);
-        const auto r = reader->readRows([&](const BackupCallRow& row) {
-            if (!started && !begin()) {
-                return false;
-            }
-            return build(RowValues{row.hangupUtc, row.serverCallType, row.startUtc, row.portsInUse,
-                                   row.portsAvailableToTakeCalls},
-                         [&] { return portNumbers(row.portId); });
-        });
-        if (r == BackupCallReader::Result::Failed) {
-            readFailed(reader->lastError());
-        }
-    } else {
-        while (q.next()) {
-            if (!started && !begin()) {
-                break;
-            }
-            const RowValues v{wallClockFromSql(q.value(6)), intFromSql(q.value(1)),
-                              wallClockFromSql(q.value(2)), intFromSql(q.value(5)),
-                              intFromSql(q.value(4))};
-            if (!build(v, [&] { return ports.iGetPortIDFromName(q.value(3).toString()); })) {
-                break;
-            }
-        }
-        if (outcome.error.isEmpty() && q.lastError().isValid()) {
-            readFailed(q.lastError().text());  // a read that broke off is no complete day
-        }
-    }
-    if (!started) {
-        if (outcome.error.isEmpty()) {
-            outcome.status = LoadStatus::NoCallData;
-        }
-        return outcome;
     }
     if (outcome.error.isEmpty() && !appender.commit()) {
         writeFailed();

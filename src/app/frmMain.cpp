@@ -448,6 +448,13 @@ void frmMain::cmdParseLogs_Click() {
     // An empty or failed load leaves the source as it was: another day, zone or source
     // can always be chosen.
     setState(outcome.status == LoadStatus::Loaded ? MainState::DayLoaded : MainState::SourceOpen);
+    // What the load set aside comes first: on a day where every row was unreadable, it is
+    // the reason the day looks empty.
+    if (outcome.status != LoadStatus::Failed) {
+        if (const QString text = setAsideText(m_session.load); !text.isEmpty()) {
+            m_session.prompt.info(text);
+        }
+    }
     switch (outcome.status) {
         case LoadStatus::Loaded:
             showSummary(loadSummaryText(m_session.load.counters));
@@ -462,9 +469,6 @@ void frmMain::cmdParseLogs_Click() {
             showSummary(outcome.error);
             m_session.prompt.info(outcome.error);
             return;
-    }
-    if (const QString text = skippedRowsText(m_session.load.skippedRows); !text.isEmpty()) {
-        m_session.prompt.info(text);
     }
     if (const QString text = emptyPortNamesText(m_session.load.emptyPortRows); !text.isEmpty()) {
         m_session.prompt.info(text);

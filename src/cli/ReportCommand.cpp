@@ -5,6 +5,8 @@
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
 #include "chart/ChartPainter.h"
+#include "cli/OutputFile.h"
+#include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
@@ -416,7 +418,9 @@ private:
     ReportExit openServer(Session& session);
     std::optional<QString> password();
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
-    bool writeChart(const ReportTable& table, const Session& session, const QString& path);
+    /** Draws the chart of \a table into \a drawn; errors name \a path, where it goes. */
+    bool writeChart(const ReportTable& table, const Session& session, const QString& drawn,
+                    const QString& path);
     bool writeBytes(const QString& path, const QByteArray& bytes);
 
     const ReportOptions& m_options;
@@ -437,7 +441,10 @@ ReportExit Run::exec() {
     }
 
     // A scratch database of its own: a running desktop program keeps its PortData.mdb.
-    QTemporaryDir scratch;
+    // Runs that were killed leave their folder behind; a run removes its own on SIGINT and
+    // SIGTERM.
+    removeAbandonedScratchFolders(QDir::tempPath());
+    ScratchFolder scratch;
     if (!scratch.isValid()) {
         error(QStringLiteral("could not make a temporary folder for the working database: %1")
                   .arg(scratch.errorString()));
@@ -467,6 +474,12 @@ ReportExit Run::exec() {
     ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
                                                      : static_cast<ProgressSink&>(quiet);
     const LoadOutcome outcome = loadDay(session, m_options.day, progress);
+    // What the load left out comes first: it may be why there is nothing to report.
+    if (outcome.status != LoadStatus::Failed) {
+        if (const QString text = setAsideText(session.load); !text.isEmpty()) {
+            warning(text);
+        }
+    }
     switch (outcome.status) {
         case LoadStatus::Loaded:
             break;
@@ -480,9 +493,6 @@ ReportExit Run::exec() {
         case LoadStatus::Failed:
             error(outcome.error);
             return ReportExit::SourceFailed;
-    }
-    if (const QString text = skippedRowsText(session.load.skippedRows); !text.isEmpty()) {
-        warning(text);
     }
     if (const QString text = emptyPortNamesText(session.load.emptyPortRows); !text.isEmpty()) {
         warning(text);
@@ -525,9 +535,30 @@ ReportExit Run::exec() {
             const QString path = m_options.all
                                      ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
                                      : m_options.chart;
-            if (!writeChart(m_lastTable, session, path)) {
+            // Drawn in the working folder, then written like any output, so a device or a
+            // FIFO named as the chart stays what it is.
+            const QString drawn =
+                QDir(scratch.path())
+                    .filePath(QStringLiteral("chart.") + QFileInfo(path).suffix().toLower());
+            QFile file(drawn);
+            if (!writeChart(m_lastTable, session, drawn, path)) {
+                result = ReportExit::OutputFailed;
+            } else if (!file.open(QIODevice::ReadOnly)) {
+                error(QStringLiteral("could not write the chart %1: %2")
+                          .arg(path, file.errorString()));
+                result = ReportExit::OutputFailed;
+            } else if (!writeBytes(path, file.readAll())) {
                 result = ReportExit::OutputFailed;
             }
+            file.close();
+            file.remove();
+        }
+    }
+    if (m_options.output.isEmpty()) {
+        QString why;
+        if (!flushStandardOutput(m_io.out, &why)) {
+            error(QStringLiteral("could not write to standard output: %1").arg(why));
+            result = ReportExit::OutputFailed;
         }
     }
     return result;
@@ -637,7 +668,8 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
     return summaryCsvBytes(summary);
 }
 
-bool Run::writeChart(const ReportTable& table, const Session& session, const QString& path) {
+bool Run::writeChart(const ReportTable& table, const Session& session, const QString& drawn,
+                     const QString& path) {
     ChartContext context;
     context.day = session.load.dtReportDay;
     context.zoneSuffix = zoneCaptionSuffix(session.zone);
@@ -645,7 +677,7 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
     const ChartModel model = chartModel(table, context);
     QString why;
-    if (!saveChartFile(model, ChartView::whole(model), reportChartSize(table.kind), path, &why)) {
+    if (!saveChartFile(model, ChartView::whole(model), reportChartSize(table.kind), drawn, &why)) {
         error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
         return false;
     }
@@ -653,10 +685,9 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
 }
 
 bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error(QStringLiteral("could not write %1: %2")
-                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString why;
+    if (!writeOutputFile(path, bytes, &why)) {
+        error(QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
         return false;
     }
     return true;

@@ -43,8 +43,19 @@ QStringList names(std::initializer_list<const char*> columns) {
 
 }  // namespace
 
-QString csvField(const QString& text) {
+QString csvText(const QString& text) {
+    // A spreadsheet reads a cell that begins with one of these as a formula.
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStart.contains(text.front())) {
+        return QLatin1Char('\'') + text;
+    }
+    return text;
+}
+
+QString csvField(const QString& input) {
     static const QString special = QStringLiteral(",\"\r\n");
+    QString text = input;
+    text.remove(QChar(0));  // a NUL ends the text for many readers of CSV files
     bool quote = false;
     for (const QChar c : text) {
         if (special.contains(c)) {
@@ -130,7 +141,7 @@ QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
     CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "MWIDialouts", "NotificationDialouts",
                           "TRAPDialouts"}));
     for (const CallDistributionRow& r : rows) {
-        csv.line({num(r.port), r.portName, num(r.inboundCalls), num(r.mwiDialouts),
+        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls), num(r.mwiDialouts),
                   num(r.notificationDialouts), num(r.trapDialouts)});
     }
     return csv.bytes();
@@ -141,8 +152,9 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
                           "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
                           "TRAPDialouts", "TRAPDialoutSeconds"}));
     for (const PortTimeUsageRow& r : rows) {
-        csv.line({num(r.port), r.portName, num(r.inboundCalls), csvNumber(r.inboundCallSeconds),
-                  num(r.mwiDialouts), csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
+        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls),
+                  csvNumber(r.inboundCallSeconds), num(r.mwiDialouts),
+                  csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
                   csvNumber(r.notificationDialoutSeconds), num(r.trapDialouts),
                   csvNumber(r.trapDialoutSeconds)});
     }

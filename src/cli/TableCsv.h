@@ -25,8 +25,11 @@ QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows);
 QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows);
 QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows);
 
-/** One field, quoted when it holds a comma, a quote, CR or LF. */
+/** One field, quoted when it holds a comma, a quote, CR or LF; NUL characters dropped. */
 QString csvField(const QString& text);
+/** A text value (a port name, a phone number) ready for csvField(): one that begins with =,
+    +, -, @, a tab or CR gets a leading ' so that spreadsheets show it as text, not a formula. */
+QString csvText(const QString& text);
 /** A number field: whole values without decimals, others with as many digits as needed. */
 QString csvNumber(double value);
 QString csvNumber(std::optional<int> value);

@@ -1,3 +1,4 @@
+#include "acquire/CallPairing.h"
 #include "acquire/OdbcConnection.h"
 #include "cli/ReportCommand.h"
 #include "support/InstallFolder.h"
@@ -22,9 +23,22 @@ void writeLine(FILE* stream, const QString& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Arguments are file names as often as not: decoded as the system decodes file names, and
+    // one that does not survive the round trip names no file we could open.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        const QByteArray raw(argv[i]);
+        arguments << QFile::decodeName(raw);
+        if (QFile::encodeName(arguments.back()) != raw) {
+            writeLine(stderr,
+                      tarvelin::usageErrorText(
+                          QStringLiteral("the argument '%1' is not valid in the system's file-name "
+                                         "encoding, so no file of that name can be opened: "
+                                         "rename the file, or use a name in that encoding")
+                              .arg(tarvelin::portNameFromBytes(
+                                  std::string_view(raw.constData(), size_t(raw.size()))))));
+            return static_cast<int>(tarvelin::ReportExit::Usage);
+        }
     }
     using tarvelin::ParsedCommandLine;
     const ParsedCommandLine parsed = tarvelin::parseReportCommandLine(arguments);

@@ -36,6 +36,11 @@ struct LoadState {
     qint64 rowsRead = 0;
     qint64 skippedRows = 0;
     qint64 emptyPortRows = 0;
+    /** Calls left out because their hang-up lies before their start, second start rows of a
+        call, and calls left out because they crossed midnight. */
+    qint64 endBeforeStart = 0;
+    qint64 duplicateStarts = 0;
+    qint64 crossedMidnight = 0;
     /** Raised by every load, so windows can tell that their data is stale. */
     std::uint64_t generation = 0;
     /** Per-port tables stored since the load, so an unchanged request reads them back. */

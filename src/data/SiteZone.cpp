@@ -89,7 +89,13 @@ std::optional<QTimeZone> siteZoneFromText(const QString& text) {
 }
 
 bool sameZone(const QTimeZone& a, const QTimeZone& b) {
-    return a.id() == b.id();
+    if (a.id() == b.id()) {
+        return true;
+    }
+    // Names of one fixed offset ("UTC" and "Etc/UTC") keep every clock reading the same.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return !a.hasDaylightTime() && !b.hasDaylightTime() &&
+           a.offsetFromUtc(now) == b.offsetFromUtc(now);
 }
 
 QString zoneCaptionSuffix(const LocalZone& zone, const QTimeZone& system) {

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+#include <limits>
+
 namespace tarvelin {
 
 TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(std::move(db)) {
@@ -62,6 +65,37 @@ QString FixSQLQuotes(const QString& s) {
     return out.trimmed();
 }
 
+namespace {
+
+/** The reason a SQLite file could not be read, in words that say what to do: a journal or
+    a write-ahead log beside the file needs write access to be applied. */
+QString explainSqliteOpenFailure(const QString& path, const QString& driverText, bool readOnly) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
+        return QStringLiteral(
+                   "%1 has an unfinished change (the journal file %1-journal left by a program "
+                   "that stopped while writing it). It is rolled back only when the file is "
+                   "opened with write access%2. Open it once with a SQLite tool that may write "
+                   "to it and its folder (for example: sqlite3 FILE \"PRAGMA quick_check\"), "
+                   "which rolls the change back, then open it here again. (%3)")
+            .arg(path,
+                 readOnly ? QStringLiteral(", and backups are opened read-only to keep them "
+                                           "unchanged")
+                          : QString(),
+                 driverText);
+    }
+    if (QFileInfo::exists(path + QStringLiteral("-wal")) && !QFileInfo(folder).isWritable()) {
+        return QStringLiteral(
+                   "%1 has a write-ahead log (%1-wal) and its folder %2 cannot be written, so "
+                   "the log cannot be read with it. Copy the file together with its -wal and "
+                   "-shm files to a folder you can write to and open the copy. (%3)")
+            .arg(path, folder, driverText);
+    }
+    return driverText;
+}
+
+}  // namespace
+
 bool openSqliteFile(const QString& connectionName, const QString& path, QString* error,
                     bool readOnly) {
     auto fail = [&](const QString& why) {
@@ -73,8 +107,23 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
         }
         return false;
     };
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return fail(QStringLiteral("The file %1 does not exist.").arg(path));
+    }
+    if (info.isDir()) {
+        return fail(
+            QStringLiteral("%1 is a folder, not a database file: choose a file.").arg(path));
+    }
+    if (!info.isFile()) {
+        return fail(QStringLiteral("%1 is not a regular file (it is a FIFO, device or socket), "
+                                   "so it cannot be read as a database: choose a database file.")
+                        .arg(path));
+    }
+    if (!info.isReadable()) {
+        return fail(QStringLiteral("The file %1 cannot be read: you have no permission to read "
+                                   "it. Ask its owner for read access, or use a copy.")
+                        .arg(path));
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
@@ -83,14 +132,14 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         }
         if (!db.open()) {
-            const QString why = db.lastError().text();
+            const QString why = explainSqliteOpenFailure(path, db.lastError().text(), readOnly);
             db = QSqlDatabase();
             return fail(why);
         }
         // SQLite opens anything lazily; reading the schema proves it is a database.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString why = probe.lastError().text();
+            const QString why = explainSqliteOpenFailure(path, probe.lastError().text(), readOnly);
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();
@@ -112,6 +161,80 @@ std::optional<WallSeconds> wallClockFromSql(const QVariant& v) {
         return toWallSeconds(dt.date(), dt.time());
     }
     return parseWallClock(v.toString());
+}
+
+std::optional<int> wholeNumberFromDouble(double d) {
+    // Compared as doubles before any conversion: casting an out-of-range double is undefined.
+    if (!std::isfinite(d) || d != std::trunc(d) ||
+        d < static_cast<double>(std::numeric_limits<int>::min()) ||
+        d > static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<int>(d);
+}
+
+std::optional<int> wholeNumberFromText(QStringView text) {
+    const QStringView t = text.trimmed();
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok) {
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(n);
+    }
+    const double d = t.toDouble(&ok);
+    return ok ? wholeNumberFromDouble(d) : std::nullopt;
+}
+
+std::optional<int> intFromSql(const QVariant& v) {
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return v.toInt();
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong n = v.toULongLong();
+            return n <= static_cast<qulonglong>(std::numeric_limits<int>::max())
+                       ? std::optional<int>(static_cast<int>(n))
+                       : std::nullopt;
+        }
+        case QMetaType::Long:
+        case QMetaType::LongLong: {
+            const qlonglong n = v.toLongLong();
+            return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()
+                       ? std::optional<int>(static_cast<int>(n))
+                       : std::nullopt;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return wholeNumberFromDouble(v.toDouble());
+        case QMetaType::QString:
+            return wholeNumberFromText(v.toString());
+        case QMetaType::QByteArray:
+            return wholeNumberFromText(QString::fromUtf8(v.toByteArray()));
+        default:
+            return std::nullopt;
+    }
+}
+
+QString sqlTimeBound(WallSeconds instant) {
+    static const WallSeconds first = toWallSeconds(QDate(1, 1, 1), QTime(0, 0));
+    static const WallSeconds last = toWallSeconds(QDate(9999, 12, 31), QTime(23, 59, 59));
+    if (instant > last) {
+        return QStringLiteral("9999-12-31 23:59:60");
+    }
+    if (instant < first) {
+        return QStringLiteral("0000-01-01 00:00:00");
+    }
+    return formatWallClock(instant);
 }
 
 void closeConnection(const QString& connectionName) {

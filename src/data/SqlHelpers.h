@@ -56,6 +56,18 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
     "yyyy-MM-dd HH:mm:ss". nullopt for NULL or anything else. */
 std::optional<WallSeconds> wallClockFromSql(const QVariant& value);
 
+/** A whole number that fits an int, from a value of any kind: a double or text must hold
+    a whole, finite value in range ("7", "7.0", 7.0); NULL, a fraction (2.5, "2.5"), an
+    overflow (3e9, 1e300, inf) or text that is no number give nullopt. */
+std::optional<int> intFromSql(const QVariant& value);
+std::optional<int> wholeNumberFromDouble(double value);
+std::optional<int> wholeNumberFromText(QStringView text);
+
+/** A UTC instant as the text that stored "yyyy-MM-dd HH:mm:ss" times are compared with.
+    Instants after the last second of year 9999 give "9999-12-31 23:59:60", which sorts
+    after every such time, and instants before year 1 give "0000-01-01 00:00:00". */
+QString sqlTimeBound(WallSeconds instant);
+
 /** Closes and removes a named connection once no query on it is left. */
 void closeConnection(const QString& connectionName);
 

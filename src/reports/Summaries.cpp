@@ -345,6 +345,24 @@ QString missingPortMessage(ReportKind kind, int port) {
            QStringLiteral(" in the ") + where + QStringLiteral(" database.");
 }
 
+namespace {
+
+/** A cell as it may stand in the CSV: numbers as they are; text without NUL characters, and
+    with a leading ' where a spreadsheet would read it as a formula. */
+QString csvCell(const QString& cell) {
+    QString text = cell.trimmed();
+    text.remove(QChar(0));
+    bool number = false;
+    text.toDouble(&number);
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    if (!number && !text.isEmpty() && formulaStart.contains(text.front())) {
+        text.prepend(QLatin1Char('\''));
+    }
+    return text;
+}
+
+}  // namespace
+
 QByteArray summaryCsvBytes(const SummaryTable& table) {
     static const QByteArray crlf("\r\n");
     QByteArray out = table.csvHeader.toUtf8() + crlf;
@@ -354,7 +372,7 @@ QByteArray summaryCsvBytes(const SummaryTable& table) {
         for (qsizetype c = 1; c < table.columns.size(); ++c) {
             line += QLatin1Char(',');
             if (c < cells.size()) {
-                line += cells[c].trimmed();
+                line += csvCell(cells[c]);
             }
         }
         out += line.toUtf8() + crlf;

@@ -35,6 +35,8 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     const QString array = QStringLiteral("chkShowData");
     chkShowData[0] = addSeriesBox(array, 0, 0, QStringLiteral("Ports available to take calls"), true);
     chkShowData[1] = addSeriesBox(array, 1, 1, QStringLiteral("Ports currently busy"), false);
+    chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
+                                  QStringLiteral("Ports busy (calls in progress)"), true);
 
     QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     mnuPrintChart = addItem(file, QStringLiteral("mnuPrintChart"), QStringLiteral("&Print Chart"));

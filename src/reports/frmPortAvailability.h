@@ -16,7 +16,8 @@ protected:
 
 public:
 
-    QCheckBox* chkShowData[2] = {nullptr, nullptr};
+    /** Free ports, busy ports at call starts, and ports busy with calls in progress. */
+    QCheckBox* chkShowData[3] = {nullptr, nullptr, nullptr};
     QAction* mnuPrintChart = nullptr;
     QAction* SaveChartToBitmap = nullptr;
     QAction* mnuSummaryInfo = nullptr;

@@ -1,4 +1,5 @@
-// The backup reader against the load query it stands in for: same pairs, values and order.
+// The load over backups that go wrong in one way each, and over a generated busy backup that
+// must give exactly the calls of the self-join that pairs each start with its hang-up.
 
 #include "acquire/BackupCallReader.h"
 #include "acquire/CallDataLoad.h"
@@ -6,7 +7,7 @@
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
-#include "support/BackupFixture.h"
+#include "support/MalformedBackups.h"
 #include "support/ProgressSink.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
@@ -18,125 +19,34 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
 
 using namespace tarvelin;
 using namespace tarvelin::test;
 
+Q_DECLARE_METATYPE(tarvelin::test::MalformedCase)
+
 namespace {
 
-QString text(const std::optional<int>& v) {
-    return v ? QString::number(*v) : QStringLiteral("null");
-}
-
-QString text(const std::optional<WallSeconds>& v, int) {
-    return v ? formatWallClock(*v) : QStringLiteral("null");
-}
-
-/** A row as "guid|start|port" plus its values; the key alone decides the query's order. */
-struct Described {
-    QString key;
-    QString values;
+/** A session over one backup file, in \a zone. */
+struct Loaded {
+    Loaded(const QString& path, const QByteArray& zone)
+        : db(folders.installDir(), folders.dataDir(),
+             QStringLiteral("reader.local") + QString::number(++serial)),
+          session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(QTimeZone(zone))) {
+        ready = db.prepare(prompt) && session.source.openBackup(path);
+        session.sourceText = localFileSourceText();
+        buildPortDictionaryFromBackup(session.ports, session.source.database());
+    }
+    static inline int serial = 0;
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    Session session;
+    bool ready = false;
 };
-
-QString describeValues(const std::optional<int>& type, const std::optional<WallSeconds>& start,
-                       const std::optional<WallSeconds>& hangup, const std::optional<int>& avail,
-                       const std::optional<int>& inUse) {
-    return text(type) + u'|' + text(start, 0) + u'|' + text(hangup, 0) + u'|' + text(avail) + u'|' +
-           text(inUse);
-}
-
-/** Rows whose keys tie may come in any order (the query leaves it open): groups of equal
-    keys are compared as sorted lists, the groups themselves in order. */
-QStringList canonical(const std::vector<Described>& rows) {
-    QStringList out;
-    for (size_t i = 0; i < rows.size();) {
-        size_t j = i;
-        QStringList group;
-        while (j < rows.size() && rows[j].key == rows[i].key) {
-            group.append(rows[j].values);
-            ++j;
-        }
-        group.sort();
-        out.append(rows[i].key + QStringLiteral(" -> ") + group.join(QStringLiteral(" ; ")));
-        i = j;
-    }
-    return out;
-}
-
-std::vector<Described> viaQuery(QSqlDatabase db, const UtcWindow& w) {
-    std::vector<Described> rows;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(loadQueryText(SourceDialect::LocalFile, w));
-    for (const WallSeconds t : {w.start, w.end, w.start, w.end}) {
-        q.addBindValue(formatWallClock(t));
-    }
-    if (!q.exec()) {
-        qWarning("%s", qPrintable(q.lastError().text()));
-        return rows;
-    }
-    while (q.next()) {
-        rows.push_back(
-            {q.value(0).toString() + u'|' + q.value(2).toString() + u'|' + q.value(3).toString(),
-             describeValues(intFromSql(q.value(1)), wallClockFromSql(q.value(2)),
-                            wallClockFromSql(q.value(6)), intFromSql(q.value(4)),
-                            intFromSql(q.value(5)))});
-    }
-    return rows;
-}
-
-QString utf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-BackupCallReader::Result viaReader(QSqlDatabase db, const UtcWindow& w,
-                                   std::vector<Described>& rows, int* starts = nullptr) {
-    BackupCallReader reader(BackupCallReader::handleOf(db));
-    const auto r = reader.collectHangups(w);
-    if (starts) {
-        *starts = reader.startEvents();
-    }
-    if (r != BackupCallReader::Result::Ok) {
-        return r;
-    }
-    return reader.readRows([&](const BackupCallRow& row) {
-        // The key as the query's text: the start's CreatedDateTime is read back as text.
-        rows.push_back({utf8(row.callGuid) + u'|' + QString() + u'|' + utf8(row.portId),
-                        describeValues(row.serverCallType, row.startUtc, row.hangupUtc,
-                                       row.portsAvailableToTakeCalls, row.portsInUse)});
-        return true;
-    });
-}
-
-/** The query's key with the start time taken from the described values (the reader hands
-    over the parsed time, not the text). */
-void alignKeys(std::vector<Described>& rows) {
-    for (Described& d : rows) {
-        const QStringList k = d.key.split(u'|');
-        const QStringList v = d.values.split(u'|');
-        d.key = k.value(0) + u'|' + v.value(1) + u'|' + k.value(2);
-    }
-}
-
-UtcWindow utcDay(QDate day) {
-    return {toWallSeconds(day, QTime(0, 0)), toWallSeconds(day.addDays(1), QTime(0, 0))};
-}
-
-int countStarts(QSqlDatabase db, const UtcWindow& w) {
-    QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT COUNT(*) FROM tbl_PortActivity WHERE CreatedDateTime >= ? "
-                       "AND CreatedDateTime < ? AND CallType <> 0"));
-    q.addBindValue(formatWallClock(w.start));
-    q.addBindValue(formatWallClock(w.end));
-    return q.exec() && q.next() ? q.value(0).toInt() : -1;
-}
-
-ActivityRow row(const char* guid, QVariant type, const char* at, const char* port,
-                QVariant available = 10, QVariant inUse = 1) {
-    return {QString::fromUtf8(guid), std::move(type),      QString::fromUtf8(at),
-            QString::fromUtf8(port), std::move(available), std::move(inUse)};
-}
 
 }  // namespace
 
@@ -144,79 +54,139 @@ class TestBackupCallReader : public QObject {
     Q_OBJECT
 
 private slots:
-    void pairsAsTheQueryDoes_data() {
-        QTest::addColumn<std::vector<ActivityRow>>("rows");
-        QTest::newRow("two hang-ups for one call")
-            << std::vector<ActivityRow>{row("a", 1, "2026-12-04 10:00:00", "Port 1"),
-                                        row("a", 0, "2026-12-04 10:01:00", "Port 1"),
-                                        row("a", 0, "2026-12-04 10:02:00", "Port 1")};
-        QTest::newRow("two starts for one hang-up")
-            << std::vector<ActivityRow>{row("a", 1, "2026-12-04 10:00:00", "Port 1", 5, 2),
-                                        row("a", 3, "2026-12-04 10:00:30", "Port 1", 4, 3),
-                                        row("a", 0, "2026-12-04 10:02:00", "Port 1")};
-        QTest::newRow("hang-up on another port or day, or before the start")
-            << std::vector<ActivityRow>{row("a", 1, "2026-12-04 10:00:00", "Port 1"),
-                                        row("a", 0, "2026-12-04 10:01:00", "Port 2"),
-                                        row("b", 1, "2026-12-04 23:59:00", "Port 1"),
-                                        row("b", 0, "2026-12-05 00:01:00", "Port 1"),
-                                        row("c", 1, "2026-12-04 11:00:00", "Port 3"),
-                                        row("c", 0, "2026-12-04 09:00:00", "Port 3")};
-        QTest::newRow("one second, many ports: byte order of port, then call")
-            << (call(QStringLiteral("z"), 1, QStringLiteral("2026-12-04 08:00:00"),
-                     QStringLiteral("2026-12-04 08:00:05"), QStringLiteral("Port 2")) +
-                call(QStringLiteral("y"), 1, QStringLiteral("2026-12-04 08:00:00"),
-                     QStringLiteral("2026-12-04 08:00:09"), QStringLiteral("Port 10")) +
-                call(QStringLiteral("b"), 4, QStringLiteral("2026-12-04 08:00:00"),
-                     QStringLiteral("2026-12-04 08:00:07"), QStringLiteral("Port 10")) +
-                call(QStringLiteral("a"), 5, QStringLiteral("2026-12-04 08:00:00"),
-                     QStringLiteral("2026-12-04 08:00:03"), QStringLiteral("port 10")) +
-                call(QStringLiteral("x"), 1, QStringLiteral("2026-12-04 08:00:00"),
-                     QStringLiteral("2026-12-04 08:00:01"), QString::fromUtf8("Pört 1")));
-        QTest::newRow("NULL and empty keys and types")
-            << std::vector<ActivityRow>{row("", 1, "2026-12-04 10:00:00", ""),
-                                        row("", 0, "2026-12-04 10:01:00", ""),
-                                        row("n", QVariant(), "2026-12-04 10:00:00", "Port 1"),
-                                        row("n", 0, "2026-12-04 10:01:00", "Port 1"),
-                                        row("m", 1, "2026-12-04 10:00:00", "Port 1"),
-                                        row("m", QVariant(), "2026-12-04 10:01:00", "Port 1")};
-        QTest::newRow("values of every kind") << std::vector<ActivityRow>{
-            row("t", QStringLiteral("1"), "2026-12-04 10:00:00", "Port 1", QStringLiteral("7.0"),
-                QStringLiteral("x")),
-            row("t", 0, "2026-12-04 10:01:00.250", "Port 1"),
-            row("u", 1.5, "2026-12-04 10:00:00 ", "Port 1", 3.0, 1e12),
-            row("u", 0, "2026-12-04T10:01:00", "Port 1"),
-            row("v", 3, "2026-12-04 10:00:00", "Port 1", QByteArray("4"), QVariant()),
-            row("v", 0, "2026-12-04 10:01:00\xc2\xa0", "Port 1"),
-            row("w", 4, "2026-12-04 10:00:00", "Port 1", -2, 2147483648LL),
-            row("w", 0, "2026-12-04 25:01:00", "Port 1")};
+    void malformedBackups_data() {
+        QTest::addColumn<MalformedCase>("c");
+        for (const MalformedCase& c : malformedCases()) {
+            QTest::newRow(qPrintable(c.name)) << c;
+        }
     }
 
-    void pairsAsTheQueryDoes() {
-        QFETCH(std::vector<ActivityRow>, rows);
+    void malformedBackups() {
+        QFETCH(MalformedCase, c);
         TestFolders folders;
-        const QString path = folders.path(QStringLiteral("b.mdb"));
-        QVERIFY(writeBackup(path, rows));
-        QVERIFY(openSqliteFile(QStringLiteral("reader.src"), path, nullptr, true));
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("reader.src"));
-            for (const QDate day : {QDate(2026, 12, 4), QDate(2026, 12, 5)}) {
-                const UtcWindow w = utcDay(day);
-                std::vector<Described> fromQuery = viaQuery(db, w);
-                std::vector<Described> fromReader;
-                int starts = -1;
-                QCOMPARE(viaReader(db, w, fromReader, &starts), BackupCallReader::Result::Ok);
-                QCOMPARE(starts, countStarts(db, w));
-                alignKeys(fromQuery);
-                alignKeys(fromReader);
-                QCOMPARE(canonical(fromReader), canonical(fromQuery));
+        const QString path = folders.path(QStringLiteral("m.mdb"));
+        QVERIFY(writeMalformedBackup(path, c));
+        Loaded l(path, c.zone);
+        QVERIFY(l.ready);
+        NullProgress progress;
+        const LoadOutcome outcome = loadDay(l.session, c.day, progress);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        const LoadState& s = l.session.load;
+        QCOMPARE(qint64(l.session.raw.size()), qint64(c.calls));
+        QCOMPARE(s.counters.total(), qint64(c.calls));
+        if (c.calls > 0) {
+            QCOMPARE(outcome.status, LoadStatus::Loaded);
+        } else {
+            QVERIFY(outcome.status == LoadStatus::NoPortUsage ||
+                    outcome.status == LoadStatus::NoCallData);
+        }
+        QCOMPARE(s.skippedRows, c.unreadable);
+        QCOMPARE(s.endBeforeStart, c.endBeforeStart);
+        QCOMPARE(s.duplicateStarts, c.duplicateStarts);
+        QCOMPARE(s.crossedMidnight, c.crossedMidnight);
+        if (!c.seconds.isEmpty()) {
+            QList<qint64> seconds;
+            for (const RawPortRecord& r : l.session.raw) {
+                seconds << r.seconds;
+            }
+            QCOMPARE(seconds, c.seconds);
+        }
+        if (c.distinctPorts >= 0) {
+            std::set<int> ports;
+            for (const RawPortRecord& r : l.session.raw) {
+                ports.insert(r.port);
+            }
+            QCOMPARE(int(ports.size()), c.distinctPorts);
+        }
+        for (const RawPortRecord& r : l.session.raw) {
+            QVERIFY(r.seconds >= 0);
+            QVERIFY(r.linesInUse >= 0 && r.linesAvailableToTakeCalls >= 0);
+        }
+        const QString message = setAsideText(s);
+        for (const QString& word : c.words) {
+            if (!word.startsWith(QStringLiteral("No "))) {
+                QVERIFY2(message.contains(word), qPrintable(message));
             }
         }
-        closeConnection(QStringLiteral("reader.src"));
+        QCOMPARE(message.isEmpty(),
+                 c.unreadable + c.endBeforeStart + c.duplicateStarts + c.crossedMidnight == 0);
     }
 
-    // A simulated busy backup with missing hang-ups and calls across midnight, in a zone
-    // with a change of offset inside the days.
-    void generatedDaysMatchTheQuery() {
+    void fallBackCallKeepsLocalMinutes() {
+        MalformedCase c;
+        for (const MalformedCase& m : malformedCases()) {
+            if (m.name == QLatin1String("call over the fall-back change")) {
+                c = m;
+            }
+        }
+        TestFolders folders;
+        const QString path = folders.path(QStringLiteral("dst.mdb"));
+        QVERIFY(writeMalformedBackup(path, c));
+        Loaded l(path, c.zone);
+        NullProgress progress;
+        QCOMPARE(loadDay(l.session, c.day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.raw.size(), size_t(1));
+        QCOMPARE(l.session.raw[0].startMinute, 119);  // 01:59 daylight time
+        QCOMPARE(l.session.raw[0].endMinute, 120);    // 02:00 standard time
+        QCOMPARE(l.session.raw[0].seconds, 3700);
+    }
+
+    void portNamesKeepUndecodableBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ascii") << QByteArray("Port 1") << QStringLiteral("Port 1");
+        QTest::newRow("utf-8") << QByteArray("P\xc3\xb6rt") << QString::fromUtf8("P\xc3\xb6rt");
+        QTest::newRow("ff") << QByteArray("\xff") << QStringLiteral("\\xFF");
+        QTest::newRow("fe") << QByteArray("\xfe") << QStringLiteral("\\xFE");
+        QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\\xC3");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QStringLiteral("\\xC0\\xAF");
+        QTest::newRow("surrogate")
+            << QByteArray("\xed\xa0\x80") << QStringLiteral("\\xED\\xA0\\x80");
+        QTest::newRow("four bytes")
+            << QByteArray("\xf0\x9f\x93\x9e") << QString::fromUtf8("\xf0\x9f\x93\x9e");
+    }
+
+    void portNamesKeepUndecodableBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QCOMPARE(portNameFromBytes(std::string_view(bytes.constData(), size_t(bytes.size()))),
+                 name);
+    }
+
+    // The server path reads values as the driver hands them over.
+    void wholeNumbersOfEveryKind_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("expected");  // -999: not readable
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("int") << QVariant(7) << 7;
+        QTest::newRow("int64 in range") << QVariant(qlonglong(-5)) << -5;
+        QTest::newRow("int64 out of range") << QVariant(qlonglong(1) << 40) << -999;
+        QTest::newRow("uint64 huge") << QVariant(qulonglong(1) << 63) << -999;
+        QTest::newRow("double 3.0") << QVariant(3.0) << 3;
+        QTest::newRow("double 2.5") << QVariant(2.5) << -999;
+        QTest::newRow("double 3e9") << QVariant(3e9) << -999;
+        QTest::newRow("double 1e300") << QVariant(1e300) << -999;
+        QTest::newRow("double inf") << QVariant(inf) << -999;
+        QTest::newRow("double nan") << QVariant(std::nan("")) << -999;
+        QTest::newRow("text 7") << QVariant(QStringLiteral(" 7 ")) << 7;
+        QTest::newRow("text 7.0") << QVariant(QStringLiteral("7.0")) << 7;
+        QTest::newRow("text 2.5") << QVariant(QStringLiteral("2.5")) << -999;
+        QTest::newRow("text 3e9") << QVariant(QStringLiteral("3e9")) << -999;
+        QTest::newRow("text inf") << QVariant(QStringLiteral("inf")) << -999;
+        QTest::newRow("text word") << QVariant(QStringLiteral("x")) << -999;
+        QTest::newRow("null") << QVariant(QMetaType::fromType<int>()) << -999;
+    }
+
+    void wholeNumbersOfEveryKind() {
+        QFETCH(QVariant, value);
+        QFETCH(int, expected);
+        QCOMPARE(intFromSql(value).value_or(-999), expected);
+    }
+
+    // A simulated busy backup with missing hang-ups and calls across every midnight, in a
+    // zone with a change of offset inside the days: every call id is used once, so the load
+    // gives exactly the pairs of the self-join over the day.
+    void generatedDaysMatchTheSelfJoin() {
         TestFolders folders;
         sampledata::GeneratorOptions o;
         o.seed = 11;
@@ -230,66 +200,38 @@ private slots:
         const auto written =
             sampledata::writeBackupFile(sampledata::generateSampleData(o), path, QString());
         QVERIFY2(written.ok, qPrintable(written.error));
-        QVERIFY(openSqliteFile(QStringLiteral("reader.gen"), path, nullptr, true));
-        {
-            QSqlDatabase db = QSqlDatabase::database(QStringLiteral("reader.gen"));
-            const LocalZone zone(o.timeZone);
-            for (int i = -1; i <= o.days; ++i) {
-                const UtcWindow w = zone.dayWindow(o.firstDay.addDays(i));
-                std::vector<Described> fromQuery = viaQuery(db, w);
-                std::vector<Described> fromReader;
-                QCOMPARE(viaReader(db, w, fromReader), BackupCallReader::Result::Ok);
-                alignKeys(fromQuery);
-                alignKeys(fromReader);
-                QCOMPARE(fromReader.size(), fromQuery.size());
-                QCOMPARE(canonical(fromReader), canonical(fromQuery));
+        Loaded l(path, "America/New_York");
+        QVERIFY(l.ready);
+        qint64 crossed = 0;
+        for (int i = 0; i < o.days; ++i) {
+            const QDate day = o.firstDay.addDays(i);
+            const UtcWindow w = l.session.zone.dayWindow(day);
+            QSqlQuery q(l.session.source.database());
+            QVERIFY(q.prepare(QStringLiteral(
+                "SELECT count(*), coalesce(sum(strftime('%s', h.CreatedDateTime) - "
+                "strftime('%s', c.CreatedDateTime)), 0) FROM tbl_PortActivity c "
+                "JOIN tbl_PortActivity h ON c.CallGUID = h.CallGUID AND c.PortID = h.PortID "
+                "WHERE c.CallType IN (1, 3, 4, 5) AND h.CallType = 0 AND "
+                "c.CreatedDateTime >= ? AND c.CreatedDateTime < ? AND "
+                "h.CreatedDateTime >= ? AND h.CreatedDateTime < ?")));
+            for (const WallSeconds t : {w.start, w.end, w.start, w.end}) {
+                q.addBindValue(formatWallClock(t));
             }
+            QVERIFY(q.exec() && q.next());
+            NullProgress progress;
+            QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
+            QCOMPARE(qint64(l.session.raw.size()), q.value(0).toLongLong());
+            qint64 seconds = 0;
+            for (const RawPortRecord& r : l.session.raw) {
+                seconds += r.seconds;
+            }
+            QCOMPARE(seconds, q.value(1).toLongLong());
+            QCOMPARE(l.session.load.skippedRows + l.session.load.endBeforeStart +
+                         l.session.load.duplicateStarts,
+                     0);
+            crossed += l.session.load.crossedMidnight;
         }
-        closeConnection(QStringLiteral("reader.gen"));
-    }
-
-    // Keys stored as numbers compare by value in SQL (5 = 5.0): the load leaves those to
-    // the query and gives the same calls.
-    void numericKeysAreLeftToTheQuery() {
-        TestFolders folders;
-        const QString path = folders.path(QStringLiteral("n.mdb"));
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader.num"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral(
-                "CREATE TABLE tbl_PortActivity (CallGUID, CallType INTEGER, CreatedDateTime "
-                "TEXT, PhoneNumber TEXT, PortID, PortsAvailableToTakeCalls INTEGER, "
-                "PortsInUse INTEGER)")));
-            QVERIFY(
-                q.exec(QStringLiteral("INSERT INTO tbl_PortActivity VALUES "
-                                      "(5, 1, '2026-12-04 10:00:00', '', 'Port 1', 9, 1), "
-                                      "(5.0, 0, '2026-12-04 10:01:00', '', 'Port 1', 10, 0), "
-                                      "('g', 1, '2026-12-04 11:00:00', '', 1, 9, 1), "
-                                      "('g', 0, '2026-12-04 11:03:00', '', 1.0, 10, 0)")));
-            std::vector<Described> fromReader;
-            QCOMPARE(viaReader(db, utcDay(QDate(2026, 12, 4)), fromReader),
-                     BackupCallReader::Result::NeedsQuery);
-            QCOMPARE(viaQuery(db, utcDay(QDate(2026, 12, 4))).size(), size_t(2));
-        }
-        closeConnection(QStringLiteral("reader.num"));
-
-        ScriptedPrompt prompt;
-        LocalDatabase localDb(folders.installDir(), folders.dataDir(), QStringLiteral("num.local"));
-        QVERIFY(localDb.prepare(prompt));
-        Session session(folders.installDir(), folders.dataDir(), localDb, prompt,
-                        LocalZone(QTimeZone::utc()));
-        QVERIFY(session.source.openBackup(path));
-        session.sourceText = localFileSourceText();
-        buildPortDictionaryFromBackup(session.ports, session.source.database());
-        NullProgress progress;
-        QCOMPARE(loadDay(session, QDate(2026, 12, 4), progress).status, LoadStatus::Loaded);
-        QCOMPARE(session.load.counters.inbound, 2);
-        QCOMPARE(session.raw.size(), size_t(2));
-        QCOMPARE(session.raw[0].seconds, 60);
-        QCOMPARE(session.raw[1].seconds, 180);
+        QVERIFY(crossed > 0);  // the generator puts calls across every local midnight
     }
 };
 

@@ -510,7 +510,10 @@ private slots:
         w.cmdCallTraffic_Click();
         w.cmdCallDistribution_Click();
         w.cmdPortTimeUse_Click();
-        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
+        // Only the loads' notes on calls that cross a midnight; no report complained.
+        for (const QString& text : fx.prompt.texts()) {
+            QVERIFY2(text.contains(QStringLiteral("crossed midnight")), qPrintable(text));
+        }
         QSqlDatabase local = fx.db.database();
         const std::map<QString, QByteArray> desktop{
             {QStringLiteral("port-availability"), tableCsvBytes(readPortAvailability(local))},

@@ -16,6 +16,7 @@
 #include "support/BackupFixture.h"
 #include "support/ProgressSink.h"
 #include "support/ScriptedPrompt.h"
+#include "support/MalformedBackups.h"
 #include "support/TestFolders.h"
 
 #include <QApplication>
@@ -25,8 +26,17 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace tarvelin;
 using namespace tarvelin::test;
@@ -87,6 +97,41 @@ void add(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more) {
 
 const QString kDay = QStringLiteral("2026-03-10");
 
+/** A copy of a backup taken while a change to it was half written: the copy has a hot
+    journal that only a writer may roll back. */
+QString hotJournalBackup(const QString& folder) {
+    const QString original = folder + QStringLiteral("/journal-original.mdb");
+    const QString copyDir = folder + QStringLiteral("/journal-copy");
+    QDir().mkpath(copyDir);
+    writeBackup(original, call(QStringLiteral("j"), 1, QStringLiteral("2026-03-10 08:00:00"),
+                               QStringLiteral("2026-03-10 08:01:00"), QStringLiteral("Port 1")));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hj"));
+        db.setDatabaseName(original);
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        q.exec(QStringLiteral("CREATE TABLE big (x TEXT)"));
+        q.exec(QStringLiteral("BEGIN"));
+        for (int i = 0; i < 2000; ++i) {
+            q.exec(QStringLiteral("INSERT INTO big VALUES (printf('%.200c', 'x'))"));
+        }
+        q.exec(QStringLiteral("COMMIT"));
+        q.exec(QStringLiteral("PRAGMA cache_size=1"));  // the change spills into the file
+        q.exec(QStringLiteral("BEGIN"));
+        q.exec(QStringLiteral("UPDATE big SET x = 'y'"));
+        QFile::copy(original, copyDir + QStringLiteral("/b.mdb"));
+        QFile::copy(original + QStringLiteral("-journal"),
+                    copyDir + QStringLiteral("/b.mdb-journal"));
+        q.exec(QStringLiteral("ROLLBACK"));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hj"));
+    return copyDir + QStringLiteral("/b.mdb");
+}
+
 }  // namespace
 
 class tst_ReportCli : public QObject {
@@ -107,6 +152,19 @@ private slots:
     void chartIsTheWindowsPicture_data();
     void chartIsTheWindowsPicture();
     void chartsNeedNoWidgets();
+    void malformedBackups_data();
+    void malformedBackups();
+    void textThatSpreadsheetsWouldRun();
+    void fileNameNotInTheSystemEncoding();
+    void standardOutputThatCannotBeWritten();
+    void outputOntoDevicesAndFifos_data();
+    void outputOntoDevicesAndFifos();
+    void outputToStandardOutputByName();
+    void replacedFileKeepsModeAndOwner();
+    void outputOntoFolderIsRefused();
+    void signalRemovesWorkingFolder_data();
+    void signalRemovesWorkingFolder();
+    void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
 
 private:
@@ -354,6 +412,17 @@ void tst_ReportCli::failures_data() {
     }
     QTest::newRow("not a database") << QStringList{backup, text, day, kDay, report, traffic} << 3
                                     << QStringLiteral("could not open the backup file");
+    QTest::newRow("folder as backup")
+        << QStringList{backup, m_dir.path(), day, kDay, report, traffic} << 3
+        << QStringLiteral("is a folder, not a database file");
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.mdb"));
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    QTest::newRow("fifo as backup") << QStringList{backup, fifo, day, kDay, report, traffic} << 3
+                                    << QStringLiteral("is not a regular file");
+    QTest::newRow("hot journal") << QStringList{backup, hotJournalBackup(m_dir.path()),
+                                                day,    kDay,
+                                                report, traffic}
+                                 << 3 << QStringLiteral("has an unfinished change");
     QTest::newRow("day without data")
         << QStringList{backup, m_backup, day, QStringLiteral("2026-03-01"), utc, report, traffic}
         << 1 << QStringLiteral("No call data found for 2026-03-01");
@@ -375,6 +444,265 @@ void tst_ReportCli::failures() {
     if (exitCode == 2) {
         QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
     }
+}
+
+void tst_ReportCli::malformedBackups_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<MalformedCase> cases = malformedCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        QTest::newRow(qPrintable(cases[i].name)) << int(i);
+    }
+}
+
+void tst_ReportCli::malformedBackups() {
+    QFETCH(int, index);
+    const MalformedCase c = malformedCases().at(size_t(index));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.mdb"));
+    QVERIFY(writeMalformedBackup(path, c));
+    const Result r = runReport({QStringLiteral("--backup"), path, QStringLiteral("--day"),
+                                c.day.toString(Qt::ISODate), QStringLiteral("--time-zone"),
+                                QString::fromLatin1(c.zone), QStringLiteral("--report"),
+                                QStringLiteral("raw-port-data"), QStringLiteral("--table")});
+    QVERIFY2(r.exitCode == (c.calls > 0 ? 0 : 1), qPrintable(r.err));
+    // Header and one line per call, or nothing at all.
+    QCOMPARE(r.out.count("\r\n"), c.calls > 0 ? c.calls + 1 : 0);
+    qsizetype at = 0;
+    for (const QString& word : c.words) {
+        const qsizetype found = r.err.indexOf(word, at);
+        QVERIFY2(found >= 0, qPrintable(word + QStringLiteral(" in: ") + r.err));
+        at = found + word.size();
+    }
+    if (c.words.isEmpty()) {
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    }
+}
+
+namespace {
+
+/** A private character device node (major 1: 3 is null, 7 is full); false unless root. */
+bool makeDevice(const QString& path, unsigned minor) {
+    return ::geteuid() == 0 &&
+           ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+}
+
+}  // namespace
+
+void tst_ReportCli::textThatSpreadsheetsWouldRun() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulas.mdb"));
+    const QStringList names = {QStringLiteral("=HYPERLINK(\"http://x.example\",\"a\")"),
+                               QStringLiteral("+1"),
+                               QStringLiteral("-2"),
+                               QStringLiteral("@sum"),
+                               QStringLiteral("\tTab"),
+                               QStringLiteral("\rCR"),
+                               QStringLiteral("Nul") + QChar(0) + QStringLiteral("name")};
+    std::vector<ActivityRow> rows;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        add(rows, call(QStringLiteral("f%1").arg(i), 1, QStringLiteral("2026-03-10 08:00:00"),
+                       QStringLiteral("2026-03-10 08:01:00"), names[i]));
+    }
+    QVERIFY(writeBackup(path, rows));
+    for (const char* report : {"call-distribution", "port-time-use"}) {
+        const Result r = runReport({QStringLiteral("--backup"), path, QStringLiteral("--day"), kDay,
+                                    QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+                                    QStringLiteral("--report"), QString::fromLatin1(report),
+                                    QStringLiteral("--table")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(!r.out.contains('\0'));
+        const QList<QByteArray> lines = r.out.split('\n');
+        QVERIFY(r.out.contains(",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"a\"\")\","));
+        for (const char* cell :
+             {",'+1,", ",'-2,", ",'@sum,", ",'\tTab,", ",\"'\rCR\",", ",Nulname,"}) {
+            QVERIFY2(r.out.contains(cell), cell);
+        }
+        // Numbers stay numbers: each data line starts with its port number.
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            QVERIFY2(lines[i].at(0) >= '0' && lines[i].at(0) <= '9', lines[i].constData());
+        }
+    }
+}
+
+void tst_ReportCli::fileNameNotInTheSystemEncoding() {
+    // Only a shell can hand over a name that is not UTF-8.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --backup \"$(printf 'bad\\377.mdb')\" --day %1 "
+                                  "--report call-traffic")
+                       .arg(kDay),
+                   QStringLiteral(TARVELIN_REPORT_EXE)});
+    QVERIFY(process.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY2(err.contains(QStringLiteral("'bad\\xFF.mdb' is not valid in the system's file-name "
+                                         "encoding")),
+             qPrintable(err));
+}
+
+void tst_ReportCli::standardOutputThatCannotBeWritten() {
+    QTemporaryDir dir;
+    const QString full = dir.filePath(QStringLiteral("full"));
+    if (!makeDevice(full, 7)) {
+        QSKIP("making a device node needs root");
+    }
+    QProcess process;
+    process.setStandardOutputFile(full);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
+                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic"));
+    QVERIFY(process.waitForFinished(120000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 4);
+    QVERIFY2(err.contains(QStringLiteral("could not write to standard output")), qPrintable(err));
+}
+
+void tst_ReportCli::outputOntoDevicesAndFifos_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("device as --output") << false << false;
+    QTest::newRow("device as --chart") << false << true;
+    QTest::newRow("fifo as --output") << true << false;
+    QTest::newRow("fifo as --chart") << true << true;
+}
+
+void tst_ReportCli::outputOntoDevicesAndFifos() {
+    QFETCH(bool, fifo);
+    QFETCH(bool, chart);
+    QTemporaryDir dir;
+    const QString node = dir.filePath(chart ? QStringLiteral("node.png") : QStringLiteral("node"));
+    QProcess reader;
+    if (fifo) {
+        QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0600) == 0);
+        reader.start(QStringLiteral("cat"), {node});
+        QVERIFY(reader.waitForStarted());
+    } else if (!makeDevice(node, 3)) {
+        QSKIP("making a device node needs root");
+    }
+    const Result r = runReport(
+        base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+               << (chart ? QStringLiteral("--chart") : QStringLiteral("--output")) << node);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(fifo ? S_ISFIFO(modeOf(node)) : S_ISCHR(modeOf(node)));  // still what it was
+    if (fifo) {
+        QVERIFY(reader.waitForFinished(30000));
+        const QByteArray got = reader.readAllStandardOutput();
+        if (chart) {
+            QVERIFY(got.startsWith("\x89PNG"));
+        } else {
+            QVERIFY(matchesExpected(got, QStringLiteral("call-traffic-summary.csv")));
+        }
+    }
+}
+
+void tst_ReportCli::outputToStandardOutputByName() {
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << QStringLiteral("/dev/stdout"));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
+}
+
+void tst_ReportCli::replacedFileKeepsModeAndOwner() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("traffic.csv"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QByteArray name = QFile::encodeName(path);
+    // As root: a read-only file of another user, which root may replace.
+    const bool root = ::geteuid() == 0;
+    const mode_t mode = root ? 0444 : 0640;
+    QVERIFY(::chmod(name.constData(), mode) == 0);
+    if (root) {
+        QVERIFY(::chown(name.constData(), 65534, 65534) == 0);
+    }
+    struct stat before {};
+    QVERIFY(::stat(name.constData(), &before) == 0);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << path);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QVERIFY(matchesExpected(readFile(path), QStringLiteral("call-traffic-summary.csv")));
+    struct stat after {};
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_mode & 07777, mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+}
+
+void tst_ReportCli::outputOntoFolderIsRefused() {
+    QTemporaryDir dir;
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << dir.path());
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(QStringLiteral("is a folder")), qPrintable(r.err));
+    QVERIFY(QFileInfo(dir.path()).isDir());
+}
+
+void tst_ReportCli::signalRemovesWorkingFolder_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void tst_ReportCli::signalRemovesWorkingFolder() {
+    QFETCH(int, signal);
+    QTemporaryDir tmp;
+    // A FIFO without a reader holds the run after the load, its working folder in place.
+    const QString fifo = tmp.filePath(QStringLiteral("out.csv"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString scratch = tmp.filePath(QStringLiteral("scratch"));
+    QVERIFY(QDir().mkpath(scratch));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), scratch);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
+                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << fifo);
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1,
+                             30000);
+    QThread::msleep(200);  // the load is done: the run now waits for a reader
+    QVERIFY(::kill(static_cast<pid_t>(process.processId()), signal) == 0);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal, as asked
+    QCOMPARE(QDir(scratch).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void tst_ReportCli::abandonedWorkingFoldersAreRemoved() {
+    QTemporaryDir tmp;
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() > 0 ? gone.processId() : 999999;
+    const QString dead = tmp.filePath(QStringLiteral("tarvelin-report-%1-AbC123").arg(deadPid));
+    const QString alive = tmp.filePath(QStringLiteral("tarvelin-report-%1-XyZ789").arg(::getpid()));
+    const QString other = tmp.filePath(QStringLiteral("tarvelin-report-notes"));
+    for (const QString& d : {dead, alive, other}) {
+        QVERIFY(QDir().mkpath(d));
+        QFile f(d + QStringLiteral("/PortData.mdb"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"), {}, env);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(dead));
+    QVERIFY(QFileInfo::exists(alive));
+    QVERIFY(QFileInfo::exists(other));
 }
 
 void tst_ReportCli::chartFiles() {

@@ -58,6 +58,9 @@ struct Fixture {
         }
         session->load.iMaxPortID = count;
     }
+    /** The fixture's day begins at UTC midnight (the session's zone is UTC). */
+    static qint64 dayStart() { return toWallSeconds(QDate(2026, 12, 4), QTime(0, 0)); }
+
     void addCall(int port, int type, int startMinute, int seconds, int inUse = 1,
                  int available = 10) {
         RawPortRecord r;
@@ -66,6 +69,7 @@ struct Fixture {
         r.startMinute = startMinute;
         r.endMinute = std::min(1439, startMinute + seconds / 60);
         r.seconds = seconds;
+        r.startUtc = dayStart() + startMinute * 60;
         r.linesInUse = inUse;
         r.linesAvailableToTakeCalls = available;
         session->raw.push_back(r);
@@ -125,6 +129,7 @@ struct Fixture {
             r.startMinute = second / 60;
             r.endMinute = std::min(1439, (second + length) / 60);
             r.seconds = length;
+            r.startUtc = dayStart() + second;
             r.linesInUse = busy;
             r.linesAvailableToTakeCalls = inboundFree;
             session->raw.push_back(r);
@@ -283,10 +288,13 @@ void tst_ReportWindows::portAvailabilityOpens() {
     // The busy series starts hidden, its box cleared; the boxes drive the series.
     QVERIFY(!w->chkShowData[1]->isChecked());
     QVERIFY(!chart->isSeriesShown(1));
-    QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Lines available to take calls")});
+    QCOMPARE(chart->legendLabels(),
+             (QStringList{QStringLiteral("Lines available to take calls"),
+                          QStringLiteral("Ports busy (calls in progress)")}));
     w->chkShowData[1]->click();
     QVERIFY(chart->isSeriesShown(1));
     w->chkShowData[0]->click();
+    w->chkShowData[2]->click();
     QVERIFY(!chart->isSeriesShown(0));
     QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Ports currently busy")});
 
