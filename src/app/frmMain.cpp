@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "data/SiteZone.h"
 #include "data/SqlHelpers.h"
+#include "reports/Capacity.h"
 #include "reports/ReportWindowManager.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QStyle>
 #include <QTabWidget>
@@ -51,6 +54,13 @@ QString reportRangeMessage() {
     return QStringLiteral(
         "The end time must be greater than the start time for a report to be generated!");
 }
+
+namespace {
+
+const QString kCapacityPortCountKey = QStringLiteral("Capacity/PortCount");
+const QString kBlockingTargetKey = QStringLiteral("Capacity/BlockingTarget");
+
+}  // namespace
 
 namespace {
 
@@ -240,6 +250,7 @@ void frmMain::buildControls() {
                    QStringLiteral("Port Time Use"));
     SSTab1->addTab(buildReportTab(Label4, Label12, cmdCallTraffic, nullptr),
                    QStringLiteral("Call Traffic"));
+    SSTab1->addTab(buildCapacityTab(), QStringLiteral("Capacity"));
     outer->addWidget(SSTab1, 1);
 
     // The status panel and the load summary take turns in one place of fixed height, so
@@ -274,6 +285,61 @@ void frmMain::buildControls() {
     connect(cmdPortTimeUse, &QPushButton::clicked, this, &frmMain::cmdPortTimeUse_Click);
     connect(cmdCallTraffic, &QPushButton::clicked, this, &frmMain::cmdCallTraffic_Click);
     connect(cboSiteZone, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
+}
+
+QWidget* frmMain::buildCapacityTab() {
+    lblCapacity = wrappedLabel(
+        QStringLiteral(
+            "Shows how many ports were busy at every second of the day, counted from the exact "
+            "start and end of every call, against the number of ports.  Finds the day's peak, "
+            "the busiest hour and its traffic in erlangs, how long every port was busy, and how "
+            "many ports that traffic needs for the blocking target you choose (Erlang B)."),
+        "lblCapacity");
+    lblCapacityAxis = wrappedLabel(
+        QStringLiteral(
+            "The X axis shows the time, the Y axis the most ports busy in each minute.  The "
+            "busy hour is shaded; the port count and the mean busy ports of each hour are "
+            "drawn as lines.  The day's figures are written beneath the chart."),
+        "lblCapacityAxis");
+    cmdCapacity = named(new QPushButton(QStringLiteral("Run Report")), "cmdCapacity");
+    connect(cmdCapacity, &QPushButton::clicked, this, &frmMain::cmdCapacity_Click);
+
+    frCapacity = named(new QGroupBox(QStringLiteral("Measure against")), "frCapacity");
+    auto* row = new QHBoxLayout(frCapacity);
+    auto* portsLabel = new QLabel(QStringLiteral("&Ports:"));
+    spnPortCount = named(new QSpinBox, "spnPortCount");
+    spnPortCount->setRange(0, 100000);
+    spnPortCount->setSpecialValueText(QStringLiteral("as in the port list"));
+    portsLabel->setBuddy(spnPortCount);
+    auto* targetLabel = new QLabel(QStringLiteral("&Blocking target:"));
+    cboBlockingTarget = named(new QComboBox, "cboBlockingTarget");
+    for (const double target : blockingTargets()) {
+        cboBlockingTarget->addItem(percentText(target), target);
+    }
+    targetLabel->setBuddy(cboBlockingTarget);
+    row->addWidget(portsLabel);
+    row->addWidget(spnPortCount);
+    row->addSpacing(12);
+    row->addWidget(targetLabel);
+    row->addWidget(cboBlockingTarget);
+    row->addStretch(1);
+
+    // Remembered between runs; the report reads them from the session.
+    spnPortCount->setValue(m_settings->value(kCapacityPortCountKey, 0).toInt());
+    const double target = m_settings->value(kBlockingTargetKey, 0.01).toDouble();
+    const int index = cboBlockingTarget->findData(target);
+    cboBlockingTarget->setCurrentIndex(index >= 0 ? index : cboBlockingTarget->findData(0.01));
+    m_session.capacityPortCount = spnPortCount->value();
+    m_session.blockingTarget = cboBlockingTarget->currentData().toDouble();
+    connect(spnPortCount, &QSpinBox::valueChanged, this, [this](int ports) {
+        m_session.capacityPortCount = ports;
+        m_settings->setValue(kCapacityPortCountKey, ports);
+    });
+    connect(cboBlockingTarget, &QComboBox::currentIndexChanged, this, [this](int) {
+        m_session.blockingTarget = cboBlockingTarget->currentData().toDouble();
+        m_settings->setValue(kBlockingTargetKey, m_session.blockingTarget);
+    });
+    return buildReportTab(lblCapacity, lblCapacityAxis, cmdCapacity, frCapacity);
 }
 
 QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
@@ -378,7 +444,8 @@ void frmMain::updateActions() {
     const MainActions a = mainActionsFor(m_state, m_sourceKind);
     cmdConnectToRemoteOstrelleDB->setEnabled(a.connect);
     cmdParseLogs->setEnabled(a.loadData);
-    for (QPushButton* b : {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse}) {
+    for (QPushButton* b :
+         {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse, cmdCapacity}) {
         b->setEnabled(a.reports);
     }
     mnuFetchRawData->setEnabled(a.fetch);
@@ -730,6 +797,10 @@ void frmMain::cmdPortTimeUse_Click() {
             return std::pair{PortTimeUseStartTime->time(), PortTimeUseEndTime->time()};
         });
     });
+}
+
+void frmMain::cmdCapacity_Click() {
+    runReport([this] { m_reports->openCapacity(); });
 }
 
 // --- end -------------------------------------------------------------------------------------

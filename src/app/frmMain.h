@@ -12,6 +12,8 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
+class QSpinBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -65,6 +67,7 @@ public slots:
     void cmdPortUsage_Click();
     void cmdCallDistribution_Click();
     void cmdPortTimeUse_Click();
+    void cmdCapacity_Click();
     void cmdCallTraffic_Click();
     void CloseDatabaseAndEnd();
 
@@ -81,6 +84,7 @@ private:
 
     void buildControls();
     void buildMenus();
+    QWidget* buildCapacityTab();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);
     /** The smallest size at which every control is usable and every text whole. */
@@ -139,6 +143,14 @@ public:
     QPushButton* cmdPortUsage = nullptr;
     QPushButton* cmdCallDistribution = nullptr;
     QPushButton* cmdPortTimeUse = nullptr;
+    QPushButton* cmdCapacity = nullptr;
+    QLabel* lblCapacity = nullptr;
+    QLabel* lblCapacityAxis = nullptr;
+    QGroupBox* frCapacity = nullptr;
+    /** The port count the capacity report measures against; 0 takes the port list. */
+    QSpinBox* spnPortCount = nullptr;
+    /** Erlang-B blocking target of the ports-needed figure. */
+    QComboBox* cboBlockingTarget = nullptr;
     QPushButton* cmdCallTraffic = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* Label5 = nullptr;

@@ -42,6 +42,7 @@ constexpr TargetName kTargetNames[] = {
     {ReportTarget::CallTraffic, "call-traffic"},
     {ReportTarget::CallDistribution, "call-distribution"},
     {ReportTarget::PortTimeUse, "port-time-use"},
+    {ReportTarget::Capacity, "capacity"},
     {ReportTarget::RawPortData, "raw-port-data"},
 };
 
@@ -133,6 +134,8 @@ std::optional<ReportKind> reportKindOf(ReportTarget target) {
             return ReportKind::CallDistribution;
         case ReportTarget::PortTimeUse:
             return ReportKind::PortTimeUse;
+        case ReportTarget::Capacity:
+            return ReportKind::Capacity;
         case ReportTarget::RawPortData:
             break;
     }
@@ -149,7 +152,8 @@ QString reportCommandHelp() {
         "                        [--odbc-template TEXT] [--password-stdin])\n"
         "                       --day YYYY-MM-DD --report NAME [--from HH:MM] [--to HH:MM]\n"
         "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
-        "                       [--chart FILE]\n"
+        "                       [--chart FILE] [--figures FILE] [--port-count N]\n"
+        "                       [--blocking-target PERCENT]\n"
         "\n"
         "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
         "\n"
@@ -167,11 +171,16 @@ QString reportCommandHelp() {
         "What to report:\n"
         "  --day YYYY-MM-DD      the local day to load\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
-        "                        port-time-use, raw-port-data (with --table only) or all\n"
+        "                        port-time-use, capacity, raw-port-data (with --table\n"
+        "                        only) or all\n"
         "  --from HH:MM          start of the time window of call-distribution and\n"
         "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
         "  --time-zone ZONE      IANA time zone of the day and of all times\n"
         "                        (default: the system's zone)\n"
+        "  --port-count N        capacity: the number of ports to measure against\n"
+        "                        (default: the ports in the source's port list)\n"
+        "  --blocking-target P   capacity: the Erlang-B blocking target in percent for the\n"
+        "                        ports-needed figure (default 1)\n"
         "\n"
         "Output:\n"
         "  --summary             the summary CSV, as the summary window saves it (default)\n"
@@ -183,6 +192,12 @@ QString reportCommandHelp() {
         "  --chart FILE          also draw the report's chart, unzoomed, as PNG, BMP or PDF\n"
         "                        (by extension); with --report all a folder that receives\n"
         "                        NAME.png per report\n"
+        "  --figures FILE        also write the capacity figures as name,value lines:\n"
+        "                        port_count, day_seconds, peak_busy_ports, peak_time,\n"
+        "                        busy_hour_start, busy_hour_end, busy_hour_erlangs,\n"
+        "                        all_busy_seconds, all_busy_share,\n"
+        "                        server_zero_available_minutes, blocking_target,\n"
+        "                        blocking_at_port_count, ports_needed\n"
         "  -h, --help            this text\n"
         "  --version             the program's version\n"
         "\n"
@@ -224,8 +239,12 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     const QCommandLineOption chart = valueOption("chart", "FILE");
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption figures = valueOption("figures", "FILE");
+    const QCommandLineOption portCount = valueOption("port-count", "N");
+    const QCommandLineOption blockingTarget = valueOption("blocking-target", "PERCENT");
     parser.addOptions({backup, server, port, login, odbcTemplate, passwordStdin, day, report, from,
-                       to, zone, table, summary, output, chart, help, version});
+                       to, zone, table, summary, output, chart, help, version, figures, portCount,
+                       blockingTarget});
 
     if (!parser.parse(arguments)) {
         return fail(parser.errorText());
@@ -332,7 +351,7 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (o.targets.empty()) {
             return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
                                        "call-traffic, call-distribution, port-time-use, "
-                                       "raw-port-data or all")
+                                       "capacity, raw-port-data or all")
                             .arg(name));
         }
         if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
@@ -391,6 +410,31 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (!o.all && !hasChartExtension(o.chart)) {
             return fail(QStringLiteral("--chart '%1' must end in .png, .bmp or .pdf").arg(o.chart));
         }
+    }
+
+    if (parser.isSet(figures)) {
+        o.figures = parser.value(figures);
+        if (o.figures.isEmpty()) {
+            return fail(QStringLiteral("--figures needs a path"));
+        }
+    }
+    if (parser.isSet(portCount)) {
+        bool ok = false;
+        o.portCount = parser.value(portCount).toInt(&ok);
+        if (!ok || o.portCount < 1) {
+            return fail(QStringLiteral("--port-count '%1' is not a number of ports (1 or more)")
+                            .arg(parser.value(portCount)));
+        }
+    }
+    if (parser.isSet(blockingTarget)) {
+        bool ok = false;
+        const double percent = parser.value(blockingTarget).toDouble(&ok);
+        if (!ok || !(percent > 0 && percent < 100)) {
+            return fail(QStringLiteral("--blocking-target '%1' is not a percentage between 0 "
+                                       "and 100 (e.g. 1 for 1%)")
+                            .arg(parser.value(blockingTarget)));
+        }
+        o.blockingTarget = percent / 100;
     }
 
     parsed.action = ParsedCommandLine::Action::Run;
@@ -457,6 +501,8 @@ ReportExit Run::exec() {
         return ReportExit::OutputFailed;
     }
     Session session(m_io.installDir, scratch.path(), localDb, prompt, LocalZone(m_options.zone));
+    session.capacityPortCount = m_options.portCount;
+    session.blockingTarget = m_options.blockingTarget;
 
     if (serverPassword) {
         m_serverPassword = *serverPassword;
@@ -552,6 +598,12 @@ ReportExit Run::exec() {
             }
             file.close();
             file.remove();
+        }
+    }
+    if (!m_options.figures.isEmpty()) {
+        const ReportTable capacity = runReport(session, ReportKind::Capacity);
+        if (!writeBytes(m_options.figures, capacityFiguresCsvBytes(capacity.capacity.figures))) {
+            result = ReportExit::OutputFailed;
         }
     }
     if (m_options.output.isEmpty()) {
@@ -651,7 +703,12 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
                 return tableCsvBytes(table.callDistribution);
             case ReportKind::PortTimeUse:
                 return tableCsvBytes(table.portTimeUsage);
+            case ReportKind::Capacity:
+                return tableCsvBytes(table.capacity.minutes);
         }
+    }
+    if (*kind == ReportKind::Capacity) {
+        return summaryCsvBytes(condenseCapacity(table.capacity));
     }
     // The summary is read back from the stored table, as the summary window reads it.
     QString why;

@@ -16,12 +16,13 @@ class QIODevice;
 
 namespace tarvelin {
 
-/** What tarvelin-report can produce: the four reports and the loaded RawPortData. */
+/** What tarvelin-report can produce: the reports and the loaded RawPortData. */
 enum class ReportTarget {
     PortAvailability,
     CallTraffic,
     CallDistribution,
     PortTimeUse,
+    Capacity,
     RawPortData
 };
 
@@ -61,6 +62,11 @@ struct ReportOptions {
     QString output;
     /** Empty: no chart. With "all", a folder. */
     QString chart;
+    /** The capacity figures as name,value lines; empty: none. */
+    QString figures;
+    /** The capacity report's port count (0: the port list) and Erlang-B blocking target. */
+    int portCount = 0;
+    double blockingTarget = 0.01;
 };
 
 struct ParsedCommandLine {

@@ -161,4 +161,40 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
     return csv.bytes();
 }
 
+QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
+    CsvBuilder csv(names({"Minute", "HighestBusy", "LowestBusy", "MeanBusy", "CallsStarted"}));
+    for (const CapacityMinute& r : rows) {
+        csv.line({num(r.minute), csvNumber(r.highest), csvNumber(r.lowest),
+                  r.mean ? QString::number(*r.mean, 'f', 4) : QString(), num(r.callsStarted)});
+    }
+    return csv.bytes();
+}
+
+QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
+    const auto clock = [](const QTime& time) {
+        return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
+    };
+    const auto real = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    CsvBuilder csv(names({"Name", "Value"}));
+    const std::pair<const char*, QString> figures[] = {
+        {"port_count", num(f.portCount)},
+        {"day_seconds", num(f.daySeconds)},
+        {"peak_busy_ports", num(f.peakBusy)},
+        {"peak_time", f.peakUtc ? clock(f.peakTime) : QString()},
+        {"busy_hour_start", f.busyHourStartUtc ? clock(f.busyHourStart) : QString()},
+        {"busy_hour_end", f.busyHourStartUtc ? clock(f.busyHourEnd) : QString()},
+        {"busy_hour_erlangs", real(f.busyHourErlangs, 4)},
+        {"all_busy_seconds", num(f.allBusySeconds)},
+        {"all_busy_share", real(f.allBusyShare, 6)},
+        {"server_zero_available_minutes", num(f.serverZeroMinutes)},
+        {"blocking_target", real(f.blockingTarget, 4)},
+        {"blocking_at_port_count", real(f.blockingAtPortCount, 8)},
+        {"ports_needed", num(f.portsNeeded)},
+    };
+    for (const auto& [name, value] : figures) {
+        csv.line({QString::fromLatin1(name), value});
+    }
+    return csv.bytes();
+}
+
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RawPortRecord.h"
+#include "reports/Capacity.h"
 #include "reports/ReportTables.h"
 
 #include <QByteArray>
@@ -24,6 +25,11 @@ QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows);
 QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows);
 QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows);
 QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows);
+/** The capacity report per minute: Minute, HighestBusy, LowestBusy, MeanBusy, CallsStarted;
+    a minute without seconds (skipped by the clock) has empty busy fields. */
+QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows);
+/** The capacity report's figures as "name,value" lines after a "Name,Value" header. */
+QByteArray capacityFiguresCsvBytes(const CapacityFigures& figures);
 
 /** One field, quoted when it holds a comma, a quote, CR or LF; NUL characters dropped. */
 QString csvField(const QString& text);

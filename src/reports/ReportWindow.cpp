@@ -102,6 +102,10 @@ void ReportWindow::addToTopRow(QWidget* widget) {
     m_topRow->insertWidget(m_topRow->count() - 1, widget, 0, Qt::AlignBottom);
 }
 
+void ReportWindow::addBelowChart(QWidget* widget) {
+    centralWidget()->layout()->addWidget(widget);
+}
+
 QMenu* ReportWindow::addMenu(const QString& name, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);

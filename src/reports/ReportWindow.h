@@ -93,6 +93,8 @@ protected:
                             bool checked);
     /** A control beside the series boxes. */
     void addToTopRow(QWidget* widget);
+    /** A control under the scroll bar (the capacity figures). */
+    void addBelowChart(QWidget* widget);
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name = {});

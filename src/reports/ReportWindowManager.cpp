@@ -3,6 +3,7 @@
 #include "reports/SummaryLauncher.h"
 #include "reports/frmCallDistribution.h"
 #include "reports/frmCallTraffic.h"
+#include "reports/frmCapacity.h"
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
 
@@ -65,9 +66,13 @@ void ReportWindowManager::openPortTimeUse(const TimeRangeSource& range) {
              [&] { return new frmPortTimeUse(m_session, m_progress, m_anchor, range); });
 }
 
+void ReportWindowManager::openCapacity() {
+    openOnce(m_capacity, [this] { return new frmCapacity(m_session, m_progress, m_anchor); });
+}
+
 void ReportWindowManager::closeAll() {
     for (QPointer<QWidget>* w :
-         {&m_portAvailability, &m_callTraffic, &m_callDistribution, &m_portTimeUse}) {
+         {&m_portAvailability, &m_callTraffic, &m_callDistribution, &m_portTimeUse, &m_capacity}) {
         delete w->data();
         *w = nullptr;
     }
@@ -85,6 +90,9 @@ QWidget* ReportWindowManager::callDistribution() const {
 }
 QWidget* ReportWindowManager::portTimeUse() const {
     return m_portTimeUse;
+}
+QWidget* ReportWindowManager::capacity() const {
+    return m_capacity;
 }
 
 }  // namespace tarvelin

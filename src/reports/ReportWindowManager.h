@@ -31,6 +31,7 @@ public:
     void openCallTraffic();
     void openCallDistribution(const TimeRangeSource& range);
     void openPortTimeUse(const TimeRangeSource& range);
+    void openCapacity();
     void closeAll();
 
     /** The open windows, for tests and for the language switch. */
@@ -38,6 +39,7 @@ public:
     QWidget* callTraffic() const;
     QWidget* callDistribution() const;
     QWidget* portTimeUse() const;
+    QWidget* capacity() const;
 
 private:
     Session& m_session;
@@ -47,6 +49,7 @@ private:
     QPointer<QWidget> m_callTraffic;
     QPointer<QWidget> m_callDistribution;
     QPointer<QWidget> m_portTimeUse;
+    QPointer<QWidget> m_capacity;
 };
 
 }  // namespace tarvelin

@@ -11,6 +11,7 @@
 #include "reports/ReportWindowManager.h"
 #include "reports/frmCallDistribution.h"
 #include "reports/frmCallTraffic.h"
+#include "reports/frmCapacity.h"
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
 #include "support/BackupFixture.h"
@@ -143,6 +144,7 @@ private slots:
     void reportToStandardOutput();
     void allWritesOneFilePerReport_data();
     void allWritesOneFilePerReport();
+    void capacityFigures();
     void timeWindowOfPerPortReports();
     void dayOnDaylightSavingChange();
     void outputFileReplacedWhole();
@@ -236,7 +238,7 @@ void tst_ReportCli::reportToStandardOutput_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("form");
     for (const char* report :
-         {"port-availability", "call-traffic", "call-distribution", "port-time-use"}) {
+         {"port-availability", "call-traffic", "call-distribution", "port-time-use", "capacity"}) {
         for (const char* form : {"summary", "table"}) {
             QTest::addRow("%s-%s", report, form)
                 << QString::fromLatin1(report) << QString::fromLatin1(form);
@@ -261,7 +263,8 @@ void tst_ReportCli::allWritesOneFilePerReport_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("reports");
     const QStringList four = {QStringLiteral("port-availability"), QStringLiteral("call-traffic"),
-                              QStringLiteral("call-distribution"), QStringLiteral("port-time-use")};
+                              QStringLiteral("call-distribution"), QStringLiteral("port-time-use"),
+                              QStringLiteral("capacity")};
     QTest::newRow("summary") << QStringLiteral("summary") << four;
     QTest::newRow("table") << QStringLiteral("table")
                            << (QStringList(four) << QStringLiteral("raw-port-data"));
@@ -286,6 +289,21 @@ void tst_ReportCli::allWritesOneFilePerReport() {
     }
     wanted.sort();
     QCOMPARE(written, wanted);
+}
+
+void tst_ReportCli::capacityFigures() {
+    // Two ports and a 5% target: both are busy from 08:01:00 to 08:02:30 and from 13:40 to
+    // 13:41, 150 seconds.
+    QTemporaryDir dir;
+    const QString figures = dir.filePath(QStringLiteral("figures.csv"));
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("capacity")
+                                      << QStringLiteral("--port-count") << QStringLiteral("2")
+                                      << QStringLiteral("--blocking-target")
+                                      << QStringLiteral("5") << QStringLiteral("--figures")
+                                      << figures);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(readFile(figures), QStringLiteral("capacity-figures.csv")));
+    QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
 }
 
 void tst_ReportCli::timeWindowOfPerPortReports() {
@@ -377,6 +395,14 @@ void tst_ReportCli::failures_data() {
                                              QStringLiteral("--time-zone"),
                                              QStringLiteral("Mars/Olympus")}
                               << 2 << QStringLiteral("--time-zone 'Mars/Olympus'");
+    QTest::newRow("bad port count") << (QStringList(good) << report << QStringLiteral("capacity")
+                                                          << QStringLiteral("--port-count")
+                                                          << QStringLiteral("0"))
+                                    << 2 << QStringLiteral("--port-count '0'");
+    QTest::newRow("bad blocking target")
+        << (QStringList(good) << report << QStringLiteral("capacity")
+                              << QStringLiteral("--blocking-target") << QStringLiteral("100"))
+        << 2 << QStringLiteral("--blocking-target '100'");
     QTest::newRow("raw summary") << (QStringList(good) << report << QStringLiteral("raw-port-data"))
                                  << 2 << QStringLiteral("raw-port-data has no summary");
     QTest::newRow("all to stdout") << (QStringList(good) << report << QStringLiteral("all")) << 2
@@ -735,6 +761,7 @@ void tst_ReportCli::chartIsTheWindowsPicture_data() {
     QTest::newRow("call traffic") << QStringLiteral("call-traffic");
     QTest::newRow("call distribution") << QStringLiteral("call-distribution");
     QTest::newRow("port time use") << QStringLiteral("port-time-use");
+    QTest::newRow("capacity") << QStringLiteral("capacity");
 }
 
 void tst_ReportCli::chartIsTheWindowsPicture() {
@@ -765,6 +792,8 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
         window = std::make_unique<frmPortAvailability>(session, progress, nullptr);
     } else if (report == QLatin1String("call-traffic")) {
         window = std::make_unique<frmCallTraffic>(session, progress, nullptr);
+    } else if (report == QLatin1String("capacity")) {
+        window = std::make_unique<frmCapacity>(session, progress, nullptr);
     } else if (report == QLatin1String("call-distribution")) {
         window = std::make_unique<frmCallDistribution>(session, progress, nullptr, wholeDay);
     } else {

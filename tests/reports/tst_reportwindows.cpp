@@ -7,6 +7,7 @@
 #include "reports/SummaryLauncher.h"
 #include "reports/frmCallDistribution.h"
 #include "reports/frmCallTraffic.h"
+#include "reports/frmCapacity.h"
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
 #include "support/RecordingProgress.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -178,6 +180,10 @@ QWidget* open(Fixture& fx, const QString& which) {
         fx.reports->openCallTraffic();
         return fx.reports->callTraffic();
     }
+    if (which == QLatin1String("frmCapacity")) {
+        fx.reports->openCapacity();
+        return fx.reports->capacity();
+    }
     if (which == QLatin1String("frmCallDistribution")) {
         fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
         return fx.reports->callDistribution();
@@ -188,7 +194,8 @@ QWidget* open(Fixture& fx, const QString& which) {
 
 const QStringList kWindows = {
     QStringLiteral("frmPortAvailability"), QStringLiteral("frmCallTraffic"),
-    QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse")};
+    QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse"),
+    QStringLiteral("frmCapacity")};
 
 }  // namespace
 
@@ -212,6 +219,7 @@ private slots:
     void portOrder();
     void hoverNamesTheMinuteAndValues();
     void siteZoneIsNamed();
+    void capacityShowsTheDaysFigures();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -242,14 +250,20 @@ void tst_ReportWindows::seriesBoxesMatchTheLegend() {
     for (const auto& [box, check] : w->seriesBoxes()) {
         check->setChecked(true);
     }
-    const QStringList all = chart->legendLabels();
+    QStringList all = chart->legendLabels();
+    if (chart->model().band) {
+        all.removeAll(chart->model().band->name);  // the shaded busy hour has no box
+    }
     QCOMPARE(all.size(), int(chart->model().series.size()));
     QCOMPARE(int(w->seriesBoxes().size()), all.size());
     QSet<int> driven;
     for (const auto& [box, check] : w->seriesBoxes()) {
         QVERIFY(check->objectName().endsWith(QStringLiteral("_%1").arg(box)));
         check->click();
-        const QStringList without = chart->legendLabels();
+        QStringList without = chart->legendLabels();
+        if (chart->model().band) {
+            without.removeAll(chart->model().band->name);
+        }
         QCOMPARE(without.size(), all.size() - 1);
         const int series = w->seriesOfBox(box);
         QVERIFY(!without.contains(chart->model().series[series].name));
@@ -617,6 +631,32 @@ void tst_ReportWindows::siteZoneIsNamed() {
     QVERIFY(!chartOf(local.reports->callTraffic())->header().contains(QLatin1Char('(')));
 }
 
+void tst_ReportWindows::capacityShowsTheDaysFigures() {
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeMWI, 602, 120);
+    fx.reports->openCapacity();
+    auto* w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    QVERIFY(w);
+    const ChartModel& model = w->Chart2D1->model();
+    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
+    QVERIFY(model.band);
+    QCOMPARE(model.series[0].values[602], 2.0);
+    QCOMPARE(model.series[1].values[0], 2.0);  // the port count
+    QVERIFY(w->lblFigures->text().startsWith(
+        QStringLiteral("Peak 2 of 2 ports busy at 10:02:00. Busy hour ")));
+    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 120 s.")));
+
+    // The port count setting replaces the port list's size.
+    fx.reports->closeAll();
+    fx.session->capacityPortCount = 5;
+    fx.reports->openCapacity();
+    w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 0 s.")));
+    QCOMPARE(w->Chart2D1->model().series[1].values[0], 5.0);
+}
+
 void tst_ReportWindows::yAxisSetToTotalTime() {
     Fixture fx;
     fx.addPorts(4);
@@ -646,6 +686,7 @@ void tst_ReportWindows::nothingLoaded_data() {
     QTest::newRow("call traffic") << kWindows[1] << "CallTraffic" << 1440;
     QTest::newRow("call distribution") << kWindows[2] << "CallDistribution" << 0;
     QTest::newRow("port time use") << kWindows[3] << "PortTimeUsage" << 0;
+    QTest::newRow("capacity") << kWindows[4] << "PortAvailability" << 0;
 }
 
 void tst_ReportWindows::nothingLoaded() {
@@ -658,7 +699,9 @@ void tst_ReportWindows::nothingLoaded() {
     QCOMPARE(fx.prompt.texts(), QStringList{noCallsLoadedMessage()});
     QCOMPARE(tableRowCount(fx.db.database(), table), rows);
     ReportChart* chart = chartOf(w);
-    QCOMPARE(chart->model().categoryCount(), rows);
+    if (window != kWindows[4]) {
+        QCOMPARE(chart->model().categoryCount(), rows);
+    }
     QVERIFY(!chart->model().peak);
     QVERIFY(!fx.progress.visible);
 }
