@@ -57,6 +57,9 @@ QString percentText(double share) {
     if (percent == 0) {
         return QStringLiteral("0%");
     }
+    if (std::abs(percent) < 0.000001) {
+        return QStringLiteral("less than 0.000001%");
+    }
     // Three significant digits, never an exponent, at most six decimals.
     const int decimals = std::clamp(2 - int(std::floor(std::log10(std::abs(percent)))), 0, 6);
     QString text = QString::number(percent, 'f', decimals);

@@ -245,6 +245,7 @@ void tst_Capacity::figuresInWords() {
     QCOMPARE(percentText(0.01), QStringLiteral("1%"));
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
     QCOMPARE(percentText(0.0123), QStringLiteral("1.23%"));
+    QCOMPARE(percentText(1e-25), QStringLiteral("less than 0.000001%"));
 }
 
 QTEST_APPLESS_MAIN(tst_Capacity)

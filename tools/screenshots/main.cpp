@@ -165,12 +165,13 @@ int main(int argc, char* argv[]) {
     reports.openCallTraffic();
     reports.openCallDistribution(wholeDay);
     reports.openPortTimeUse(wholeDay);
+    reports.openCapacity();
     const auto file = [&](const QWidget* w, const char* suffix) {
         return out.filePath(QStringLiteral("%1-%2%3.png")
                                 .arg(prefix, w->objectName(), QString::fromLatin1(suffix)));
     };
     for (QWidget* w : {reports.portAvailability(), reports.callTraffic(),
-                       reports.callDistribution(), reports.portTimeUse()}) {
+                       reports.callDistribution(), reports.portTimeUse(), reports.capacity()}) {
         save(w, file(w, ""));
         w->resize(1920, 1080);
         save(w, file(w, "-1920x1080"));
@@ -187,12 +188,16 @@ int main(int argc, char* argv[]) {
     auto* distribution = qobject_cast<frmCallDistribution*>(reports.callDistribution());
     distribution->setPortOrder(PortOrder::Busiest);
     save(distribution, file(distribution, "-busiest-1920x1080"));
+    auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.capacity());
+    capacity->mnuZoom_Click(0);
+    save(capacity, file(capacity, "-whole-day-1920x1080"));
     auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.portTimeUse());
     timeUse->resize(timeUse->minimumSize());
     save(timeUse, file(timeUse, "-minimum"));
 
     for (ReportKind kind : {ReportKind::PortAvailability, ReportKind::CallTraffic,
-                            ReportKind::CallDistribution, ReportKind::PortTimeUse}) {
+                            ReportKind::CallDistribution, ReportKind::PortTimeUse,
+                            ReportKind::Capacity}) {
         showSummaryWindow(kind, session, &anchor);
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
