@@ -39,7 +39,7 @@ void RemoteConnectionController::reportError(int number, const QString& descript
                       .arg(description, QString::fromLatin1(routine)));
 }
 
-void RemoteConnectionController::Form_Load() {
+void RemoteConnectionController::fillFields() {
     m_saved.InitServerInfoDB();
     bAttemptConnect = false;
     ReadRegistryData();

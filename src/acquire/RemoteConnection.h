@@ -43,21 +43,22 @@ public:
     RemoteConnectionController(DataSource& source, Prompt& prompt, QSettings& settings,
                                QString installDir, QString dataDir, QString userName);
 
-    /** Form_Load: prepares the saved server list and fills the fields (settings, then the
-        newest saved server of this user, which wins). */
-    void Form_Load();
-    /** Form_Activate: the first empty of server, port and login, else the password. */
+    /** Prepares the saved server list and fills the fields (settings, then the newest saved
+        server of this user, which wins). */
+    void fillFields();
+    /** Where the cursor goes when the dialog shows: the first empty of server, port and
+        login, else the password. */
     Field focusField() const;
-    /** txtServer_Click: fills login, port and password of a saved server. */
+    /** A saved server chosen from the list: fills its login, port and password. */
     void serverChosen(const QString& server);
-    /** txtPort_Validate: false (message shown, port emptied) when the port is not a number. */
+    /** False (message shown, port emptied) when the port typed is not a number. */
     bool validatePort();
-    /** cmdConnect_Click: checks the fields, keeps the last server and port in the settings,
+    /** The Connect button: checks the fields, keeps the last server and port in the settings,
         closes an open source and opens the reporting database; a login that works is saved
         in the server list (password to the keyring). On failure the message is shown,
         the list is left unchanged and bAttemptConnect is left as it was. */
     ConnectResult connect();
-    /** cmdCancel_Click. */
+    /** The Cancel button. */
     void cancel() { bAttemptConnect = false; }
 
     /** The fields as typed. */

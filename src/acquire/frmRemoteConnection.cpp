@@ -94,8 +94,7 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     connect(txtServer, &QComboBox::activated, this, &frmRemoteConnection::txtServer_Click);
     txtPort->installEventFilter(this);
 
-    // Form_Load
-    m_controller.Form_Load();
+    m_controller.fillFields();
     pushFields();
     if (parent != nullptr) {
         move(parent->geometry().topLeft());
@@ -153,10 +152,10 @@ void frmRemoteConnection::pushFields() {
 
 void frmRemoteConnection::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Form_Activate();
+    focusFirstEmptyField();
 }
 
-void frmRemoteConnection::Form_Activate() {
+void frmRemoteConnection::focusFirstEmptyField() {
     pullFields();
     widgetFor(m_controller.focusField())->setFocus(Qt::OtherFocusReason);
 }

@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Activate();
+    void focusFirstEmptyField();
     void txtServer_Click(int index);
     void pullFields();
     void pushFields();

@@ -227,11 +227,6 @@ WallSeconds LocalZone::localToUtc(WallSeconds local) const {
     return local - before;  // inside a gap: the offset in force before the change
 }
 
-QDateTime LocalZone::UTCToLocalTime(const QDateTime& utc) const {
-    const WallSeconds local = utcToLocal(utc.toSecsSinceEpoch());
-    return QDateTime(wallDate(local), wallTime(local), m_zone);
-}
-
 QDateTime LocalZone::LocalTimeToUTC(const QDateTime& local) const {
     const WallSeconds utc = localToUtc(toWallSeconds(local.date(), local.time()));
     return utcDateTime(utc);

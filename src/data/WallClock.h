@@ -54,10 +54,7 @@ public:
     WallSeconds utcToLocal(WallSeconds utc) const;
     WallSeconds localToUtc(WallSeconds local) const;
 
-    /** UTCToLocalTime: \a utc as a date-time in UTC; the result carries the local clock
-        reading (its time zone is this zone). Whole seconds. */
-    QDateTime UTCToLocalTime(const QDateTime& utc) const;
-    /** LocalTimeToUTC: the clock reading of \a local (its date and time fields, whatever
+    /** The clock reading of \a local (its date and time fields, whatever
         its zone) taken as local time; the result is in UTC. Whole seconds. */
     QDateTime LocalTimeToUTC(const QDateTime& local) const;
 

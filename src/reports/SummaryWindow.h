@@ -25,7 +25,7 @@ class SummaryWindow : public QMainWindow {
 public:
     SummaryWindow(ReportKind kind, Session& session, QWidget* parent = nullptr);
 
-    /** Form_Load: reads the result table from PortData.mdb and fills the grid. */
+    /** Reads the result table (or runs the capacity report) and fills the grid. */
     void load();
 
     ReportKind kind() const { return m_kind; }

@@ -108,10 +108,10 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
     layout->addLayout(bottom);
     setMinimumWidth(420);
 
-    Form_Load();
+    fill();
 }
 
-void frmAbout::Form_Load() {
+void frmAbout::fill() {
     lblVersion->setText(modLocalize::strVersionLabel());
     modLocalize::InitalizeLanguages(m_languages, m_installDir,
                                     modLocalize::lUserDefaultLanguageID());

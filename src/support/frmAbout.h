@@ -42,7 +42,7 @@ public:
     QPushButton* cmdOK = nullptr;
 
 private:
-    void Form_Load();
+    void fill();
 
     QString m_installDir;
     modLocalize::LanguageState& m_languages;

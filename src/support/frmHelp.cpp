@@ -27,7 +27,7 @@ frmHelp::frmHelp(const QString& installDir, QWidget* parent)
 
     setMinimumSize(twips(kMinWidthTwips), twips(kMinHeightTwips));
     resize(twips(11000), twips(9600));
-    Form_Load();
+    showPage();
 }
 
 QUrl frmHelp::helpPageUrl(const QString& installDir) {
@@ -38,7 +38,7 @@ int frmHelp::twips(int value) const {
     return twipsToPixels(this, value);
 }
 
-void frmHelp::Form_Load() {
+void frmHelp::showPage() {
     const QUrl page = helpPageUrl(m_installDir);
     if (!QFileInfo(page.toLocalFile()).isFile()) {
         // What a browser would show: the page is missing, and where it was looked for.
@@ -54,10 +54,10 @@ void frmHelp::Form_Load() {
 
 void frmHelp::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    Form_Resize();
+    fitBrowser();
 }
 
-void frmHelp::Form_Resize() {
+void frmHelp::fitBrowser() {
     if (isMinimized()) {
         return;
     }

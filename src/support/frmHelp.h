@@ -35,8 +35,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Form_Load();
-    void Form_Resize();
+    void showPage();
+    void fitBrowser();
     int twips(int value) const;
 
     QString m_installDir;

@@ -57,7 +57,7 @@ private slots:
         RemoteConnectionController c(source, prompt, settings, folders.installDir(),
                                      folders.dataDir(),
                                      tarvelin::test::uniqueUser(QStringLiteral("ann")));
-        c.Form_Load();
+        c.fillFields();
         c.fields = goodLogin();
         QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Connected);
         QVERIFY(c.bAttemptConnect);
