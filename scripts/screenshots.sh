@@ -11,7 +11,13 @@ bin=$build/bin
 mkdir -p "$out"
 day=$(date -d yesterday +%F)
 "$bin/tarvelin-screenshots" --backup "$bin/SampleData.mdb" --day "$day" --out "$out" --name sample
-"$bin/tarvelin-screenshots" --backup "$bin/SampleData.mdb" --day "$day" --out "$out" \
+# 60 ports named as real servers name them: channel names, long dial-plan names, CJK names.
+sixty=$out/sixty-ports.mdb
+if [ ! -f "$sixty" ]; then
+  "$bin/tarvelin-sampledata" --out "$sixty" --template "$bin/RawServerData_clean.mdb" \
+      --ports 60 --dialout-ports 6 --start-date 2026-03-05 --days 1 --time-zone UTC >/dev/null
+fi
+"$bin/tarvelin-screenshots" --backup "$sixty" --day 2026-03-05 --time-zone UTC --out "$out" \
     --name real-names --real-names
 busy=$out/busy-250.mdb
 if [ ! -f "$busy" ]; then

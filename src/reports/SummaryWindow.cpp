@@ -224,7 +224,7 @@ void SummaryWindow::buildMenus() {
         object->setObjectName(QString::fromLatin1(name));
         return object;
     };
-    QMenu* file = named(menuBar()->addMenu(QStringLiteral("File")), "mnuFile");
+    QMenu* file = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
     QAction* save =
         named(file->addAction(QString::fromLatin1(m_layout.saveCaption)), m_layout.saveName);
     connect(save, &QAction::triggered, this, &SummaryWindow::saveToCsv);
@@ -232,7 +232,7 @@ void SummaryWindow::buildMenus() {
     QAction* exit = named(file->addAction(QStringLiteral("Exit")), "mnuExit");
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* help = named(menuBar()->addMenu(QStringLiteral("Help")), m_layout.helpMenuName);
+    QMenu* help = named(menuBar()->addMenu(QStringLiteral("&Help")), m_layout.helpMenuName);
     QAction* helpItem = named(help->addAction(QStringLiteral("Help")), m_layout.helpItemName);
     connect(helpItem, &QAction::triggered, this, &SummaryWindow::showHelp);
     help->addSeparator();

@@ -196,11 +196,11 @@ void TestSummaryWindows::gridAndMenus() {
 
     auto* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
-    QCOMPARE(file->title(), QStringLiteral("File"));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
     QCOMPARE(menuTexts(file), fileMenu);
     auto* help = window.findChild<QMenu*>(helpMenuName);
     QVERIFY(help);
-    QCOMPARE(help->title(), QStringLiteral("Help"));
+    QCOMPARE(help->title(), QStringLiteral("&Help"));
     QCOMPARE(menuTexts(help), helpMenu);
     QCOMPARE(window.menuBar()->actions().size(), 2);
 }
