@@ -182,31 +182,8 @@ void ChartPainter::layOut() {
         const double rowHeight = std::max(fm.lineSpacing(), 12.0);
         std::vector<std::vector<LegendItem>> rows(1);
         std::vector<double> rowWidths(1, 0);
-        for (int s = 0; s < int(m_model.series.size()); ++s) {
-            const ChartSeries& series = m_model.series[s];
-            if (!m_view.isShown(s) || series.name.isEmpty()) {
-                continue;
-            }
-            LegendItem item;
-            item.text = series.name;
-            item.rgb = series.rgb;
-            item.line = series.style == SeriesStyle::Line;
-            const double itemWidth = 20 + fm.horizontalAdvance(series.name);
-            double& rowWidth = rowWidths.back();
-            if (!rows.back().empty() && rowWidth + 18 + itemWidth > available) {
-                rows.emplace_back();
-                rowWidths.push_back(0);
-            }
-            const double x = rows.back().empty() ? 0 : rowWidths.back() + 18;
-            item.swatch = QRectF(x, 0, 14, 10);
-            item.textAt = QPointF(x + 20, 0);
-            rows.back().push_back(item);
-            rowWidths.back() = x + itemWidth;
-        }
-        if (m_model.band && !m_model.band->name.isEmpty()) {
-            LegendItem item;
-            item.text = m_model.band->name;
-            item.rgb = m_model.band->rgb;
+        // Items flow left to right and wrap to a new row when the next would not fit.
+        const auto place = [&](LegendItem item) {
             const double itemWidth = 20 + fm.horizontalAdvance(item.text);
             if (!rows.back().empty() && rowWidths.back() + 18 + itemWidth > available) {
                 rows.emplace_back();
@@ -217,6 +194,15 @@ void ChartPainter::layOut() {
             item.textAt = QPointF(x + 20, 0);
             rows.back().push_back(item);
             rowWidths.back() = x + itemWidth;
+        };
+        for (int s = 0; s < int(m_model.series.size()); ++s) {
+            const ChartSeries& series = m_model.series[s];
+            if (m_view.isShown(s) && !series.name.isEmpty()) {
+                place({{}, {}, series.name, series.rgb, series.style == SeriesStyle::Line});
+            }
+        }
+        if (m_model.band && !m_model.band->name.isEmpty()) {
+            place({{}, {}, m_model.band->name, m_model.band->rgb, false});
         }
         double y = top;
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -286,8 +272,7 @@ void ChartPainter::layOut() {
         }
         const int firstMinute = int(std::ceil(m_view.first / step)) * step;
         for (int m = firstMinute; m <= m_view.last + 1e-9; m += step) {
-            const int minute = m_model.keys.empty() ? m : m;
-            m_labels.push_back({xAt(m), minuteText(minute)});
+            m_labels.push_back({xAt(m), minuteText(m)});
         }
     } else {
         // Port names: whole when they fit across, else upright, shortened in the middle to a
@@ -350,13 +335,11 @@ void ChartPainter::layOut() {
         m_yTitleRect.setTop(m_plot.top());
         m_yTitleRect.setHeight(m_plot.height());
     }
-    // Labels were placed before rounding: shift them with the plot.
-    const double shift = m_plot.left() - left;
+    // Labels were placed before the plot was rounded to whole pixels: move them with it.
     const double scale = m_plot.width() / plotWidth;
     for (Label& label : m_labels) {
         label.x = m_plot.left() + (label.x - left) * scale;
     }
-    (void)shift;
 }
 
 double ChartPainter::xOf(double category) const {
