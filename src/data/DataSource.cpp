@@ -55,6 +55,14 @@ bool DataSource::openBackup(const QString& path, QString* error) {
             return false;
         }
     }
+    {
+        // Reads map the file's pages instead of copying each into SQLite's own cache; pages
+        // beyond the mapping still go through a cache sized for one day's read. Failing
+        // either setting only costs speed.
+        QSqlQuery tune(database());
+        tune.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kBackupMapBytes));
+        tune.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kBackupCacheKiB));
+    }
     m_dialect = SourceDialect::LocalFile;
     m_filePath = path;
     return true;
