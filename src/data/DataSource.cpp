@@ -56,11 +56,10 @@ bool DataSource::openBackup(const QString& path, QString* error) {
         }
     }
     {
-        // Reads map the file's pages instead of copying each into SQLite's own cache; pages
-        // beyond the mapping still go through a cache sized for one day's read. Failing
-        // either setting only costs speed.
+        // No memory-mapped reads: a large day is read by one scan, which copies each page
+        // once, while mapped pages would all count as the program's resident memory.
+        // Failing this setting only costs speed.
         QSqlQuery tune(database());
-        tune.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kBackupMapBytes));
         tune.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kBackupCacheKiB));
     }
     m_dialect = SourceDialect::LocalFile;

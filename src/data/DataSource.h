@@ -33,9 +33,8 @@ SourceDialect dialectFromSourceText(const QString& sourceText);
  */
 class DataSource {
 public:
-    /** How much of a backup file its read-only connection maps into memory, and the size of
-        its page cache for whatever lies beyond. */
-    static constexpr qint64 kBackupMapBytes = 0;
+    /** The page cache of a backup's read-only connection: room for the index and table
+        pages of a day read through the index. */
     static constexpr int kBackupCacheKiB = 16 * 1024;
 
     explicit DataSource(QString connectionName = QStringLiteral("cnDataSource"));
