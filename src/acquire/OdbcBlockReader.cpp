@@ -179,8 +179,10 @@ OdbcBlockReader::Result OdbcBlockReader::read(
         SQLULEN size = 0;
         SQLSMALLINT digits = 0;
         SQLSMALLINT nullable = 0;
-        if (!SQL_SUCCEEDED(SQLDescribeCol(stmt.h, SQLUSMALLINT(i + 1), nullptr, 0, nullptr,
-                                          &type, &size, &digits, &nullable))) {
+        SQLCHAR name[256];  // not needed, but some drivers fail without room for it
+        SQLSMALLINT nameLength = 0;
+        if (!SQL_SUCCEEDED(SQLDescribeCol(stmt.h, SQLUSMALLINT(i + 1), name, sizeof name,
+                                          &nameLength, &type, &size, &digits, &nullable))) {
             return refuse("describing a column");
         }
         Column& c = columns[i];
