@@ -87,7 +87,7 @@ bool BackupCallReader::prepare(Statement& q, const QByteArray& sql, const QByteA
 }
 
 std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QByteArray& start,
-                                                                      const QByteArray& end) {
+                                                                       const QByteArray& end) {
     if (m_forced) {
         return m_forced;
     }
@@ -169,11 +169,11 @@ BackupCallReader::Result BackupCallReader::readEvents(
         "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
         "PortsInUse FROM tbl_PortActivity";
     static const char* const where = " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
-    const QByteArray sql =
-        QByteArray(columns) + (access == Access::TableScan ? " NOT INDEXED" : "") + where +
-        (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
-         : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
-                                      : "");
+    const QByteArray sql = QByteArray(columns) +
+                           (access == Access::TableScan ? " NOT INDEXED" : "") + where +
+                           (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
+                            : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
+                                                         : "");
     Statement q;
     if (!prepare(q, sql, start, end)) {
         return fail(context);

@@ -301,11 +301,11 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     if (result != Read::Ok) {
         return readFailed(why);
     }
-    session.source.noteRead(
-        !reader ? BackupAccess::Choose
-        : reader->lastAccess() == BackupCallReader::Access::TableScan ? BackupAccess::TableScan
-                                                                      : BackupAccess::TimeIndex,
-        blocks ? ServerFetch::Blocks : ServerFetch::RowByRow);
+    session.source.noteRead(!reader ? BackupAccess::Choose
+                            : reader->lastAccess() == BackupCallReader::Access::TableScan
+                                ? BackupAccess::TableScan
+                                : BackupAccess::TimeIndex,
+                            blocks ? ServerFetch::Blocks : ServerFetch::RowByRow);
     reader.reset();  // ends the read transaction
 
     const SetAsideCounts& aside = pairer->setAside();

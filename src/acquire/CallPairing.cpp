@@ -54,8 +54,8 @@ std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::strin
         const auto index = static_cast<std::uint32_t>(m_slots[i]) - 1;
         const Key& k = m_keys[index];
         // Lengths are compared apart, so ("ab", "c") and ("a", "bc") stay two keys.
-        if (k.guidLength == guid.size() && k.portLength == port.size() &&
-            guidOf(index) == guid && portOf(index) == port) {
+        if (k.guidLength == guid.size() && k.portLength == port.size() && guidOf(index) == guid &&
+            portOf(index) == port) {
             return index;
         }
     }

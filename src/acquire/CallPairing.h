@@ -119,8 +119,7 @@ private:
         const Key& k = m_keys[key];
         return {m_bytes.data() + k.offset + k.guidLength, k.portLength};
     }
-    std::optional<std::uint32_t> keyOf(std::string_view guid, std::string_view port,
-                                       bool create);
+    std::optional<std::uint32_t> keyOf(std::string_view guid, std::string_view port, bool create);
     void grow();
 
     UtcWindow m_window;

@@ -69,7 +69,8 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     SQLINTEGER native = 0;
     SQLCHAR text[512] = {};
     SQLSMALLINT length = 0;
-    if (!SQL_SUCCEEDED(SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length))) {
+    if (!SQL_SUCCEEDED(
+            SQLGetDiagRec(type, handle, 1, state, &native, text, sizeof text, &length))) {
         return {};
     }
     return QString::fromUtf8(reinterpret_cast<const char*>(state)) + QStringLiteral(" ") +
@@ -137,8 +138,7 @@ OdbcBlockReader::Result OdbcBlockReader::read(
                                             : diagnostics(SQL_HANDLE_DBC, m_connection));
         return Result::Refused;
     };
-    if (!m_connection ||
-        !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &stmt.h))) {
+    if (!m_connection || !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &stmt.h))) {
         stmt.h = SQL_NULL_HSTMT;
         return refuse("allocating a statement");
     }
@@ -149,8 +149,7 @@ OdbcBlockReader::Result OdbcBlockReader::read(
     }
     // A driver may lower the row count (01S02): the count it keeps is read back.
     if (!SQL_SUCCEEDED(SQLSetStmtAttr(stmt.h, SQL_ATTR_ROW_ARRAY_SIZE,
-                                      reinterpret_cast<SQLPOINTER>(SQLULEN(m_rowsPerFetch)),
-                                      0))) {
+                                      reinterpret_cast<SQLPOINTER>(SQLULEN(m_rowsPerFetch)), 0))) {
         return refuse("rows per fetch");
     }
     SQLULEN rows = 0;
@@ -215,8 +214,8 @@ OdbcBlockReader::Result OdbcBlockReader::read(
         }
         c.values.resize(size_t(c.width) * rows);
         c.indicators.resize(rows);
-        if (!SQL_SUCCEEDED(SQLBindCol(stmt.h, SQLUSMALLINT(i + 1), target, c.values.data(),
-                                      c.width, c.indicators.data()))) {
+        if (!SQL_SUCCEEDED(SQLBindCol(stmt.h, SQLUSMALLINT(i + 1), target, c.values.data(), c.width,
+                                      c.indicators.data()))) {
             return refuse("binding a column");
         }
     }
@@ -248,8 +247,7 @@ OdbcBlockReader::Result OdbcBlockReader::read(
                 }
                 const auto* chars =
                     reinterpret_cast<const char16_t*>(c.values.data() + row * size_t(c.width));
-                keys[k] = QStringView(chars, qsizetype(length / SQLLEN(sizeof(SQLWCHAR))))
-                              .toUtf8();
+                keys[k] = QStringView(chars, qsizetype(length / SQLLEN(sizeof(SQLWCHAR)))).toUtf8();
                 *keyFields[k] = std::string_view(keys[k].constData(), size_t(keys[k].size()));
             }
             e.callType = wholeNumber(columns[1], row);

@@ -257,9 +257,8 @@ private slots:
         const BackupAccess choose = BackupAccess::Choose;
         const BackupAccess index = BackupAccess::TimeIndex;
         const BackupAccess scan = BackupAccess::TableScan;
-        for (const QString variant :
-             {QStringLiteral("time order"), QStringLiteral("shuffled"),
-              QStringLiteral("shuffled, no time index")}) {
+        for (const QString variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
+                                      QStringLiteral("shuffled, no time index")}) {
             const bool indexed = !variant.contains(QStringLiteral("no time index"));
             const auto row = [&](const char* day, int offset, BackupAccess a, BackupAccess u) {
                 QTest::newRow(qPrintable(variant + QStringLiteral(", ") + QLatin1String(day) +
@@ -284,7 +283,8 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QDate day = m_generated.firstDay.addDays(dayOffset);
 
-        const std::vector<RawPortRecord> expected = loadOf(m_orderedPath, day, BackupAccess::TimeIndex);
+        const std::vector<RawPortRecord> expected =
+            loadOf(m_orderedPath, day, BackupAccess::TimeIndex);
         QVERIFY2(expected.size() > 50, qPrintable(QString::number(expected.size())));
         Loaded l(path, "America/New_York");
         QVERIFY(l.ready);
@@ -341,8 +341,8 @@ private:
             return m_orderedPath;
         }
         const bool dropIndex = variant.contains(QStringLiteral("no time index"));
-        const QString path =
-            m_folders.path(dropIndex ? QStringLiteral("noindex.mdb") : QStringLiteral("shuffled.mdb"));
+        const QString path = m_folders.path(dropIndex ? QStringLiteral("noindex.mdb")
+                                                      : QStringLiteral("shuffled.mdb"));
         if (QFile::exists(path)) {
             return path;
         }

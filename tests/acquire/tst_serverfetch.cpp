@@ -181,9 +181,8 @@ private slots:
         QVERIFY(single);
         QCOMPARE(blocks->size(), single->size());
         QVERIFY(*blocks == *single);
-        const Row& odd = *std::find_if(blocks->begin(), blocks->end(), [](const Row& r) {
-            return r.port && r.port->empty();
-        });
+        const Row& odd = *std::find_if(blocks->begin(), blocks->end(),
+                                       [](const Row& r) { return r.port && r.port->empty(); });
         QCOMPARE(*odd.guid, std::string("P\xc3\xb6rt \xf0\x9f\x93\x9e"));
         QCOMPARE(*odd.callType, 1500000000);
         // The stored wall-clock reading, fraction dropped, never moved by a local zone.
@@ -197,21 +196,21 @@ private slots:
     // those rows the other way.
     void unreadableColumnsAreRefused_data() {
         QTest::addColumn<QByteArray>("sql");
-        QTest::newRow("number as text")
-            << QByteArray("SELECT callguid, calltype::text, createddatetime, portid, 1, 1 "
-                          "FROM tbl_portactivity");
-        QTest::newRow("time as text")
-            << QByteArray("SELECT callguid, calltype, createddatetime::text, portid, 1, 1 "
-                          "FROM tbl_portactivity");
-        QTest::newRow("fractional number")
-            << QByteArray("SELECT callguid, calltype, createddatetime, portid, 1.5, 1 "
-                          "FROM tbl_portactivity");
-        QTest::newRow("key longer than its buffer")
-            << QByteArray("SELECT repeat('x', 300), calltype, createddatetime, portid, 1, 1 "
-                          "FROM tbl_portactivity");
-        QTest::newRow("five columns")
-            << QByteArray("SELECT callguid, calltype, createddatetime, portid, 1 "
-                          "FROM tbl_portactivity");
+        QTest::newRow("number as text") << QByteArray(
+            "SELECT callguid, calltype::text, createddatetime, portid, 1, 1 "
+            "FROM tbl_portactivity");
+        QTest::newRow("time as text") << QByteArray(
+            "SELECT callguid, calltype, createddatetime::text, portid, 1, 1 "
+            "FROM tbl_portactivity");
+        QTest::newRow("fractional number") << QByteArray(
+            "SELECT callguid, calltype, createddatetime, portid, 1.5, 1 "
+            "FROM tbl_portactivity");
+        QTest::newRow("key longer than its buffer") << QByteArray(
+            "SELECT repeat('x', 300), calltype, createddatetime, portid, 1, 1 "
+            "FROM tbl_portactivity");
+        QTest::newRow("five columns") << QByteArray(
+            "SELECT callguid, calltype, createddatetime, portid, 1 "
+            "FROM tbl_portactivity");
         QTest::newRow("no such table") << QByteArray("SELECT * FROM no_such_table");
     }
 
