@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Times the headless report of one busy day against an administrator's hand-written
 # sqlite3 queries over the same backup, for days of 10,000, 100,000 and 500,000 calls on
-# 250 ports. See bench/README.md.
+# 250 ports, each stored twice: rows in time order and rows in shuffled order. Then, on the
+# largest day, the desktop program's load against the headless command, and the server
+# path against psql on a private stand-in server holding a day of 300,000 calls.
+# See bench/README.md.
 #
 #   bench/run.sh [--runs N] [--sizes "10000 100000 500000"] [--build DIR] [--cache DIR]
+#                [--server-calls N]   (0: no server run)
 #
 # Backups are generated once into the cache folder (default bench/data/) and reused.
 set -euo pipefail
@@ -14,6 +18,7 @@ runs=5
 sizes="10000 100000 500000"
 build="$root/build"
 cache="$here/data"
+server_calls=300000
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -21,7 +26,8 @@ while [ $# -gt 0 ]; do
     --sizes) sizes=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --cache) cache=$2; shift 2 ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    --server-calls) server_calls=$2; shift 2 ;;
+    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -35,10 +41,13 @@ for tool in "$generator" /usr/bin/time sqlite3; do
   fi
 done
 report="$bin/tarvelin-report"
-if [ ! -x "$report" ]; then
-  echo "run.sh: $report is not built (cmake --build build --target tarvelin-report)" >&2
-  exit 1
-fi
+desktop="$bin/tarvelin-desktopload"
+for tool in "$report" "$desktop"; do
+  if [ ! -x "$tool" ]; then
+    echo "run.sh: $tool is not built (cmake --build build --target $(basename "$tool"))" >&2
+    exit 1
+  fi
+done
 
 # One zone for every program, so the local day is the UTC day the reference queries.
 export TZ=UTC
@@ -46,7 +55,15 @@ day=2024-03-05
 next=2024-03-06
 mkdir -p "$cache"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvelin-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+standin_dir=
+cleanup() {
+  if [ -n "$standin_dir" ]; then
+    TARVELIN_STANDIN_DIR=$standin_dir TARVELIN_STANDIN_PORT=$port \
+      "$root/scripts/standin-server.sh" wipe >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 backup_for() {
   local calls=$1 file="$cache/busy-$1.mdb"
@@ -56,6 +73,40 @@ backup_for() {
       --busy-day "$day" --busy-calls "$calls" --time-zone UTC --seed 20240305 >&2
   fi
   echo "$file"
+}
+
+# The same rows stored in shuffled order, as a copy made by another tool can hold them; the
+# schema and its indexes stay as they are.
+shuffled_for() {
+  local calls=$1 ordered file="$cache/shuffled-$1.mdb"
+  ordered=$(backup_for "$calls")
+  if [ ! -s "$file" ]; then
+    echo "Writing $file (the rows of $ordered in shuffled order)..." >&2
+    cp "$ordered" "$file.tmp"
+    sqlite3 -bail "$file.tmp" >/dev/null <<'SQL'
+PRAGMA journal_mode = OFF;
+CREATE TEMP TABLE shuffled AS SELECT * FROM tbl_PortActivity ORDER BY random();
+DELETE FROM tbl_PortActivity;
+INSERT INTO tbl_PortActivity SELECT * FROM shuffled;
+DROP TABLE shuffled;
+VACUUM;
+SQL
+    mv "$file.tmp" "$file"
+  fi
+  echo "$file"
+}
+
+# The server reference: the load's self-join over the same window, as psql runs it.
+server_sql() {
+  cat >"$1" <<SQL
+SELECT c.callguid, c.calltype, c.createddatetime, c.portid, c.portsavailabletotakecalls,
+       c.portsinuse, h.createddatetime AS hanguptime
+FROM tbl_portactivity AS c INNER JOIN tbl_portactivity AS h ON c.callguid = h.callguid
+WHERE c.createddatetime >= '$day 00:00:00' AND c.createddatetime < '$next 00:00:00'
+  AND h.createddatetime >= '$day 00:00:00' AND h.createddatetime < '$next 00:00:00'
+  AND c.calltype <> 0 AND h.calltype = 0 AND c.portid = h.portid
+ORDER BY c.createddatetime, c.portid, c.callguid;
+SQL
 }
 
 # The reference: the load's self-join over the UTC window into a temporary table, then the
@@ -124,31 +175,109 @@ median() {  # column $1 of file $2
     if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-echo "Report command: tarvelin-report; reference: $(sqlite3 --version | cut -d' ' -f1) CLI;" \
-  "$runs alternating runs per size after one warm-up each; TZ=UTC."
-printf '%-8s %10s %10s %8s %10s %10s %9s %12s\n' calls "report s" "sqlite3 s" ratio \
-  "report cpu" "sqlite cpu" "cpu ratio" "report peak"
-for calls in $sizes; do
-  file=$(backup_for "$calls")
-  out_a="$work/a-$calls"
-  out_b="$work/b-$calls"
-  mkdir -p "$out_a" "$out_b"
-  reference_sql "$out_b" >"$work/ref-$calls.sql"
-  cmd_a=("$report" --backup "$file" --day "$day" --report all --table --output "$out_a")
-  cmd_b=(sqlite3 -init /dev/null "$file" ".read $work/ref-$calls.sql")
-  a="$work/a-$calls.txt"
-  b="$work/b-$calls.txt"
+# Times the two commands named by $4 and $5 (array names) in alternation, after one warm-up
+# each, into $2 and $3; prints one line: label $1, the medians of each, the medians of the
+# pairwise ratios (wall, then CPU) and the median peak memory of the first.
+compare() {
+  local label=$1 a=$2 b=$3
+  local -n first=$4 second=$5
   : >"$a"
   : >"$b"
-  timed /dev/null "${cmd_a[@]}"  # warm-up: both read the file into the page cache
-  timed /dev/null "${cmd_b[@]}"
+  timed /dev/null "${first[@]}"  # warm-up: both read the file into the page cache
+  timed /dev/null "${second[@]}"
   for ((i = 0; i < runs; i++)); do
-    timed "$a" "${cmd_a[@]}"
-    timed "$b" "${cmd_b[@]}"
+    timed "$a" "${first[@]}"
+    timed "$b" "${second[@]}"
   done
   # Ratio of each pair, then their median: pairing cancels the machine's drift.
-  paste -d' ' "$a" "$b" | awk '{ print $1 / $4, $2 / ($5 > 0 ? $5 : 0.01) }' >"$work/r-$calls.txt"
-  printf '%-8s %10s %10s %8.2f %10s %10s %9.2f %9.0f MB\n' "$calls" "$(median 1 "$a")" \
-    "$(median 1 "$b")" "$(median 1 "$work/r-$calls.txt")" "$(median 2 "$a")" \
-    "$(median 2 "$b")" "$(median 2 "$work/r-$calls.txt")" "$(($(median 3 "$a" | cut -d. -f1) / 1024))"
+  paste -d' ' "$a" "$b" | awk '{ print $1 / $4, $2 / ($5 > 0 ? $5 : 0.01) }' >"$a.r"
+  printf '%-18s %10s %10s %8.2f %10s %10s %9.2f %9.0f MB\n' "$label" "$(median 1 "$a")" \
+    "$(median 1 "$b")" "$(median 1 "$a.r")" "$(median 2 "$a")" \
+    "$(median 2 "$b")" "$(median 2 "$a.r")" "$(($(median 3 "$a" | cut -d. -f1) / 1024))"
+}
+
+header() {
+  printf '%-18s %10s %10s %8s %10s %10s %9s %12s\n' "$1" "$2 s" "$3 s" ratio \
+    "$2 cpu" "$3 cpu" "cpu ratio" "$2 peak"
+}
+
+file_for() {  # calls, order
+  if [ "$2" = time ]; then backup_for "$1"; else shuffled_for "$1"; fi
+}
+
+echo "Report command: tarvelin-report; reference: $(sqlite3 --version | cut -d' ' -f1) CLI;" \
+  "$runs alternating runs per line after one warm-up each; TZ=UTC."
+echo "Load average at start: $(uptime | sed 's/.*load average: //')"
+header "calls, order" report sqlite3
+largest=
+for calls in $sizes; do
+  largest=$calls
+  for order in time shuffled; do
+    file=$(file_for "$calls" "$order")
+    out_a="$work/a-$calls-$order"
+    out_b="$work/b-$calls-$order"
+    mkdir -p "$out_a" "$out_b"
+    reference_sql "$out_b" >"$work/ref-$calls-$order.sql"
+    cmd_a=("$report" --backup "$file" --day "$day" --report all --table --output "$out_a")
+    cmd_b=(sqlite3 -init /dev/null "$file" ".read $work/ref-$calls-$order.sql")
+    compare "$calls, $order" "$work/a-$calls-$order.txt" "$work/b-$calls-$order.txt" cmd_a cmd_b
+  done
 done
+
+# The desktop program's load (loadDay as the Load Data button runs it, without a window)
+# against the headless command's whole run, on the largest day.
+if [ -n "$largest" ]; then
+  echo
+  header "desktop, $largest" desktop report
+  for order in time shuffled; do
+    file=$(file_for "$largest" "$order")
+    out_b="$work/e-$order"
+    mkdir -p "$out_b"
+    cmd_a=("$desktop" --backup "$file" --day "$day")
+    cmd_b=("$report" --backup "$file" --day "$day" --report all --table --output "$out_b")
+    compare "$order order" "$work/d-$order.txt" "$work/e-$order.txt" cmd_a cmd_b
+  done
+fi
+
+# The server path: a private stand-in (PostgreSQL over psqlODBC) holding a day of
+# $server_calls calls; tarvelin-report --server against psql running the load's self-join
+# over the same window and writing its rows as CSV, on the same server.
+if [ "$server_calls" -gt 0 ]; then
+  echo
+  pgbin=/usr/lib/postgresql/15/bin
+  standin_dir="$work/standin"
+  port=55329
+  while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+  export TARVELIN_STANDIN_DIR=$standin_dir TARVELIN_STANDIN_PORT=$port
+  export TARVELIN_SAMPLEDATA=$generator
+  echo "Starting a stand-in server with a day of $server_calls calls (port $port)..." >&2
+  mkdir -p "$standin_dir"
+  chmod 755 "$work"
+  "$root/scripts/standin-server.sh" start >&2
+  eval "$("$root/scripts/standin-server.sh" env)"
+  as_owner() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+  super() {
+    as_owner "$pgbin/psql" -X -q -v ON_ERROR_STOP=1 -h "$standin_dir" -p "$port" -U postgres "$@"
+  }
+  "$generator" --pg-sql "$work/pg" --ports 250 --start-date 2024-03-04 --days 3 \
+    --busy-day "$day" --busy-calls "$server_calls" --time-zone UTC --seed 20240305 >&2
+  chmod -R a+rX "$work/pg"
+  super -d HalcyraRptDB -c "TRUNCATE tbl_PortActivity, tbl_CallActivity" >&2
+  super -d HalcyraDirDB -c "TRUNCATE tbl_MediaPort" >&2
+  super -d HalcyraRptDB -f "$work/pg/rpt.sql" >&2
+  super -d HalcyraDirDB -f "$work/pg/dir.sql" >&2
+  super -d HalcyraRptDB -c "VACUUM ANALYZE" >&2
+  export PGPASSWORD=$TARVELIN_STANDIN_PASSWORD TARVELIN_PASSWORD=$TARVELIN_STANDIN_PASSWORD
+  server_sql "$work/server.sql"
+  out_a="$work/s-report"
+  mkdir -p "$out_a"
+  cmd_a=("$report" --server "$TARVELIN_STANDIN_HOST" --port "$port"
+    --login "$TARVELIN_STANDIN_LOGIN" --odbc-template "$TARVELIN_STANDIN_ODBC_TEMPLATE"
+    --day "$day" --report all --table --output "$out_a")
+  cmd_b=(psql -X -q -h "$TARVELIN_STANDIN_HOST" -p "$port" -U "$TARVELIN_STANDIN_LOGIN"
+    -d HalcyraRptDB --csv -f "$work/server.sql" -o "$work/s-psql.csv")
+  header "server, calls" report psql
+  compare "$server_calls" "$work/s-a.txt" "$work/s-b.txt" cmd_a cmd_b
+  echo "psql wrote $(($(wc -l <"$work/s-psql.csv") - 1)) rows per run."
+fi
+echo "Load average at end: $(uptime | sed 's/.*load average: //')"

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qtkeychain-qt6-dev
-  sqlite3 libsqlite3-dev unixodbc odbc-postgresql postgresql-15
+  sqlite3 libsqlite3-dev unixodbc unixodbc-dev odbc-postgresql postgresql-15
   libbenchmark-dev time
   gnome-keyring dbus xvfb xauth fonts-dejavu-core fonts-noto-cjk
   dpkg-dev file librsvg2-bin lintian appstream desktop-file-utils man-db bash-completion

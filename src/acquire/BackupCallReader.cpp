@@ -9,13 +9,12 @@
 
 namespace tarvelin {
 
-namespace {
-
-/** Closes a statement on every way out. */
-struct Statement {
+struct BackupCallReader::Statement {
     sqlite3_stmt* stmt = nullptr;
     ~Statement() { sqlite3_finalize(stmt); }
 };
+
+namespace {
 
 std::string_view bytesOf(sqlite3_stmt* s, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
@@ -78,6 +77,63 @@ sqlite3* BackupCallReader::handleOf(const QSqlDatabase& db) {
 
 BackupCallReader::BackupCallReader(sqlite3* db) : m_db(db) {}
 
+bool BackupCallReader::prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
+                               const QByteArray& end) {
+    return sqlite3_prepare_v2(m_db, sql.constData(), -1, &q.stmt, nullptr) == SQLITE_OK &&
+           sqlite3_bind_text(q.stmt, 1, start.constData(), static_cast<int>(start.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK &&
+           sqlite3_bind_text(q.stmt, 2, end.constData(), static_cast<int>(end.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QByteArray& start,
+                                                                       const QByteArray& end) {
+    if (m_forced) {
+        return m_forced;
+    }
+    static const char* const range =
+        "FROM tbl_PortActivity WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
+    // Without an index on the time every read is a scan; counting the day would be one more.
+    bool indexed = false;
+    {
+        Statement plan;
+        if (!prepare(plan, QByteArray("EXPLAIN QUERY PLAN SELECT 1 ") + range, start, end)) {
+            return std::nullopt;
+        }
+        while (sqlite3_step(plan.stmt) == SQLITE_ROW) {
+            const std::string_view detail = bytesOf(plan.stmt, 3);
+            indexed = indexed || (detail.starts_with("SEARCH") &&
+                                  detail.find(" INDEX ") != std::string_view::npos);
+        }
+    }
+    if (!indexed) {
+        return Access::TableScan;
+    }
+    // Each row found through the index costs a look-up in the table, at a random place when
+    // the rows are stored in no time order; a scan costs one pass in file order. The scan
+    // wins once the day is more than a small share of the file, so the day's rows are
+    // counted only up to that share.
+    sqlite3_int64 total = 0;
+    {
+        Statement count;
+        if (sqlite3_prepare_v2(m_db, "SELECT count(*) FROM tbl_PortActivity", -1, &count.stmt,
+                               nullptr) != SQLITE_OK ||
+            sqlite3_step(count.stmt) != SQLITE_ROW) {
+            return std::nullopt;
+        }
+        total = sqlite3_column_int64(count.stmt, 0);
+    }
+    const sqlite3_int64 enough = total / kScanShareDivisor + 1;
+    Statement day;
+    if (!prepare(day, QByteArray("SELECT count(*) FROM (SELECT 1 ") + range + " LIMIT ?3)", start,
+                 end) ||
+        sqlite3_bind_int64(day.stmt, 3, enough) != SQLITE_OK ||
+        sqlite3_step(day.stmt) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(day.stmt, 0) >= enough ? Access::TableScan : Access::TimeIndex;
+}
+
 BackupCallReader::~BackupCallReader() {
     if (m_snapshot) {
         sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
@@ -98,23 +154,28 @@ BackupCallReader::Result BackupCallReader::readEvents(
         }
         m_snapshot = true;
     }
-    Statement q;
-    static const char* const head =
-        "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
-        "PortsInUse FROM tbl_PortActivity WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
-    const QByteArray sql =
-        QByteArray(head) + (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
-                            : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
-                                                         : "");
-    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &q.stmt, nullptr) != SQLITE_OK) {
-        return fail(context);
-    }
     const QByteArray start = sqlTimeBound(range.start).toLatin1();
     const QByteArray end = sqlTimeBound(range.end).toLatin1();
-    if (sqlite3_bind_text(q.stmt, 1, start.constData(), static_cast<int>(start.size()),
-                          SQLITE_TRANSIENT) != SQLITE_OK ||
-        sqlite3_bind_text(q.stmt, 2, end.constData(), static_cast<int>(end.size()),
-                          SQLITE_TRANSIENT) != SQLITE_OK) {
+    // Reads in time order stop early: the index serves them best.
+    Access access = Access::TimeIndex;
+    if (order == Order::Stored) {
+        const std::optional<Access> chosen = chooseAccess(start, end);
+        if (!chosen) {
+            return fail(context);
+        }
+        access = m_lastAccess = *chosen;
+    }
+    static const char* const columns =
+        "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
+        "PortsInUse FROM tbl_PortActivity";
+    static const char* const where = " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
+    const QByteArray sql = QByteArray(columns) +
+                           (access == Access::TableScan ? " NOT INDEXED" : "") + where +
+                           (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
+                            : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
+                                                         : "");
+    Statement q;
+    if (!prepare(q, sql, start, end)) {
         return fail(context);
     }
     int rc;

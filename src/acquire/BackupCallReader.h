@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct sqlite3;
 
@@ -37,12 +38,28 @@ public:
     Result readEvents(const UtcWindow& range, Order order,
                       const std::function<bool(const ActivityEvent&)>& take);
 
+    /** How a read in stored order reaches the day's rows: through the index on the time,
+        or by one pass over the whole table, chosen by the day's share of the file. */
+    enum class Access { TimeIndex, TableScan };
+    /** A day whose rows are at least 1/kScanShareDivisor of the file's is read by a scan. */
+    static constexpr int kScanShareDivisor = 8;
+    /** Fixes the access of later reads in stored order, for tests; nullopt chooses again. */
+    void forceAccess(std::optional<Access> access) { m_forced = access; }
+    /** The access of the last read in stored order. */
+    Access lastAccess() const { return m_lastAccess; }
+
     QString lastError() const { return m_error; }
 
 private:
+    struct Statement;
     Result fail(const QString& context);
+    bool prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
+                 const QByteArray& end);
+    std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end);
 
     sqlite3* m_db = nullptr;
+    std::optional<Access> m_forced;
+    Access m_lastAccess = Access::TimeIndex;
     bool m_snapshot = false;
     QString m_error;
 };

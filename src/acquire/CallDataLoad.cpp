@@ -1,6 +1,7 @@
 #include "acquire/CallDataLoad.h"
 
 #include "acquire/BackupCallReader.h"
+#include "acquire/OdbcBlockReader.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
@@ -116,28 +117,28 @@ namespace {
 class PortNumbers {
 public:
     explicit PortNumbers(PortDictionary& ports) : m_ports(ports) {}
-    int operator()(const std::string& name) {
+    int operator()(std::string_view name) {
         const auto it = m_known.find(name);
         if (it != m_known.end()) {
             return it->second;
         }
         const int number = m_ports.iGetPortIDFromName(portNameFromBytes(name));
-        m_known.emplace(name, number);
+        m_known.emplace(std::string(name), number);
         return number;
     }
 
 private:
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     PortDictionary& m_ports;
-    std::unordered_map<std::string, int> m_known;
+    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_known;
 };
 
-/** The port activity of \a range from a server, in \a order; false with \a error when the
-    read fails or breaks off. */
-bool readServerEvents(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
-                      const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // The two bounds are our own digits, never outside text.
+/** The load query of \a range in \a order; the two bounds are our own digits, never
+    outside text. */
+QString serverEventsSql(const UtcWindow& range, BackupCallReader::Order order) {
     QString sql = QStringLiteral(
                       "SELECT callguid, calltype, createddatetime, portid, "
                       "portsavailabletotakecalls, portsinuse FROM tbl_portactivity "
@@ -148,7 +149,16 @@ bool readServerEvents(QSqlDatabase db, const UtcWindow& range, BackupCallReader:
     } else if (order == BackupCallReader::Order::Descending) {
         sql += QStringLiteral(" ORDER BY createddatetime DESC");
     }
-    if (!q.exec(sql)) {
+    return sql;
+}
+
+/** The port activity of \a range from a server, in \a order, row by row; false with
+    \a error when the read fails or breaks off. */
+bool readServerEvents(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+                      const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(serverEventsSql(range, order))) {
         *error = q.lastError().text();
         return false;
     }
@@ -212,54 +222,98 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     // Every row of the day, paired in memory; then, for calls the day leaves open, the rows
     // just outside it, to tell how many calls crossed midnight.
     using Order = BackupCallReader::Order;
-    CallPairer pairer(window);
     std::unique_ptr<BackupCallReader> reader;
     if (sqlite3* handle = BackupCallReader::handleOf(source)) {
         reader = std::make_unique<BackupCallReader>(handle);
+        switch (session.source.backupAccess()) {
+            case BackupAccess::TimeIndex:
+                reader->forceAccess(BackupCallReader::Access::TimeIndex);
+                break;
+            case BackupAccess::TableScan:
+                reader->forceAccess(BackupCallReader::Access::TableScan);
+                break;
+            case BackupAccess::Choose:
+                break;
+        }
     }
+    std::optional<OdbcBlockReader> blocks;
+    if (!reader && session.source.serverFetch() == ServerFetch::Blocks) {
+        if (void* handle = OdbcBlockReader::handleOf(source)) {
+            blocks.emplace(handle);
+        }
+    }
+    std::optional<CallPairer> pairer;
+    enum class Read { Ok, Failed, Refused };
     auto read = [&](const UtcWindow& range, Order order,
                     const std::function<bool(const ActivityEvent&)>& take, QString* error) {
         if (reader) {
             if (reader->readEvents(range, order, take) == BackupCallReader::Result::Ok) {
-                return true;
+                return Read::Ok;
             }
             *error = reader->lastError();
-            return false;
+            return Read::Failed;
         }
-        return readServerEvents(source, range, order, take, error);
+        if (blocks) {
+            return blocks->read(serverEventsSql(range, order).toLatin1(), take) ==
+                           OdbcBlockReader::Result::Ok
+                       ? Read::Ok
+                       : Read::Refused;
+        }
+        return readServerEvents(source, range, order, take, error) ? Read::Ok : Read::Failed;
     };
-    QString why;
-    if (!read(
+    auto readDay = [&](QString* error) {
+        pairer.emplace(window);
+        load.rowsRead = 0;
+        Read r = read(
             window, Order::Stored,
             [&](const ActivityEvent& e) {
                 ++load.rowsRead;
-                pairer.add(e);
+                pairer->add(e);
                 return true;
             },
-            &why)) {
+            error);
+        if (r != Read::Ok) {
+            return r;
+        }
+        pairer->pair();
+        if (pairer->wantsEventsAfter()) {
+            r = read(
+                {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
+                [&](const ActivityEvent& e) { return pairer->addAfter(e); }, error);
+            if (r != Read::Ok) {
+                return r;
+            }
+        }
+        if (pairer->wantsEventsBefore()) {
+            r = read(
+                {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
+                [&](const ActivityEvent& e) { return pairer->addBefore(e); }, error);
+        }
+        return r;
+    };
+    QString why;
+    Read result = readDay(&why);
+    if (result == Read::Refused) {
+        // The driver would not fetch in blocks: the whole day again, row by row.
+        blocks.reset();
+        result = readDay(&why);
+    }
+    if (result != Read::Ok) {
         return readFailed(why);
     }
-    pairer.pair();
-    if (pairer.wantsEventsAfter() &&
-        !read(
-            {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
-            [&](const ActivityEvent& e) { return pairer.addAfter(e); }, &why)) {
-        return readFailed(why);
-    }
-    if (pairer.wantsEventsBefore() &&
-        !read(
-            {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
-            [&](const ActivityEvent& e) { return pairer.addBefore(e); }, &why)) {
-        return readFailed(why);
-    }
+    session.source.noteRead(!reader ? BackupAccess::Choose
+                            : reader->lastAccess() == BackupCallReader::Access::TableScan
+                                ? BackupAccess::TableScan
+                                : BackupAccess::TimeIndex,
+                            blocks ? ServerFetch::Blocks : ServerFetch::RowByRow);
     reader.reset();  // ends the read transaction
 
-    const SetAsideCounts& aside = pairer.setAside();
+    const SetAsideCounts& aside = pairer->setAside();
     load.skippedRows = aside.unreadable;
     load.endBeforeStart = aside.endBeforeStart;
     load.duplicateStarts = aside.duplicateStarts;
     load.crossedMidnight = aside.crossedMidnight;
-    const std::vector<PairedCall>& calls = pairer.calls();
+    const std::vector<PairedCall>& calls = pairer->calls();
     if (calls.empty() && aside.rows() == 0) {
         outcome.status = LoadStatus::NoCallData;
         return outcome;
@@ -267,15 +321,18 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
 
     const int expected = static_cast<int>(calls.size());
     progress.begin(QStringLiteral("Reading report database..."), expected);
-    RawPortDataAppender appender(session.localDb.database());
+    std::optional<RawPortDataAppender> appender;
+    if (session.localDb.keepsRawPortData()) {
+        appender.emplace(session.localDb.database());
+    }
     auto writeFailed = [&] {
         outcome.error = QStringLiteral("The local analysis database could not be written: ") +
-                        appender.lastError();
+                        appender->lastError();
     };
     UtcToLocalConverter toLocal(session.zone);
     PortNumbers portNumber(session.ports);
     int sinceYield = 0;
-    if (!appender.begin()) {
+    if (appender && !appender->begin()) {
         writeFailed();
     } else {
         session.raw.reserve(calls.size());
@@ -292,7 +349,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             ++load.skippedRows;  // never stored with fields left over from another row
         } else {
             RawPortRecord r;
-            r.port = portNumber(*call.port);
+            r.port = portNumber(pairer->portOf(call));
             if (r.port < 0) {
                 ++load.emptyPortRows;
             }
@@ -307,7 +364,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             // The real length of the call: over a change of offset the local readings differ
             // by the change as well.
             r.seconds = call.hangupUtc - call.startUtc;
-            if (!appender.append(r)) {
+            if (appender && !appender->append(r)) {
                 writeFailed();
                 break;
             }
@@ -337,7 +394,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             progress.yield();
         }
     }
-    if (outcome.error.isEmpty() && !appender.commit()) {
+    if (outcome.error.isEmpty() && appender && !appender->commit()) {
         writeFailed();
     }
     progress.end();

@@ -46,9 +46,10 @@ struct LoadOutcome {
 
 /**
  * Loads the local day \a day: empties the local database, reads the day's port activity
- * from the session's source, pairs each start with its hang-up, stores one RawPortData row
- * per call the program reports and fills session.load and session.raw. Progress moves
- * every 200 calls.
+ * from the session's source, pairs each start with its hang-up and fills session.load and
+ * session.raw with one record per call the program reports; it stores the same records in
+ * RawPortData only when the local database keeps that table. Progress moves every 200
+ * calls.
  */
 LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress);
 

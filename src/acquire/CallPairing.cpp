@@ -1,26 +1,77 @@
 #include "acquire/CallPairing.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace tarvelin {
 
-std::optional<std::uint32_t> CallPairer::keyOf(const ActivityEvent& e, bool create) {
-    // Length first, so ("ab", "c") and ("a", "bc") never make the same key.
-    const auto length = static_cast<std::uint32_t>(e.guid->size());
-    m_scratch.assign(reinterpret_cast<const char*>(&length), sizeof length);
-    m_scratch.append(*e.guid);
-    m_scratch.append(*e.port);
-    const auto it = m_keyIndex.find(m_scratch);
-    if (it != m_keyIndex.end()) {
-        return it->second;
+namespace {
+
+std::uint64_t hashOf(std::string_view guid, std::string_view port) {
+    const std::hash<std::string_view> h;
+    const std::uint64_t a = h(guid);
+    // Mixed so that swapping the two parts changes the hash.
+    return (a ^ (a >> 29)) * 0x9E3779B97F4A7C15ULL + h(port);
+}
+
+}  // namespace
+
+void CallPairer::grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    const std::uint64_t mask = m_slots.size() - 1;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(slot) - 1;
+        std::uint64_t i = hashOf(guidOf(index), portOf(index)) & mask;
+        while (m_slots[i] != 0) {
+            i = (i + 1) & mask;
+        }
+        m_slots[i] = slot;
+    }
+}
+
+std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::string_view port,
+                                               bool create) {
+    if (m_slots.empty()) {
+        if (!create) {
+            return std::nullopt;
+        }
+        grow();
+    }
+    const std::uint64_t hash = hashOf(guid, port);
+    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
+    const std::uint64_t mask = m_slots.size() - 1;
+    std::uint64_t i = hash & mask;
+    for (; m_slots[i] != 0; i = (i + 1) & mask) {
+        if ((m_slots[i] & 0xFFFFFFFF00000000ULL) != tag) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(m_slots[i]) - 1;
+        const Key& k = m_keys[index];
+        // Lengths are compared apart, so ("ab", "c") and ("a", "bc") stay two keys.
+        if (k.guidLength == guid.size() && k.portLength == port.size() && guidOf(index) == guid &&
+            portOf(index) == port) {
+            return index;
+        }
     }
     if (!create) {
         return std::nullopt;
     }
     const auto index = static_cast<std::uint32_t>(m_keys.size());
-    m_keys.push_back(Key{std::string(*e.guid), std::string(*e.port)});
-    m_keyIndex.emplace(m_scratch, index);
+    m_keys.push_back(Key{static_cast<std::uint32_t>(m_bytes.size()),
+                         static_cast<std::uint32_t>(guid.size()),
+                         static_cast<std::uint32_t>(port.size())});
+    m_bytes.append(guid);
+    m_bytes.append(port);
+    m_slots[i] = tag | (std::uint64_t(index) + 1);
+    if (m_keys.size() * 2 > m_slots.size()) {
+        grow();
+    }
     return index;
 }
 
@@ -37,7 +88,7 @@ void CallPairer::add(const ActivityEvent& e) {
         }
         return;
     }
-    const std::uint32_t key = *keyOf(e, true);
+    const std::uint32_t key = *keyOf(*e.guid, *e.port, true);
     if (!e.time) {
         if (hangup) {
             ++m_keys[key].badHangups;  // decided when its start finds no other hang-up
@@ -46,43 +97,68 @@ void CallPairer::add(const ActivityEvent& e) {
         }
         return;
     }
-    m_events.push_back(Event{key, static_cast<std::uint32_t>(m_events.size()), *e.time, hangup,
-                             *e.callType, e.portsAvailable, e.portsInUse});
+    Event event;
+    event.time = *e.time;
+    event.key = key;
+    event.seq = static_cast<std::uint32_t>(m_events.size());
+    event.callType = *e.callType;
+    event.portsAvailable = e.portsAvailable.value_or(0);
+    event.portsInUse = e.portsInUse.value_or(0);
+    event.flags = (hangup ? kHangup : 0) | (e.portsAvailable ? kHasAvailable : 0) |
+                  (e.portsInUse ? kHasInUse : 0);
+    m_events.push_back(event);
+    ++m_keys[key].events;
 }
 
 void CallPairer::pair() {
-    std::sort(m_events.begin(), m_events.end(), [](const Event& a, const Event& b) {
-        if (a.key != b.key) {
-            return a.key < b.key;
+    // Events grouped per key by counting, then each (small) group in time order.
+    std::vector<std::uint32_t> first(m_keys.size() + 1, 0);
+    for (size_t k = 0; k < m_keys.size(); ++k) {
+        first[k + 1] = first[k] + m_keys[k].events;
+    }
+    std::vector<std::uint32_t> order(m_events.size());
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (std::uint32_t i = 0; i < m_events.size(); ++i) {
+            order[next[m_events[i].key]++] = i;
         }
+    }
+    const auto earlier = [this](std::uint32_t ia, std::uint32_t ib) {
+        const Event& a = m_events[ia];
+        const Event& b = m_events[ib];
         if (a.time != b.time) {
             return a.time < b.time;
         }
-        if (a.hangup != b.hangup) {
-            return !a.hangup;  // a start and its hang-up in the same second: a call of 0 s
+        const bool ha = a.flags & kHangup;
+        const bool hb = b.flags & kHangup;
+        if (ha != hb) {
+            return !ha;  // a start and its hang-up in the same second: a call of 0 s
         }
         return a.seq < b.seq;
-    });
+    };
 
     std::vector<size_t> unpaired;
     std::vector<WallSeconds> orphans;
     std::vector<bool> orphanUsed;
-    for (size_t first = 0; first < m_events.size();) {
-        const std::uint32_t keyIndex = m_events[first].key;
-        Key& key = m_keys[keyIndex];
-        size_t last = first;
-        while (last < m_events.size() && m_events[last].key == keyIndex) {
-            ++last;
+    m_calls.reserve(m_events.size() / 2);
+    for (std::uint32_t keyIndex = 0; keyIndex < m_keys.size(); ++keyIndex) {
+        const size_t begin = first[keyIndex];
+        const size_t end = first[keyIndex + 1];
+        if (begin == end) {
+            continue;
         }
+        std::sort(order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end),
+                  earlier);
+        Key& key = m_keys[keyIndex];
         unpaired.clear();
         orphans.clear();
         bool orphanBeforeAnyStart = false;
         constexpr size_t kNone = std::numeric_limits<size_t>::max();
         size_t pending = kNone;
-        for (size_t i = first; i < last; ++i) {
-            const Event& e = m_events[i];
-            if (!e.hangup) {
-                if (pending != kNone && m_events[pending].time == e.time) {
+        for (size_t i = begin; i < end; ++i) {
+            const Event& e = m_events[order[i]];
+            if (!(e.flags & kHangup)) {
+                if (pending != kNone && m_events[order[pending]].time == e.time) {
                     ++m_setAside.duplicateStarts;
                     continue;
                 }
@@ -91,12 +167,23 @@ void CallPairer::pair() {
                 }
                 pending = i;
             } else if (pending != kNone) {
-                const Event& s = m_events[pending];
-                m_calls.push_back(PairedCall{s.callType, s.time, e.time, s.portsAvailable,
-                                             s.portsInUse, &key.port, &key.guid});
+                const Event& s = m_events[order[pending]];
+                PairedCall call;
+                call.startUtc = s.time;
+                call.hangupUtc = e.time;
+                call.serverCallType = s.callType;
+                call.key = keyIndex;
+                call.seq = s.seq;
+                if (s.flags & kHasAvailable) {
+                    call.portsAvailable = s.portsAvailable;
+                }
+                if (s.flags & kHasInUse) {
+                    call.portsInUse = s.portsInUse;
+                }
+                m_calls.push_back(call);
                 pending = kNone;
             } else {
-                orphanBeforeAnyStart = orphanBeforeAnyStart || i == first;
+                orphanBeforeAnyStart = orphanBeforeAnyStart || i == begin;
                 orphans.push_back(e.time);
             }
         }
@@ -105,7 +192,7 @@ void CallPairer::pair() {
         }
         orphanUsed.assign(orphans.size(), false);
         for (const size_t u : unpaired) {
-            const WallSeconds start = m_events[u].time;
+            const WallSeconds start = m_events[order[u]].time;
             // The closest hang-up before the start that no call took.
             std::optional<size_t> before;
             for (size_t o = 0; o < orphans.size() && orphans[o] < start; ++o) {
@@ -128,17 +215,23 @@ void CallPairer::pair() {
             key.openAtStart = true;  // may have started before midnight
             ++m_openAtStart;
         }
-        first = last;
     }
+    // Only the keys are needed from here on.
+    std::vector<Event>().swap(m_events);
 
-    std::sort(m_calls.begin(), m_calls.end(), [](const PairedCall& a, const PairedCall& b) {
+    std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
         if (a.startUtc != b.startUtc) {
             return a.startUtc < b.startUtc;
         }
-        if (*a.port != *b.port) {
-            return *a.port < *b.port;
+        if (a.key != b.key) {
+            const std::string_view pa = portOf(a.key);
+            const std::string_view pb = portOf(b.key);
+            if (pa != pb) {
+                return pa < pb;
+            }
+            return guidOf(a.key) < guidOf(b.key);
         }
-        return *a.guid < *b.guid;
+        return a.seq < b.seq;
     });
 }
 
@@ -149,7 +242,7 @@ bool CallPairer::addAfter(const ActivityEvent& e) {
     if (!e.callType || !e.guid || !e.port || !e.time) {
         return true;
     }
-    const std::optional<std::uint32_t> key = keyOf(e, false);
+    const std::optional<std::uint32_t> key = keyOf(*e.guid, *e.port, false);
     if (!key || !m_keys[*key].openAtEnd) {
         return true;
     }
@@ -167,7 +260,7 @@ bool CallPairer::addBefore(const ActivityEvent& e) {
     if (!e.callType || !e.guid || !e.port || !e.time) {
         return true;
     }
-    const std::optional<std::uint32_t> key = keyOf(e, false);
+    const std::optional<std::uint32_t> key = keyOf(*e.guid, *e.port, false);
     if (!key || !m_keys[*key].openAtStart) {
         return true;
     }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tarvelin {
@@ -36,14 +35,15 @@ struct SetAsideCounts {
 
 /** A start row with the hang-up it was paired with. */
 struct PairedCall {
-    int serverCallType = 0;
     WallSeconds startUtc = 0;
     WallSeconds hangupUtc = 0;
+    int serverCallType = 0;
+    /** The call's id and port: CallPairer::guidOf() and portOf() give their bytes. */
+    std::uint32_t key = 0;
+    /** The start row's place in the order the rows were read. */
+    std::uint32_t seq = 0;
     std::optional<int> portsAvailable;
     std::optional<int> portsInUse;
-    /** The start row's PortID and CallGUID bytes. */
-    const std::string* port = nullptr;
-    const std::string* guid = nullptr;
 };
 
 /**
@@ -53,6 +53,10 @@ struct PairedCall {
  * remaining hang-up lies before it ends before it starts. A start still open at the end of
  * the day, or a hang-up without a start at its beginning, is looked for just outside the day
  * to tell how many calls crossed midnight.
+ *
+ * Rows may come in any order. Keys are kept once each in one block of bytes, found through
+ * an open-addressing table; events are grouped per key by counting, so a day costs about
+ * one pass over its rows and no allocation per row.
  */
 class CallPairer {
 public:
@@ -63,7 +67,7 @@ public:
 
     /** An event read inside the day. */
     void add(const ActivityEvent& event);
-    /** Pairs what was added. */
+    /** Pairs what was added, and lets go of the events. */
     void pair();
 
     /** After pair(): whether events outside the day may still change the count of calls
@@ -79,31 +83,50 @@ public:
     const std::vector<PairedCall>& calls() const { return m_calls; }
     const SetAsideCounts& setAside() const { return m_setAside; }
 
+    /** The CallGUID and PortID bytes of a call's start row. */
+    std::string_view guidOf(const PairedCall& call) const { return guidOf(call.key); }
+    std::string_view portOf(const PairedCall& call) const { return portOf(call.key); }
+
 private:
     struct Key {
-        std::string guid;
-        std::string port;
+        std::uint32_t offset = 0;  // call id bytes, then port bytes, in m_bytes
+        std::uint32_t guidLength = 0;
+        std::uint32_t portLength = 0;
+        std::uint32_t events = 0;
+        int badHangups = 0;  // hang-ups of this call whose time cannot be read
         // what the day leaves open for the search outside it: 1 wanted, 0 not (any more)
         bool openAtEnd = false;
         bool openAtStart = false;
-        int badHangups = 0;  // hang-ups of this call whose time cannot be read
     };
     struct Event {
+        WallSeconds time = 0;
         std::uint32_t key = 0;
         std::uint32_t seq = 0;
-        WallSeconds time = 0;
-        bool hangup = false;
         int callType = 0;
-        std::optional<int> portsAvailable;
-        std::optional<int> portsInUse;
+        int portsAvailable = 0;
+        int portsInUse = 0;
+        std::uint8_t flags = 0;
     };
+    static constexpr std::uint8_t kHangup = 1;
+    static constexpr std::uint8_t kHasAvailable = 2;
+    static constexpr std::uint8_t kHasInUse = 4;
 
-    std::optional<std::uint32_t> keyOf(const ActivityEvent& e, bool create);
+    std::string_view guidOf(std::uint32_t key) const {
+        const Key& k = m_keys[key];
+        return {m_bytes.data() + k.offset, k.guidLength};
+    }
+    std::string_view portOf(std::uint32_t key) const {
+        const Key& k = m_keys[key];
+        return {m_bytes.data() + k.offset + k.guidLength, k.portLength};
+    }
+    std::optional<std::uint32_t> keyOf(std::string_view guid, std::string_view port, bool create);
+    void grow();
 
     UtcWindow m_window;
     std::vector<Key> m_keys;
-    std::unordered_map<std::string, std::uint32_t> m_keyIndex;
-    std::string m_scratch;
+    std::string m_bytes;
+    /** Per slot: 0 when empty, else the high half of the key's hash and its index + 1. */
+    std::vector<std::uint64_t> m_slots;
     std::vector<Event> m_events;
     std::vector<PairedCall> m_calls;
     SetAsideCounts m_setAside;

@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "support/DialogPrompt.h"
 #include "support/InstallFolder.h"
+#include "support/ProcessTimeZone.h"
 #include "support/UpdateCheckMenu.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
+    tarvelin::pinProcessTimeZone();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brevand"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvelin"));

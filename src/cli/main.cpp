@@ -2,6 +2,7 @@
 #include "acquire/OdbcConnection.h"
 #include "cli/ReportCommand.h"
 #include "support/InstallFolder.h"
+#include "support/ProcessTimeZone.h"
 
 #include <QGuiApplication>
 #include <QFile>
@@ -23,6 +24,7 @@ void writeLine(FILE* stream, const QString& line) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tarvelin::pinProcessTimeZone();
     // Arguments are file names as often as not: decoded as the system decodes file names, and
     // one that does not survive the round trip names no file we could open.
     QStringList arguments;

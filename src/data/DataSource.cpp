@@ -55,6 +55,13 @@ bool DataSource::openBackup(const QString& path, QString* error) {
             return false;
         }
     }
+    {
+        // No memory-mapped reads: a large day is read by one scan, which copies each page
+        // once, while mapped pages would all count as the program's resident memory.
+        // Failing this setting only costs speed.
+        QSqlQuery tune(database());
+        tune.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kBackupCacheKiB));
+    }
     m_dialect = SourceDialect::LocalFile;
     m_filePath = path;
     return true;

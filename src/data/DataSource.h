@@ -12,6 +12,13 @@ namespace tarvelin {
 /** Which form of the load query a source takes. */
 enum class SourceDialect { Server, LocalFile };
 
+/** How a load reaches a backup day's rows: chosen by the day's share of the file, or fixed
+    (for tests) to the index on the time or one scan of the table. */
+enum class BackupAccess { Choose, TimeIndex, TableScan };
+/** How a load fetches a server's rows: in blocks of bound rows, or row by row (what a
+    driver that refuses blocks gets, and what tests compare blocks with). */
+enum class ServerFetch { Blocks, RowByRow };
+
 /** What txtDiagFilePath shows for a local backup copy. */
 inline QString localFileSourceText() {
     return QStringLiteral("[local MDB file]");
@@ -26,6 +33,10 @@ SourceDialect dialectFromSourceText(const QString& sourceText);
  */
 class DataSource {
 public:
+    /** The page cache of a backup's read-only connection: room for the index and table
+        pages of a day read through the index. */
+    static constexpr int kBackupCacheKiB = 16 * 1024;
+
     explicit DataSource(QString connectionName = QStringLiteral("cnDataSource"));
     ~DataSource();
     DataSource(const DataSource&) = delete;
@@ -47,10 +58,28 @@ public:
     /** The backup file, when the source is one. */
     QString filePath() const { return m_filePath; }
 
+    /** How loads read this source; kept across reopening. */
+    BackupAccess backupAccess() const { return m_backupAccess; }
+    void setBackupAccess(BackupAccess access) { m_backupAccess = access; }
+    ServerFetch serverFetch() const { return m_serverFetch; }
+    void setServerFetch(ServerFetch fetch) { m_serverFetch = fetch; }
+    /** How the last load's day read went: the access used on a backup (never Choose), the
+        fetch used on a server (RowByRow as well when blocks were refused). */
+    BackupAccess lastBackupAccess() const { return m_lastBackupAccess; }
+    ServerFetch lastServerFetch() const { return m_lastServerFetch; }
+    void noteRead(BackupAccess access, ServerFetch fetch) {
+        m_lastBackupAccess = access;
+        m_lastServerFetch = fetch;
+    }
+
 private:
     QString m_connectionName;
     SourceDialect m_dialect = SourceDialect::Server;
     QString m_filePath;
+    BackupAccess m_backupAccess = BackupAccess::Choose;
+    ServerFetch m_serverFetch = ServerFetch::Blocks;
+    BackupAccess m_lastBackupAccess = BackupAccess::Choose;
+    ServerFetch m_lastServerFetch = ServerFetch::Blocks;
 };
 
 /** The driver's native error code of the first error record: the number in

@@ -45,6 +45,11 @@ public:
     QSqlDatabase database() const;
     QString connectionName() const { return m_connectionName; }
 
+    /** Whether a load also stores its calls in RawPortData. Off by default: the reports
+        work from the calls the load keeps in memory, and nothing reads the table back. */
+    bool keepsRawPortData() const { return m_keepRawPortData; }
+    void setKeepsRawPortData(bool keep) { m_keepRawPortData = keep; }
+
     /** Empties all five tables; errors on the result tables are reported and the rest
         are still emptied. */
     void ClearDatabases(Prompt& prompt);
@@ -59,6 +64,7 @@ private:
     QString m_connectionName;
     std::unique_ptr<QLockFile> m_lock;
     bool m_prepared = false;
+    bool m_keepRawPortData = false;
 };
 
 /**

@@ -15,6 +15,7 @@
 #include "SampleDataGenerator.h"
 #include "SampleDataWriter.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -27,6 +28,7 @@ using namespace tarvelin;
 using namespace tarvelin::test;
 
 Q_DECLARE_METATYPE(tarvelin::test::MalformedCase)
+Q_DECLARE_METATYPE(tarvelin::BackupAccess)
 
 namespace {
 
@@ -54,20 +56,29 @@ class TestBackupCallReader : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every case through the index on the time and by a scan of the table: the way the rows
+    // are reached changes nothing the load decides.
     void malformedBackups_data() {
         QTest::addColumn<MalformedCase>("c");
+        QTest::addColumn<BackupAccess>("access");
         for (const MalformedCase& c : malformedCases()) {
-            QTest::newRow(qPrintable(c.name)) << c;
+            QTest::newRow(qPrintable(c.name)) << c << BackupAccess::Choose;
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", by index")))
+                << c << BackupAccess::TimeIndex;
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", by scan")))
+                << c << BackupAccess::TableScan;
         }
     }
 
     void malformedBackups() {
         QFETCH(MalformedCase, c);
+        QFETCH(BackupAccess, access);
         TestFolders folders;
         const QString path = folders.path(QStringLiteral("m.mdb"));
         QVERIFY(writeMalformedBackup(path, c));
         Loaded l(path, c.zone);
         QVERIFY(l.ready);
+        l.session.source.setBackupAccess(access);
         NullProgress progress;
         const LoadOutcome outcome = loadDay(l.session, c.day, progress);
         QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
@@ -233,6 +244,156 @@ private slots:
         }
         QVERIFY(crossed > 0);  // the generator puts calls across every local midnight
     }
+
+    // One generated backup stored three ways: rows in time order, the same rows in shuffled
+    // order, and shuffled without the index on the time. Its busy day holds most of the
+    // file's rows, the day before a small part. Every way of reading gives the same calls
+    // field by field, and a load left to choose scans for the busy day only.
+    void storedOrderAndAccessGiveTheSameDay_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("dayOffset");
+        QTest::addColumn<BackupAccess>("access");
+        QTest::addColumn<BackupAccess>("used");
+        const BackupAccess choose = BackupAccess::Choose;
+        const BackupAccess index = BackupAccess::TimeIndex;
+        const BackupAccess scan = BackupAccess::TableScan;
+        for (const QString variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
+                                      QStringLiteral("shuffled, no time index")}) {
+            const bool indexed = !variant.contains(QStringLiteral("no time index"));
+            const auto row = [&](const char* day, int offset, BackupAccess a, BackupAccess u) {
+                QTest::newRow(qPrintable(variant + QStringLiteral(", ") + QLatin1String(day) +
+                                         (a == choose  ? QStringLiteral(", chosen")
+                                          : a == index ? QStringLiteral(", by index")
+                                                       : QStringLiteral(", by scan"))))
+                    << variant << offset << a << u;
+            };
+            row("busy day", 1, choose, scan);
+            row("quiet day", 0, choose, indexed ? index : scan);
+            row("busy day", 1, index, index);
+            row("quiet day", 0, scan, scan);
+        }
+    }
+
+    void storedOrderAndAccessGiveTheSameDay() {
+        QFETCH(QString, variant);
+        QFETCH(int, dayOffset);
+        QFETCH(BackupAccess, access);
+        QFETCH(BackupAccess, used);
+        const QString path = storedVariant(variant);
+        QVERIFY(!path.isEmpty());
+        const QDate day = m_generated.firstDay.addDays(dayOffset);
+
+        const std::vector<RawPortRecord> expected =
+            loadOf(m_orderedPath, day, BackupAccess::TimeIndex);
+        QVERIFY2(expected.size() > 50, qPrintable(QString::number(expected.size())));
+        Loaded l(path, "America/New_York");
+        QVERIFY(l.ready);
+        l.session.source.setBackupAccess(access);
+        NullProgress progress;
+        QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.source.lastBackupAccess(), used);
+        QCOMPARE(l.session.raw.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const RawPortRecord& a = l.session.raw[i];
+            const RawPortRecord& b = expected[i];
+            QCOMPARE(a.startUtc, b.startUtc);
+            QCOMPARE(a.startTime, b.startTime);
+            QCOMPARE(a.endTime, b.endTime);
+            QCOMPARE(a.port, b.port);
+            QCOMPARE(a.callType, b.callType);
+            QCOMPARE(a.seconds, b.seconds);
+            QCOMPARE(a.startMinute, b.startMinute);
+            QCOMPARE(a.endMinute, b.endMinute);
+            QCOMPARE(a.linesAvailableToTakeCalls, b.linesAvailableToTakeCalls);
+            QCOMPARE(a.linesInUse, b.linesInUse);
+        }
+        QCOMPARE(l.session.load.crossedMidnight, m_crossed[dayOffset]);
+    }
+
+private:
+    /** The generated backup in time order (made once), and its stored variants. */
+    QString storedVariant(const QString& variant) {
+        if (m_orderedPath.isEmpty()) {
+            m_generated.seed = 29;
+            m_generated.ports = 30;
+            m_generated.firstDay = QDate(2026, 3, 7);
+            m_generated.days = 2;
+            m_generated.callsPerDay = 300;
+            m_generated.busyDay = m_generated.firstDay.addDays(1);
+            m_generated.busyCalls = 6000;
+            m_generated.timeZone = QTimeZone("America/New_York");
+            m_generated.oddities = true;
+            m_orderedPath = m_folders.path(QStringLiteral("ordered.mdb"));
+            const auto written = sampledata::writeBackupFile(
+                sampledata::generateSampleData(m_generated), m_orderedPath, QString());
+            if (!written.ok) {
+                qWarning() << written.error;
+                return {};
+            }
+            for (int offset = 0; offset < 2; ++offset) {
+                Loaded l(m_orderedPath, "America/New_York");
+                NullProgress progress;
+                loadDay(l.session, m_generated.firstDay.addDays(offset), progress);
+                m_crossed[offset] = l.session.load.crossedMidnight;
+            }
+        }
+        if (variant == QLatin1String("time order")) {
+            return m_orderedPath;
+        }
+        const bool dropIndex = variant.contains(QStringLiteral("no time index"));
+        const QString path = m_folders.path(dropIndex ? QStringLiteral("noindex.mdb")
+                                                      : QStringLiteral("shuffled.mdb"));
+        if (QFile::exists(path)) {
+            return path;
+        }
+        if (!QFile::copy(m_orderedPath, path)) {
+            return {};
+        }
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString name = QStringLiteral("shuffle.") + QString::number(m_serial++);
+        bool ok = openSqliteFile(name, path);
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            QSqlQuery q(db);
+            // A fixed shuffle: rows ordered by a hash of their call id and time.
+            QStringList steps{
+                QStringLiteral("CREATE TEMP TABLE x AS SELECT * FROM tbl_PortActivity ORDER BY "
+                               "(length(CallGUID) * 7919 + unicode(substr(CallGUID, -1)) * 104729 "
+                               "+ CAST(strftime('%s', CreatedDateTime) AS INTEGER) * 15485863) "
+                               "% 1000003"),
+                QStringLiteral("DELETE FROM tbl_PortActivity"),
+                QStringLiteral("INSERT INTO tbl_PortActivity SELECT * FROM x"),
+                QStringLiteral("DROP TABLE x")};
+            if (dropIndex) {
+                QSqlQuery indexes(db);
+                ok = ok && indexes.exec(QStringLiteral(
+                               "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                               "tbl_name = 'tbl_PortActivity' AND sql LIKE '%CreatedDateTime%'"));
+                while (ok && indexes.next()) {
+                    steps << QStringLiteral("DROP INDEX \"%1\"").arg(indexes.value(0).toString());
+                }
+            }
+            for (const QString& step : steps) {
+                ok = ok && q.exec(step);
+            }
+        }
+        closeConnection(name);
+        return ok ? path : QString();
+    }
+
+    std::vector<RawPortRecord> loadOf(const QString& path, QDate day, BackupAccess access) {
+        Loaded l(path, "America/New_York");
+        l.session.source.setBackupAccess(access);
+        NullProgress progress;
+        loadDay(l.session, day, progress);
+        return l.session.raw;
+    }
+
+    TestFolders m_folders;
+    sampledata::GeneratorOptions m_generated;
+    QString m_orderedPath;
+    qint64 m_crossed[2] = {0, 0};
+    int m_serial = 0;
 };
 
 QTEST_GUILESS_MAIN(TestBackupCallReader)

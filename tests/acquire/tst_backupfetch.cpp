@@ -186,6 +186,7 @@ private slots:
         NullProgress progress;
         LocalDatabase db(folders.installDir(), folders.dataDir());
         QVERIFY(db.prepare(prompt));
+        db.setKeepsRawPortData(true);  // compared through the stored table
         Session session(folders.installDir(), folders.dataDir(), db, prompt,
                         LocalZone(QTimeZone("Europe/Helsinki")));
         const QString server = makeServer(folders.path(QStringLiteral("server.db")), kDay);

@@ -45,6 +45,7 @@ struct Fixture {
              QStringLiteral("local.") + QString::number(++serial)),
           session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(QTimeZone(zone))) {
         ready = db.prepare(prompt);
+        db.setKeepsRawPortData(true);  // these cases read the stored table back
     }
     bool open(const std::vector<ActivityRow>& rows, const QStringList& ports = {},
               bool withMediaPort = true) {
@@ -100,6 +101,20 @@ private slots:
         // Stored order follows the start time: codes 1, 3, 4, 5 -> 1, 3, 2, 4.
         QCOMPARE(types, (QList<int>{1, 3, 2, 4}));
         QCOMPARE(fx.session.load.dtReportDay, QDate(2026, 12, 4));
+    }
+
+    // Nothing reads RawPortData back, so unless asked the load keeps its calls in memory only.
+    void rawPortDataIsStoredOnlyWhenKept() {
+        for (const bool keep : {false, true}) {
+            Fixture fx;
+            fx.db.setKeepsRawPortData(keep);
+            QVERIFY(fx.open(call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 10:15:59"),
+                                 QStringLiteral("2026-12-04 10:16:01"), QStringLiteral("Port 1")),
+                            {QStringLiteral("Port 1")}));
+            QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+            QCOMPARE(fx.session.raw.size(), size_t(1));
+            QCOMPARE(readRawPortData(fx.db.database()).size(), keep ? size_t(1) : size_t(0));
+        }
     }
 
     void recordFields() {

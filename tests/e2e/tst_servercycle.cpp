@@ -44,6 +44,7 @@ private slots:
         NullProgress progress;
         LocalDatabase db(folders.installDir(), folders.dataDir());
         QVERIFY(db.prepare(prompt));
+        db.setKeepsRawPortData(true);  // compared through the stored table
         const QTimeZone zone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toLatin1());
         Session session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(zone));
 

@@ -1,0 +1,60 @@
+// tarvelin-desktopload: the desktop program's way to a loaded day, without its windows: the
+// same start-up (time zone, working database from its template), the same opening of a
+// backup (source and port list), then loadDay() as the Load Data button runs it. bench/run.sh
+// times this process against tarvelin-report for the same day.
+//
+//   tarvelin-desktopload --backup FILE --day YYYY-MM-DD
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "support/InstallFolder.h"
+#include "support/ProcessTimeZone.h"
+#include "support/ProgressSink.h"
+#include "support/StreamPrompt.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    tarvelin::pinProcessTimeZone();
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype b = args.indexOf(QStringLiteral("--backup"));
+    const qsizetype d = args.indexOf(QStringLiteral("--day"));
+    if (b < 0 || d < 0 || b + 1 >= args.size() || d + 1 >= args.size()) {
+        std::fputs("usage: tarvelin-desktopload --backup FILE --day YYYY-MM-DD\n", stderr);
+        return 2;
+    }
+    const QDate day = QDate::fromString(args[d + 1], Qt::ISODate);
+    QTemporaryDir dataDir;
+    const QString installDir =
+        tarvelin::readOnlyFilesFolder(QCoreApplication::applicationDirPath());
+    tarvelin::StreamPrompt prompt;
+    tarvelin::LocalDatabase localDb(installDir, dataDir.path());
+    if (!day.isValid() || !dataDir.isValid() || !localDb.prepare(prompt)) {
+        std::fputs("tarvelin-desktopload: no valid day, or no working database\n", stderr);
+        return 1;
+    }
+    tarvelin::Session session(installDir, dataDir.path(), localDb, prompt);
+    QString error;
+    if (!session.source.openBackup(args[b + 1], &error)) {
+        std::fprintf(stderr, "tarvelin-desktopload: %s\n", qPrintable(error));
+        return 1;
+    }
+    tarvelin::buildPortDictionaryFromBackup(session.ports, session.source.database());
+    session.sourceText = tarvelin::localFileSourceText();
+
+    tarvelin::NullProgress progress;
+    const tarvelin::LoadOutcome outcome = tarvelin::loadDay(session, day, progress);
+    if (outcome.status != tarvelin::LoadStatus::Loaded) {
+        std::fprintf(stderr, "tarvelin-desktopload: nothing loaded: %s\n",
+                     qPrintable(outcome.error));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
+    return 0;
+}
