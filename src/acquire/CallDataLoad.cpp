@@ -197,9 +197,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     LoadState& load = session.load;
     // Each load starts from nothing: maxima carried over from an earlier, busier day
     // would change this day's reports.
-    const std::uint64_t generation = load.generation + 1;
     load = LoadState{};
-    load.generation = generation;
     session.raw.clear();
 
     LoadOutcome outcome;
@@ -263,11 +261,9 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     };
     auto readDay = [&](QString* error) {
         pairer.emplace(window);
-        load.rowsRead = 0;
         Read r = read(
             window, Order::Stored,
             [&](const ActivityEvent& e) {
-                ++load.rowsRead;
                 pairer->add(e);
                 return true;
             },
@@ -401,7 +397,6 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     if (!outcome.error.isEmpty()) {
         session.raw.clear();
         load = LoadState{};
-        load.generation = generation;
         return outcome;
     }
     outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;

@@ -32,8 +32,7 @@ struct LoadState {
     int iMaxLinesAvailable = 0;
     int iMaxPortID = 0;
     QDate dtReportDay;
-    /** Rows read from the source, rows skipped as unconvertible, rows with an empty port. */
-    qint64 rowsRead = 0;
+    /** Rows skipped as unreadable, rows with an empty port. */
     qint64 skippedRows = 0;
     qint64 emptyPortRows = 0;
     /** Calls left out because their hang-up lies before their start, second start rows of a
@@ -41,8 +40,6 @@ struct LoadState {
     qint64 endBeforeStart = 0;
     qint64 duplicateStarts = 0;
     qint64 crossedMidnight = 0;
-    /** Raised by every load, so windows can tell that their data is stale. */
-    std::uint64_t generation = 0;
     /** Per-port tables stored since the load, so an unchanged request reads them back. */
     std::vector<StoredReport> storedReports;
     /** The capacity of the day, kept with the port count and target it was computed for. */
