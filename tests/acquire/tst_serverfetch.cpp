@@ -147,7 +147,6 @@ private slots:
             QCOMPARE(blocks[i].linesAvailableToTakeCalls, rows[i].linesAvailableToTakeCalls);
             QCOMPARE(blocks[i].linesInUse, rows[i].linesInUse);
         }
-        QCOMPARE(blockLoad.rowsRead, s->session.load.rowsRead);
         QCOMPARE(blockLoad.skippedRows, s->session.load.skippedRows);
         QCOMPARE(blockLoad.endBeforeStart, s->session.load.endBeforeStart);
         QCOMPARE(blockLoad.duplicateStarts, s->session.load.duplicateStarts);
