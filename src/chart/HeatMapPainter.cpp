@@ -154,9 +154,9 @@ void HeatMapPainter::paint(QPainter& p) const {
         const double value = range * k / 4;
         const double y = m_scale.bottom() - m_scale.height() * k / 4;
         p.drawLine(QPointF(m_scale.right(), y), QPointF(m_scale.right() + 3, y));
-        const QString text = m_map.whole && m_map.maxValue > 0
-                                 ? QString::number(value, 'f', std::fmod(value, 1.0) == 0 ? 0 : 1)
-                                 : QString::number(value, 'f', 1);
+        // Whole busy-port counts read as whole numbers on the scale too.
+        const QString text =
+            m_map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
         p.drawText(QRectF(m_scale.right() + 5, y - fm.height() / 2, 60, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
     }

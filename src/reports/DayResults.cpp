@@ -1,7 +1,10 @@
 #include "reports/DayResults.h"
 
+#include "acquire/OdbcConnection.h"
 #include "acquire/RangeReader.h"
+#include "data/Session.h"
 #include "reports/KeptResults.h"
+#include "reports/ReportEngine.h"
 #include "reports/ReportTables.h"
 
 #include <QDataStream>
@@ -191,6 +194,33 @@ SourceIdentity serverIdentity(const QString& server, const QString& database) {
     return SourceIdentity{
         QStringLiteral("server:") + server.trimmed().toLower() + QLatin1Char('/') + database,
         QString()};
+}
+
+SourceIdentity sessionSourceIdentity(const Session& session) {
+    if (session.source.dialect() == SourceDialect::LocalFile ||
+        !session.source.filePath().isEmpty()) {
+        return backupIdentity(session.source.filePath());
+    }
+    return serverIdentity(session.sourceText, reportingDatabaseName());
+}
+
+std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error) {
+    RangeRequest request;
+    request.first = day;
+    request.last = day;
+    request.zone = session.zone;
+    request.portCount = capacityPortCount(session);
+    request.blockingTarget = session.blockingTarget;
+    request.source = sessionSourceIdentity(session);
+    request.dataDir = session.dataDir;
+    RangeOutcome outcome = runRange(session.source.database(), request);
+    if (!outcome.error.isEmpty() || outcome.days.empty()) {
+        if (error) {
+            *error = outcome.error;
+        }
+        return std::nullopt;
+    }
+    return std::move(outcome.days.front());
 }
 
 RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,

@@ -55,6 +55,12 @@ struct SourceIdentity {
 
 SourceIdentity backupIdentity(const QString& path);
 SourceIdentity serverIdentity(const QString& server, const QString& database);
+struct Session;
+/** The identity of the session's open source (a backup file, or the reporting server). */
+SourceIdentity sessionSourceIdentity(const Session& session);
+/** One day of the session's source, with the session's zone and capacity settings, kept
+    results first; nullopt with \a error when the source cannot be read. */
+std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. */
 inline constexpr int kCountingRulesVersion = 1;
