@@ -410,8 +410,9 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     row->addWidget(label);
     row->addWidget(cboPortOrder);
     addToTopRow(orderBox);
-    connect(cboPortOrder, &QComboBox::activated, this,
-            [this](int index) { setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt())); });
+    connect(cboPortOrder, &QComboBox::activated, this, [this](int index) {
+        setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt()));
+    });
 }
 
 void PortAxisReportWindow::addZoomMenu(const QString& item24Caption) {

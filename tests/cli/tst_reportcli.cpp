@@ -15,9 +15,9 @@
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
 #include "support/BackupFixture.h"
-#include "support/MalformedBackups.h"
 #include "support/ProgressSink.h"
 #include "support/ScriptedPrompt.h"
+#include "support/MalformedBackups.h"
 #include "support/TestFolders.h"
 
 #include <QApplication>
@@ -301,8 +301,9 @@ void tst_ReportCli::capacityFigures() {
     const QString figures = dir.filePath(QStringLiteral("figures.csv"));
     const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("capacity")
                                       << QStringLiteral("--port-count") << QStringLiteral("2")
-                                      << QStringLiteral("--blocking-target") << QStringLiteral("5")
-                                      << QStringLiteral("--figures") << figures);
+                                      << QStringLiteral("--blocking-target")
+                                      << QStringLiteral("5") << QStringLiteral("--figures")
+                                      << figures);
     QCOMPARE(r.exitCode, 0);
     QVERIFY(matchesExpected(readFile(figures), QStringLiteral("capacity-figures.csv")));
     QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
@@ -397,10 +398,10 @@ void tst_ReportCli::failures_data() {
                                              QStringLiteral("--time-zone"),
                                              QStringLiteral("Mars/Olympus")}
                               << 2 << QStringLiteral("--time-zone 'Mars/Olympus'");
-    QTest::newRow("bad port count")
-        << (QStringList(good) << report << QStringLiteral("capacity")
-                              << QStringLiteral("--port-count") << QStringLiteral("0"))
-        << 2 << QStringLiteral("--port-count '0'");
+    QTest::newRow("bad port count") << (QStringList(good) << report << QStringLiteral("capacity")
+                                                          << QStringLiteral("--port-count")
+                                                          << QStringLiteral("0"))
+                                    << 2 << QStringLiteral("--port-count '0'");
     QTest::newRow("bad blocking target")
         << (QStringList(good) << report << QStringLiteral("capacity")
                               << QStringLiteral("--blocking-target") << QStringLiteral("100"))
@@ -831,8 +832,7 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     for (const auto& [box, check] : window->seriesBoxes()) {
         check->setChecked(true);
     }
-    const QImage shown =
-        window->chart()->image(headless.size()).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window->chart()->image(headless.size()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), headless.size());
     QVERIFY(shown == headless);
 }
@@ -890,11 +890,11 @@ void tst_ReportCli::trendsOfARange() {
     const QString kept = home + QStringLiteral("/Brevand/Tarvelin/KeptResults.db");
     const QString chart = m_dir.filePath(QStringLiteral("trends.png"));
     const QString heatmap = m_dir.filePath(QStringLiteral("heatmap.pdf"));
-    const QStringList range = {QStringLiteral("--backup"),     m_backup,
-                               QStringLiteral("--day"),        QStringLiteral("2026-03-09"),
-                               QStringLiteral("--to-day"),     QStringLiteral("2026-03-11"),
-                               QStringLiteral("--time-zone"),  QStringLiteral("UTC"),
-                               QStringLiteral("--report"),     QStringLiteral("trends"),
+    const QStringList range = {QStringLiteral("--backup"),    m_backup,
+                               QStringLiteral("--day"),       QStringLiteral("2026-03-09"),
+                               QStringLiteral("--to-day"),    QStringLiteral("2026-03-11"),
+                               QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+                               QStringLiteral("--report"),    QStringLiteral("trends"),
                                QStringLiteral("--port-count"), QStringLiteral("4")};
 
     const Result first = runReport(QStringList(range) << QStringLiteral("--chart") << chart
