@@ -14,6 +14,7 @@ MainActions mainActionsFor(MainState state, SourceKind kind) {
     if (state == MainState::NoSource) {
         return a;
     }
+    a.trends = true;  // reads the source itself: no loaded day needed
     const bool server = kind == SourceKind::Server;
     a.loadData = true;
     a.siteZone = true;

@@ -12,6 +12,7 @@
 #include "data/SiteZone.h"
 #include "data/SqlHelpers.h"
 #include "reports/Capacity.h"
+#include "reports/frmTrends.h"
 #include "reports/ReportWindowManager.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
@@ -403,6 +404,9 @@ void frmMain::buildMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    mnuTrends = action(file, QStringLiteral("Trends over days..."), "mnuTrends");
+    connect(mnuTrends, &QAction::triggered, this, &frmMain::mnuTrends_Click);
+    file->addSeparator();
     mnuDisconnect = action(file, QStringLiteral("Disconnect"), "mnuDisconnect");
     connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
     file->addSeparator();
@@ -451,6 +455,7 @@ void frmMain::updateActions() {
     mnuFetchRawData->setEnabled(a.fetch);
     mnuLoadRawServerData->setEnabled(a.loadBackup);
     mnuDisconnect->setEnabled(a.disconnect);
+    mnuTrends->setEnabled(a.trends);
     cboSiteZone->setEnabled(a.siteZone);
     lblSiteZone->setEnabled(a.siteZone);
     DTPicker1->setEnabled(a.dayPicker);
@@ -667,6 +672,16 @@ void frmMain::mnuFetchRawData_Click() {
     if (outcome.ok) {
         prompt.showFolder(QFileInfo(target).absolutePath());
     }
+}
+
+void frmMain::mnuTrends_Click() {
+    if (!m_trends) {
+        m_trends = new frmTrends(m_session, DTPicker1->date(), this);
+        m_trends->setWindowFlag(Qt::Window);
+    }
+    m_trends->show();
+    m_trends->raise();
+    m_trends->activateWindow();
 }
 
 void frmMain::mnuLoadRawServerData_Click() {

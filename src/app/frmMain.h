@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSettings>
 #include <QTimeZone>
 
@@ -25,6 +26,8 @@ class QTabWidget;
 class QTimeEdit;
 
 namespace tarvelin {
+
+class frmTrends;
 
 struct Session;
 class ReportWindowManager;
@@ -64,6 +67,8 @@ public slots:
     void mnuLoadRawServerData_Click();
     void mnuFetchRawData_Click();
     void mnuDisconnect_Click();
+    /** Opens the trends window (one at a time). */
+    void mnuTrends_Click();
     void cmdPortUsage_Click();
     void cmdCallDistribution_Click();
     void cmdPortTimeUse_Click();
@@ -119,6 +124,7 @@ private:
     QString m_sourceId;
     /** A load has run on this source, so a new zone reloads its day. */
     bool m_dayTried = false;
+    QPointer<frmTrends> m_trends;
 
 public:
     // Controls, named as the users' documentation names them (objectName too).
@@ -167,6 +173,7 @@ public:
     QPlainTextEdit* txtSummaryInfo = nullptr;
 
     QAction* mnuDisconnect = nullptr;
+    QAction* mnuTrends = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuFetchRawData = nullptr;
     QAction* mnuLoadRawServerData = nullptr;

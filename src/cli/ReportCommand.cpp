@@ -5,6 +5,8 @@
 #include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
 #include "chart/ChartPainter.h"
+#include "chart/ChartSheet.h"
+#include "chart/HeatMapPainter.h"
 #include "cli/OutputFile.h"
 #include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
@@ -12,7 +14,9 @@
 #include "data/Session.h"
 #include "data/SiteZone.h"
 #include "reports/ChartModel.h"
+#include "reports/DayResults.h"
 #include "reports/ReportEngine.h"
+#include "reports/TrendsChart.h"
 #include "reports/Summaries.h"
 #include "support/ProgressSink.h"
 #include "support/StreamPrompt.h"
@@ -25,6 +29,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -44,6 +49,7 @@ constexpr TargetName kTargetNames[] = {
     {ReportTarget::PortTimeUse, "port-time-use"},
     {ReportTarget::Capacity, "capacity"},
     {ReportTarget::RawPortData, "raw-port-data"},
+    {ReportTarget::Trends, "trends"},
 };
 
 QString hint() {
@@ -137,6 +143,7 @@ std::optional<ReportKind> reportKindOf(ReportTarget target) {
         case ReportTarget::Capacity:
             return ReportKind::Capacity;
         case ReportTarget::RawPortData:
+        case ReportTarget::Trends:
             break;
     }
     return std::nullopt;
@@ -154,6 +161,8 @@ QString reportCommandHelp() {
         "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
         "                       [--chart FILE] [--figures FILE] [--port-count N]\n"
         "                       [--blocking-target PERCENT]\n"
+        "       tarvelin-report SOURCE --report trends --day FROM --to-day TO\n"
+        "                       [--output PATH] [--chart FILE] [--heatmap FILE] [--no-cache]\n"
         "\n"
         "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
         "\n"
@@ -172,7 +181,7 @@ QString reportCommandHelp() {
         "  --day YYYY-MM-DD      the local day to load\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
         "                        port-time-use, capacity, raw-port-data (with --table\n"
-        "                        only) or all\n"
+        "                        only), trends or all (all but trends)\n"
         "  --from HH:MM          start of the time window of call-distribution and\n"
         "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
         "  --time-zone ZONE      IANA time zone of the day and of all times\n"
@@ -181,6 +190,14 @@ QString reportCommandHelp() {
         "                        (default: the ports in the source's port list)\n"
         "  --blocking-target P   capacity: the Erlang-B blocking target in percent for the\n"
         "                        ports-needed figure (default 1)\n"
+        "  --to-day YYYY-MM-DD   trends: the last day of the range that begins at --day\n"
+        "                        (default: --day; at most 366 days); the CSV has one row\n"
+        "                        per day and --chart draws the daily peaks and calls\n"
+        "  --heatmap FILE        trends: also draw the heat map of the highest busy ports\n"
+        "                        by hour and day (by weekday beyond 35 days), PNG, BMP or\n"
+        "                        PDF by extension\n"
+        "  --no-cache            trends: count every day from the source, and neither read\n"
+        "                        nor fill the kept results of earlier runs\n"
         "\n"
         "Output:\n"
         "  --summary             the summary CSV, as the summary window saves it (default)\n"
@@ -242,9 +259,12 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     const QCommandLineOption figures = valueOption("figures", "FILE");
     const QCommandLineOption portCount = valueOption("port-count", "N");
     const QCommandLineOption blockingTarget = valueOption("blocking-target", "PERCENT");
+    const QCommandLineOption toDay = valueOption("to-day", "YYYY-MM-DD");
+    const QCommandLineOption heatmap = valueOption("heatmap", "FILE");
+    const QCommandLineOption noCache(QStringLiteral("no-cache"));
     parser.addOptions({backup, server, port, login, odbcTemplate, passwordStdin, day, report, from,
                        to, zone, table, summary, output, chart, help, version, figures, portCount,
-                       blockingTarget});
+                       blockingTarget, toDay, heatmap, noCache});
 
     if (!parser.parse(arguments)) {
         return fail(parser.errorText());
@@ -263,7 +283,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     }
     // A value option given twice would silently take one of them.
     for (const QCommandLineOption* o : {&backup, &server, &port, &login, &odbcTemplate, &day,
-                                        &report, &from, &to, &zone, &output, &chart}) {
+                                        &report, &from, &to, &zone, &output, &chart, &toDay,
+                                        &heatmap}) {
         if (parser.values(*o).size() > 1) {
             return fail(
                 QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
@@ -338,6 +359,9 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     if (name == QLatin1String("all")) {
         o.all = true;
         for (const TargetName& t : kTargetNames) {
+            if (t.target == ReportTarget::Trends) {
+                continue;  // a range of days, not the loaded day
+            }
             if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
                 o.targets.push_back(t.target);
             }
@@ -351,7 +375,7 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (o.targets.empty()) {
             return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
                                        "call-traffic, call-distribution, port-time-use, "
-                                       "capacity, raw-port-data or all")
+                                       "capacity, raw-port-data, trends or all")
                             .arg(name));
         }
         if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
@@ -437,6 +461,47 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         o.blockingTarget = percent / 100;
     }
 
+    const bool trends = !o.all && o.targets.front() == ReportTarget::Trends;
+    if (!trends) {
+        for (const QCommandLineOption* option : {&toDay, &heatmap, &noCache}) {
+            if (parser.isSet(*option)) {
+                return fail(QStringLiteral("--%1 belongs to --report trends")
+                                .arg(option->names().constFirst()));
+            }
+        }
+    } else {
+        if (parser.isSet(table)) {
+            return fail(QStringLiteral("--report trends has one form, a row per day: leave out "
+                                       "--table"));
+        }
+        o.toDay = o.day;
+        if (parser.isSet(toDay)) {
+            o.toDay = QDate::fromString(parser.value(toDay), Qt::ISODate);
+            if (!dayShape.match(parser.value(toDay)).hasMatch() || !o.toDay.isValid()) {
+                return fail(QStringLiteral("--to-day '%1' is not a date of the form YYYY-MM-DD")
+                                .arg(parser.value(toDay)));
+            }
+        }
+        if (o.toDay < o.day) {
+            return fail(QStringLiteral("--to-day %1 lies before --day %2")
+                            .arg(o.toDay.toString(Qt::ISODate), o.day.toString(Qt::ISODate)));
+        }
+        if (o.day.daysTo(o.toDay) + 1 > kMaxRangeDays) {
+            return fail(QStringLiteral("--day to --to-day is %1 days; at most %2 can be asked "
+                                       "for at once")
+                            .arg(o.day.daysTo(o.toDay) + 1)
+                            .arg(kMaxRangeDays));
+        }
+        if (parser.isSet(heatmap)) {
+            o.heatmap = parser.value(heatmap);
+            if (o.heatmap.isEmpty() || !hasChartExtension(o.heatmap)) {
+                return fail(QStringLiteral("--heatmap '%1' must end in .png, .bmp or .pdf")
+                                .arg(o.heatmap));
+            }
+        }
+        o.noCache = parser.isSet(noCache);
+    }
+
     parsed.action = ParsedCommandLine::Action::Run;
     return parsed;
 }
@@ -462,6 +527,11 @@ private:
     ReportExit openServer(Session& session);
     std::optional<QString> password();
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
+    /** --report trends: the range's days, kept results first, as CSV, chart and heat map. */
+    ReportExit runTrends(Session& session, const QString& workFolder);
+    /** Writes a drawing made in the working folder by \a draw to \a path. */
+    bool writeDrawing(const QString& path, const QString& workFolder,
+                      const std::function<bool(const QString& drawn, QString* why)>& draw);
     /** Draws the chart of \a table into \a drawn; errors name \a path, where it goes. */
     bool writeChart(const ReportTable& table, const Session& session, const QString& drawn,
                     const QString& path);
@@ -509,6 +579,9 @@ ReportExit Run::exec() {
     }
     if (const ReportExit opened = openSource(session); opened != ReportExit::Success) {
         return opened;
+    }
+    if (m_options.targets.front() == ReportTarget::Trends) {
+        return runTrends(session, scratch.path());
     }
 
     NullProgress quiet;
@@ -739,6 +812,110 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
         return false;
     }
     return true;
+}
+
+ReportExit Run::runTrends(Session& session, const QString& workFolder) {
+    RangeRequest request;
+    request.first = m_options.day;
+    request.last = m_options.toDay;
+    request.zone = session.zone;
+    request.portCount = capacityPortCount(session);
+    request.blockingTarget = m_options.blockingTarget;
+    request.source = m_options.server.isEmpty()
+                         ? backupIdentity(m_options.backupPath)
+                         : serverIdentity(m_options.server, reportingDatabaseName());
+    request.useKept = !m_options.noCache;
+    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+
+    NullProgress quiet;
+    TerminalProgress terminal([](const QString& text) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+        std::fflush(stderr);
+    });
+    ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
+                                                     : static_cast<ProgressSink&>(quiet);
+    progress.begin(QStringLiteral("Reading the days..."), 1000);
+    const RangeOutcome outcome =
+        runRange(session.source.database(), request, [&progress](double done) {
+            progress.setValue(int(done * 1000));
+            return true;
+        });
+    progress.end();
+    if (!outcome.error.isEmpty()) {
+        error(QStringLiteral("The call data of %1 to %2 could not be read from the source: %3")
+                  .arg(isoDayText(request.first), isoDayText(request.last), outcome.error));
+        return ReportExit::SourceFailed;
+    }
+    if (!outcome.keepError.isEmpty()) {
+        warning(outcome.keepError + QStringLiteral(
+                                        "; the days were counted from the source and are "
+                                        "right, but the next run will count them again."));
+    }
+    qint64 calls = 0;
+    for (const DayResult& d : outcome.days) {
+        calls += d.calls.total();
+    }
+    if (calls == 0) {
+        error(QStringLiteral("No call data found for %1 to %2")
+                  .arg(isoDayText(request.first), isoDayText(request.last)));
+        return ReportExit::NoData;
+    }
+
+    ReportExit result = ReportExit::Success;
+    const QByteArray csv = trendsCsvBytes(outcome.days);
+    if (m_options.output.isEmpty()) {
+        QString why;
+        if (m_io.out->write(csv) != csv.size() || !flushStandardOutput(m_io.out, &why)) {
+            error(QStringLiteral("could not write to standard output: %1").arg(why));
+            result = ReportExit::OutputFailed;
+        }
+    } else if (!writeBytes(m_options.output, csv)) {
+        result = ReportExit::OutputFailed;
+    }
+    const QString zoneSuffix = zoneCaptionSuffix(session.zone);
+    if (!m_options.chart.isEmpty()) {
+        const std::vector<ChartModel> charts = {trendsPeakChart(outcome.days, zoneSuffix),
+                                                trendsCallsChart(outcome.days, zoneSuffix)};
+        if (!writeDrawing(m_options.chart, workFolder, [&](const QString& drawn, QString* why) {
+                return saveChartSheetFile(charts, reportChartSize(ReportKind::Capacity), drawn,
+                                          why);
+            })) {
+            result = ReportExit::OutputFailed;
+        }
+    }
+    if (!m_options.heatmap.isEmpty()) {
+        const HeatMap map = heatMapOf(outcome.days, HeatMeasure::BusyPorts, zoneSuffix);
+        const QSize size(900, std::clamp(int(map.rows.size()) * 22 + 120, 300, 2000));
+        if (!writeDrawing(m_options.heatmap, workFolder, [&](const QString& drawn, QString* why) {
+                return saveHeatMapFile(map, size, drawn, why);
+            })) {
+            result = ReportExit::OutputFailed;
+        }
+    }
+    return result;
+}
+
+bool Run::writeDrawing(const QString& path, const QString& workFolder,
+                       const std::function<bool(const QString& drawn, QString* why)>& draw) {
+    // Drawn in the working folder, then written like any output, so a device or a FIFO
+    // named as the file stays what it is.
+    const QString drawn =
+        QDir(workFolder).filePath(QStringLiteral("drawing.") + QFileInfo(path).suffix().toLower());
+    QString why;
+    QFile file(drawn);
+    bool ok = false;
+    if (!draw(drawn, &why)) {
+        error(QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        error(QStringLiteral("could not write %1: %2")
+                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    } else {
+        ok = writeBytes(path, file.readAll());
+    }
+    file.close();
+    file.remove();
+    return ok;
 }
 
 bool Run::writeBytes(const QString& path, const QByteArray& bytes) {

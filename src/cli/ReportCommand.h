@@ -23,7 +23,8 @@ enum class ReportTarget {
     CallDistribution,
     PortTimeUse,
     Capacity,
-    RawPortData
+    RawPortData,
+    Trends
 };
 
 /** The command-line name of \a target ("port-availability", ...). */
@@ -67,6 +68,11 @@ struct ReportOptions {
     /** The capacity report's port count (0: the port list) and Erlang-B blocking target. */
     int portCount = 0;
     double blockingTarget = 0.01;
+    /** Trends: the last day of the range (the first is \a day), the heat map file (empty:
+        none), and whether to skip the kept results. */
+    QDate toDay;
+    QString heatmap;
+    bool noCache = false;
 };
 
 struct ParsedCommandLine {
@@ -103,6 +109,8 @@ struct ReportCommandIo {
     std::optional<QString> passwordFromEnvironment;
     /** The connection-string template setting (used without --odbc-template). */
     QString odbcTemplateSetting;
+    /** The user's data folder, where the kept results of trends live. */
+    QString dataDir;
 };
 
 /** Runs the command: opens the source, loads the day, computes and writes the reports. */

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <memory>
@@ -48,7 +49,8 @@ int main(int argc, char* argv[]) {
     // Only a chart needs fonts and painting; it is drawn without a display unless the caller
     // chose a platform.
     std::unique_ptr<QCoreApplication> app;
-    if (parsed.action == ParsedCommandLine::Action::Run && !parsed.options.chart.isEmpty()) {
+    if (parsed.action == ParsedCommandLine::Action::Run &&
+        (!parsed.options.chart.isEmpty() || !parsed.options.heatmap.isEmpty())) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -93,6 +95,7 @@ int main(int argc, char* argv[]) {
         io.passwordFromEnvironment = qEnvironmentVariable("TARVELIN_PASSWORD");
     }
     io.odbcTemplateSetting = tarvelin::odbcTemplateFrom(QSettings());
+    io.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 
     const tarvelin::ReportExit exit = tarvelin::runReportCommand(parsed.options, io);
     out.flush();

@@ -4,6 +4,7 @@
 #include "data/SiteZone.h"
 #include "reports/ReportChart.h"
 #include "reports/SummaryLauncher.h"
+#include "reports/TrendsChart.h"
 #include "support/HelpAndAbout.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
@@ -13,14 +14,19 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -200,11 +206,75 @@ void ReportWindow::load() {
 }
 
 void ReportWindow::redraw() {
-    Chart2D1->setModel(chartModel(m_table, chartContext()));
+    ChartModel model = chartModel(m_table, chartContext());
+    if (m_compare) {
+        addComparison(model, m_traits.kind, chartContext().day, *m_compare);
+    }
+    Chart2D1->setModel(std::move(model));
     for (const auto& [box, check] : m_boxes) {
         Chart2D1->setSeriesShown(seriesOfBox(box), check->isChecked());
     }
     afterDraw();
+}
+
+QAction* ReportWindow::addCompareItem(QMenu* menu) {
+    QAction* item = addItem(menu, QStringLiteral("mnuCompareWithDay"),
+                            QStringLiteral("&Compare with day\u2026"));
+    connect(item, &QAction::triggered, this, &ReportWindow::compareWithDay);
+    return item;
+}
+
+void ReportWindow::compareWithDay() {
+    const QDate loaded = chartContext().day;
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgCompareWithDay"));
+    dialog->setWindowTitle(QStringLiteral("Compare with day"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* picker = new QDateEdit(m_compare ? m_compare->day : loaded.addDays(-7), dialog);
+    picker->setObjectName(QStringLiteral("dtpCompareDay"));
+    picker->setCalendarPopup(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QPushButton* none =
+        buttons->addButton(QStringLiteral("No comparison"), QDialogButtonBox::ResetRole);
+    auto* form = new QFormLayout(dialog);
+    form->addRow(QStringLiteral("Draw over %1 the day").arg(shortDayText(loaded)), picker);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(none, &QPushButton::clicked, dialog, [this, dialog] {
+        setComparison(std::nullopt);
+        dialog->accept();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, picker] {
+        const QDate day = picker->date();
+        dialog->accept();
+        QString why;
+        m_progress.begin(QStringLiteral("Reading %1...").arg(isoDayText(day)), 0);
+        m_progress.yield();
+        std::optional<DayResult> other = sessionDayResult(m_session, day, &why);
+        m_progress.end();
+        if (!other) {
+            m_session.prompt.message(
+                QStringLiteral("The day %1 could not be read from the source: %2. Check that the "
+                               "source is still open and try again.")
+                    .arg(isoDayText(day), why));
+            return;
+        }
+        setComparison(std::move(other));
+    });
+    dialog->open();
+}
+
+void ReportWindow::setComparison(std::optional<DayResult> other) {
+    m_compare = std::move(other);
+    // A compared window names its own day: it may outlive the load it was made from.
+    setWindowTitle(m_traits.caption + (m_compare ? QStringLiteral(" \u2013 %1 and %2")
+                                                       .arg(shortDayText(chartContext().day),
+                                                            shortDayText(m_compare->day))
+                                                 : QString()));
+    const double first = Chart2D1->xAxisMin();
+    const double last = Chart2D1->xAxisMax();
+    redraw();
+    Chart2D1->setXRange(first, last);
 }
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {

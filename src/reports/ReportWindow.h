@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ChartModel.h"
+#include "reports/DayResults.h"
 #include "reports/PortAxisNavigation.h"
 #include "reports/ReportEngine.h"
 #include "reports/ReportKind.h"
@@ -84,11 +85,22 @@ public:
     /** Default path offered by the save item: the folder last used, the report and day. */
     QString defaultBitmapPath() const;
 
+    /** Draws \a other's series of this report as a line over the loaded day's columns (none:
+        the loaded day alone). A window with a comparison stays open when another day is
+        loaded. */
+    void setComparison(std::optional<DayResult> other);
+    bool isComparing() const { return m_compare.has_value(); }
+    /** "Compare with day...": asks for a day (a week before the loaded day at first) and
+        compares with it. */
+    void compareWithDay();
+
 protected:
     ReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                  ReportWindowTraits traits);
 
     /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle. */
+    /** Adds the "Compare with day..." item to \a menu. */
+    QAction* addCompareItem(QMenu* menu);
     QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const QString& caption,
                             bool checked);
     /** A control beside the series boxes. */
@@ -132,6 +144,7 @@ private:
     std::map<int, QCheckBox*> m_boxes;
     std::map<int, int> m_boxSeries;
     bool m_placed = false;
+    std::optional<DayResult> m_compare;
 };
 
 /** The per-minute windows: four zoom levels over a day of 1440 minutes and scrolling. */

@@ -1,5 +1,6 @@
 #include "reports/ReportWindowManager.h"
 
+#include "reports/ReportWindow.h"
 #include "reports/SummaryLauncher.h"
 #include "reports/frmCallDistribution.h"
 #include "reports/frmCallTraffic.h"
@@ -73,7 +74,11 @@ void ReportWindowManager::openCapacity() {
 void ReportWindowManager::closeAll() {
     for (QPointer<QWidget>* w :
          {&m_portAvailability, &m_callTraffic, &m_callDistribution, &m_portTimeUse, &m_capacity}) {
-        delete w->data();
+        // A window showing a comparison was kept on purpose: it stays, no longer ours.
+        const auto* report = qobject_cast<ReportWindow*>(w->data());
+        if (!report || !report->isComparing()) {
+            delete w->data();
+        }
         *w = nullptr;
     }
     closeSummaryWindows();

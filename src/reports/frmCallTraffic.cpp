@@ -44,6 +44,7 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
     SaveChartToBitmap =
         addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save chart to Bitmap"));
+    addCompareItem(file);
     addSeparator(file, QStringLiteral("seperator2"));
     mnuSummaryData = addItem(file, QStringLiteral("mnuSummaryData"),
                              QStringLiteral("Show summary &information"));

@@ -48,6 +48,7 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
     PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
     SaveChartToBitmap =
         addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save chart to Bitmap"));
+    addCompareItem(file);
     addSeparator(file);
     mnuSummaryInfo = addItem(file, QStringLiteral("mnuSummaryInfo"),
                              QStringLiteral("Show Summary &Information"));

@@ -42,6 +42,7 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     mnuPrintChart = addItem(file, QStringLiteral("mnuPrintChart"), QStringLiteral("&Print Chart"));
     SaveChartToBitmap =
         addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save Chart to Bitmap"));
+    addCompareItem(file);
     addSeparator(file, QStringLiteral("mnuSkip2"));
     mnuSummaryInfo = addItem(file, QStringLiteral("mnuSummaryInfo"),
                              QStringLiteral("Show Summary &Information"));

@@ -85,6 +85,7 @@ struct MainFixture {
         a.disconnect = w.mnuDisconnect->isEnabled();
         a.siteZone = w.cboSiteZone->isEnabled();
         a.dayPicker = w.DTPicker1->isEnabled();
+        a.trends = w.mnuTrends->isEnabled();
         return a;
     }
     /** Every flag on screen is the one the rule gives for the window's state. */
@@ -443,6 +444,8 @@ private slots:
         QCOMPARE(a.loadData, source);
         QCOMPARE(a.siteZone, source);
         QCOMPARE(a.reports, state == MainState::DayLoaded);
+        // Trends read the source themselves: any open source, no loaded day needed.
+        QCOMPARE(a.trends, source);
         // Only a server can be copied or disconnected.
         QCOMPARE(a.fetch, source && kind == SourceKind::Server);
         QCOMPARE(a.disconnect, source && kind == SourceKind::Server);

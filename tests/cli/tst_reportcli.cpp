@@ -168,6 +168,7 @@ private slots:
     void signalRemovesWorkingFolder();
     void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
+    void trendsOfARange();
 
 private:
     QStringList base() const {
@@ -184,6 +185,8 @@ private:
 void tst_ReportCli::initTestCase() {
     QVERIFY(m_dir.isValid());
     QVERIFY(QFile::exists(QStringLiteral(TARVELIN_REPORT_EXE)));
+    // Whatever a run keeps stays in this test's folder, never in the user's.
+    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
     // Port names sort as text: "Port 1", "Port 10", "Port 2", then the one with a comma and
     // quotes, which the table CSV must quote.
     const QStringList ports = {QStringLiteral("Port 1"), QStringLiteral("Port 2"),
@@ -452,6 +455,27 @@ void tst_ReportCli::failures_data() {
     QTest::newRow("day without data")
         << QStringList{backup, m_backup, day, QStringLiteral("2026-03-01"), utc, report, traffic}
         << 1 << QStringLiteral("No call data found for 2026-03-01");
+    const QString trends = QStringLiteral("trends");
+    const QString toDay = QStringLiteral("--to-day");
+    QTest::newRow("trends: last day before the first")
+        << (QStringList(good) << report << trends << toDay << QStringLiteral("2026-03-01")) << 2
+        << QStringLiteral("--to-day 2026-03-01 lies before --day 2026-03-10");
+    QTest::newRow("trends: more than 366 days")
+        << (QStringList(good) << report << trends << toDay << QStringLiteral("2027-03-11")) << 2
+        << QStringLiteral("--day to --to-day is 367 days");
+    QTest::newRow("trends: bad last day")
+        << (QStringList(good) << report << trends << toDay << QStringLiteral("10.03.2026")) << 2
+        << QStringLiteral("--to-day '10.03.2026' is not a date");
+    QTest::newRow("trends: heat map without a picture format")
+        << (QStringList(good) << report << trends << QStringLiteral("--heatmap")
+                              << QStringLiteral("map.txt"))
+        << 2 << QStringLiteral("--heatmap 'map.txt' must end in .png, .bmp or .pdf");
+    QTest::newRow("trends: a table")
+        << (QStringList(good) << report << trends << QStringLiteral("--table")) << 2
+        << QStringLiteral("--report trends has one form");
+    QTest::newRow("range options with a one-day report")
+        << (QStringList(good) << report << traffic << toDay << QStringLiteral("2026-03-11")) << 2
+        << QStringLiteral("--to-day belongs to --report trends");
     QTest::newRow("no port usage")
         << QStringList{backup, m_noUsageBackup, day, kDay, utc, report, traffic} << 1
         << QStringLiteral("No port usage data found in the logs parsed for ");
@@ -856,6 +880,48 @@ void tst_ReportCli::passwordFromStandardInput() {
     QCOMPARE(r.exitCode, 3);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!r.err.contains(QStringLiteral("wrong-password")));
+}
+
+void tst_ReportCli::trendsOfARange() {
+    // Kept results go to the data folder of a user of our own.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = m_dir.filePath(QStringLiteral("trends-home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    const QString kept = home + QStringLiteral("/Brevand/Tarvelin/KeptResults.db");
+    const QString chart = m_dir.filePath(QStringLiteral("trends.png"));
+    const QString heatmap = m_dir.filePath(QStringLiteral("heatmap.pdf"));
+    const QStringList range = {QStringLiteral("--backup"),    m_backup,
+                               QStringLiteral("--day"),       QStringLiteral("2026-03-09"),
+                               QStringLiteral("--to-day"),    QStringLiteral("2026-03-11"),
+                               QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+                               QStringLiteral("--report"),    QStringLiteral("trends"),
+                               QStringLiteral("--port-count"), QStringLiteral("4")};
+
+    const Result first = runReport(QStringList(range) << QStringLiteral("--chart") << chart
+                                                      << QStringLiteral("--heatmap") << heatmap,
+                                   {}, env);
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY(matchesExpected(first.out, QStringLiteral("trends.csv")));
+    QVERIFY(QFile::exists(kept));
+    const QImage picture(chart);
+    QVERIFY(!picture.isNull());
+    QVERIFY(picture.height() > picture.width());  // the daily peaks above the calls per day
+    QVERIFY(readFile(heatmap).startsWith("%PDF"));
+
+    // The second run answers from the kept days, with the same bytes.
+    const Result second = runReport(range, {}, env);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out, first.out);
+
+    // Without the kept results: the same figures, and nothing kept.
+    QProcessEnvironment elsewhere = env;
+    const QString other = m_dir.filePath(QStringLiteral("no-cache-home"));
+    elsewhere.insert(QStringLiteral("XDG_DATA_HOME"), other);
+    const Result uncached =
+        runReport(QStringList(range) << QStringLiteral("--no-cache"), {}, elsewhere);
+    QCOMPARE(uncached.exitCode, 0);
+    QCOMPARE(uncached.out, first.out);
+    QVERIFY(!QFile::exists(other + QStringLiteral("/Brevand/Tarvelin/KeptResults.db")));
 }
 
 QTEST_MAIN(tst_ReportCli)

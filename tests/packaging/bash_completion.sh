@@ -41,9 +41,9 @@ expect_contains() {
     fi
 }
 
-expect "all call-distribution call-traffic port-availability port-time-use raw-port-data" --report ""
+expect "all call-distribution call-traffic capacity port-availability port-time-use raw-port-data trends" --report ""
 expect "call-distribution call-traffic" --day 2026-03-07 --report call
-expect "--table --time-zone --to" --backup x.mdb --t
+expect "--table --time-zone --to --to-day" --backup x.mdb --t
 expect "Europe/Berlin" --time-zone Europe/Berl
 expect_contains UTC --time-zone U
 expect_contains America/New_York --time-zone America/New

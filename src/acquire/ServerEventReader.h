@@ -1,0 +1,20 @@
+#pragma once
+
+#include "acquire/BackupCallReader.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace tarvelin {
+
+/**
+ * Reads the port activity rows of \a range from a server connection (any driver but the
+ * backup's SQLite one) in \a order, handing each to \a take; \a take returning false stops
+ * the read, which is no failure. False with \a error when the read fails or breaks off.
+ */
+bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+                        const std::function<bool(const ActivityEvent&)>& take, QString* error);
+
+}  // namespace tarvelin

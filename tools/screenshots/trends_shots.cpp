@@ -1,0 +1,94 @@
+// Pictures of the trends window (charts, heat map, days) and of a two-day comparison in the
+// capacity, call traffic and port availability windows, for a person to look at. Not a test.
+//
+//   tarvelin-trends-shots BACKUP FROM TO COMPARE-DAY ZONE OUT-DIR
+
+#include "acquire/CallDataLoad.h"
+#include "acquire/RawDataBackup.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/ReportWindow.h"
+#include "reports/ReportWindowManager.h"
+#include "reports/frmTrends.h"
+#include "support/ProgressSink.h"
+#include "support/StreamPrompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace tarvelin;
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 7) {
+        std::fprintf(stderr, "usage: tarvelin-trends-shots BACKUP FROM TO COMPARE-DAY ZONE OUT\n");
+        return 2;
+    }
+    const QDate from = QDate::fromString(args[2], Qt::ISODate);
+    const QDate to = QDate::fromString(args[3], Qt::ISODate);
+    const QDate compare = QDate::fromString(args[4], Qt::ISODate);
+    const QDir out(args[6]);
+    QDir().mkpath(out.path());
+
+    QTemporaryDir work;
+    const QString installDir = QCoreApplication::applicationDirPath();
+    StreamPrompt prompt(
+        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    LocalDatabase db(installDir, work.path());
+    if (!db.prepare(prompt)) {
+        return 3;
+    }
+    Session session(installDir, work.path(), db, prompt, LocalZone(QTimeZone(args[5].toUtf8())));
+    if (!session.source.openBackup(args[1])) {
+        return 3;
+    }
+    buildPortDictionaryFromBackup(session.ports, session.source.database());
+    NullProgress progress;
+    if (loadDay(session, to, progress).status != LoadStatus::Loaded) {
+        return 1;
+    }
+
+    frmTrends trends(session, to);
+    trends.setAttribute(Qt::WA_DeleteOnClose, false);
+    trends.resize(1280, 900);
+    trends.show();
+    trends.setRange(from, to);
+    while (trends.isWorking()) {
+        QTest::qWait(50);
+    }
+    QTest::qWait(200);
+    trends.grab().save(out.filePath(QStringLiteral("trends-charts.png")));
+    trends.tabTrends->setCurrentIndex(1);
+    QTest::qWait(200);
+    trends.grab().save(out.filePath(QStringLiteral("trends-heatmap.png")));
+    trends.tabTrends->setCurrentIndex(2);
+    QTest::qWait(200);
+    trends.grab().save(out.filePath(QStringLiteral("trends-days.png")));
+
+    QWidget anchor;
+    ReportWindowManager reports(session, progress, &anchor);
+    reports.openCapacity();
+    reports.openCallTraffic();
+    reports.openPortAvailability();
+    QString why;
+    const std::optional<DayResult> other = sessionDayResult(session, compare, &why);
+    if (!other) {
+        std::fprintf(stderr, "could not read %s: %s\n", qPrintable(args[4]), qPrintable(why));
+        return 1;
+    }
+    for (QWidget* w : {reports.capacity(), reports.callTraffic(), reports.portAvailability()}) {
+        auto* window = qobject_cast<ReportWindow*>(w);
+        window->setComparison(*other);
+        window->resize(1400, 700);
+        QTest::qWait(200);
+        window->grab().save(out.filePath(w->objectName() + QStringLiteral("-compare.png")));
+    }
+    return 0;
+}
