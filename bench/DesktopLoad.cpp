@@ -3,11 +3,15 @@
 // backup (source and port list), then loadDay() as the Load Data button runs it. bench/run.sh
 // times this process against tarvelin-report for the same day.
 //
-//   tarvelin-desktopload --backup FILE --day YYYY-MM-DD
+//   tarvelin-desktopload --backup FILE --day YYYY-MM-DD [--capacity]
+//
+// With --capacity it also runs the capacity report on the loaded day and prints how long the
+// load and the capacity computation took, and the computation's share of the load.
 #include "acquire/CallDataLoad.h"
 #include "acquire/RawDataBackup.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "reports/ReportEngine.h"
 #include "support/InstallFolder.h"
 #include "support/ProcessTimeZone.h"
 #include "support/ProgressSink.h"
@@ -15,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -49,12 +54,24 @@ int main(int argc, char* argv[]) {
     session.sourceText = tarvelin::localFileSourceText();
 
     tarvelin::NullProgress progress;
+    QElapsedTimer timer;
+    timer.start();
     const tarvelin::LoadOutcome outcome = tarvelin::loadDay(session, day, progress);
+    const qint64 loadNs = timer.nsecsElapsed();
     if (outcome.status != tarvelin::LoadStatus::Loaded) {
         std::fprintf(stderr, "tarvelin-desktopload: nothing loaded: %s\n",
                      qPrintable(outcome.error));
         return 1;
     }
     std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
+    if (args.contains(QStringLiteral("--capacity"))) {
+        timer.restart();
+        const tarvelin::ReportTable table =
+            tarvelin::runReport(session, tarvelin::ReportKind::Capacity);
+        const qint64 capacityNs = timer.nsecsElapsed();
+        std::printf("load %.0f ms, capacity %.1f ms (%.1f%% of the load; peak %d ports)\n",
+                    loadNs / 1e6, capacityNs / 1e6, 100.0 * double(capacityNs) / double(loadNs),
+                    table.capacity.figures.peakBusy);
+    }
     return 0;
 }

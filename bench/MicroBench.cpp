@@ -11,6 +11,7 @@
 #include "data/PortDictionary.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
+#include "reports/Capacity.h"
 #include "reports/ReportTables.h"
 #include "support/ProgressSink.h"
 
@@ -107,6 +108,7 @@ std::vector<RawPortRecord> syntheticDay(int count) {
         r.port = static_cast<int>(rng() % kPorts) + 1;
         r.callType = static_cast<int>(rng() % 4) + 1;
         r.startTime = midnight + static_cast<qint64>(i) * 86000 / count;
+        r.startUtc = r.startTime;  // the synthetic day is a UTC day
         r.seconds = static_cast<qint64>(rng() % 300);
         r.endTime = r.startTime + r.seconds;
         r.startMinute = minuteOfDay(r.startTime);
@@ -272,6 +274,15 @@ void BM_ComputePortTimeUsage(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 500000);
 }
 BENCHMARK(BM_ComputePortTimeUsage)->Unit(benchmark::kMillisecond);
+
+void BM_ComputeCapacity(benchmark::State& state) {
+    const LocalZone utc(QTimeZone::utc());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeCapacity(raw500k(), utc, kDay, kPorts, 0.01));
+    }
+    state.SetItemsProcessed(state.iterations() * 500000);
+}
+BENCHMARK(BM_ComputeCapacity)->Unit(benchmark::kMillisecond);
 
 // --- the result tables -----------------------------------------------------------------------
 

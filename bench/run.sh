@@ -237,6 +237,12 @@ if [ -n "$largest" ]; then
     cmd_b=("$report" --backup "$file" --day "$day" --report all --table --output "$out_b")
     compare "$order order" "$work/d-$order.txt" "$work/e-$order.txt" cmd_a cmd_b
   done
+  # The capacity computation (one sweep over the day's calls) against the load it follows.
+  echo
+  echo "Capacity on the $largest-call day, in the desktop's process (median of $runs):"
+  for _ in $(seq "$runs"); do
+    TZ=UTC "$desktop" --backup "$(file_for "$largest" time)" --day "$day" --capacity | tail -n 1
+  done | sort -t'(' -k2 -n | awk '{ line[NR] = $0 } END { print "  " line[int((NR + 1) / 2)] }'
 fi
 
 # The server path: a private stand-in (PostgreSQL over psqlODBC) holding a day of
