@@ -269,9 +269,11 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     const QCommandLineOption alertPeak = valueOption("alert-peak-busy", "N");
     const QCommandLineOption alertAllBusy = valueOption("alert-all-busy-seconds", "S");
     const QCommandLineOption alertBlocking = valueOption("alert-blocking", "PERCENT");
-    parser.addOptions({backup, server, port, login, odbcTemplate, passwordStdin, day, report, from,
-                       to, zone, table, summary, output, chart, help, version, figures, portCount,
-                       blockingTarget, pdf, paper, alertPeak, alertAllBusy, alertBlocking});
+    parser.addOptions({backup,        server,  port,      login,        odbcTemplate,
+                       passwordStdin, day,     report,    from,         to,
+                       zone,          table,   summary,   output,       chart,
+                       help,          version, figures,   portCount,    blockingTarget,
+                       pdf,           paper,   alertPeak, alertAllBusy, alertBlocking});
 
     if (!parser.parse(arguments)) {
         return fail(parser.errorText());
@@ -289,9 +291,9 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
                         .arg(parser.positionalArguments().constFirst()));
     }
     // A value option given twice would silently take one of them.
-    for (const QCommandLineOption* o : {&backup, &server, &port, &login, &odbcTemplate, &day,
-                                        &report, &from, &to, &zone, &output, &chart, &pdf,
-                                        &paper, &alertPeak, &alertAllBusy, &alertBlocking}) {
+    for (const QCommandLineOption* o :
+         {&backup, &server, &port, &login, &odbcTemplate, &day, &report, &from, &to, &zone, &output,
+          &chart, &pdf, &paper, &alertPeak, &alertAllBusy, &alertBlocking}) {
         if (parser.values(*o).size() > 1) {
             return fail(
                 QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
@@ -370,8 +372,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     if (!parser.isSet(report)) {
         for (const QCommandLineOption* o : {&output, &chart, &table, &summary}) {
             if (parser.isSet(*o)) {
-                return fail(QStringLiteral("--%1 goes with --report NAME")
-                                .arg(o->names().constFirst()));
+                return fail(
+                    QStringLiteral("--%1 goes with --report NAME").arg(o->names().constFirst()));
             }
         }
     } else if (name == QLatin1String("all")) {
