@@ -22,6 +22,7 @@ struct MainActions {
     bool disconnect = false;  // "Disconnect"
     bool siteZone = false;    // the site's time zone
     bool dayPicker = false;   // the day
+    bool dayReport = false;   // "Save day report as PDF..."
     bool operator==(const MainActions&) const = default;
 };
 

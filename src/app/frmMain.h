@@ -69,6 +69,8 @@ public slots:
     void cmdPortTimeUse_Click();
     void cmdCapacity_Click();
     void cmdCallTraffic_Click();
+    /** Saves every report of the loaded day as one PDF document. */
+    void mnuSaveDayReport_Click();
     void CloseDatabaseAndEnd();
 
 protected:
@@ -166,6 +168,7 @@ public:
     QProgressBar* ProgressBar = nullptr;
     QPlainTextEdit* txtSummaryInfo = nullptr;
 
+    QAction* mnuSaveDayReport = nullptr;
     QAction* mnuDisconnect = nullptr;
     QAction* mnuExit = nullptr;
     QAction* mnuFetchRawData = nullptr;

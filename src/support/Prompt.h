@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 namespace tarvelin {
@@ -41,6 +43,10 @@ public:
 
     /** Shows the print dialog for \a printer; false when the user cancelled. */
     virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    /** Shows the print preview of what \a paint draws on \a printer (called again for every
+        change of page set-up, and once more when the user prints from the preview). */
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 
     /** Shows a folder in the desktop's file manager. */
     virtual void showFolder(const QString& path) = 0;
