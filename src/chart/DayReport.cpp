@@ -270,7 +270,7 @@ private:
         const QFontMetricsF fm(font);
         const QFontMetricsF boldFm(bold);
         TableLayout t;
-        t.rowHeight = std::ceil(fm.height() + 6);
+        t.rowHeight = std::ceil(fm.height() + 4);
         const int count = int(table.columns.size());
         double label = boldFm.horizontalAdvance(table.columns.value(0).header);
         for (int r = 0; r < table.rows.size(); ++r) {
@@ -374,7 +374,7 @@ private:
         const double table =
             captionHeight() + t.headerHeight + (s.summary.rows.size() + 1) * t.rowHeight + 2;
         const double room = bottom() - m_y;
-        const double least = width() * 0.45;
+        const double least = width() * 0.4;
         const double most = width() * 0.72;
         double chartHeight = room - table - gap;
         if (chartHeight < least) {
