@@ -151,7 +151,7 @@ QString reportCommandHelp() {
     return QStringLiteral(
         "Usage: tarvelin-report (--backup FILE | --server HOST [--port PORT] --login NAME\n"
         "                        [--odbc-template TEXT] [--password-stdin])\n"
-        "                       --day YYYY-MM-DD --report NAME [--from HH:MM] [--to HH:MM]\n"
+        "                       --day YYYY-MM-DD [--report NAME] [--from HH:MM] [--to HH:MM]\n"
         "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
         "                       [--chart FILE] [--figures FILE] [--port-count N]\n"
         "                       [--blocking-target PERCENT] [--pdf FILE [--paper a4|letter]]\n"

@@ -41,7 +41,8 @@ expect_contains() {
     fi
 }
 
-expect "all call-distribution call-traffic port-availability port-time-use raw-port-data" --report ""
+expect "all call-distribution call-traffic capacity port-availability port-time-use raw-port-data" --report ""
+expect "a4 letter" --pdf day.pdf --paper ""
 expect "call-distribution call-traffic" --day 2026-03-07 --report call
 expect "--table --time-zone --to" --backup x.mdb --t
 expect "Europe/Berlin" --time-zone Europe/Berl
