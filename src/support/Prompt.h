@@ -45,8 +45,9 @@ public:
     virtual bool choosePrinter(QPrinter& printer) = 0;
 
     /** Shows the print preview of what \a paint draws on \a printer (called again for every
-        change of page set-up, and once more when the user prints from the preview). */
-    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
+        change of page set-up, and once more when the user prints from the preview). Without
+        a desktop there is nothing to show it on, so by default it does nothing. */
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {}
 
     /** Shows a folder in the desktop's file manager. */
     virtual void showFolder(const QString& path) = 0;

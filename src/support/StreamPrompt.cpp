@@ -45,8 +45,6 @@ QString StreamPrompt::saveFile(const QString&, const QString&, const QString&) {
     return {};
 }
 
-void StreamPrompt::previewPrint(QPrinter&, const std::function<void(QPrinter&)>&) {}
-
 bool StreamPrompt::choosePrinter(QPrinter&) {
     return false;
 }

@@ -203,7 +203,7 @@ private slots:
         QVERIFY(!w.mnuDisconnect->isEnabled());
         QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
         QVERIFY(w.frmTitle->isHidden());
-        QCOMPARE(w.SSTab1->count(), 4);
+        QCOMPARE(w.SSTab1->count(), 5);
         QCOMPARE(w.SSTab1->tabText(3), QStringLiteral("Call Traffic"));
         // Every control carries its documented name.
         QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdParseLogs")));
