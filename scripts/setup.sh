@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev time
   gnome-keyring dbus xvfb xauth fonts-dejavu-core fonts-noto-cjk
   dpkg-dev file librsvg2-bin lintian appstream desktop-file-utils man-db bash-completion
+  poppler-utils
 )
 
 missing=()

@@ -21,6 +21,7 @@ MainActions mainActionsFor(MainState state, SourceKind kind) {
     a.fetch = server;  // a copy is made from a server only
     a.disconnect = server;
     a.reports = state == MainState::DayLoaded;
+    a.dayReport = a.reports;
     return a;
 }
 

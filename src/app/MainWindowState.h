@@ -23,6 +23,7 @@ struct MainActions {
     bool siteZone = false;    // the site's time zone
     bool dayPicker = false;   // the day
     bool trends = false;      // "Trends over days..."
+    bool dayReport = false;   // "Save day report as PDF..."
     bool operator==(const MainActions&) const = default;
 };
 

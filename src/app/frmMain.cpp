@@ -7,6 +7,7 @@
 #include "acquire/RemoteConnection.h"
 #include "acquire/frmRemoteConnection.h"
 #include "app/SiteZoneBox.h"
+#include "chart/DayReport.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SiteZone.h"
@@ -14,6 +15,7 @@
 #include "reports/Capacity.h"
 #include "reports/frmTrends.h"
 #include "reports/ReportWindowManager.h"
+#include "reports/Summaries.h"
 #include "support/HelpAndAbout.h"
 #include "support/Prompt.h"
 #include "support/UpdateCheckMenu.h"
@@ -406,6 +408,10 @@ void frmMain::buildMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     mnuTrends = action(file, QStringLiteral("Trends over days..."), "mnuTrends");
     connect(mnuTrends, &QAction::triggered, this, &frmMain::mnuTrends_Click);
+    mnuSaveDayReport =
+        action(file, QStringLiteral("Save day report as PDF\u2026"), "mnuSaveDayReport");
+    mnuSaveDayReport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    connect(mnuSaveDayReport, &QAction::triggered, this, &frmMain::mnuSaveDayReport_Click);
     file->addSeparator();
     mnuDisconnect = action(file, QStringLiteral("Disconnect"), "mnuDisconnect");
     connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
@@ -456,6 +462,7 @@ void frmMain::updateActions() {
     mnuLoadRawServerData->setEnabled(a.loadBackup);
     mnuDisconnect->setEnabled(a.disconnect);
     mnuTrends->setEnabled(a.trends);
+    mnuSaveDayReport->setEnabled(a.dayReport);
     cboSiteZone->setEnabled(a.siteZone);
     lblSiteZone->setEnabled(a.siteZone);
     DTPicker1->setEnabled(a.dayPicker);
@@ -816,6 +823,32 @@ void frmMain::cmdPortTimeUse_Click() {
 
 void frmMain::cmdCapacity_Click() {
     runReport([this] { m_reports->openCapacity(); });
+}
+
+void frmMain::mnuSaveDayReport_Click() {
+    QString path = m_session.prompt.saveFile(
+        QStringLiteral("Save day report as PDF"),
+        defaultDayReportPath(m_session.load.dtReportDay, documentsFolder()),
+        QStringLiteral("PDF Files (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    QString error;
+    bool saved = false;
+    runReport([&] {
+        const DayReport report =
+            collectDayReport(m_session, dayReportSourceText(m_sourceKind, m_sourceId));
+        saved = saveDayReportPdf(report, localePaperSize(), path, &error);
+    });
+    if (!saved) {
+        m_session.prompt.message(
+            QStringLiteral("The day report could not be saved to %1: %2. Choose another folder "
+                           "or file name and try again.")
+                .arg(QDir::toNativeSeparators(path), error));
+    }
 }
 
 // --- end -------------------------------------------------------------------------------------

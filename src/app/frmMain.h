@@ -74,6 +74,8 @@ public slots:
     void cmdPortTimeUse_Click();
     void cmdCapacity_Click();
     void cmdCallTraffic_Click();
+    /** Saves every report of the loaded day as one PDF document. */
+    void mnuSaveDayReport_Click();
     void CloseDatabaseAndEnd();
 
 protected:
@@ -172,6 +174,7 @@ public:
     QProgressBar* ProgressBar = nullptr;
     QPlainTextEdit* txtSummaryInfo = nullptr;
 
+    QAction* mnuSaveDayReport = nullptr;
     QAction* mnuDisconnect = nullptr;
     QAction* mnuTrends = nullptr;
     QAction* mnuExit = nullptr;

@@ -7,6 +7,7 @@
 #include "chart/ChartPainter.h"
 #include "chart/ChartSheet.h"
 #include "chart/HeatMapPainter.h"
+#include "chart/DayReport.h"
 #include "cli/OutputFile.h"
 #include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
@@ -157,10 +158,12 @@ QString reportCommandHelp() {
     return QStringLiteral(
         "Usage: tarvelin-report (--backup FILE | --server HOST [--port PORT] --login NAME\n"
         "                        [--odbc-template TEXT] [--password-stdin])\n"
-        "                       --day YYYY-MM-DD --report NAME [--from HH:MM] [--to HH:MM]\n"
+        "                       --day YYYY-MM-DD [--report NAME] [--from HH:MM] [--to HH:MM]\n"
         "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
         "                       [--chart FILE] [--figures FILE] [--port-count N]\n"
-        "                       [--blocking-target PERCENT]\n"
+        "                       [--blocking-target PERCENT] [--pdf FILE [--paper a4|letter]]\n"
+        "                       [--alert-peak-busy N] [--alert-all-busy-seconds S]\n"
+        "                       [--alert-blocking PERCENT]\n"
         "       tarvelin-report SOURCE --report trends --day FROM --to-day TO\n"
         "                       [--output PATH] [--chart FILE] [--heatmap FILE] [--no-cache]\n"
         "\n"
@@ -181,7 +184,8 @@ QString reportCommandHelp() {
         "  --day YYYY-MM-DD      the local day to load\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
         "                        port-time-use, capacity, raw-port-data (with --table\n"
-        "                        only), trends or all (all but trends)\n"
+        "                        only), trends or all (all but trends); may be left out\n"
+        "                        with --pdf, --figures or an alert\n"
         "  --from HH:MM          start of the time window of call-distribution and\n"
         "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
         "  --time-zone ZONE      IANA time zone of the day and of all times\n"
@@ -215,11 +219,29 @@ QString reportCommandHelp() {
         "                        all_busy_seconds, all_busy_share,\n"
         "                        server_zero_available_minutes, blocking_target,\n"
         "                        blocking_at_port_count, ports_needed\n"
+        "  --pdf FILE            also write the day report: one PDF with the day's source,\n"
+        "                        time zone, port count and capacity figures, then every\n"
+        "                        report's chart and summary table (call-distribution and\n"
+        "                        port-time-use over --from/--to)\n"
+        "  --paper a4|letter     the day report's paper (default: the locale's, Letter\n"
+        "                        where it measures in US units, A4 elsewhere)\n"
+        "\n"
+        "Alerts (the capacity figures, with --port-count and the port list as above):\n"
+        "  --alert-peak-busy N   the day's peak reached N or more busy ports\n"
+        "  --alert-all-busy-seconds S\n"
+        "                        every port was busy for more than S seconds\n"
+        "  --alert-blocking P    the Erlang-B blocking at the busy hour's traffic on the\n"
+        "                        port count is above P percent\n"
+        "  A crossed alert is one line on standard error, such as\n"
+        "  'alert: peak 46 of 48 ports busy at 10:42:07 (limit 46)', after every output\n"
+        "  is written; the exit status is then 5.\n"
+        "\n"
         "  -h, --help            this text\n"
         "  --version             the program's version\n"
         "\n"
         "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
-        "3 the source could not be opened or read, 4 an output file could not be written.\n"
+        "3 the source could not be opened or read, 4 an output file could not be written,\n"
+        "5 every output written and an alert crossed.\n"
         "\n"
         "Example: tarvelin-report --backup SampleData.mdb --day 2026-03-07 --report all "
         "--output reports/\n");
@@ -262,9 +284,17 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     const QCommandLineOption toDay = valueOption("to-day", "YYYY-MM-DD");
     const QCommandLineOption heatmap = valueOption("heatmap", "FILE");
     const QCommandLineOption noCache(QStringLiteral("no-cache"));
-    parser.addOptions({backup, server, port, login, odbcTemplate, passwordStdin, day, report, from,
-                       to, zone, table, summary, output, chart, help, version, figures, portCount,
-                       blockingTarget, toDay, heatmap, noCache});
+    const QCommandLineOption pdf = valueOption("pdf", "FILE");
+    const QCommandLineOption paper = valueOption("paper", "a4|letter");
+    const QCommandLineOption alertPeak = valueOption("alert-peak-busy", "N");
+    const QCommandLineOption alertAllBusy = valueOption("alert-all-busy-seconds", "S");
+    const QCommandLineOption alertBlocking = valueOption("alert-blocking", "PERCENT");
+    parser.addOptions({backup,        server,    port,         login,         odbcTemplate,
+                       passwordStdin, day,       report,       from,          to,
+                       zone,          table,     summary,      output,        chart,
+                       help,          version,   figures,      portCount,     blockingTarget,
+                       toDay,         heatmap,   noCache,      pdf,           paper,
+                       alertPeak,     alertAllBusy, alertBlocking});
 
     if (!parser.parse(arguments)) {
         return fail(parser.errorText());
@@ -282,9 +312,9 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
                         .arg(parser.positionalArguments().constFirst()));
     }
     // A value option given twice would silently take one of them.
-    for (const QCommandLineOption* o : {&backup, &server, &port, &login, &odbcTemplate, &day,
-                                        &report, &from, &to, &zone, &output, &chart, &toDay,
-                                        &heatmap}) {
+    for (const QCommandLineOption* o :
+         {&backup, &server, &port, &login, &odbcTemplate, &day, &report, &from, &to, &zone, &output,
+          &chart, &toDay, &heatmap, &pdf, &paper, &alertPeak, &alertAllBusy, &alertBlocking}) {
         if (parser.values(*o).size() > 1) {
             return fail(
                 QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
@@ -352,11 +382,22 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     o.form = parser.isSet(table) ? OutputForm::Table : OutputForm::Summary;
 
     // Report.
-    if (!parser.isSet(report)) {
+    // The day report, the figures and the alerts need no report of their own.
+    const bool reportOptional = parser.isSet(pdf) || parser.isSet(figures) ||
+                                parser.isSet(alertPeak) || parser.isSet(alertAllBusy) ||
+                                parser.isSet(alertBlocking);
+    if (!parser.isSet(report) && !reportOptional) {
         return fail(QStringLiteral("--report NAME is required"));
     }
     const QString name = parser.value(report);
-    if (name == QLatin1String("all")) {
+    if (!parser.isSet(report)) {
+        for (const QCommandLineOption* o : {&output, &chart, &table, &summary}) {
+            if (parser.isSet(*o)) {
+                return fail(
+                    QStringLiteral("--%1 goes with --report NAME").arg(o->names().constFirst()));
+            }
+        }
+    } else if (name == QLatin1String("all")) {
         o.all = true;
         for (const TargetName& t : kTargetNames) {
             if (t.target == ReportTarget::Trends) {
@@ -428,7 +469,7 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (o.chart.isEmpty()) {
             return fail(QStringLiteral("--chart needs a path"));
         }
-        if (!o.all && o.targets.front() == ReportTarget::RawPortData) {
+        if (!o.all && !o.targets.empty() && o.targets.front() == ReportTarget::RawPortData) {
             return fail(QStringLiteral("--chart: raw-port-data has no chart"));
         }
         if (!o.all && !hasChartExtension(o.chart)) {
@@ -460,8 +501,53 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         }
         o.blockingTarget = percent / 100;
     }
+    if (parser.isSet(pdf)) {
+        o.pdf = parser.value(pdf);
+        if (o.pdf.isEmpty()) {
+            return fail(QStringLiteral("--pdf needs a file name"));
+        }
+    }
+    if (parser.isSet(paper)) {
+        const QString name = parser.value(paper).toLower();
+        if (o.pdf.isEmpty()) {
+            return fail(QStringLiteral("--paper goes with --pdf FILE"));
+        }
+        if (name != QLatin1String("a4") && name != QLatin1String("letter")) {
+            return fail(QStringLiteral("--paper '%1' is not a paper size: use a4 or letter")
+                            .arg(parser.value(paper)));
+        }
+        o.paper = name == QLatin1String("a4") ? Paper::A4 : Paper::Letter;
+    }
+    if (parser.isSet(alertPeak)) {
+        bool ok = false;
+        o.alerts.peakBusy = parser.value(alertPeak).toInt(&ok);
+        if (!ok || *o.alerts.peakBusy < 1) {
+            return fail(QStringLiteral("--alert-peak-busy '%1' is not a number of ports (1 or "
+                                       "more)")
+                            .arg(parser.value(alertPeak)));
+        }
+    }
+    if (parser.isSet(alertAllBusy)) {
+        bool ok = false;
+        o.alerts.allBusySeconds = parser.value(alertAllBusy).toLongLong(&ok);
+        if (!ok || *o.alerts.allBusySeconds < 0) {
+            return fail(QStringLiteral("--alert-all-busy-seconds '%1' is not a number of "
+                                       "seconds (0 or more)")
+                            .arg(parser.value(alertAllBusy)));
+        }
+    }
+    if (parser.isSet(alertBlocking)) {
+        bool ok = false;
+        const double percent = parser.value(alertBlocking).toDouble(&ok);
+        if (!ok || !(percent >= 0 && percent < 100)) {
+            return fail(QStringLiteral("--alert-blocking '%1' is not a percentage from 0 to "
+                                       "below 100 (e.g. 1 for 1%)")
+                            .arg(parser.value(alertBlocking)));
+        }
+        o.alerts.blocking = percent / 100;
+    }
 
-    const bool trends = !o.all && o.targets.front() == ReportTarget::Trends;
+    const bool trends = !o.all && !o.targets.empty() && o.targets.front() == ReportTarget::Trends;
     if (!trends) {
         for (const QCommandLineOption* option : {&toDay, &heatmap, &noCache}) {
             if (parser.isSet(*option)) {
@@ -473,6 +559,15 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (parser.isSet(table)) {
             return fail(QStringLiteral("--report trends has one form, a row per day: leave out "
                                        "--table"));
+        }
+        // The day report, the figures and the alerts speak of one loaded day.
+        for (const QCommandLineOption* option :
+             {&pdf, &paper, &figures, &alertPeak, &alertAllBusy, &alertBlocking}) {
+            if (parser.isSet(*option)) {
+                return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
+                                           "trends")
+                                .arg(option->names().constFirst()));
+            }
         }
         o.toDay = o.day;
         if (parser.isSet(toDay)) {
@@ -536,6 +631,8 @@ private:
     bool writeChart(const ReportTable& table, const Session& session, const QString& drawn,
                     const QString& path);
     bool writeBytes(const QString& path, const QByteArray& bytes);
+    /** The day report document to --pdf. */
+    bool writeDayReport(Session& session);
 
     const ReportOptions& m_options;
     const ReportCommandIo& m_io;
@@ -580,7 +677,7 @@ ReportExit Run::exec() {
     if (const ReportExit opened = openSource(session); opened != ReportExit::Success) {
         return opened;
     }
-    if (m_options.targets.front() == ReportTarget::Trends) {
+    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Trends) {
         return runTrends(session, scratch.path());
     }
 
@@ -677,6 +774,20 @@ ReportExit Run::exec() {
         const ReportTable capacity = runReport(session, ReportKind::Capacity);
         if (!writeBytes(m_options.figures, capacityFiguresCsvBytes(capacity.capacity.figures))) {
             result = ReportExit::OutputFailed;
+        }
+    }
+    if (!m_options.pdf.isEmpty() && !writeDayReport(session)) {
+        result = ReportExit::OutputFailed;
+    }
+    if (m_options.alerts.any()) {
+        const ReportTable capacity = runReport(session, ReportKind::Capacity);
+        const QStringList crossed = crossedAlerts(capacity.capacity.figures, m_options.alerts);
+        for (const QString& line : crossed) {
+            m_io.err(line);
+        }
+        // A failed output outranks an alert: status 5 promises that everything was written.
+        if (!crossed.isEmpty() && result == ReportExit::Success) {
+            result = ReportExit::AlertCrossed;
         }
     }
     if (m_options.output.isEmpty()) {
@@ -916,6 +1027,23 @@ bool Run::writeDrawing(const QString& path, const QString& workFolder,
     file.close();
     file.remove();
     return ok;
+}
+
+bool Run::writeDayReport(Session& session) {
+    const QString source = m_options.server.isEmpty()
+                               ? dayReportSourceText(SourceKind::Backup, m_options.backupPath)
+                               : dayReportSourceText(SourceKind::Server, m_options.server);
+    const DayReport report = collectDayReport(session, source, m_options.window);
+    const QPageSize paper = m_options.paper == Paper::Locale ? localePaperSize()
+                            : m_options.paper == Paper::A4   ? QPageSize(QPageSize::A4)
+                                                             : QPageSize(QPageSize::Letter);
+    const QByteArray pdf = dayReportPdf(report, paper);
+    if (pdf.isEmpty()) {
+        error(QStringLiteral("could not make the day report %1")
+                  .arg(QDir::toNativeSeparators(m_options.pdf)));
+        return false;
+    }
+    return writeBytes(m_options.pdf, pdf);
 }
 
 bool Run::writeBytes(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Alerts.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportTables.h"
 
@@ -39,9 +40,13 @@ enum class ReportExit : int {
     Usage = 2,         // a bad command line
     SourceFailed = 3,  // the backup or the server could not be opened or read
     OutputFailed = 4,  // an output file, the chart or the working database could not be made
+    AlertCrossed = 5,  // every output was written and at least one alert limit was crossed
 };
 
 enum class OutputForm { Summary, Table };
+
+/** The paper of the day report: the locale's (Letter for US units, else A4) or a named one. */
+enum class Paper { Locale, A4, Letter };
 
 /** A parsed command line. */
 struct ReportOptions {
@@ -73,6 +78,11 @@ struct ReportOptions {
     QDate toDay;
     QString heatmap;
     bool noCache = false;
+    /** The day report document (PDF); empty: none. */
+    QString pdf;
+    Paper paper = Paper::Locale;
+    /** Limits whose crossing turns the exit status to AlertCrossed. */
+    AlertLimits alerts;
 };
 
 struct ParsedCommandLine {

@@ -46,11 +46,12 @@ int main(int argc, char* argv[]) {
     using tarvelin::ParsedCommandLine;
     const ParsedCommandLine parsed = tarvelin::parseReportCommandLine(arguments);
 
-    // Only a chart needs fonts and painting; it is drawn without a display unless the caller
-    // chose a platform.
+    // Only a chart or the day report needs fonts and painting; they are drawn without a
+    // display unless the caller chose a platform.
     std::unique_ptr<QCoreApplication> app;
     if (parsed.action == ParsedCommandLine::Action::Run &&
-        (!parsed.options.chart.isEmpty() || !parsed.options.heatmap.isEmpty())) {
+        (!parsed.options.chart.isEmpty() || !parsed.options.heatmap.isEmpty() ||
+         !parsed.options.pdf.isEmpty())) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }

@@ -138,6 +138,17 @@ void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summa
     save->setShortcut(QKeySequence::Save);
     help->setShortcut(QKeySequence::HelpContents);
     connect(print, &QAction::triggered, this, &ReportWindow::printChart);
+    for (QObject* owner : print->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            const QList<QAction*> items = menu->actions();
+            const qsizetype at = items.indexOf(print);
+            auto* preview = new QAction(QStringLiteral("Print Pre&view\u2026"), menu);
+            preview->setObjectName(QStringLiteral("mnuPrintPreview"));
+            menu->insertAction(items.value(at + 1, nullptr), preview);
+            connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
+            break;
+        }
+    }
     connect(save, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
     connect(summary, &QAction::triggered, this,
             [this] { showSummaryWindow(m_traits.kind, m_session, this); });
@@ -291,6 +302,18 @@ void ReportWindow::printChart() {
     if (!Chart2D1->printTo(printer, &error)) {
         m_session.prompt.message(QStringLiteral("Error in PrintChart routine: ") + error);
     }
+}
+
+void ReportWindow::previewChart() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    // The preview draws through the very call that prints, so what it shows is what prints.
+    m_session.prompt.previewPrint(printer, [this](QPrinter& target) {
+        QString error;
+        if (!Chart2D1->printTo(target, &error)) {
+            m_session.prompt.message(QStringLiteral("Error in PrintChart routine: ") + error);
+        }
+    });
 }
 
 QString ReportWindow::defaultBitmapPath() const {

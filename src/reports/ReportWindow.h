@@ -79,6 +79,8 @@ public:
     void seriesBoxClicked(int box, bool checked);
     /** The print item: printer dialog, then the chart on one page. */
     void printChart();
+    /** The print preview item: the page as printing makes it; the user may print from it. */
+    void previewChart();
     /** The save item: file dialog, then the chart in the chosen file (PNG unless the name
         says BMP or PDF). */
     void saveChartToBitmap();
@@ -110,7 +112,8 @@ protected:
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name = {});
-    /** Wires the print, save, summary, exit, help and about items and their keys. */
+    /** Wires the print, save, summary, exit, help and about items and their keys, and adds
+        "Print Preview..." after the print item. */
     void wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
                          QAction* help, QAction* about);
     /** Gives the window its opening and minimum sizes (after the menus exist). */

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -63,6 +64,13 @@ QString DialogPrompt::saveFile(const QString& title, const QString& initialPath,
 bool DialogPrompt::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, activeParent(m_parent));
     return dialog.exec() == QDialog::Accepted;
+}
+
+void DialogPrompt::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, activeParent(m_parent));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [&paint](QPrinter* target) { paint(*target); });
+    dialog.exec();
 }
 
 void DialogPrompt::showFolder(const QString& path) {

@@ -18,6 +18,7 @@ public:
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
     void showFolder(const QString& path) override;
 
 private:

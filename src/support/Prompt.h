@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPrinter;
 
 namespace tarvelin {
@@ -41,6 +43,11 @@ public:
 
     /** Shows the print dialog for \a printer; false when the user cancelled. */
     virtual bool choosePrinter(QPrinter& printer) = 0;
+
+    /** Shows the print preview of what \a paint draws on \a printer (called again for every
+        change of page set-up, and once more when the user prints from the preview). Without
+        a desktop there is nothing to show it on, so by default it does nothing. */
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {}
 
     /** Shows a folder in the desktop's file manager. */
     virtual void showFolder(const QString& path) = 0;

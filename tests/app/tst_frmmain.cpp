@@ -86,6 +86,7 @@ struct MainFixture {
         a.siteZone = w.cboSiteZone->isEnabled();
         a.dayPicker = w.DTPicker1->isEnabled();
         a.trends = w.mnuTrends->isEnabled();
+        a.dayReport = w.mnuSaveDayReport->isEnabled();
         return a;
     }
     /** Every flag on screen is the one the rule gives for the window's state. */
@@ -235,6 +236,40 @@ private slots:
         QCOMPARE(reportRangeMessage(),
                  QStringLiteral("The end time must be greater than the start time for a report "
                                 "to be generated!"));
+    }
+
+    void savesTheDayReport() {
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QVERIFY(!w.mnuSaveDayReport->isEnabled());
+        QCOMPARE(w.mnuSaveDayReport->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
+        QVERIFY(w.mnuSaveDayReport->isEnabled());
+
+        // The dialog offers the day's name; without an extension the name gets ".pdf".
+        const QString path = fx.folders.path(QStringLiteral("day"));
+        fx.prompt.files.enqueue(path);
+        w.mnuSaveDayReport->trigger();
+        QCOMPARE(fx.prompt.fileDialogs.size(), 1);
+        QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_12_4_2026.pdf")));
+        QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'\n')));
+        QVERIFY(readAll(path + QStringLiteral(".pdf")).startsWith("%PDF"));
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QVERIFY(fx.flagsFollowTheState());
+
+        // A folder that cannot be written: said so, and nothing is left behind.
+        const QString blocked = fx.folders.path(QStringLiteral("missing/day.pdf"));
+        fx.prompt.files.enqueue(blocked);
+        w.mnuSaveDayReport->trigger();
+        QCOMPARE(fx.prompt.messages.size(), 1);
+        QVERIFY(fx.prompt.messages[0].text.startsWith(
+            QStringLiteral("The day report could not be saved to ") +
+            QDir::toNativeSeparators(blocked)));
+        QVERIFY(fx.prompt.messages[0].text.endsWith(
+            QStringLiteral("Choose another folder or file name and try again.")));
+        QVERIFY(!QFileInfo::exists(blocked));
     }
 
     void openingABackupLoadsItsLatestDay() {
@@ -446,6 +481,7 @@ private slots:
         QCOMPARE(a.reports, state == MainState::DayLoaded);
         // Trends read the source themselves: any open source, no loaded day needed.
         QCOMPARE(a.trends, source);
+        QCOMPARE(a.dayReport, state == MainState::DayLoaded);
         // Only a server can be copied or disconnected.
         QCOMPARE(a.fetch, source && kind == SourceKind::Server);
         QCOMPARE(a.disconnect, source && kind == SourceKind::Server);

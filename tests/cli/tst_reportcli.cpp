@@ -29,6 +29,8 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -154,6 +156,10 @@ private slots:
     void chartIsTheWindowsPicture_data();
     void chartIsTheWindowsPicture();
     void chartsNeedNoWidgets();
+    void dayReportPdf_data();
+    void dayReportPdf();
+    void alerts_data();
+    void alerts();
     void malformedBackups_data();
     void malformedBackups();
     void textThatSpreadsheetsWouldRun();
@@ -402,10 +408,38 @@ void tst_ReportCli::failures_data() {
                                                           << QStringLiteral("--port-count")
                                                           << QStringLiteral("0"))
                                     << 2 << QStringLiteral("--port-count '0'");
+    QTest::newRow("day report with trends")
+        << (QStringList(good) << report << QStringLiteral("trends") << QStringLiteral("--pdf")
+                              << QStringLiteral("x.pdf"))
+        << 2 << QStringLiteral("--pdf goes with a one-day report");
     QTest::newRow("bad blocking target")
         << (QStringList(good) << report << QStringLiteral("capacity")
                               << QStringLiteral("--blocking-target") << QStringLiteral("100"))
         << 2 << QStringLiteral("--blocking-target '100'");
+    QTest::newRow("no report and nothing else")
+        << QStringList(good) << 2 << QStringLiteral("--report NAME is required");
+    QTest::newRow("output without report")
+        << (QStringList(good) << QStringLiteral("--pdf") << QStringLiteral("d.pdf")
+                              << QStringLiteral("--output") << QStringLiteral("x.csv"))
+        << 2 << QStringLiteral("--output goes with --report NAME");
+    QTest::newRow("paper without pdf")
+        << (QStringList(good) << report << traffic << QStringLiteral("--paper")
+                              << QStringLiteral("a4"))
+        << 2 << QStringLiteral("--paper goes with --pdf FILE");
+    QTest::newRow("bad paper") << (QStringList(good) << QStringLiteral("--pdf")
+                                                     << QStringLiteral("d.pdf")
+                                                     << QStringLiteral("--paper")
+                                                     << QStringLiteral("a5"))
+                               << 2 << QStringLiteral("--paper 'a5' is not a paper size");
+    QTest::newRow("bad peak alert") << (QStringList(good) << QStringLiteral("--alert-peak-busy")
+                                                          << QStringLiteral("0"))
+                                    << 2 << QStringLiteral("--alert-peak-busy '0'");
+    QTest::newRow("bad all-busy alert")
+        << (QStringList(good) << QStringLiteral("--alert-all-busy-seconds") << QStringLiteral("-1"))
+        << 2 << QStringLiteral("--alert-all-busy-seconds '-1'");
+    QTest::newRow("bad blocking alert")
+        << (QStringList(good) << QStringLiteral("--alert-blocking") << QStringLiteral("100"))
+        << 2 << QStringLiteral("--alert-blocking '100'");
     QTest::newRow("raw summary") << (QStringList(good) << report << QStringLiteral("raw-port-data"))
                                  << 2 << QStringLiteral("raw-port-data has no summary");
     QTest::newRow("all to stdout") << (QStringList(good) << report << QStringLiteral("all")) << 2
@@ -849,6 +883,154 @@ void tst_ReportCli::chartsNeedNoWidgets() {
     const QByteArray libraries = ldd.readAllStandardOutput();
     QVERIFY(libraries.contains("libQt6Gui"));
     QVERIFY2(!libraries.contains("libQt6Widgets"), libraries.constData());
+}
+
+/** The output of a poppler tool (pdftotext, pdfinfo) on \a pdf; empty when it is missing. */
+QString popplerText(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void tst_ReportCli::dayReportPdf_data() {
+    QTest::addColumn<QStringList>("paper");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pageSize");
+    QTest::newRow("A4 by name") << QStringList{QStringLiteral("--paper"), QStringLiteral("a4")}
+                                << QStringLiteral("en_US.UTF-8") << QStringLiteral("595 x 842");
+    QTest::newRow("Letter by name")
+        << QStringList{QStringLiteral("--paper"), QStringLiteral("LETTER")}
+        << QStringLiteral("en_GB.UTF-8") << QStringLiteral("612 x 792");
+    QTest::newRow("US locale") << QStringList() << QStringLiteral("en_US.UTF-8")
+                               << QStringLiteral("612 x 792");
+    QTest::newRow("British locale") << QStringList() << QStringLiteral("en_GB.UTF-8")
+                                    << QStringLiteral("595 x 842");
+}
+
+void tst_ReportCli::dayReportPdf() {
+    QFETCH(QStringList, paper);
+    QFETCH(QString, locale);
+    QFETCH(QString, pageSize);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    // Without --report: the document alone, written through the same safe writer.
+    const Result r = runReport(base() << QStringLiteral("--pdf") << pdf << paper
+                                      << QStringLiteral("--port-count") << QStringLiteral("2"),
+                               {}, env);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.isEmpty());
+
+    const QString info = popplerText(QStringLiteral("pdfinfo"), {pdf});
+    // A title page, then one page per report: four ports fit beside each chart.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
+
+    const QString text = popplerText(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    const QString day =
+        QLocale(locale.section(QLatin1Char('.'), 0, 0)).toString(QDate(2026, 3, 10),
+                                                                 QLocale::LongFormat);
+    const QStringList expected = {
+        // The title block.
+        QStringLiteral("Port usage report"),
+        QStringLiteral("Backup file fixture.mdb"),
+        QStringLiteral("Time zone"),
+        QStringLiteral("UTC (UTC+00:00)"),
+        QStringLiteral("Tarvelin %1.%2.%3")
+            .arg(TARVELIN_VERSION_MAJOR)
+            .arg(TARVELIN_VERSION_MINOR)
+            .arg(TARVELIN_VERSION_PATCH),
+        // The figures in words, for the port count asked for.
+        QStringLiteral("Peak 2 of 2 ports busy at 8:01:00."),
+        QStringLiteral("Every port busy for 150 s."),
+        // Each report: its heading, its chart's header and its summary.
+        QStringLiteral("1. Port Availability"),
+        QStringLiteral("Port Availability Report for ") + day,
+        QStringLiteral("Port Availability Summary Information"),
+        QStringLiteral("2. Call Traffic"),
+        QStringLiteral("Call Traffic Summary"),
+        QStringLiteral("3. Call Distribution"),
+        QStringLiteral("Call Distribution Report for ") + day,
+        QStringLiteral("Call Distribution Summary"),
+        QStringLiteral("4. Port Time Use"),
+        QStringLiteral("Port Time Usage Summary"),
+        QStringLiteral("5. Capacity"),
+        QStringLiteral("Capacity Report for ") + day,
+        QStringLiteral("Capacity Summary"),
+        QStringLiteral("Trunk \"7\", east"),
+        QStringLiteral("Page 1 of 6"),
+        QStringLiteral("Page 6 of 6"),
+    };
+    for (const QString& line : expected) {
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + text));
+    }
+    // The header repeats on every page.
+    QCOMPARE(text.count(QStringLiteral("Port usage report \u00b7 ") + day), 6);
+}
+
+void tst_ReportCli::alerts_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("lines");
+    // With two ports: peak 2 at 08:01:00, both busy for 150 s, blocking 2.73% at the busy
+    // hour's 0.27 erlangs.
+    const auto opt = [](const char* name, const char* value) {
+        return QStringList{QString::fromLatin1(name), QString::fromLatin1(value)};
+    };
+    const QString peak = QStringLiteral("alert: peak 2 of 2 ports busy at 08:01:00 (limit 2)");
+    const QString allBusy =
+        QStringLiteral("alert: every one of 2 ports busy for 150 s (limit 149 s)");
+    const QString blocking = QStringLiteral(
+        "alert: blocking 2.73% on 2 ports at 0.3 erlangs in the busy hour 12:45-13:45 (limit "
+        "2.7%)");
+    QTest::newRow("peak reached") << opt("--alert-peak-busy", "2") << 5 << QStringList{peak};
+    QTest::newRow("peak below") << opt("--alert-peak-busy", "3") << 0 << QStringList();
+    QTest::newRow("every port busy longer")
+        << opt("--alert-all-busy-seconds", "149") << 5 << QStringList{allBusy};
+    QTest::newRow("every port busy as long") << opt("--alert-all-busy-seconds", "150") << 0
+                                             << QStringList();
+    QTest::newRow("blocking above") << opt("--alert-blocking", "2.7") << 5
+                                    << QStringList{blocking};
+    QTest::newRow("blocking below") << opt("--alert-blocking", "2.75") << 0 << QStringList();
+    QTest::newRow("all three, one line each")
+        << (opt("--alert-blocking", "2.7") + opt("--alert-peak-busy", "2") +
+            opt("--alert-all-busy-seconds", "149"))
+        << 5 << QStringList{peak, allBusy, blocking};
+    QTest::newRow("with a report: written, then the alert")
+        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity")) << 5
+        << QStringList{peak};
+    // A failed output outranks the alert, which is still told.
+    QTest::newRow("alert and a failed output")
+        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity") + opt("--output", "/"))
+        << 4 << QStringList{peak};
+}
+
+void tst_ReportCli::alerts() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, lines);
+    const Result r = runReport(base() << QStringLiteral("--port-count") << QStringLiteral("2")
+                                      << arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QStringList alertLines;
+    for (const QString& line : r.err.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("alert: "))) {
+            alertLines << line;
+        }
+    }
+    QCOMPARE(alertLines, lines);
+    if (arguments.contains(QStringLiteral("--report")) && exitCode == 5) {
+        QVERIFY(r.out.startsWith("Hour, Highest busy ports"));
+    }
 }
 
 void tst_ReportCli::passwordFromStandardInput() {

@@ -24,7 +24,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -225,6 +227,8 @@ private slots:
     void nothingLoaded();
     void printsOnePage();
     void cancelledPrintDoesNothing();
+    void printedChartFillsThePage_data();
+    void printedChartFillsThePage();
     void savesChart();
     void failedSaveSaysWhy();
     void layoutFollowsTheWindow();
@@ -724,6 +728,92 @@ void tst_ReportWindows::printsOnePage() {
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF"));
     QCOMPARE(countPages(pdf), 1);
+}
+
+/** The page of a one-page PDF as an image at \a dpi (poppler's pdftoppm). */
+QImage rasterisedPage(const QString& pdf, int dpi) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), pdf, pdf});
+    process.waitForFinished(60000);
+    return QImage(pdf + QStringLiteral(".png"));
+}
+
+/** The smallest rectangle holding every pixel that is not (nearly) white. */
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 235) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+void tst_ReportWindows::printedChartFillsThePage_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("preview");
+    for (const QString& w : {kWindows[0], kWindows[2], kWindows[4]}) {
+        QTest::addRow("%s printed", qPrintable(w)) << w << false;
+        QTest::addRow("%s previewed", qPrintable(w)) << w << true;
+    }
+}
+
+void tst_ReportWindows::printedChartFillsThePage() {
+    QFETCH(QString, window);
+    QFETCH(bool, preview);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        QSKIP("pdftoppm is not installed (Debian package poppler-utils)");
+    }
+    Fixture fx;
+    fx.addBusinessDay();
+    const QString path = fx.folders.path(QStringLiteral("page.pdf"));
+    QPageLayout layout;
+    const auto toFile = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        layout = printer.pageLayout();
+        return true;
+    };
+    (preview ? fx.prompt.preview : fx.prompt.printer) = toFile;
+    QWidget* w = open(fx, window);
+    QVERIFY(w);
+    fx.prompt.clear();
+    // The print item is "mnuPrintChart" in some windows and "PrintChart" in others.
+    QAction* item = preview ? w->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))
+                            : w->findChild<QAction*>(QStringLiteral("mnuPrintChart"));
+    if (!preview && !item) {
+        item = w->findChild<QAction*>(QStringLiteral("PrintChart"));
+    }
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'\n')));
+    QCOMPARE(fx.prompt.previews, preview ? 1 : 0);
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+
+    constexpr int dpi = 40;
+    const QImage page = rasterisedPage(path, dpi);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.width() > page.height());
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    const QRect printable(qRound(inches.left() * dpi), qRound(inches.top() * dpi),
+                          qRound(inches.width() * dpi), qRound(inches.height() * dpi));
+    const QRect ink = inkBounds(page);
+    // Nothing outside the printable area (nothing cut), and the chart spans it: its axes and
+    // legend reach across the width, its X labels and footnote down to the bottom.
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString where = QStringLiteral("ink %1, printable %2").arg(rect(ink), rect(printable));
+    QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(where));
+    QVERIFY2(ink.width() >= printable.width() * 0.93, qPrintable(where));
+    QVERIFY2(ink.height() >= printable.height() * 0.9, qPrintable(where));
 }
 
 void tst_ReportWindows::cancelledPrintDoesNothing() {

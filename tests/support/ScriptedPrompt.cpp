@@ -25,6 +25,13 @@ bool ScriptedPrompt::choosePrinter(QPrinter& p) {
     return printer ? printer(p) : false;
 }
 
+void ScriptedPrompt::previewPrint(QPrinter& p, const std::function<void(QPrinter&)>& paint) {
+    ++previews;
+    if (preview && preview(p)) {
+        paint(p);
+    }
+}
+
 QStringList ScriptedPrompt::texts() const {
     QStringList out;
     for (const PromptRecord& r : messages) {

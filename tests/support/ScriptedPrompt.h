@@ -22,6 +22,9 @@ public:
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
+    /** Records the preview; with \a preview scripted, lets it set the printer up and, when it
+        returns true, paints on it as the preview would. */
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
     void showFolder(const QString& path) override { shownFolders.append(path); }
 
     QList<PromptRecord> messages;
@@ -32,6 +35,10 @@ public:
     QList<std::pair<QString, QString>> fileDialogs;
     /** Called with the printer when a print dialog opens; return false to cancel. */
     std::function<bool(QPrinter&)> printer;
+    /** Called with the printer when a print preview opens; return true to have it painted. */
+    std::function<bool(QPrinter&)> preview;
+    /** How many print previews were opened. */
+    int previews = 0;
 
     /** Folders the program asked the desktop to show. */
     QStringList shownFolders;

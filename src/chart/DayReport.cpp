@@ -1,0 +1,532 @@
+#include "chart/DayReport.h"
+
+#include "chart/ChartPainter.h"
+#include "data/Session.h"
+#include "reports/Capacity.h"
+#include "reports/ReportEngine.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+// The document is laid out in logical pixels at 96 to the inch, as charts are on screen,
+// so a chart reads the same on paper as in its window.
+constexpr int kDpi = 96;
+constexpr double kMarginMm = 15;
+
+constexpr std::uint32_t kTextRgb = 0x202020;
+constexpr std::uint32_t kMutedRgb = 0x5A5F66;
+constexpr std::uint32_t kRuleRgb = 0xB8BEC6;
+constexpr std::uint32_t kHeadRgb = 0xE4E9F0;
+constexpr std::uint32_t kStripeRgb = 0xF4F6F8;
+
+QFont docFont(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    // Any letter spacing turns ligatures off, so copied and extracted text reads "ffi", not
+    // one ligature glyph.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    return font;
+}
+
+QColor rgb(std::uint32_t value) {
+    return QColor::fromRgb(value);
+}
+
+QString dayText(const QDate& day) {
+    return QLocale().toString(day, QLocale::LongFormat);
+}
+
+QString madeText(const QDateTime& at) {
+    return at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char(' ') +
+           utcOffsetText(at.offsetFromUtc());
+}
+
+struct SectionText {
+    ReportKind kind;
+    const char* title;
+    const char* description;
+};
+
+constexpr SectionText kSections[] = {
+    {ReportKind::PortAvailability, "Port Availability",
+     "Ports free to take calls and ports busy, minute by minute: the server's counts at each "
+     "call start, and the ports busy with calls in progress."},
+    {ReportKind::CallTraffic, "Call Traffic", "Calls of each type started in each minute."},
+    {ReportKind::CallDistribution, "Call Distribution", "Calls of each type carried by each port."},
+    {ReportKind::PortTimeUse, "Port Time Use", "Seconds each port spent on each call type."},
+    {ReportKind::Capacity, "Capacity",
+     "The most ports busy in each minute against the port count, the mean of each hour and "
+     "the busy hour (shaded)."},
+};
+
+/** Per-port rows in the natural order of the port names ("Port 2" before "Port 10"), as the
+    charts show them. */
+SummaryTable naturalOrder(SummaryTable table) {
+    std::stable_sort(table.rows.begin(), table.rows.end(),
+                     [](const QStringList& a, const QStringList& b) {
+                         return compareNatural(a.value(0), b.value(0)) < 0;
+                     });
+    return table;
+}
+
+SummaryTable summaryOf(const ReportTable& table, const PortDictionary& ports) {
+    switch (table.kind) {
+        case ReportKind::PortAvailability:
+            return condensePortAvailability(table.portAvailability);
+        case ReportKind::CallTraffic:
+            return condenseCallTraffic(table.callTraffic);
+        case ReportKind::CallDistribution:
+            return naturalOrder(condenseCallDistribution(table.callDistribution, ports));
+        case ReportKind::PortTimeUse:
+            return naturalOrder(condensePortTimeUse(table.portTimeUsage, ports));
+        case ReportKind::Capacity:
+            return condenseCapacity(table.capacity);
+    }
+    return {};
+}
+
+/**
+ * Lays the document out page by page and, given a painter, paints it. Run once without a
+ * painter to learn the page count and where each report starts, then again to paint.
+ */
+class Pages {
+public:
+    Pages(const DayReport& report, QSizeF area, QPainter* painter, QPagedPaintDevice* device,
+          int pageCount, std::vector<int> sectionPages)
+        : m_report(report),
+          m_area(area),
+          m_p(painter),
+          m_device(device),
+          m_pageCount(pageCount),
+          m_sectionPages(std::move(sectionPages)) {}
+
+    void run() {
+        m_sectionPages.resize(m_report.sections.size(), 0);
+        startPage();
+        titlePage();
+        for (std::size_t i = 0; i < m_report.sections.size(); ++i) {
+            newPage();
+            m_sectionPages[i] = m_page;
+            section(int(i), m_report.sections[i]);
+        }
+    }
+    int pageCount() const { return m_page; }
+    const std::vector<int>& sectionPages() const { return m_sectionPages; }
+
+private:
+    static constexpr double kHeaderHeight = 30;
+    static constexpr double kFooterHeight = 26;
+
+    double width() const { return m_area.width(); }
+    double top() const { return kHeaderHeight; }
+    double bottom() const { return m_area.height() - kFooterHeight; }
+
+    void startPage() {
+        ++m_page;
+        m_y = top();
+        if (!m_p) {
+            return;
+        }
+        const QFont small = docFont(10);
+        const QFontMetricsF fm(small);
+        m_p->setFont(small);
+        m_p->setPen(rgb(kMutedRgb));
+        const QString left = QStringLiteral("Port usage report \u00b7 ") + dayText(m_report.day);
+        const double rightWidth = width() * 0.45;
+        m_p->drawText(QRectF(0, 0, width() - rightWidth - 12, fm.height()),
+                      Qt::AlignLeft | Qt::AlignTop,
+                      fm.elidedText(left, Qt::ElideRight, width() - rightWidth - 12));
+        m_p->drawText(QRectF(width() - rightWidth, 0, rightWidth, fm.height()),
+                      Qt::AlignRight | Qt::AlignTop,
+                      fm.elidedText(m_report.sourceText, Qt::ElideMiddle, rightWidth));
+        m_p->setPen(QPen(rgb(kRuleRgb), 0.75));
+        m_p->drawLine(QPointF(0, fm.height() + 4), QPointF(width(), fm.height() + 4));
+
+        const double footTop = m_area.height() - fm.height();
+        m_p->drawLine(QPointF(0, footTop - 5), QPointF(width(), footTop - 5));
+        m_p->setPen(rgb(kMutedRgb));
+        m_p->drawText(
+            QRectF(0, footTop, width() * 0.7, fm.height()), Qt::AlignLeft,
+            QStringLiteral("%1 \u00b7 made %2").arg(m_report.program, madeText(m_report.madeAt)));
+        m_p->drawText(QRectF(width() * 0.5, footTop, width() * 0.5, fm.height()), Qt::AlignRight,
+                      QStringLiteral("Page %1 of %2").arg(m_page).arg(m_pageCount));
+    }
+
+    void newPage() {
+        if (m_p) {
+            m_device->newPage();
+        }
+        startPage();
+    }
+
+    /** Height of \a text wrapped to \a textWidth in \a font. */
+    static double wrappedHeight(const QFont& font, double textWidth, const QString& text,
+                                int flags = Qt::TextWordWrap) {
+        const QFontMetricsF fm(font);
+        return fm.boundingRect(QRectF(0, 0, textWidth, 100000), flags, text).height();
+    }
+
+    /** Draws \a text wrapped across the page at the current line and moves below it. */
+    void paragraph(const QString& text, const QFont& font, std::uint32_t color, double after = 0) {
+        const double h = wrappedHeight(font, width(), text);
+        if (m_p) {
+            m_p->setFont(font);
+            m_p->setPen(rgb(color));
+            m_p->drawText(QRectF(0, m_y, width(), h), Qt::TextWordWrap | Qt::AlignLeft, text);
+        }
+        m_y += h + after;
+    }
+
+    void titlePage() {
+        m_y += 16;
+        paragraph(QStringLiteral("Port usage report"), docFont(28, true), kTextRgb, 6);
+        paragraph(dayText(m_report.day), docFont(18), kTextRgb, 22);
+
+        const QFont keyFont = docFont(13, true);
+        const QFont valueFont = docFont(13);
+        const QFontMetricsF keyFm(keyFont);
+        const std::pair<QString, QString> block[] = {
+            {QStringLiteral("Source"), m_report.sourceText},
+            {QStringLiteral("Day"), dayText(m_report.day)},
+            {QStringLiteral("Time zone"), m_report.zoneText},
+            {QStringLiteral("Ports"), QString::number(m_report.portCount)},
+            {QStringLiteral("Program"), m_report.program},
+            {QStringLiteral("Made"), madeText(m_report.madeAt)},
+        };
+        double keyWidth = 0;
+        for (const auto& [key, value] : block) {
+            keyWidth = std::max(keyWidth, keyFm.horizontalAdvance(key));
+        }
+        keyWidth += 24;
+        for (const auto& [key, value] : block) {
+            const double h =
+                std::max(keyFm.height(), wrappedHeight(valueFont, width() - keyWidth, value));
+            if (m_p) {
+                m_p->setFont(keyFont);
+                m_p->setPen(rgb(kMutedRgb));
+                m_p->drawText(QRectF(0, m_y, keyWidth, h), Qt::AlignLeft | Qt::AlignTop, key);
+                m_p->setFont(valueFont);
+                m_p->setPen(rgb(kTextRgb));
+                m_p->drawText(QRectF(keyWidth, m_y, width() - keyWidth, h),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, value);
+            }
+            m_y += h + 6;
+        }
+
+        m_y += 22;
+        paragraph(QStringLiteral("The day in figures"), docFont(17, true), kTextRgb, 8);
+        paragraph(m_report.figuresText, docFont(13), kTextRgb, 26);
+
+        paragraph(QStringLiteral("Contents"), docFont(17, true), kTextRgb, 8);
+        const QFont line = docFont(13);
+        const QFontMetricsF fm(line);
+        for (std::size_t i = 0; i < m_report.sections.size(); ++i) {
+            const DayReportSection& s = m_report.sections[i];
+            if (m_p) {
+                m_p->setFont(line);
+                m_p->setPen(rgb(kTextRgb));
+                m_p->drawText(QRectF(0, m_y, width() - 80, fm.height()), Qt::AlignLeft,
+                              QStringLiteral("%1. %2").arg(i + 1).arg(s.title));
+                m_p->drawText(QRectF(width() - 120, m_y, 120, fm.height()), Qt::AlignRight,
+                              QStringLiteral("page %1").arg(m_sectionPages.at(i)));
+            }
+            m_y += fm.height() + 6;
+        }
+    }
+
+    /** Cell texts of \a row as printed: an hourly row is labelled with its clock hour. */
+    static QStringList shownRow(const SummaryTable& table, int row) {
+        QStringList cells = table.rows.at(row);
+        if (isHourlySummary(table.kind) && !cells.isEmpty()) {
+            cells[0] = clockHourText(row + 1);
+        }
+        return cells;
+    }
+
+    struct TableLayout {
+        std::vector<double> columns;  // widths
+        double headerHeight = 0;
+        double rowHeight = 0;
+    };
+
+    TableLayout tableLayout(const SummaryTable& table) const {
+        const QFont font = docFont(11);
+        const QFont bold = docFont(11, true);
+        const QFontMetricsF fm(font);
+        const QFontMetricsF boldFm(bold);
+        TableLayout t;
+        t.rowHeight = std::ceil(fm.height() + 4);
+        const int count = int(table.columns.size());
+        double label = boldFm.horizontalAdvance(table.columns.value(0).header);
+        for (int r = 0; r < table.rows.size(); ++r) {
+            label = std::max(label, fm.horizontalAdvance(shownRow(table, r).value(0)));
+        }
+        label = std::min(label + 16, width() * 0.4);
+        // Numbers stay near their headings: a short table does not stretch across the page.
+        const double rest = count > 1 ? std::min((width() - label) / (count - 1), 150.0) : 0;
+        t.columns.push_back(count > 1 ? label : width());
+        for (int c = 1; c < count; ++c) {
+            t.columns.push_back(rest);
+        }
+        for (int c = 0; c < count; ++c) {
+            t.headerHeight = std::max(
+                t.headerHeight, wrappedHeight(bold, t.columns[c] - 10, table.columns[c].header));
+        }
+        t.headerHeight = std::ceil(t.headerHeight + 8);
+        return t;
+    }
+
+    void tableRow(const TableLayout& t, const QStringList& cells, const QFont& font, double height,
+                  std::uint32_t background, bool header) {
+        if (m_p) {
+            if (background != 0xFFFFFF) {
+                m_p->fillRect(QRectF(0, m_y, tableWidth(t), height), rgb(background));
+            }
+            m_p->setFont(font);
+            m_p->setPen(rgb(kTextRgb));
+            double x = 0;
+            for (int c = 0; c < int(t.columns.size()); ++c) {
+                const double w = t.columns[c];
+                const int align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) |
+                                  (header ? Qt::AlignBottom | Qt::TextWordWrap : Qt::AlignVCenter);
+                m_p->drawText(QRectF(x + 5, m_y, w - 10, height), align, cells.value(c));
+                x += w;
+            }
+        }
+        m_y += height;
+    }
+
+    static double tableWidth(const TableLayout& t) {
+        double sum = 0;
+        for (const double w : t.columns) {
+            sum += w;
+        }
+        return sum;
+    }
+
+    void rule(double weight, double length) {
+        if (m_p) {
+            m_p->setPen(QPen(rgb(kRuleRgb), weight));
+            m_p->drawLine(QPointF(0, m_y), QPointF(length, m_y));
+        }
+    }
+
+    double captionHeight() const { return QFontMetricsF(docFont(14, true)).height() + 6; }
+
+    void tableHead(const SummaryTable& table, const TableLayout& t, bool continued) {
+        paragraph(continued ? table.caption + QStringLiteral(" (continued)") : table.caption,
+                  docFont(14, true), kTextRgb, 6);
+        QStringList headers;
+        for (const SummaryColumn& column : table.columns) {
+            headers << column.header;
+        }
+        tableRow(t, headers, docFont(11, true), t.headerHeight, kHeadRgb, true);
+        rule(0.75, tableWidth(t));
+    }
+
+    void summaryTable(const SummaryTable& table) {
+        const TableLayout t = tableLayout(table);
+        if (m_y + captionHeight() + t.headerHeight + 2 * t.rowHeight > bottom()) {
+            newPage();
+        }
+        tableHead(table, t, false);
+        const QFont font = docFont(11);
+        for (int r = 0; r < table.rows.size(); ++r) {
+            if (m_y + t.rowHeight > bottom()) {
+                newPage();
+                tableHead(table, t, true);
+            }
+            tableRow(t, shownRow(table, r), font, t.rowHeight, r % 2 ? kStripeRgb : 0xFFFFFF,
+                     false);
+        }
+        if (m_y + t.rowHeight > bottom()) {
+            newPage();
+            tableHead(table, t, true);
+        }
+        rule(1, tableWidth(t));
+        tableRow(t, summaryTotals(table), docFont(11, true), t.rowHeight, kHeadRgb, false);
+    }
+
+    void section(int index, const DayReportSection& s) {
+        paragraph(QStringLiteral("%1. %2").arg(index + 1).arg(s.title), docFont(19, true), kTextRgb,
+                  2);
+        paragraph(s.description, docFont(12), kMutedRgb, 10);
+
+        // The chart takes the page's width and the height the summary leaves, within
+        // proportions that keep it readable; a long summary goes on over the next pages.
+        const TableLayout t = tableLayout(s.summary);
+        const double gap = 14;
+        const double table =
+            captionHeight() + t.headerHeight + (s.summary.rows.size() + 1) * t.rowHeight + 2;
+        const double room = bottom() - m_y;
+        const double least = width() * 0.4;
+        const double most = width() * 0.72;
+        double chartHeight = room - table - gap;
+        if (chartHeight < least) {
+            chartHeight = width() * 0.6;
+        }
+        chartHeight = std::clamp(chartHeight, 1.0, std::min(most, room));
+        if (m_p) {
+            m_p->save();
+            m_p->translate(0, m_y);
+            ChartPainter(s.chart, ChartView::whole(s.chart), QSizeF(width(), chartHeight))
+                .paint(*m_p);
+            m_p->restore();
+        }
+        m_y += chartHeight + gap;
+        summaryTable(s.summary);
+    }
+
+    const DayReport& m_report;
+    QSizeF m_area;
+    QPainter* m_p;
+    QPagedPaintDevice* m_device;
+    int m_pageCount;
+    std::vector<int> m_sectionPages;
+    int m_page = 0;
+    double m_y = 0;
+};
+
+QPageLayout pageLayout(const QPageSize& paper) {
+    return QPageLayout(paper, QPageLayout::Portrait,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+QString dayReportSourceText(SourceKind kind, const QString& source) {
+    if (kind == SourceKind::Backup) {
+        return QStringLiteral("Backup file %1").arg(QFileInfo(source).fileName());
+    }
+    return QStringLiteral("Server %1").arg(source);
+}
+
+DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWindow portWindow,
+                           const QDateTime& madeAt) {
+    DayReport report;
+    report.sourceText = sourceText;
+    report.day = session.load.dtReportDay;
+    const QDateTime noon(report.day, QTime(12, 0), session.zone.zone());
+    report.zoneText = siteZoneText(session.zone.zone(), noon);
+    report.portCount = capacityPortCount(session);
+    report.program = QStringLiteral("Tarvelin %1.%2.%3")
+                         .arg(TARVELIN_VERSION_MAJOR)
+                         .arg(TARVELIN_VERSION_MINOR)
+                         .arg(TARVELIN_VERSION_PATCH);
+    report.madeAt = madeAt;
+
+    // A per-port table stored for an open window's time window is put back afterwards.
+    const std::vector<StoredReport> kept = session.load.storedReports;
+    ChartContext context;
+    context.day = report.day;
+    context.zoneSuffix = zoneCaptionSuffix(session.zone);
+    for (const SectionText& text : kSections) {
+        const MinuteWindow window = isPortReport(text.kind) ? portWindow : MinuteWindow{};
+        const ReportTable table = runReport(session, text.kind, window);
+        ChartContext c = context;
+        if (isPortReport(text.kind)) {
+            c.from = QTime(window.startMinute / 60, window.startMinute % 60);
+            c.to = QTime(window.endMinute / 60, window.endMinute % 60, 59);
+        }
+        DayReportSection section;
+        section.kind = text.kind;
+        section.title = QString::fromUtf8(text.title);
+        section.description = QString::fromUtf8(text.description);
+        section.chart = chartModel(table, c);
+        section.summary = summaryOf(table, session.ports);
+        report.sections.push_back(std::move(section));
+        if (text.kind == ReportKind::Capacity) {
+            report.figuresText = capacitySentence(table.capacity.figures);
+        }
+        for (const StoredReport& stored : kept) {
+            if (stored.kind == int(text.kind) && (stored.startMinute != window.startMinute ||
+                                                  stored.endMinute != window.endMinute)) {
+                runReport(session, text.kind, {stored.startMinute, stored.endMinute});
+            }
+        }
+    }
+    return report;
+}
+
+QPageSize localePaperSize(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
+}
+
+QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pageCount) {
+    const QPageLayout layout = pageLayout(paper);
+    const QSizeF area = layout.paintRectPixels(kDpi).size();
+
+    Pages measure(report, area, nullptr, nullptr, 0, {});
+    measure.run();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kDpi);
+        writer.setPageLayout(layout);
+        writer.setCreator(report.program);
+        writer.setTitle(QStringLiteral("Port usage report for ") + dayText(report.day));
+        QPainter painter(&writer);
+        Pages pages(report, area, &painter, &writer, measure.pageCount(), measure.sectionPages());
+        pages.run();
+        painter.end();
+        if (pageCount != nullptr) {
+            *pageCount = pages.pageCount();
+        }
+    }
+    return bytes;
+}
+
+bool saveDayReportPdf(const DayReport& report, const QPageSize& paper, const QString& path,
+                      QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return false;
+    };
+    const QByteArray bytes = dayReportPdf(report, paper);
+    if (bytes.isEmpty()) {
+        return fail(QStringLiteral("the PDF could not be made"));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return true;
+}
+
+QString defaultDayReportPath(const QDate& day, const QString& folder) {
+    const QDate d = day.isValid() ? day : QDate::currentDate();
+    return QDir(folder).filePath(
+        QStringLiteral("DayReport_%1_%2_%3.pdf").arg(d.month()).arg(d.day()).arg(d.year()));
+}
+
+}  // namespace tarvelin

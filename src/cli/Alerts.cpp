@@ -1,0 +1,36 @@
+#include "cli/Alerts.h"
+
+#include "reports/Capacity.h"
+
+namespace tarvelin {
+
+QStringList crossedAlerts(const CapacityFigures& f, const AlertLimits& limits) {
+    QStringList lines;
+    if (limits.peakBusy && f.peakBusy >= *limits.peakBusy) {
+        lines << QStringLiteral("alert: peak %1 of %2 ports busy at %3 (limit %4)")
+                     .arg(f.peakBusy)
+                     .arg(f.portCount)
+                     .arg(f.peakTime.toString(QStringLiteral("HH:mm:ss")))
+                     .arg(*limits.peakBusy);
+    }
+    if (limits.allBusySeconds && f.allBusySeconds > *limits.allBusySeconds) {
+        lines << QStringLiteral("alert: every one of %1 ports busy for %2 s (limit %3 s)")
+                     .arg(f.portCount)
+                     .arg(f.allBusySeconds)
+                     .arg(*limits.allBusySeconds);
+    }
+    if (limits.blocking && f.blockingAtPortCount > *limits.blocking) {
+        lines << QStringLiteral(
+                     "alert: blocking %1 on %2 ports at %3 erlangs in the busy hour %4-%5 "
+                     "(limit %6)")
+                     .arg(percentText(f.blockingAtPortCount))
+                     .arg(f.portCount)
+                     .arg(QString::number(f.busyHourErlangs, 'f', 1),
+                          f.busyHourStart.toString(QStringLiteral("HH:mm")),
+                          f.busyHourEnd.toString(QStringLiteral("HH:mm")),
+                          percentText(*limits.blocking));
+    }
+    return lines;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,178 @@
+// The day report document on a session of its own: what it leaves of the kept tables, how a
+// long port list flows over the pages, and the paper of the locale.
+
+#include "chart/DayReport.h"
+#include "data/LocalDatabase.h"
+#include "data/Session.h"
+#include "reports/ReportEngine.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TestFolders.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+namespace {
+
+const QDate kDay(2026, 12, 4);
+
+struct Fixture {
+    Fixture() : db(folders.installDir(), folders.dataDir()) {
+        ok = db.prepare(prompt);
+        session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
+                                            LocalZone(QTimeZone::utc()));
+        session->load.dtReportDay = kDay;
+    }
+    /** \a count ports named "Port 1" .. ("Port 10" sorts before "Port 2" as text), each with
+        one inbound call at 08:00 + port minutes, of port × 10 seconds. */
+    void addPortsWithCalls(int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i) {
+            names << QStringLiteral("Port %1").arg(i);
+        }
+        QStringList sorted = names;
+        sorted.sort();
+        for (int id = 1; id <= count; ++id) {
+            session->ports.insert(sorted[id - 1], id);
+        }
+        session->load.iMaxPortID = count;
+        for (int id = 1; id <= count; ++id) {
+            const int minute = 480 + id;
+            RawPortRecord r;
+            r.port = id;
+            r.callType = CallTypeInbound;
+            r.startMinute = minute;
+            r.endMinute = minute;
+            r.seconds = 10 * id % 50 + 5;
+            r.startUtc = toWallSeconds(kDay, QTime(0, 0)) + minute * 60;
+            r.startTime = r.startUtc;
+            r.endTime = r.startUtc + r.seconds;
+            r.linesInUse = 1;
+            r.linesAvailableToTakeCalls = count - 1;
+            session->raw.push_back(r);
+        }
+        session->load.iMaxLinesAvailable = count;
+    }
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    std::unique_ptr<Session> session;
+    bool ok = false;
+};
+
+QString pdfText(const QByteArray& pdf, const QString& folder) {
+    const QString path = folder + QStringLiteral("/day.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        return {};
+    }
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class tst_DayReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keptPerPortTableIsPutBack();
+    void longPortListGoesOnOverPages();
+    void paperOfTheLocale_data();
+    void paperOfTheLocale();
+};
+
+void tst_DayReport::keptPerPortTableIsPutBack() {
+    // An open Call Distribution window shows 08:00 to 08:05; its summary reads the stored
+    // table, so the whole-day document must leave that table as it found it.
+    Fixture fx;
+    QVERIFY(fx.ok);
+    fx.addPortsWithCalls(12);
+    const MinuteWindow morning{480, 485};
+    const ReportTable shown = runReport(*fx.session, ReportKind::CallDistribution, morning);
+    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Backup file x.mdb"));
+
+    const auto& stored = fx.session->load.storedReports;
+    const auto it = std::find_if(stored.begin(), stored.end(), [](const StoredReport& s) {
+        return s.kind == int(ReportKind::CallDistribution);
+    });
+    QVERIFY(it != stored.end());
+    QCOMPARE(it->startMinute, morning.startMinute);
+    QCOMPARE(it->endMinute, morning.endMinute);
+    QString error;
+    const SummaryTable kept =
+        loadSummary(ReportKind::CallDistribution, fx.db.database(), fx.session->ports, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(kept.rows, condenseCallDistribution(shown.callDistribution, fx.session->ports).rows);
+
+    // The document itself covers the whole day: every port's call.
+    QCOMPARE(report.sections.size(), std::size_t(5));
+    const DayReportSection& distribution = report.sections[2];
+    QCOMPARE(distribution.kind, ReportKind::CallDistribution);
+    QCOMPARE(summaryTotals(distribution.summary).value(1), QStringLiteral("12"));
+    QCOMPARE(report.portCount, 12);
+    QVERIFY(report.figuresText.startsWith(QStringLiteral("Peak 1 of 12 ports busy at 8:01:00.")));
+}
+
+void tst_DayReport::longPortListGoesOnOverPages() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    Fixture fx;
+    QVERIFY(fx.ok);
+    fx.addPortsWithCalls(90);
+    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Server ostrelle1"));
+    int pages = 0;
+    const QByteArray pdf = dayReportPdf(report, QPageSize(QPageSize::A4), &pages);
+    const QString text = pdfText(pdf, fx.folders.path(QString()));
+    QVERIFY(!text.isEmpty());
+
+    // 90 rows do not fit under a chart: both per-port summaries go on over more pages, with
+    // their headings again, and every page says how many there are.
+    QVERIFY2(pages > 6, qPrintable(QString::number(pages)));
+    QCOMPARE(text.count(QStringLiteral("Page %1 of %1").arg(pages)), 1);
+    QVERIFY(text.contains(QStringLiteral("Call Distribution Summary (continued)")));
+    QVERIFY(text.contains(QStringLiteral("Port Time Usage Summary (continued)")));
+    // The contents name where each report starts; the last report starts on its own page.
+    QVERIFY(
+        text.contains(QRegularExpression(QStringLiteral("5\\. Capacity\\s+page %1").arg(pages))));
+
+    // Ports in name order, as the charts show them: Port 9 before Port 10, Port 90 last.
+    const qsizetype table = text.indexOf(QStringLiteral("Call Distribution Summary"));
+    const auto row = [&](int port) {
+        return text.indexOf(QRegularExpression(QStringLiteral("\\n\\s*Port %1 ").arg(port)), table);
+    };
+    QVERIFY(row(9) > 0);
+    QVERIFY(row(9) < row(10));
+    QVERIFY(row(10) < row(11));
+    QVERIFY(row(89) < row(90));
+}
+
+void tst_DayReport::paperOfTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << QStringLiteral("en_US") << int(QPageSize::Letter);
+    QTest::newRow("Britain") << QStringLiteral("en_GB") << int(QPageSize::A4);
+    QTest::newRow("Germany") << QStringLiteral("de_DE") << int(QPageSize::A4);
+    QTest::newRow("Canada, French") << QStringLiteral("fr_CA") << int(QPageSize::A4);
+}
+
+void tst_DayReport::paperOfTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(localePaperSize(QLocale(locale)).id()), paper);
+}
+
+QTEST_MAIN(tst_DayReport)
+#include "tst_dayreport.moc"
