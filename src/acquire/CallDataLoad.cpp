@@ -2,6 +2,7 @@
 
 #include "acquire/BackupCallReader.h"
 #include "acquire/OdbcBlockReader.h"
+#include "acquire/ServerEventReader.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
@@ -136,61 +137,6 @@ private:
     std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_known;
 };
 
-/** The load query of \a range in \a order; the two bounds are our own digits, never
-    outside text. */
-QString serverEventsSql(const UtcWindow& range, BackupCallReader::Order order) {
-    QString sql = QStringLiteral(
-                      "SELECT callguid, calltype, createddatetime, portid, "
-                      "portsavailabletotakecalls, portsinuse FROM tbl_portactivity "
-                      "WHERE createddatetime >= '%1' AND createddatetime < '%2'")
-                      .arg(sqlTimeBound(range.start), sqlTimeBound(range.end));
-    if (order == BackupCallReader::Order::Ascending) {
-        sql += QStringLiteral(" ORDER BY createddatetime");
-    } else if (order == BackupCallReader::Order::Descending) {
-        sql += QStringLiteral(" ORDER BY createddatetime DESC");
-    }
-    return sql;
-}
-
-/** The port activity of \a range from a server, in \a order, row by row; false with
-    \a error when the read fails or breaks off. */
-bool readServerEvents(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
-                      const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(serverEventsSql(range, order))) {
-        *error = q.lastError().text();
-        return false;
-    }
-    ActivityEvent e;
-    QByteArray guid;
-    QByteArray port;
-    while (q.next()) {
-        const QVariant g = q.value(0);
-        const QVariant p = q.value(3);
-        guid = g.toString().toUtf8();
-        port = p.toString().toUtf8();
-        e.guid = g.isNull() ? std::nullopt
-                            : std::optional<std::string_view>(
-                                  std::string_view(guid.constData(), size_t(guid.size())));
-        e.port = p.isNull() ? std::nullopt
-                            : std::optional<std::string_view>(
-                                  std::string_view(port.constData(), size_t(port.size())));
-        e.callType = intFromSql(q.value(1));
-        e.time = wallClockFromSql(q.value(2));
-        e.portsAvailable = intFromSql(q.value(4));
-        e.portsInUse = intFromSql(q.value(5));
-        if (!take(e)) {
-            return true;
-        }
-    }
-    if (q.lastError().isValid()) {
-        *error = q.lastError().text();  // a read that broke off is no complete day
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
@@ -252,12 +198,12 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             return Read::Failed;
         }
         if (blocks) {
-            return blocks->read(serverEventsSql(range, order).toLatin1(), take) ==
+            return blocks->read(serverActivitySql(range, order).toLatin1(), take) ==
                            OdbcBlockReader::Result::Ok
                        ? Read::Ok
                        : Read::Refused;
         }
-        return readServerEvents(source, range, order, take, error) ? Read::Ok : Read::Failed;
+        return readServerActivity(source, range, order, take, error) ? Read::Ok : Read::Failed;
     };
     auto readDay = [&](QString* error) {
         pairer.emplace(window);

@@ -8,11 +8,7 @@
 
 namespace tarvelin {
 
-bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
-                        const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // The two bounds are our own digits, never outside text.
+QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order) {
     QString sql = QStringLiteral(
                       "SELECT callguid, calltype, createddatetime, portid, "
                       "portsavailabletotakecalls, portsinuse FROM tbl_portactivity "
@@ -23,7 +19,14 @@ bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReade
     } else if (order == BackupCallReader::Order::Descending) {
         sql += QStringLiteral(" ORDER BY createddatetime DESC");
     }
-    if (!q.exec(sql)) {
+    return sql;
+}
+
+bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+                        const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(serverActivitySql(range, order))) {
         *error = q.lastError().text();
         return false;
     }

@@ -9,6 +9,10 @@
 
 namespace tarvelin {
 
+/** The server's query for the port activity of \a range in \a order; the two bounds are our
+    own digits, never outside text. */
+QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order);
+
 /**
  * Reads the port activity rows of \a range from a server connection (any driver but the
  * backup's SQLite one) in \a order, handing each to \a take; \a take returning false stops

@@ -1,14 +1,10 @@
 #include "chart/HeatMapPainter.h"
 
-#include <QFileInfo>
+#include "chart/DrawingFile.h"
+
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageWriter>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -194,48 +190,14 @@ QImage renderHeatMapImage(const HeatMap& map, QSize size) {
 }
 
 bool saveHeatMapFile(const HeatMap& map, QSize size, const QString& path, QString* error) {
-    const auto fail = [error](const QString& why) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return false;
-    };
-    size = size.expandedTo(QSize(1, 1));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("pdf")) {
-        constexpr int kDpi = 96;
-        QPdfWriter writer(&file);
-        writer.setResolution(kDpi);
-        writer.setCreator(QStringLiteral("Tarvelin"));
-        writer.setTitle(map.title);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(size.width() * 72.0 / kDpi, size.height() * 72.0 / kDpi),
-                                  QPageSize::Point, QString(), QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return fail(QStringLiteral("the PDF could not be started"));
-        }
-        HeatMapPainter(map, size).paint(painter);
-        painter.end();
-    } else {
-        const QByteArray format = suffix == QLatin1String("png") ? "PNG" : "BMP";
-        QImageWriter writer(&file, format);
-        if (!writer.write(renderHeatMapImage(map, size))) {
-            const QString why = writer.errorString();
-            file.cancelWriting();
-            return fail(why);
-        }
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return true;
+    return saveDrawing(
+        path, size, map.title,
+        [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            HeatMapPainter(map, size.expandedTo(QSize(1, 1))).paint(painter);
+        },
+        error);
 }
 
 }  // namespace tarvelin
