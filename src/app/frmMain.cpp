@@ -404,38 +404,39 @@ void frmMain::buildMenus() {
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    mnuTrends = action(file, QStringLiteral("Trends over days..."), "mnuTrends");
+    mnuTrends = action(file, QStringLiteral("&Trends over days..."), "mnuTrends");
     connect(mnuTrends, &QAction::triggered, this, &frmMain::mnuTrends_Click);
     mnuSaveDayReport =
-        action(file, QStringLiteral("Save day report as PDF\u2026"), "mnuSaveDayReport");
+        action(file, QStringLiteral("Save day report as &PDF\u2026"), "mnuSaveDayReport");
     mnuSaveDayReport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     connect(mnuSaveDayReport, &QAction::triggered, this, &frmMain::mnuSaveDayReport_Click);
     file->addSeparator();
-    mnuDisconnect = action(file, QStringLiteral("Disconnect"), "mnuDisconnect");
+    mnuDisconnect = action(file, QStringLiteral("&Disconnect"), "mnuDisconnect");
     connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
     file->addSeparator();
-    mnuExit = action(file, QStringLiteral("Exit"), "mnuExit");
+    mnuExit = action(file, QStringLiteral("E&xit"), "mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmMain::CloseDatabaseAndEnd);
 
-    QMenu* debug = menuBar()->addMenu(QStringLiteral("Debug"));
+    QMenu* debug = menuBar()->addMenu(QStringLiteral("&Debug"));
     debug->setObjectName(QStringLiteral("mnuDebugMain"));
     mnuFetchRawData =
-        action(debug, QStringLiteral("Fetch raw server report data"), "mnuFetchRawData");
+        action(debug, QStringLiteral("&Fetch raw server report data"), "mnuFetchRawData");
     debug->addSeparator();
     mnuLoadRawServerData =
-        action(debug, QStringLiteral("Load raw server data from backup"), "mnuLoadRawServerData");
+        action(debug, QStringLiteral("&Load raw server data from backup"), "mnuLoadRawServerData");
     connect(mnuFetchRawData, &QAction::triggered, this, &frmMain::mnuFetchRawData_Click);
     connect(mnuLoadRawServerData, &QAction::triggered, this, &frmMain::mnuLoadRawServerData_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpFile = action(help, QStringLiteral("Help"), "mnuHelpFile");
+    mnuHelpFile = action(help, QStringLiteral("&Help"), "mnuHelpFile");
+    mnuHelpFile->setShortcut(QKeySequence::HelpContents);
     mnuCheckForUpdatedVersion =
-        action(help, QStringLiteral("Check for updated version"), "mnuCheckForUpdatedVersion");
+        action(help, QStringLiteral("&Check for updated version"), "mnuCheckForUpdatedVersion");
     help->addSeparator();
-    mnuAbout = action(help, QStringLiteral("About"), "mnuAbout");
+    mnuAbout = action(help, QStringLiteral("&About"), "mnuAbout");
     connect(mnuHelpFile, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
     connect(mnuCheckForUpdatedVersion, &QAction::triggered, this,
