@@ -4,7 +4,7 @@
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
 #include "support/BackupFixture.h"
-#include "support/ProgressSink.h"
+#include "support/RecordingProgress.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
@@ -17,26 +17,6 @@ using namespace tarvelin;
 using namespace tarvelin::test;
 
 namespace {
-
-class RecordingProgress final : public ProgressSink {
-public:
-    void begin(const QString& caption, int maximum) override {
-        captions.append(caption);
-        max = maximum;
-        v = 0;
-    }
-    void setValue(int value) override {
-        v = value;
-        values.append(value);
-    }
-    int value() const override { return v; }
-    void yield() override { ++yields; }
-    void end() override { ended = true; }
-    QStringList captions;
-    QList<int> values;
-    int max = 0, v = 0, yields = 0;
-    bool ended = false;
-};
 
 /** A session over a fixture backup, in a chosen zone. */
 struct Fixture {
