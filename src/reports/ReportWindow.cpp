@@ -132,6 +132,36 @@ void ReportWindow::addSeparator(QMenu* menu, const QString& name) {
     }
 }
 
+ReportMenuItems ReportWindow::addMenus(const ReportMenuNames& names,
+                                      const std::function<void()>& zoomMenus) {
+    ReportMenuItems items;
+    QMenu* file = addMenu(names.file, QStringLiteral("&File"));
+    items.print = addItem(file, names.print, QStringLiteral("&Print Chart"));
+    items.save = addItem(file, names.save, names.saveCaption);
+    if (names.compare) {
+        addCompareItem(file);
+    }
+    addSeparator(file, names.firstSeparator);
+    items.summary = addItem(file, names.summary, names.summaryCaption);
+    addSeparator(file, names.secondSeparator);
+    items.exit = addItem(file, names.exit, QStringLiteral("E&xit"));
+
+    zoomMenus();
+
+    QMenu* help = addMenu(names.help, QStringLiteral("&Help"));
+    if (names.aboutFirst) {
+        items.about = addItem(help, names.about, QStringLiteral("&About"));
+        addSeparator(help, names.helpSeparator);
+        items.help = addItem(help, names.helpItem, QStringLiteral("&Help"));
+    } else {
+        items.help = addItem(help, names.helpItem, QStringLiteral("&Help"));
+        addSeparator(help, names.helpSeparator);
+        items.about = addItem(help, names.about, QStringLiteral("&About"));
+    }
+    wireCommonItems(items.print, items.save, items.summary, items.exit, items.help, items.about);
+    return items;
+}
+
 void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
                                    QAction* help, QAction* about) {
     print->setShortcut(QKeySequence::Print);

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -31,6 +32,38 @@ struct Session;
 
 /** The one message of a report opened with no calls loaded. */
 QString noCallsLoadedMessage();
+
+/** The object names and captions of a report window's File and Help menus: the same items
+    in every window, under the names each window has always had. */
+struct ReportMenuNames {
+    QString file;
+    QString print;
+    QString save;
+    QString saveCaption;
+    /** "Compare with day..." after the save item. */
+    bool compare = false;
+    QString firstSeparator;
+    QString summary;
+    QString summaryCaption;
+    QString secondSeparator;
+    QString exit;
+    QString help;
+    QString helpItem;
+    QString about;
+    /** About above Help in the Help menu. */
+    bool aboutFirst = false;
+    QString helpSeparator;
+};
+
+/** The items the File and Help menus were given. */
+struct ReportMenuItems {
+    QAction* print = nullptr;
+    QAction* save = nullptr;
+    QAction* summary = nullptr;
+    QAction* exit = nullptr;
+    QAction* help = nullptr;
+    QAction* about = nullptr;
+};
 
 /** What differs between the four windows in the shared mechanics. */
 struct ReportWindowTraits {
@@ -112,6 +145,8 @@ protected:
     QMenu* addMenu(const QString& name, const QString& caption);
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
     void addSeparator(QMenu* menu, const QString& name = {});
+    /** The File menu, then what \a zoomMenus adds, then the Help menu, all wired. */
+    ReportMenuItems addMenus(const ReportMenuNames& names, const std::function<void()>& zoomMenus);
     /** Wires the print, save, summary, exit, help and about items and their keys, and adds
         "Print Preview..." after the print item. */
     void wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,

@@ -36,25 +36,25 @@ frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progres
     chkESeries1[2] = addSeriesBox(array, 2, 2, QStringLiteral("Notification Dialouts"), true);
     chkESeries1[3] = addSeriesBox(array, 3, 3, QStringLiteral("TRAP Dialouts"), true);
 
-    QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuPrintChart = addItem(file, QStringLiteral("mnuPrintChart"), QStringLiteral("&Print Chart"));
-    SaveChartAsBitmap =
-        addItem(file, QStringLiteral("SaveChartAsBitmap"), QStringLiteral("&Save chart to bitmap"));
-    addSeparator(file);
-    mnuSummaryInfo = addItem(file, QStringLiteral("mnuSummaryInfo"),
-                             QStringLiteral("Show Summary &Information"));
-    addSeparator(file);
-    mnuExit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-
-    addZoomMenu(QStringLiteral("Show &24 Ports"));
-
-    QMenu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuHelpFile = addItem(help, QStringLiteral("mnuHelpFile"), QStringLiteral("&Help"));
-    addSeparator(help);
-    mnuAbout = addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
-
-    wireCommonItems(mnuPrintChart, SaveChartAsBitmap, mnuSummaryInfo, mnuExit, mnuHelpFile,
-                    mnuAbout);
+    ReportMenuNames names;
+    names.file = QStringLiteral("mnuFile");
+    names.print = QStringLiteral("mnuPrintChart");
+    names.save = QStringLiteral("SaveChartAsBitmap");
+    names.saveCaption = QStringLiteral("&Save chart to bitmap");
+    names.summary = QStringLiteral("mnuSummaryInfo");
+    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.exit = QStringLiteral("mnuExit");
+    names.help = QStringLiteral("mnuHelp");
+    names.helpItem = QStringLiteral("mnuHelpFile");
+    names.about = QStringLiteral("mnuAbout");
+    const ReportMenuItems items =
+        addMenus(names, [this] { addZoomMenu(QStringLiteral("Show &24 Ports")); });
+    mnuPrintChart = items.print;
+    SaveChartAsBitmap = items.save;
+    mnuSummaryInfo = items.summary;
+    mnuExit = items.exit;
+    mnuHelpFile = items.help;
+    mnuAbout = items.about;
     applyDesignSize();
 }
 

@@ -40,27 +40,32 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     chkESeries1[2] = addSeriesBox(array, 2, 2, QStringLiteral("Notification Dialouts"), true);
     chkESeries1[4] = addSeriesBox(array, 4, 3, QStringLiteral("MWI Dialouts"), true);
 
-    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
-    SaveChartToBitmap =
-        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save chart to Bitmap"));
-    addCompareItem(file);
-    addSeparator(file, QStringLiteral("seperator2"));
-    mnuSummaryData = addItem(file, QStringLiteral("mnuSummaryData"),
-                             QStringLiteral("Show summary &information"));
-    addSeparator(file, QStringLiteral("spacer"));
-    Exit = addItem(file, QStringLiteral("Exit"), QStringLiteral("E&xit"));
-
-    QMenu* zoom = addMenu(QStringLiteral("Zoom"), QStringLiteral("&Zoom"));
-    addZoomItems(zoom, {QStringLiteral("&No Zoom"), QStringLiteral("Show 1&2 Hours"),
-                        QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
-
-    QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    Help = addItem(help, QStringLiteral("Help"), QStringLiteral("&Help"));
-    addSeparator(help, QStringLiteral("spacer2"));
-    About = addItem(help, QStringLiteral("About"), QStringLiteral("&About"));
-
-    wireCommonItems(PrintChart, SaveChartToBitmap, mnuSummaryData, Exit, Help, About);
+    ReportMenuNames names;
+    names.file = QStringLiteral("File");
+    names.print = QStringLiteral("PrintChart");
+    names.save = QStringLiteral("SaveChartToBitmap");
+    names.saveCaption = QStringLiteral("&Save chart to Bitmap");
+    names.compare = true;
+    names.firstSeparator = QStringLiteral("seperator2");
+    names.summary = QStringLiteral("mnuSummaryData");
+    names.summaryCaption = QStringLiteral("Show summary &information");
+    names.secondSeparator = QStringLiteral("spacer");
+    names.exit = QStringLiteral("Exit");
+    names.help = QStringLiteral("HelpMenu");
+    names.helpItem = QStringLiteral("Help");
+    names.about = QStringLiteral("About");
+    names.helpSeparator = QStringLiteral("spacer2");
+    const ReportMenuItems items = addMenus(names, [this] {
+        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QStringLiteral("&Zoom"));
+        addZoomItems(zoom, {QStringLiteral("&No Zoom"), QStringLiteral("Show 1&2 Hours"),
+                            QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
+    });
+    PrintChart = items.print;
+    SaveChartToBitmap = items.save;
+    mnuSummaryData = items.summary;
+    Exit = items.exit;
+    Help = items.help;
+    About = items.about;
     applyDesignSize();
 }
 

@@ -44,27 +44,29 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
     lblFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addBelowChart(lblFigures);
 
-    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
-    SaveChartToBitmap =
-        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save chart to Bitmap"));
-    addCompareItem(file);
-    addSeparator(file);
-    mnuSummaryInfo = addItem(file, QStringLiteral("mnuSummaryInfo"),
-                             QStringLiteral("Show Summary &Information"));
-    addSeparator(file);
-    Exit = addItem(file, QStringLiteral("Exit"), QStringLiteral("E&xit"));
-
-    QMenu* zoom = addMenu(QStringLiteral("Zoom"), QStringLiteral("&Zoom"));
-    addZoomItems(zoom, {QStringLiteral("&No Zoom"), QStringLiteral("Show 1&2 Hours"),
-                        QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
-
-    QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    Help = addItem(help, QStringLiteral("Help"), QStringLiteral("&Help"));
-    addSeparator(help);
-    About = addItem(help, QStringLiteral("About"), QStringLiteral("&About"));
-
-    wireCommonItems(PrintChart, SaveChartToBitmap, mnuSummaryInfo, Exit, Help, About);
+    ReportMenuNames names;
+    names.file = QStringLiteral("File");
+    names.print = QStringLiteral("PrintChart");
+    names.save = QStringLiteral("SaveChartToBitmap");
+    names.saveCaption = QStringLiteral("&Save chart to Bitmap");
+    names.compare = true;
+    names.summary = QStringLiteral("mnuSummaryInfo");
+    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.exit = QStringLiteral("Exit");
+    names.help = QStringLiteral("HelpMenu");
+    names.helpItem = QStringLiteral("Help");
+    names.about = QStringLiteral("About");
+    const ReportMenuItems items = addMenus(names, [this] {
+        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QStringLiteral("&Zoom"));
+        addZoomItems(zoom, {QStringLiteral("&No Zoom"), QStringLiteral("Show 1&2 Hours"),
+                            QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
+    });
+    PrintChart = items.print;
+    SaveChartToBitmap = items.save;
+    mnuSummaryInfo = items.summary;
+    Exit = items.exit;
+    Help = items.help;
+    About = items.about;
     applyDesignSize();
 }
 

@@ -38,28 +38,33 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
                                   QStringLiteral("Ports busy (calls in progress)"), true);
 
-    QMenu* file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    mnuPrintChart = addItem(file, QStringLiteral("mnuPrintChart"), QStringLiteral("&Print Chart"));
-    SaveChartToBitmap =
-        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save Chart to Bitmap"));
-    addCompareItem(file);
-    addSeparator(file, QStringLiteral("mnuSkip2"));
-    mnuSummaryInfo = addItem(file, QStringLiteral("mnuSummaryInfo"),
-                             QStringLiteral("Show Summary &Information"));
-    addSeparator(file, QStringLiteral("mnuSkip1"));
-    mnuExit = addItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
-
-    QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QStringLiteral("&Zoom"));
-    addZoomItems(zoom, {QStringLiteral("&no Zoom"), QStringLiteral("Show 1&2 Hours"),
-                        QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
-
-    QMenu* help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuAbout = addItem(help, QStringLiteral("mnuAbout"), QStringLiteral("&About"));
-    addSeparator(help, QStringLiteral("mnuSkip"));
-    mnuShowHelp = addItem(help, QStringLiteral("mnuShowHelp"), QStringLiteral("&Help"));
-
-    wireCommonItems(mnuPrintChart, SaveChartToBitmap, mnuSummaryInfo, mnuExit, mnuShowHelp,
-                    mnuAbout);
+    ReportMenuNames names;
+    names.file = QStringLiteral("mnuFile");
+    names.print = QStringLiteral("mnuPrintChart");
+    names.save = QStringLiteral("SaveChartToBitmap");
+    names.saveCaption = QStringLiteral("&Save Chart to Bitmap");
+    names.compare = true;
+    names.firstSeparator = QStringLiteral("mnuSkip2");
+    names.summary = QStringLiteral("mnuSummaryInfo");
+    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.secondSeparator = QStringLiteral("mnuSkip1");
+    names.exit = QStringLiteral("mnuExit");
+    names.help = QStringLiteral("mnuHelp");
+    names.helpItem = QStringLiteral("mnuShowHelp");
+    names.about = QStringLiteral("mnuAbout");
+    names.aboutFirst = true;
+    names.helpSeparator = QStringLiteral("mnuSkip");
+    const ReportMenuItems items = addMenus(names, [this] {
+        QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QStringLiteral("&Zoom"));
+        addZoomItems(zoom, {QStringLiteral("&no Zoom"), QStringLiteral("Show 1&2 Hours"),
+                            QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
+    });
+    mnuPrintChart = items.print;
+    SaveChartToBitmap = items.save;
+    mnuSummaryInfo = items.summary;
+    mnuExit = items.exit;
+    mnuShowHelp = items.help;
+    mnuAbout = items.about;
     applyDesignSize();
 }
 

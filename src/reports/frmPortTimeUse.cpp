@@ -45,24 +45,25 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
             &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
 
-    QMenu* file = addMenu(QStringLiteral("File"), QStringLiteral("&File"));
-    PrintChart = addItem(file, QStringLiteral("PrintChart"), QStringLiteral("&Print Chart"));
-    SaveChartToBitmap =
-        addItem(file, QStringLiteral("SaveChartToBitmap"), QStringLiteral("&Save Chart to Bitmap"));
-    addSeparator(file);
-    mnuShowSummary = addItem(file, QStringLiteral("mnuShowSummary"),
-                             QStringLiteral("Show Summary &Information"));
-    addSeparator(file);
-    Exit = addItem(file, QStringLiteral("Exit"), QStringLiteral("E&xit"));
-
-    addZoomMenu(QStringLiteral("Show &24 Ports "));
-
-    QMenu* help = addMenu(QStringLiteral("HelpMenu"), QStringLiteral("&Help"));
-    Help = addItem(help, QStringLiteral("Help"), QStringLiteral("&Help"));
-    addSeparator(help);
-    About = addItem(help, QStringLiteral("About"), QStringLiteral("&About"));
-
-    wireCommonItems(PrintChart, SaveChartToBitmap, mnuShowSummary, Exit, Help, About);
+    ReportMenuNames names;
+    names.file = QStringLiteral("File");
+    names.print = QStringLiteral("PrintChart");
+    names.save = QStringLiteral("SaveChartToBitmap");
+    names.saveCaption = QStringLiteral("&Save Chart to Bitmap");
+    names.summary = QStringLiteral("mnuShowSummary");
+    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.exit = QStringLiteral("Exit");
+    names.help = QStringLiteral("HelpMenu");
+    names.helpItem = QStringLiteral("Help");
+    names.about = QStringLiteral("About");
+    const ReportMenuItems items =
+        addMenus(names, [this] { addZoomMenu(QStringLiteral("Show &24 Ports ")); });
+    PrintChart = items.print;
+    SaveChartToBitmap = items.save;
+    mnuShowSummary = items.summary;
+    Exit = items.exit;
+    Help = items.help;
+    About = items.about;
     applyDesignSize();
 }
 
