@@ -77,7 +77,8 @@ int main(int argc, char* argv[]) {
     w.show();
     bool ok = true;
     const QStringList tabs{QStringLiteral("availability"), QStringLiteral("distribution"),
-                           QStringLiteral("timeuse"), QStringLiteral("traffic")};
+                           QStringLiteral("timeuse"), QStringLiteral("traffic"),
+                           QStringLiteral("capacity")};
     for (int i = 0; i < w.SSTab1->count(); ++i) {
         w.SSTab1->setCurrentIndex(i);
         ok &= save(&w, out, QStringLiteral("frmMain-minimum-%1.png").arg(tabs.at(i)));
