@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qtkeychain-qt6-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   sqlite3 libsqlite3-dev unixodbc unixodbc-dev odbc-postgresql postgresql-15
   libbenchmark-dev time
   gnome-keyring dbus xvfb xauth fonts-dejavu-core fonts-noto-cjk

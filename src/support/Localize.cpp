@@ -204,6 +204,12 @@ LanguageFont fontForLanguage(qint32 languageId) {
     }
 }
 
+QLocale uiLocale() {
+    const LanguageRow* row = rowForId(programLanguageState().lCurrentLanguageID);
+    return row != nullptr ? QLocale(row->language, row->territory)
+                          : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 QString strVersionLabel(int major, int minor, int revision) {
     return QStringLiteral(" %1.%2 Build %3").arg(major).arg(minor).arg(revision);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,9 @@ struct LanguageFont {
     QString family;
 };
 LanguageFont fontForLanguage(qint32 languageId);
+
+/** The locale of the language the windows are shown in (English when none was chosen). */
+QLocale uiLocale();
 
 /** " 1.0 Build 34" for version 1.0.34. */
 QString strVersionLabel(int major, int minor, int revision);
