@@ -3,11 +3,13 @@
 #include "data/Session.h"
 #include "support/DialogPrompt.h"
 #include "support/InstallFolder.h"
+#include "support/LanguageChoice.h"
 #include "support/ProcessTimeZone.h"
 #include "support/UpdateCheckMenu.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
@@ -27,6 +29,11 @@ int main(int argc, char* argv[]) {
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QDir().mkpath(dataDir);
 
+    {
+        QSettings settings;
+        tarvelin::modLocalize::restoreProgramLanguage(tarvelin::modLocalize::programLanguageState(),
+                                                      installDir, settings);
+    }
     tarvelin::runStartupBatch(installDir);
     tarvelin::DialogPrompt prompt;
     tarvelin::LocalDatabase localDb(installDir, dataDir);

@@ -1,7 +1,10 @@
 #include "support/Localize.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <array>
 
@@ -184,9 +187,120 @@ void InitalizeLanguages(LanguageState& state, const QString& installDir, qint32 
             state.strResourceFile = file.absoluteFilePath();
         }
     }
+    // Translations add their languages, and English, the language built in, beside them.
+    state.translations = findTranslations(installDir);
+    if (!state.translations.isEmpty()) {
+        if (!state.astrLanguages.contains(QStringLiteral("ENU"), Qt::CaseInsensitive)) {
+            state.astrLanguages.prepend(QStringLiteral("ENU"));
+        }
+        for (const Translation& translation : std::as_const(state.translations)) {
+            const QString code = strLanguageCodeFromID(static_cast<quint16>(translation.languageId));
+            if (!state.astrLanguages.contains(code, Qt::CaseInsensitive)) {
+                state.astrLanguages << code;
+            }
+        }
+    }
     if (state.astrLanguages.isEmpty()) {
         state.astrLanguages << QString();
     }
+}
+
+QString translationsFolder(const QString& installDir) {
+    return QDir(installDir).filePath(QStringLiteral("translations"));
+}
+
+QList<Translation> findTranslations(const QString& installDir) {
+    const QString prefix = QStringLiteral("tarvelin_");
+    const QFileInfoList files =
+        QDir(translationsFolder(installDir))
+            .entryInfoList({prefix + QStringLiteral("*.qm")}, QDir::Files | QDir::Readable,
+                           QDir::Name | QDir::IgnoreCase);
+    QList<Translation> found;
+    for (const QFileInfo& file : files) {
+        const QString localeName = file.completeBaseName().mid(prefix.size());
+        const QLocale locale(localeName);
+        // A name Qt does not know falls back to the C locale: not a language to offer.
+        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) {
+            continue;
+        }
+        qint32 id = 0;
+        for (const LanguageRow& row : kLanguages) {
+            if (row.code == nullptr || row.language != locale.language()) {
+                continue;
+            }
+            if (id == 0 || row.territory == locale.territory()) {
+                id = row.id;
+            }
+            if (row.territory == locale.territory()) {
+                break;
+            }
+        }
+        if (id != 0) {
+            found.append({id, localeName, file.absoluteFilePath()});
+        }
+    }
+    return found;
+}
+
+const Translation* translationFor(const LanguageState& state, qint32 languageId) {
+    const LanguageRow* wanted = rowForId(languageId);
+    if (wanted == nullptr) {
+        return nullptr;
+    }
+    for (const Translation& translation : state.translations) {
+        if (translation.languageId == languageId) {
+            return &translation;
+        }
+    }
+    // A regional variant (German, Austria) takes the translation of its language.
+    for (const Translation& translation : state.translations) {
+        const LanguageRow* row = rowForId(translation.languageId);
+        if (row != nullptr && row->language == wanted->language) {
+            return &translation;
+        }
+    }
+    return nullptr;
+}
+
+QString nativeLanguageName(qint32 languageId) {
+    const LanguageRow* row = rowForId(languageId);
+    if (row == nullptr) {
+        return QStringLiteral("(error)");
+    }
+    if (row->language == QLocale::English) {
+        return QStringLiteral("English");
+    }
+    QString name = QLocale(row->language, row->territory).nativeLanguageName();
+    if (name.isEmpty()) {
+        return strGetLanguageName(languageId);
+    }
+    name[0] = name.at(0).toUpper();
+    return name;
+}
+
+bool installTranslation(const LanguageState& state) {
+    static QTranslator program;
+    static QTranslator qtOwn;
+    static bool installed = false;
+    if (installed) {
+        QCoreApplication::removeTranslator(&qtOwn);
+        QCoreApplication::removeTranslator(&program);
+        installed = false;
+    }
+    const Translation* translation = translationFor(state, state.lCurrentLanguageID);
+    if (translation == nullptr) {
+        return true;
+    }
+    if (!program.load(translation->file)) {
+        return false;
+    }
+    if (qtOwn.load(QStringLiteral("qtbase_") + translation->localeName,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qtOwn);
+    }
+    QCoreApplication::installTranslator(&program);
+    installed = true;
+    return true;
 }
 
 LanguageFont fontForLanguage(qint32 languageId) {
@@ -211,7 +325,10 @@ QLocale uiLocale() {
 }
 
 QString strVersionLabel(int major, int minor, int revision) {
-    return QStringLiteral(" %1.%2 Build %3").arg(major).arg(minor).arg(revision);
+    return QCoreApplication::translate("Localize", " %1.%2 Build %3")
+        .arg(major)
+        .arg(minor)
+        .arg(revision);
 }
 
 QString strVersionLabel() {

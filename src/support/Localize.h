@@ -5,11 +5,19 @@
 #include <QStringList>
 
 /**
- * Languages: the installed language files beside the program, the language codes and
- * identifiers, language names, and the font each language needs. The choice changes fonts
- * only; window texts stay as built in.
+ * Languages: the translations and language files installed beside the program, the language
+ * codes and identifiers, language names, and the font each language needs. Window texts
+ * follow the chosen language where a translation of it is installed.
  */
 namespace tarvelin::modLocalize {
+
+/** One translation of the program's texts: translations/tarvelin_<locale>.qm. */
+struct Translation {
+    qint32 languageId = 1033;
+    /** The locale part of the file name, such as "de" or "ja". */
+    QString localeName;
+    QString file;
+};
 
 /** The program-wide language state, first set when the About box loads. */
 struct LanguageState {
@@ -19,6 +27,8 @@ struct LanguageState {
     QString strResourceFile;
     /** Codes of the installed language files in folder order; one empty entry when none. */
     QStringList astrLanguages{QString()};
+    /** The installed translations, by file name; empty when none. */
+    QList<Translation> translations;
 };
 
 /** The one state of this run. */
@@ -44,6 +54,26 @@ QString languageFilePrefix();
  * name ignoring case. Fonts are the caller's part (ApplyLanguageFonts).
  */
 void InitalizeLanguages(LanguageState& state, const QString& installDir, qint32 userDefaultId);
+
+/** The folder the translations are installed in. */
+QString translationsFolder(const QString& installDir);
+
+/** The translations in the translations folder of \a installDir whose language is known. */
+QList<Translation> findTranslations(const QString& installDir);
+
+/** The translation of \a languageId's language in \a state, or nullptr (English is built in). */
+const Translation* translationFor(const LanguageState& state, qint32 languageId);
+
+/** The name of \a languageId in that language itself: "Deutsch", "English", a Japanese name. */
+QString nativeLanguageName(qint32 languageId);
+
+/**
+ * Makes the translation of the current language of \a state the program's, with Qt's own
+ * texts for that language where Qt has them; a language without a translation removes them,
+ * so the built-in English shows. Every window is told (QEvent::LanguageChange). Returns false
+ * when the translation file cannot be read; the English texts then stay.
+ */
+bool installTranslation(const LanguageState& state);
 
 /** One row of the font table. */
 struct LanguageFont {

@@ -1,5 +1,6 @@
 #include "support/frmAbout.h"
 
+#include "support/LanguageChoice.h"
 #include "support/LanguageFonts.h"
 
 #include <QAction>
@@ -9,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -30,7 +33,6 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
                    QWidget* parent)
     : QDialog(parent), m_installDir(installDir), m_languages(languages) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     setModal(true);
 
     // The maker's mark: a plain coloured block with the initial, no image files needed.
@@ -41,36 +43,29 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
         QStringLiteral("QLabel { background: #1f4e79; color: white; font-size: 36px; "
                        "font-weight: bold; border-radius: 8px; }"));
 
-    lblProductName = label(this, QStringLiteral("Tarvelin for Ostrelle"), "lblProductName");
+    lblProductName = label(this, QString(), "lblProductName");
     QFont titleFont = lblProductName->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     titleFont.setBold(true);
     lblProductName->setFont(titleFont);
 
-    lblVersionTitle = label(this, QStringLiteral("Version:"), "lblVersionTitle");
+    lblVersionTitle = label(this, QString(), "lblVersionTitle");
     lblVersion = label(this, QString(), "lblVersion");
-    lblDescription = label(this,
-                           QStringLiteral("Port and call activity analysis for Halcyra Ostrelle "
-                                          "voice-messaging servers."),
-                           "lblDescription");
+    lblDescription = label(this, QString(), "lblDescription");
     lblDescription->setWordWrap(true);
-    lblCopyright = label(this,
-                         QStringLiteral("Copyright \u00A9 2026 Brevand. All rights reserved.\n"
-                                        "Halcyra and Ostrelle are trademarks of Brevand."),
-                         "lblCopyright");
+    lblCopyright = label(this, QString(), "lblCopyright");
 
-    lblChangeLanguage = label(this, QStringLiteral("<a href=\"#language\">Change Language</a>"),
-                              "lblChangeLanguage");
+    lblChangeLanguage = label(this, QString(), "lblChangeLanguage");
     lblChangeLanguage->setTextFormat(Qt::RichText);
     lblChangeLanguage->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                                Qt::LinksAccessibleByKeyboard);
     connect(lblChangeLanguage, &QLabel::linkActivated, this,
             [this](const QString&) { lblChangeLanguage_Click(); });
 
-    mnuSelectLanguage = new QMenu(QStringLiteral("Select Language"), this);
+    mnuSelectLanguage = new QMenu(this);
     mnuSelectLanguage->setObjectName(QStringLiteral("mnuSelectLanguage"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -111,28 +106,49 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
     fill();
 }
 
-void frmAbout::fill() {
+void frmAbout::retranslateUi() {
+    setWindowTitle(tr("Tarvelin for Ostrelle"));
+    lblProductName->setText(tr("Tarvelin for Ostrelle"));
+    lblVersionTitle->setText(tr("Version:"));
     lblVersion->setText(modLocalize::strVersionLabel());
+    lblDescription->setText(
+        tr("Port and call activity analysis for Halcyra Ostrelle voice-messaging servers."));
+    lblCopyright->setText(tr("Copyright \u00A9 2026 Brevand. All rights reserved.\n"
+                             "Halcyra and Ostrelle are trademarks of Brevand."));
+    lblChangeLanguage->setText(QStringLiteral("<a href=\"#language\">%1</a>")
+                                   .arg(tr("Change Language").toHtmlEscaped()));
+    mnuSelectLanguage->setTitle(tr("Select Language"));
+    cmdOK->setText(tr("OK"));
+    const QList<QAction*> items = languageItems();
+    if (items.size() == 1 && m_languages.astrLanguages.size() <= 1) {
+        items.first()->setText(tr("No languages loaded"));
+    }
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
+}
+
+void frmAbout::fill() {
     modLocalize::InitalizeLanguages(m_languages, m_installDir,
                                     modLocalize::lUserDefaultLanguageID());
 
     mnuSelectLanguage->clear();
-    const QStringList& codes = m_languages.astrLanguages;
-    QList<std::pair<QString, QString>> items;  // caption, tag
-    if (codes.size() > 1) {
-        for (const QString& code : codes) {
-            items.append({modLocalize::strLanguageNameFromCode(code),
-                          QString::number(modLocalize::lLanguageIDFromCode(code))});
-        }
-    } else {
-        items.append({QStringLiteral("No languages loaded"), QStringLiteral("1033")});
-    }
+    const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(m_languages);
     for (int i = 0; i < items.size(); ++i) {
-        QAction* item = mnuSelectLanguage->addAction(items.at(i).first);
+        QAction* item = mnuSelectLanguage->addAction(items.at(i).caption);
         item->setObjectName(QStringLiteral("mnuLanguageList"));
-        item->setData(items.at(i).second);
+        item->setData(QString::number(items.at(i).languageId));
+        if (items.size() > 1) {
+            item->setCheckable(true);
+            item->setChecked(items.at(i).languageId == m_languages.lCurrentLanguageID);
+        }
         connect(item, &QAction::triggered, this, [this, i] { mnuLanguageList_Click(i); });
     }
+    retranslateUi();
     modLocalize::ApplyLanguageFontsToAllWindows(m_languages.lCurrentLanguageID);
 }
 
@@ -152,13 +168,20 @@ void frmAbout::mnuLanguageList_Click(int index) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     const double tag = items.at(index)->data().toString().trimmed().toDouble(&ok);
-    if (ok) {
-        m_languages.lCurrentLanguageID = static_cast<qint32>(std::lround(tag));
+    const qint32 chosen = ok ? static_cast<qint32>(std::lround(tag)) : m_languages.lCurrentLanguageID;
+    QSettings settings;
+    const bool switched =
+        modLocalize::switchProgramLanguage(m_languages, m_installDir, chosen, settings);
+    for (QAction* item : items) {
+        item->setChecked(item->data().toString().toInt() == m_languages.lCurrentLanguageID);
     }
-    modLocalize::InitalizeLanguages(m_languages, m_installDir,
-                                    modLocalize::lUserDefaultLanguageID());
-    modLocalize::ApplyLanguageFontsToAllWindows(m_languages.lCurrentLanguageID);
     QApplication::restoreOverrideCursor();
+    if (!switched) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The translation into %1 could not be read. Reinstall the "
+                                "program to repair its language files.")
+                                 .arg(items.at(index)->text()));
+    }
 }
 
 void frmAbout::cmdOK_Click() {

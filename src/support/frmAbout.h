@@ -41,7 +41,11 @@ public:
     QMenu* mnuSelectLanguage = nullptr;
     QPushButton* cmdOK = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     void fill();
 
     QString m_installDir;

@@ -37,6 +37,8 @@ expected=(
     ./usr/share/tarvelin/SampleData.mdb
     ./usr/share/tarvelin/ServerInfo_clean.mdb
     ./usr/share/tarvelin/Tarvelin.htm
+    ./usr/share/tarvelin/translations/tarvelin_de.qm
+    ./usr/share/tarvelin/translations/tarvelin_ja.qm
 )
 # Files only (directories end in /), owner and mode checked on the way.
 listing=$(dpkg-deb --contents "$deb")

@@ -1,0 +1,84 @@
+#include "support/LanguageChoice.h"
+
+#include "support/LanguageFonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSettings>
+
+namespace tarvelin::modLocalize {
+
+namespace {
+
+/** Windows opened after a switch take the language's font from the program's font. */
+void setProgramFont(qint32 languageId) {
+    static const QFont own = QApplication::font();
+    QFont font = own;
+    if (!fontForLanguage(languageId).family.isEmpty()) {
+        SetFontForLanguage(font, languageId);
+    }
+    QApplication::setFont(font);
+}
+
+void applyLanguage(const LanguageState& state) {
+    setProgramFont(state.lCurrentLanguageID);
+    ApplyLanguageFontsToAllWindows(state.lCurrentLanguageID);
+}
+
+}  // namespace
+
+QString languageSettingKey() {
+    return QStringLiteral("Language/Id");
+}
+
+bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint32 languageId,
+                           QSettings& settings) {
+    const qint32 previous = state.lCurrentLanguageID;
+    state.lCurrentLanguageID = languageId;
+    InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    if (!installTranslation(state)) {
+        state.lCurrentLanguageID = previous;
+        installTranslation(state);
+        return false;
+    }
+    applyLanguage(state);
+    settings.setValue(languageSettingKey(), languageId);
+    return true;
+}
+
+void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSettings& settings) {
+    bool remembered = false;
+    const qint32 id = settings.value(languageSettingKey()).toInt(&remembered);
+    state.translations = findTranslations(installDir);
+    qint32 chosen = 0;
+    if (remembered && id > 0) {
+        chosen = id;
+    } else if (translationFor(state, lUserDefaultLanguageID()) != nullptr) {
+        chosen = lUserDefaultLanguageID();
+    }
+    if (chosen == 0) {
+        return;
+    }
+    state.lCurrentLanguageID = chosen;
+    InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    if (installTranslation(state)) {
+        applyLanguage(state);
+    }
+}
+
+QList<LanguageItem> languageItems(const LanguageState& state) {
+    QList<LanguageItem> items;
+    if (state.astrLanguages.size() > 1) {
+        for (const QString& code : state.astrLanguages) {
+            const qint32 id = lLanguageIDFromCode(code);
+            items.append({state.translations.isEmpty() ? strLanguageNameFromCode(code)
+                                                       : nativeLanguageName(id),
+                          id});
+        }
+    } else {
+        items.append({QStringLiteral("No languages loaded"), 1033});
+    }
+    return items;
+}
+
+}  // namespace tarvelin::modLocalize
