@@ -66,19 +66,4 @@ void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSe
     }
 }
 
-QList<LanguageItem> languageItems(const LanguageState& state) {
-    QList<LanguageItem> items;
-    if (state.astrLanguages.size() > 1) {
-        for (const QString& code : state.astrLanguages) {
-            const qint32 id = lLanguageIDFromCode(code);
-            items.append({state.translations.isEmpty() ? strLanguageNameFromCode(code)
-                                                       : nativeLanguageName(id),
-                          id});
-        }
-    } else {
-        items.append({QStringLiteral("No languages loaded"), 1033});
-    }
-    return items;
-}
-
 }  // namespace tarvelin::modLocalize

@@ -27,16 +27,4 @@ bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint
  */
 void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSettings& settings);
 
-/** One language item of a language menu: its caption and its language identifier. */
-struct LanguageItem {
-    QString caption;
-    qint32 languageId = 1033;
-};
-
-/**
- * The items a language menu lists for \a state: each installed language once, named in its own
- * language when translations are installed; "No languages loaded" when there is at most one.
- */
-QList<LanguageItem> languageItems(const LanguageState& state);
-
 }  // namespace tarvelin::modLocalize

@@ -194,7 +194,8 @@ void InitalizeLanguages(LanguageState& state, const QString& installDir, qint32 
             state.astrLanguages.prepend(QStringLiteral("ENU"));
         }
         for (const Translation& translation : std::as_const(state.translations)) {
-            const QString code = strLanguageCodeFromID(static_cast<quint16>(translation.languageId));
+            const QString code =
+                strLanguageCodeFromID(static_cast<quint16>(translation.languageId));
             if (!state.astrLanguages.contains(code, Qt::CaseInsensitive)) {
                 state.astrLanguages << code;
             }
@@ -276,6 +277,21 @@ QString nativeLanguageName(qint32 languageId) {
     }
     name[0] = name.at(0).toUpper();
     return name;
+}
+
+QList<LanguageItem> languageItems(const LanguageState& state) {
+    QList<LanguageItem> items;
+    if (state.astrLanguages.size() > 1) {
+        for (const QString& code : state.astrLanguages) {
+            const qint32 id = lLanguageIDFromCode(code);
+            items.append({state.translations.isEmpty() ? strLanguageNameFromCode(code)
+                                                       : nativeLanguageName(id),
+                          id});
+        }
+    } else {
+        items.append({QStringLiteral("No languages loaded"), 1033});
+    }
+    return items;
 }
 
 bool installTranslation(const LanguageState& state) {

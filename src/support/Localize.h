@@ -75,6 +75,18 @@ QString nativeLanguageName(qint32 languageId);
  */
 bool installTranslation(const LanguageState& state);
 
+/** One language item of a language menu: its caption and its language identifier. */
+struct LanguageItem {
+    QString caption;
+    qint32 languageId = 1033;
+};
+
+/**
+ * The items a language menu lists for \a state: each installed language once, named in its own
+ * language when translations are installed; "No languages loaded" when there is at most one.
+ */
+QList<LanguageItem> languageItems(const LanguageState& state);
+
 /** One row of the font table. */
 struct LanguageFont {
     /** Windows character set number; kept as data, Qt fonts have none. */

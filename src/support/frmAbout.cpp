@@ -113,10 +113,11 @@ void frmAbout::retranslateUi() {
     lblVersion->setText(modLocalize::strVersionLabel());
     lblDescription->setText(
         tr("Port and call activity analysis for Halcyra Ostrelle voice-messaging servers."));
-    lblCopyright->setText(tr("Copyright \u00A9 2026 Brevand. All rights reserved.\n"
-                             "Halcyra and Ostrelle are trademarks of Brevand."));
-    lblChangeLanguage->setText(QStringLiteral("<a href=\"#language\">%1</a>")
-                                   .arg(tr("Change Language").toHtmlEscaped()));
+    lblCopyright->setText(
+        tr("Copyright \u00A9 2026 Brevand. All rights reserved.\n"
+           "Halcyra and Ostrelle are trademarks of Brevand."));
+    lblChangeLanguage->setText(
+        QStringLiteral("<a href=\"#language\">%1</a>").arg(tr("Change Language").toHtmlEscaped()));
     mnuSelectLanguage->setTitle(tr("Select Language"));
     cmdOK->setText(tr("OK"));
     const QList<QAction*> items = languageItems();
@@ -168,7 +169,8 @@ void frmAbout::mnuLanguageList_Click(int index) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     const double tag = items.at(index)->data().toString().trimmed().toDouble(&ok);
-    const qint32 chosen = ok ? static_cast<qint32>(std::lround(tag)) : m_languages.lCurrentLanguageID;
+    const qint32 chosen =
+        ok ? static_cast<qint32>(std::lround(tag)) : m_languages.lCurrentLanguageID;
     QSettings settings;
     const bool switched =
         modLocalize::switchProgramLanguage(m_languages, m_installDir, chosen, settings);

@@ -29,6 +29,9 @@ private slots:
     void installedLanguages_data();
     void installedLanguages();
     void unknownUserLanguageFindsNoFile();
+    void translationsFound_data();
+    void translationsFound();
+    void translationInstalled();
     void fontTable();
     void versionLabel();
 };
@@ -144,6 +147,86 @@ void tst_Localize::unknownUserLanguageFindsNoFile() {
     QCOMPARE(strLanguageCodeFromID(1053), QStringLiteral("ERROR"));
     QVERIFY(state.strResourceFile.isEmpty());
     QCOMPARE(state.astrLanguages.size(), 2);
+}
+
+void tst_Localize::translationsFound_data() {
+    QTest::addColumn<QStringList>("files");  // names under the install folder
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("captions");
+
+    const QString de = QStringLiteral("translations/tarvelin_de.qm");
+    const QString ja = QStringLiteral("translations/tarvelin_ja.qm");
+    const QString japanese = QString::fromUtf16(u"\u65E5\u672C\u8A9E");
+    QTest::newRow("German and Japanese, with the built-in English")
+        << QStringList{ja, de}
+        << QStringList{QStringLiteral("ENU"), QStringLiteral("DEU"), QStringLiteral("JPN")}
+        << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), japanese};
+    QTest::newRow("a locale Qt does not know is not offered")
+        << QStringList{QStringLiteral("translations/tarvelin_xx.qm"), de}
+        << QStringList{QStringLiteral("ENU"), QStringLiteral("DEU")}
+        << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")};
+    QTest::newRow("another program's translation is not ours")
+        << QStringList{QStringLiteral("translations/qtbase_de.qm"),
+                       QStringLiteral("tarvelin_de.qm")}
+        << QStringList{QString()} << QStringList{QStringLiteral("No languages loaded")};
+    QTest::newRow("beside language files")
+        << QStringList{QStringLiteral("BrandingRes_FRA.dll"), de}
+        << QStringList{QStringLiteral("ENU"), QStringLiteral("FRA"), QStringLiteral("DEU")}
+        << QStringList{QStringLiteral("English"), QString::fromUtf16(u"Fran\u00E7ais"),
+                       QStringLiteral("Deutsch")};
+}
+
+void tst_Localize::translationsFound() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, captions);
+
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));
+    for (const QString& name : files) {
+        touch(install.path(), name);
+    }
+    LanguageState state;
+    state.lCurrentLanguageID = 1033;
+    InitalizeLanguages(state, install.path(), 1033);
+    QCOMPARE(state.astrLanguages, codes);
+    QStringList shown;
+    for (const LanguageItem& item : languageItems(state)) {
+        shown << item.caption;
+    }
+    QCOMPARE(shown, captions);
+
+    if (codes.contains(QStringLiteral("DEU"))) {
+        // Regional German takes the German translation; English needs none.
+        QVERIFY(translationFor(state, 3079) != nullptr);
+        QCOMPARE(translationFor(state, 3079)->localeName, QStringLiteral("de"));
+        QVERIFY(translationFor(state, 1033) == nullptr);
+        QVERIFY(translationFor(state, 1036) == nullptr);
+    }
+}
+
+void tst_Localize::translationInstalled() {
+    const QString english = strVersionLabel(1, 0, 34);
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));
+    QVERIFY(QFile::copy(QStringLiteral(TARVELIN_BIN_DIR "/translations/tarvelin_de.qm"),
+                        install.filePath(QStringLiteral("translations/tarvelin_de.qm"))));
+    touch(install.path(), QStringLiteral("translations/tarvelin_ja.qm"));  // not a .qm inside
+
+    LanguageState state;
+    state.lCurrentLanguageID = 1031;
+    InitalizeLanguages(state, install.path(), 1033);
+    QVERIFY(installTranslation(state));
+    QVERIFY2(strVersionLabel(1, 0, 34) != english, qPrintable(strVersionLabel(1, 0, 34)));
+
+    // A damaged file leaves the English texts rather than half a language.
+    state.lCurrentLanguageID = 1041;
+    QVERIFY(!installTranslation(state));
+    QCOMPARE(strVersionLabel(1, 0, 34), english);
+
+    state.lCurrentLanguageID = 1033;
+    QVERIFY(installTranslation(state));
+    QCOMPARE(strVersionLabel(1, 0, 34), english);
 }
 
 void tst_Localize::fontTable() {
