@@ -5,13 +5,14 @@
 #
 #   scripts/main-window-shots.sh [OUTPUT_DIR] [ZONE]     (default /tmp/tarvelin-shots,
 #                                                         America/New_York)
+# TARVELIN_SHOT_LANGUAGE=de (or ja) shows the windows in that translation.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-/tmp/tarvelin-shots}
 zone=${2:-America/New_York}
 build=${TARVELIN_BUILD_DIR:-$root/build}
 
-cmake --build "$build" --parallel 2 --target tarvelin-main-shots tarvelin-sampledata >/dev/null
+cmake --build "$build" --parallel 2 --target tarvelin-main-shots tarvelin-sampledata tarvelin_lrelease >/dev/null
 bin=$(find "$build" -name tarvelin-main-shots -type f -perm -u+x | head -n 1)
 gen=$(find "$build" -name tarvelin-sampledata -type f -perm -u+x | head -n 1)
 install_dir=$(dirname "$(find "$build" -name PortData_clean.mdb | head -n 1)")

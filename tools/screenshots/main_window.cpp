@@ -1,11 +1,13 @@
 // Makes pictures of the main window for a person to look at: a backup opened with the site's
 // zone chosen, at the smallest size (every tab) and at 1920x1080, the zone list searched, and
-// a report window of the zone's day. Run through scripts/main-window-shots.sh.
+// a report window of the zone's day. Run through scripts/main-window-shots.sh; with
+// TARVELIN_SHOT_LANGUAGE=de (a translation's locale) the windows are shown in that language.
 #include "acquire/CallDataLoad.h"
 #include "app/SiteZoneBox.h"
 #include "app/frmMain.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "support/LanguageChoice.h"
 #include "support/StreamPrompt.h"
 
 #include <QAbstractItemView>
@@ -62,9 +64,24 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     Session session(installDir, scratch.path(), localDb, prompt);
-    frmMain w(session, nullptr,
-              std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")),
-                                          QSettings::IniFormat));
+    const QString settingsFile = scratch.filePath(QStringLiteral("settings.ini"));
+    const QString language = qEnvironmentVariable("TARVELIN_SHOT_LANGUAGE");
+    if (!language.isEmpty()) {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        auto& languages = modLocalize::programLanguageState();
+        bool found = false;
+        for (const auto& translation : modLocalize::findTranslations(installDir)) {
+            if (translation.localeName == language) {
+                found = modLocalize::switchProgramLanguage(languages, installDir,
+                                                           translation.languageId, settings);
+            }
+        }
+        if (!found) {
+            QTextStream(stderr) << "no translation " << language << " in " << installDir << '\n';
+            return 1;
+        }
+    }
+    frmMain w(session, nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
     if (!w.openBackupAtStart(backup)) {
         return 1;
     }
@@ -110,6 +127,13 @@ int main(int argc, char* argv[]) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
             ok &= save(top, out, QStringLiteral("frmCallTraffic-zone.png"));
+        }
+    }
+    w.cmdPortUsage_Click();
+    settle();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()) {
+            ok &= save(top, out, QStringLiteral("frmPortAvailability-zone.png"));
         }
     }
     return ok ? 0 : 1;
