@@ -5,6 +5,8 @@
 #
 #   standin-server.sh start   create (first time), start and seed the server; idempotent
 #   standin-server.sh stop    stop it (the data folder stays for the next start)
+#   standin-server.sh halt    stop it at once, as a crash would: open sessions just end
+#   standin-server.sh psql DB [ARGS...]   psql on DB as the superuser, over the private socket
 #   standin-server.sh env     print the export lines the tests read
 #   standin-server.sh wipe    stop it and remove its data folder
 #
@@ -141,6 +143,12 @@ cmd_stop() {
   fi
 }
 
+cmd_halt() {
+  if is_running; then
+    as_owner "$pgbin/pg_ctl" -D "$data" -m immediate -w stop >/dev/null
+  fi
+}
+
 cmd_env() {
   cat <<EOF
 export TARVELIN_STANDIN_HOST=$host
@@ -158,13 +166,20 @@ EOF
 case ${1:-} in
   start) cmd_start ;;
   stop) cmd_stop ;;
+  halt) cmd_halt ;;
+  psql)
+    shift
+    db=${1:?usage: $0 psql DB [ARGS...]}
+    shift
+    psql_super -d "$db" "$@"
+    ;;
   env) cmd_env ;;
   wipe)
     cmd_stop
     rm -rf "$dir"
     ;;
   *)
-    echo "usage: $0 start|stop|env|wipe" >&2
+    echo "usage: $0 start|stop|halt|env|wipe|psql DB [ARGS...]" >&2
     exit 2
     ;;
 esac

@@ -157,11 +157,6 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
 
     const UtcWindow window = session.zone.dayWindow(day);
     QSqlDatabase source = session.source.database();
-    auto readFailed = [&](const QString& why) {
-        outcome.error = QStringLiteral("The call data of %1 could not be read from the source: %2")
-                            .arg(dayText(day), why);
-        return outcome;
-    };
 
     // Every row of the day, paired in memory; then, for calls the day leaves open, the rows
     // just outside it, to tell how many calls crossed midnight.
@@ -241,7 +236,19 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         result = readDay(&why);
     }
     if (result != Read::Ok) {
-        return readFailed(why);
+        // Driver texts come with doubled blanks and a closing full stop of their own.
+        QString cause = why.simplified();
+        while (cause.endsWith(QLatin1Char('.'))) {
+            cause.chop(1);
+        }
+        outcome.error =
+            QStringLiteral("The call data of %1 could not be read from the source: %2. %3")
+                .arg(dayText(day), cause,
+                     reader ? QStringLiteral("Check that the backup file is still in place and "
+                                             "readable, then load the day again.")
+                            : QStringLiteral("Check that the server is running and can be "
+                                             "reached, then load the day again."));
+        return outcome;
     }
     session.source.noteRead(!reader ? BackupAccess::Choose
                             : reader->lastAccess() == BackupCallReader::Access::TableScan
