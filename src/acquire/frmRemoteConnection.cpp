@@ -35,13 +35,12 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
                    userName.isEmpty() ? WorkStationInfo::instance().UserName() : userName),
       m_installDir(installDir) {
     setObjectName(QStringLiteral("frmRemoteConnection"));
-    setWindowTitle(QStringLiteral("Brevand Halcyra Ostrelle Remote Login"));
     setModal(true);
 
-    lblServer = named(new QLabel(QStringLiteral("Server:")), "lblServer");
-    lblPort = named(new QLabel(QStringLiteral("Port:")), "lblPort");
-    lblLogin = named(new QLabel(QStringLiteral("Login:")), "lblLogin");
-    lblPassword = named(new QLabel(QStringLiteral("Password:")), "lblPassword");
+    lblServer = named(new QLabel, "lblServer");
+    lblPort = named(new QLabel, "lblPort");
+    lblLogin = named(new QLabel, "lblLogin");
+    lblPassword = named(new QLabel, "lblPassword");
     txtServer = named(new QComboBox, "txtServer");
     txtServer->setEditable(true);
     txtServer->setInsertPolicy(QComboBox::NoInsert);
@@ -58,9 +57,9 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     lblKeyring->setWordWrap(true);
     lblKeyring->setVisible(false);
 
-    cmdConnect = named(new QPushButton(QStringLiteral("&OK")), "cmdConnect");
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel")), "cmdCancel");
-    cmdHelp = named(new QPushButton(QStringLiteral("&Help")), "cmdHelp");
+    cmdConnect = named(new QPushButton, "cmdConnect");
+    cmdCancel = named(new QPushButton, "cmdCancel");
+    cmdHelp = named(new QPushButton, "cmdHelp");
     cmdConnect->setDefault(true);
     // A click must not take the focus from the port box: OK checks the port itself, and
     // Cancel must work whatever the port holds.
@@ -93,12 +92,31 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     connect(cmdHelp, &QPushButton::clicked, this, &frmRemoteConnection::cmdHelp_Click);
     connect(txtServer, &QComboBox::activated, this, &frmRemoteConnection::txtServer_Click);
     txtPort->installEventFilter(this);
+    retranslateUi();
 
     m_controller.fillFields();
     pushFields();
     if (parent != nullptr) {
         move(parent->geometry().topLeft());
     }
+}
+
+void frmRemoteConnection::retranslateUi() {
+    setWindowTitle(tr("Brevand Halcyra Ostrelle Remote Login"));
+    lblServer->setText(tr("Server:"));
+    lblPort->setText(tr("Port:"));
+    lblLogin->setText(tr("Login:"));
+    lblPassword->setText(tr("Password:"));
+    cmdConnect->setText(tr("&OK"));
+    cmdCancel->setText(tr("&Cancel"));
+    cmdHelp->setText(tr("&Help"));
+}
+
+void frmRemoteConnection::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
 }
 
 QString frmRemoteConnection::serverText() const {

@@ -47,8 +47,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /** Sets every text of the dialog in the current language. */
+    void retranslateUi();
     void focusFirstEmptyField();
     void txtServer_Click(int index);
     void pullFields();

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDateTime>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace tarvelin {
@@ -22,14 +23,25 @@ SiteZoneBox::SiteZoneBox(QWidget* parent) : QComboBox(parent) {
     completer()->setFilterMode(Qt::MatchContains);
     completer()->setCaseSensitivity(Qt::CaseInsensitive);
     completer()->setCompletionMode(QCompleter::PopupCompletion);
-    lineEdit()->setPlaceholderText(QStringLiteral("Type part of a zone name"));
-    setToolTip(QStringLiteral(
-        "The time zone of the site whose calls are loaded: days start at its midnight and all "
-        "times are shown in it. Remembered for each server and backup file."));
+    retranslateUi();
 
     connect(this, &QComboBox::activated, this, &SiteZoneBox::indexChosen);
     connect(lineEdit(), &QLineEdit::editingFinished, this, &SiteZoneBox::textEntered);
     setZone(QTimeZone::systemTimeZone());
+}
+
+void SiteZoneBox::retranslateUi() {
+    lineEdit()->setPlaceholderText(tr("Type part of a zone name"));
+    setToolTip(
+        tr("The time zone of the site whose calls are loaded: days start at its midnight and "
+           "all times are shown in it. Remembered for each server and backup file."));
+}
+
+void SiteZoneBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QComboBox::changeEvent(event);
 }
 
 QTimeZone SiteZoneBox::zone() const {

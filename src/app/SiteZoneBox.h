@@ -26,7 +26,12 @@ signals:
     /** The user chose another zone. */
     void zoneChosen(const QTimeZone& zone);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /** The hint and the tool tip; the zone names are the system's. */
+    void retranslateUi();
     void indexChosen(int index);
     void textEntered();
     int indexOf(const QTimeZone& zone) const;

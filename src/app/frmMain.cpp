@@ -13,10 +13,11 @@
 #include "data/SiteZone.h"
 #include "data/SqlHelpers.h"
 #include "reports/Capacity.h"
-#include "reports/frmTrends.h"
 #include "reports/ReportWindowManager.h"
 #include "reports/Summaries.h"
+#include "reports/frmTrends.h"
 #include "support/HelpAndAbout.h"
+#include "support/Localize.h"
 #include "support/Prompt.h"
 #include "support/UpdateCheckMenu.h"
 
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,7 +56,8 @@ bool reportRangeIsValid(const QTime& start, const QTime& end) {
 }
 
 QString reportRangeMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "frmMain",
         "The end time must be greater than the start time for a report to be generated!");
 }
 
@@ -63,14 +66,10 @@ namespace {
 const QString kCapacityPortCountKey = QStringLiteral("Capacity/PortCount");
 const QString kBlockingTargetKey = QStringLiteral("Capacity/BlockingTarget");
 
-}  // namespace
-
-namespace {
-
 /** The load's status caption, the longest the panel shows: the window is never narrower. */
 QString loadCaption() {
-    return QStringLiteral(
-        "Fetching call data from remote database. This may take a few moments...");
+    return QCoreApplication::translate(
+        "frmMain", "Fetching call data from remote database. This may take a few moments...");
 }
 
 template <typename T>
@@ -79,8 +78,8 @@ T* named(T* widget, const char* name) {
     return widget;
 }
 
-QLabel* wrappedLabel(const QString& text, const char* name) {
-    auto* label = named(new QLabel(text), name);
+QLabel* wrappedLabel(const char* name) {
+    auto* label = named(new QLabel, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -99,15 +98,16 @@ frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> s
       m_session(session),
       m_settings(settings ? std::move(settings) : std::make_unique<QSettings>()) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     buildControls();
     buildMenus();
+    retranslateUi();
     m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
 
     DTPicker1->setDate(QDate::currentDate());
     cboSiteZone->setZone(m_session.zone.zone());
     setState(MainState::NoSource);
-    setWholeMinimumSize();
+    const int width = setWholeMinimumSize();
+    resize(std::max(width, 760), minimumSizeHint().height() + 40);
 }
 
 frmMain::~frmMain() = default;
@@ -116,24 +116,22 @@ void frmMain::buildControls() {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
 
-    frmStoreDatabaseAt =
-        named(new QGroupBox(QStringLiteral("Generate Report From:")), "frmStoreDatabaseAt");
+    frmStoreDatabaseAt = named(new QGroupBox, "frmStoreDatabaseAt");
     auto* source = new QGridLayout(frmStoreDatabaseAt);
-    Label14 = named(new QLabel(QStringLiteral("Ostrelle Server:")), "Label14");
+    Label14 = named(new QLabel, "Label14");
     txtDiagFilePath = named(new QLineEdit, "txtDiagFilePath");
     txtDiagFilePath->setReadOnly(true);
     txtDiagFilePath->setMinimumWidth(260);
-    cmdConnectToRemoteOstrelleDB =
-        named(new QPushButton(QStringLiteral("Connect...")), "cmdConnectToRemoteOstrelleDB");
-    lblSiteZone = named(new QLabel(QStringLiteral("Time zone:")), "lblSiteZone");
+    cmdConnectToRemoteOstrelleDB = named(new QPushButton, "cmdConnectToRemoteOstrelleDB");
+    lblSiteZone = named(new QLabel, "lblSiteZone");
     cboSiteZone = named(new SiteZoneBox, "cboSiteZone");
     lblSiteZone->setBuddy(cboSiteZone);
-    Label13 = named(new QLabel(QStringLiteral("Select day:")), "Label13");
+    Label13 = named(new QLabel, "Label13");
     DTPicker1 = named(new QDateEdit, "DTPicker1");
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
     DTPicker1->setMinimumWidth(220);
-    cmdParseLogs = named(new QPushButton(QStringLiteral("Load Data")), "cmdParseLogs");
+    cmdParseLogs = named(new QPushButton, "cmdParseLogs");
 
     source->addWidget(Label14, 0, 0);
     source->addWidget(txtDiagFilePath, 0, 1);
@@ -153,77 +151,26 @@ void frmMain::buildControls() {
     outer->addWidget(frmStoreDatabaseAt);
 
     SSTab1 = named(new QTabWidget, "SSTab1");
-    Label1 = wrappedLabel(
-        QStringLiteral(
-            "Shows how many ports are available to take calls over the course of the day.  "
-            "Useful for finding out if you're running low on ports configured to answer calls "
-            "at any point in the day.  This report is always run over the entire day, however "
-            "you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so "
-            "you should be able to get the detail you need."),
-        "Label1");
-    Label9 = wrappedLabel(
-        QStringLiteral(
-            "The  X axis shows the time of day, the Y axis shows the minimum number of ports "
-            "available to take calls and/or the maximum number of ports busy for each minute of "
-            "the day.  Remember, some ports may be dedicated to do only dialout operations so the "
-            "number of ports busy does not reflect how many ports are available to take calls "
-            "directly in all cases."),
-        "Label9");
-    Label2 = wrappedLabel(
-        QStringLiteral(
-            "Shows the counts for which types of calls hit each port totaled up over the time "
-            "period specified.  Inbound calls, MWI dialouts, Notification dialouts and TRAP "
-            "dialouts are totaled for each port."),
-        "Label2");
-    Label10 = wrappedLabel(
-        QStringLiteral(
-            "The X axis shows the port numbers, the Y axis shows the number of each type of call "
-            "that came into or originated from that port over the time period specified.  You "
-            "can select which types of calls are shown on the graph dynamically."),
-        "Label10");
-    Label3 = wrappedLabel(
-        QStringLiteral(
-            "This report totals up the number of seconds each port spent servicing the different "
-            "types of calls.  Call types can include inbound calls, notification dialouts, MWI "
-            "dialouts or TRAP dialouts."),
-        "Label3");
-    Label11 = wrappedLabel(
-        QStringLiteral(
-            "The X axis shows the port numbers and the Y axis shows the number of seconds used "
-            "for each of the call types for that port over the time period specified.  You can "
-            "select which call types are shown in the graph dynamically."),
-        "Label11");
-    Label4 = wrappedLabel(
-        QStringLiteral(
-            "Shows how many calls of each type came in or went out for each minute of the day "
-            "over the time specified.  Gives a graphical view of what kinds of calls are hitting "
-            "the system or being generated by the system over the course of the day.  This "
-            "report is always run over the full day's worth of data, however you can choose to "
-            "zoom to show as little as 1 hour of data at a time on the chart so you should be "
-            "able to see what you need to."),
-        "Label4");
-    Label12 = wrappedLabel(
-        QStringLiteral(
-            "The X axis shows the time, the Y axis shows the total number of calls of each type "
-            "that came into or originated from the entire system across all ports for each "
-            "minute of the day.  You can select which types of calls are shown in the graph "
-            "dynamically."),
-        "Label12");
+    Label1 = wrappedLabel("Label1");
+    Label9 = wrappedLabel("Label9");
+    Label2 = wrappedLabel("Label2");
+    Label10 = wrappedLabel("Label10");
+    Label3 = wrappedLabel("Label3");
+    Label11 = wrappedLabel("Label11");
+    Label4 = wrappedLabel("Label4");
+    Label12 = wrappedLabel("Label12");
 
-    cmdPortUsage = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortUsage");
-    cmdCallDistribution =
-        named(new QPushButton(QStringLiteral("Run Report")), "cmdCallDistribution");
-    cmdPortTimeUse = named(new QPushButton(QStringLiteral("Run Report")), "cmdPortTimeUse");
-    cmdCallTraffic = named(new QPushButton(QStringLiteral("Run Report")), "cmdCallTraffic");
+    cmdPortUsage = named(new QPushButton, "cmdPortUsage");
+    cmdCallDistribution = named(new QPushButton, "cmdCallDistribution");
+    cmdPortTimeUse = named(new QPushButton, "cmdPortTimeUse");
+    cmdCallTraffic = named(new QPushButton, "cmdCallTraffic");
 
-    const QString rangeCaption =
-        QStringLiteral("Run report for calls that started between these times:");
-    Frame1 = named(new QGroupBox(rangeCaption), "Frame1");
+    Frame1 = named(new QGroupBox, "Frame1");
     {
         auto* row = new QHBoxLayout(Frame1);
-        Label5 = named(new QLabel(QStringLiteral("From")), "Label5");
+        Label5 = named(new QLabel, "Label5");
         CallDistributionStartTime = timePicker(QTime(0, 0, 0), "CallDistributionStartTime");
-        Label6 = named(new QLabel(QStringLiteral("through")), "Label6");
+        Label6 = named(new QLabel, "Label6");
         CallDistributionEndTime = timePicker(QTime(23, 59, 59), "CallDistributionEndTime");
         row->addWidget(Label5);
         row->addWidget(CallDistributionStartTime);
@@ -231,12 +178,12 @@ void frmMain::buildControls() {
         row->addWidget(CallDistributionEndTime);
         row->addStretch(1);
     }
-    Frame2 = named(new QGroupBox(rangeCaption), "Frame2");
+    Frame2 = named(new QGroupBox, "Frame2");
     {
         auto* row = new QHBoxLayout(Frame2);
-        Label8 = named(new QLabel(QStringLiteral("From")), "Label8");
+        Label8 = named(new QLabel, "Label8");
         PortTimeUseStartTime = timePicker(QTime(0, 0, 0), "PortTimeUseStartTime");
-        Label7 = named(new QLabel(QStringLiteral("through")), "Label7");
+        Label7 = named(new QLabel, "Label7");
         PortTimeUseEndTime = timePicker(QTime(23, 59, 59), "PortTimeUseEndTime");
         row->addWidget(Label8);
         row->addWidget(PortTimeUseStartTime);
@@ -245,15 +192,12 @@ void frmMain::buildControls() {
         row->addStretch(1);
     }
 
-    SSTab1->addTab(buildReportTab(Label1, Label9, cmdPortUsage, nullptr),
-                   QStringLiteral("Port Availability"));
-    SSTab1->addTab(buildReportTab(Label2, Label10, cmdCallDistribution, Frame1),
-                   QStringLiteral("Call Distribution"));
-    SSTab1->addTab(buildReportTab(Label3, Label11, cmdPortTimeUse, Frame2),
-                   QStringLiteral("Port Time Use"));
-    SSTab1->addTab(buildReportTab(Label4, Label12, cmdCallTraffic, nullptr),
-                   QStringLiteral("Call Traffic"));
-    SSTab1->addTab(buildCapacityTab(), QStringLiteral("Capacity"));
+    // Tab captions are set with the other texts.
+    SSTab1->addTab(buildReportTab(Label1, Label9, cmdPortUsage, nullptr), QString());
+    SSTab1->addTab(buildReportTab(Label2, Label10, cmdCallDistribution, Frame1), QString());
+    SSTab1->addTab(buildReportTab(Label3, Label11, cmdPortTimeUse, Frame2), QString());
+    SSTab1->addTab(buildReportTab(Label4, Label12, cmdCallTraffic, nullptr), QString());
+    SSTab1->addTab(buildCapacityTab(), QString());
     outer->addWidget(SSTab1, 1);
 
     // The status panel and the load summary take turns in one place of fixed height, so
@@ -291,39 +235,27 @@ void frmMain::buildControls() {
 }
 
 QWidget* frmMain::buildCapacityTab() {
-    lblCapacity = wrappedLabel(
-        QStringLiteral(
-            "Shows how many ports were busy at every second of the day, counted from the exact "
-            "start and end of every call, against the number of ports.  Finds the day's peak, "
-            "the busiest hour and its traffic in erlangs, how long every port was busy, and how "
-            "many ports that traffic needs for the blocking target you choose (Erlang B)."),
-        "lblCapacity");
-    lblCapacityAxis = wrappedLabel(
-        QStringLiteral(
-            "The X axis shows the time, the Y axis the most ports busy in each minute.  The "
-            "busy hour is shaded; the port count and the mean busy ports of each hour are "
-            "drawn as lines.  The day's figures are written beneath the chart."),
-        "lblCapacityAxis");
-    cmdCapacity = named(new QPushButton(QStringLiteral("Run Report")), "cmdCapacity");
+    lblCapacity = wrappedLabel("lblCapacity");
+    lblCapacityAxis = wrappedLabel("lblCapacityAxis");
+    cmdCapacity = named(new QPushButton, "cmdCapacity");
     connect(cmdCapacity, &QPushButton::clicked, this, &frmMain::cmdCapacity_Click);
 
-    frCapacity = named(new QGroupBox(QStringLiteral("Measure against")), "frCapacity");
+    frCapacity = named(new QGroupBox, "frCapacity");
     auto* row = new QHBoxLayout(frCapacity);
-    auto* portsLabel = new QLabel(QStringLiteral("&Ports:"));
+    m_portsLabel = new QLabel;
     spnPortCount = named(new QSpinBox, "spnPortCount");
     spnPortCount->setRange(0, 100000);
-    spnPortCount->setSpecialValueText(QStringLiteral("as in the port list"));
-    portsLabel->setBuddy(spnPortCount);
-    auto* targetLabel = new QLabel(QStringLiteral("&Blocking target:"));
+    m_portsLabel->setBuddy(spnPortCount);
+    m_targetLabel = new QLabel;
     cboBlockingTarget = named(new QComboBox, "cboBlockingTarget");
     for (const double target : blockingTargets()) {
         cboBlockingTarget->addItem(percentText(target), target);
     }
-    targetLabel->setBuddy(cboBlockingTarget);
-    row->addWidget(portsLabel);
+    m_targetLabel->setBuddy(cboBlockingTarget);
+    row->addWidget(m_portsLabel);
     row->addWidget(spnPortCount);
     row->addSpacing(12);
-    row->addWidget(targetLabel);
+    row->addWidget(m_targetLabel);
     row->addWidget(cboBlockingTarget);
     row->addStretch(1);
 
@@ -362,16 +294,18 @@ QWidget* frmMain::buildReportTab(QLabel* description, QLabel* axis, QPushButton*
     return page;
 }
 
-void frmMain::setWholeMinimumSize() {
+int frmMain::setWholeMinimumSize() {
     QLayout* outer = centralWidget()->layout();
     outer->activate();
     const QMargins margins = outer->contentsMargins();
+    // Measured with the longest caption; a caption on show stays.
+    const QString shownCaption = frmTitle->title();
     frmTitle->setTitle(loadCaption());
     const int statusPanel = frmTitle->sizeHint().height();
     const int width =
         std::max(outer->totalMinimumSize().width(),
                  frmTitle->minimumSizeHint().width() + margins.left() + margins.right());
-    frmTitle->setTitle({});
+    frmTitle->setTitle(shownCaption);
     const int inner = width - margins.left() - margins.right();
 
     // The summary shows the longest load message whole at the narrowest width.
@@ -395,54 +329,171 @@ void frmMain::setWholeMinimumSize() {
     centralWidget()->setMinimumWidth(width);
     outer->activate();
     setMinimumSize(minimumSizeHint());
-    resize(std::max(width, 760), minimumSizeHint().height() + 40);
+    return width;
 }
 
 void frmMain::buildMenus() {
-    auto action = [this](QMenu* menu, const QString& text, const char* name) {
-        QAction* a = menu->addAction(text);
+    auto action = [this](QMenu* menu, const char* name) {
+        QAction* a = menu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuTrends = action(file, QStringLiteral("&Trends over days..."), "mnuTrends");
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    mnuTrends = action(m_fileMenu, "mnuTrends");
     connect(mnuTrends, &QAction::triggered, this, &frmMain::mnuTrends_Click);
-    mnuSaveDayReport =
-        action(file, QStringLiteral("Save day report as &PDF\u2026"), "mnuSaveDayReport");
+    mnuSaveDayReport = action(m_fileMenu, "mnuSaveDayReport");
     mnuSaveDayReport->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     connect(mnuSaveDayReport, &QAction::triggered, this, &frmMain::mnuSaveDayReport_Click);
-    file->addSeparator();
-    mnuDisconnect = action(file, QStringLiteral("&Disconnect"), "mnuDisconnect");
+    m_fileMenu->addSeparator();
+    mnuDisconnect = action(m_fileMenu, "mnuDisconnect");
     connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
-    file->addSeparator();
-    mnuExit = action(file, QStringLiteral("E&xit"), "mnuExit");
+    m_fileMenu->addSeparator();
+    mnuExit = action(m_fileMenu, "mnuExit");
     connect(mnuExit, &QAction::triggered, this, &frmMain::CloseDatabaseAndEnd);
 
-    QMenu* debug = menuBar()->addMenu(QStringLiteral("&Debug"));
-    debug->setObjectName(QStringLiteral("mnuDebugMain"));
-    mnuFetchRawData =
-        action(debug, QStringLiteral("&Fetch raw server report data"), "mnuFetchRawData");
-    debug->addSeparator();
-    mnuLoadRawServerData =
-        action(debug, QStringLiteral("&Load raw server data from backup"), "mnuLoadRawServerData");
+    m_debugMenu = menuBar()->addMenu(QString());
+    m_debugMenu->setObjectName(QStringLiteral("mnuDebugMain"));
+    mnuFetchRawData = action(m_debugMenu, "mnuFetchRawData");
+    m_debugMenu->addSeparator();
+    mnuLoadRawServerData = action(m_debugMenu, "mnuLoadRawServerData");
     connect(mnuFetchRawData, &QAction::triggered, this, &frmMain::mnuFetchRawData_Click);
     connect(mnuLoadRawServerData, &QAction::triggered, this, &frmMain::mnuLoadRawServerData_Click);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpFile = action(help, QStringLiteral("&Help"), "mnuHelpFile");
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpFile = action(m_helpMenu, "mnuHelpFile");
     mnuHelpFile->setShortcut(QKeySequence::HelpContents);
-    mnuCheckForUpdatedVersion =
-        action(help, QStringLiteral("&Check for updated version"), "mnuCheckForUpdatedVersion");
-    help->addSeparator();
-    mnuAbout = action(help, QStringLiteral("&About"), "mnuAbout");
+    mnuCheckForUpdatedVersion = action(m_helpMenu, "mnuCheckForUpdatedVersion");
+    m_helpMenu->addSeparator();
+    mnuAbout = action(m_helpMenu, "mnuAbout");
     connect(mnuHelpFile, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
     connect(mnuCheckForUpdatedVersion, &QAction::triggered, this,
             [this] { checkForUpdatedVersionFromMenu(m_session.prompt); });
     connect(mnuAbout, &QAction::triggered, this,
             [this] { showAboutBox(m_session.installDir, this); });
+}
+
+void frmMain::retranslateUi() {
+    setWindowTitle(tr("Tarvelin for Ostrelle"));
+
+    frmStoreDatabaseAt->setTitle(tr("Generate Report From:"));
+    Label14->setText(tr("Ostrelle Server:"));
+    cmdConnectToRemoteOstrelleDB->setText(tr("Connect..."));
+    lblSiteZone->setText(tr("Time zone:"));
+    Label13->setText(tr("Select day:"));
+    // Day and month names in the window's language.
+    DTPicker1->setLocale(modLocalize::uiLocale());
+    cmdParseLogs->setText(tr("Load Data"));
+
+    SSTab1->setTabText(0, tr("Port Availability"));
+    SSTab1->setTabText(1, tr("Call Distribution"));
+    SSTab1->setTabText(2, tr("Port Time Use"));
+    SSTab1->setTabText(3, tr("Call Traffic"));
+    SSTab1->setTabText(4, tr("Capacity"));
+
+    Label1->setText(
+        tr("Shows how many ports are available to take calls over the course of the day.  "
+           "Useful for finding out if you're running low on ports configured to answer calls "
+           "at any point in the day.  This report is always run over the entire day, however "
+           "you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so "
+           "you should be able to get the detail you need."));
+    Label9->setText(
+        tr("The  X axis shows the time of day, the Y axis shows the minimum number of ports "
+           "available to take calls and/or the maximum number of ports busy for each minute of "
+           "the day.  Remember, some ports may be dedicated to do only dialout operations so "
+           "the number of ports busy does not reflect how many ports are available to take "
+           "calls directly in all cases."));
+    Label2->setText(
+        tr("Shows the counts for which types of calls hit each port totaled up over the time "
+           "period specified.  Inbound calls, MWI dialouts, Notification dialouts and TRAP "
+           "dialouts are totaled for each port."));
+    Label10->setText(
+        tr("The X axis shows the port numbers, the Y axis shows the number of each type of call "
+           "that came into or originated from that port over the time period specified.  You "
+           "can select which types of calls are shown on the graph dynamically."));
+    Label3->setText(
+        tr("This report totals up the number of seconds each port spent servicing the "
+           "different types of calls.  Call types can include inbound calls, notification "
+           "dialouts, MWI dialouts or TRAP dialouts."));
+    Label11->setText(
+        tr("The X axis shows the port numbers and the Y axis shows the number of seconds used "
+           "for each of the call types for that port over the time period specified.  You can "
+           "select which call types are shown in the graph dynamically."));
+    Label4->setText(
+        tr("Shows how many calls of each type came in or went out for each minute of the day "
+           "over the time specified.  Gives a graphical view of what kinds of calls are hitting "
+           "the system or being generated by the system over the course of the day.  This "
+           "report is always run over the full day's worth of data, however you can choose to "
+           "zoom to show as little as 1 hour of data at a time on the chart so you should be "
+           "able to see what you need to."));
+    Label12->setText(
+        tr("The X axis shows the time, the Y axis shows the total number of calls of each type "
+           "that came into or originated from the entire system across all ports for each "
+           "minute of the day.  You can select which types of calls are shown in the graph "
+           "dynamically."));
+    lblCapacity->setText(
+        tr("Shows how many ports were busy at every second of the day, counted from the exact "
+           "start and end of every call, against the number of ports.  Finds the day's peak, "
+           "the busiest hour and its traffic in erlangs, how long every port was busy, and how "
+           "many ports that traffic needs for the blocking target you choose (Erlang B)."));
+    lblCapacityAxis->setText(
+        tr("The X axis shows the time, the Y axis the most ports busy in each minute.  The "
+           "busy hour is shaded; the port count and the mean busy ports of each hour are "
+           "drawn as lines.  The day's figures are written beneath the chart."));
+
+    for (QPushButton* run :
+         {cmdPortUsage, cmdCallDistribution, cmdPortTimeUse, cmdCallTraffic, cmdCapacity}) {
+        run->setText(tr("Run Report"));
+    }
+    for (QGroupBox* range : {Frame1, Frame2}) {
+        range->setTitle(tr("Run report for calls that started between these times:"));
+    }
+    for (QLabel* from : {Label5, Label8}) {
+        from->setText(tr("From"));
+    }
+    for (QLabel* through : {Label6, Label7}) {
+        through->setText(tr("through"));
+    }
+
+    frCapacity->setTitle(tr("Measure against"));
+    m_portsLabel->setText(tr("&Ports:"));
+    spnPortCount->setSpecialValueText(tr("as in the port list"));
+    m_targetLabel->setText(tr("&Blocking target:"));
+    for (int i = 0; i < cboBlockingTarget->count(); ++i) {
+        cboBlockingTarget->setItemText(i, percentText(cboBlockingTarget->itemData(i).toDouble()));
+    }
+
+    m_fileMenu->setTitle(tr("&File"));
+    mnuTrends->setText(tr("&Trends over days..."));
+    mnuSaveDayReport->setText(tr("Save day report as &PDF…"));
+    mnuDisconnect->setText(tr("&Disconnect"));
+    mnuExit->setText(tr("E&xit"));
+    m_debugMenu->setTitle(tr("&Debug"));
+    mnuFetchRawData->setText(tr("&Fetch raw server report data"));
+    mnuLoadRawServerData->setText(tr("&Load raw server data from backup"));
+    m_helpMenu->setTitle(tr("&Help"));
+    mnuHelpFile->setText(tr("&Help"));
+    mnuCheckForUpdatedVersion->setText(tr("&Check for updated version"));
+    mnuAbout->setText(tr("&About"));
+
+    // Texts made from data: made again from the same data.
+    if (m_caption) {
+        frmTitle->setTitle(m_caption());
+    }
+    if (m_summary) {
+        txtSummaryInfo->setPlainText(m_summary());
+    }
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // Texts in another language take other room.
+        setWholeMinimumSize();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::setState(MainState state) {
@@ -472,6 +523,16 @@ void frmMain::updateActions() {
 // --- status panel ------------------------------------------------------------------------
 
 void frmMain::begin(const QString& caption, int maximum) {
+    m_caption = nullptr;  // another part's caption: it is not made again here
+    showStatus(caption, maximum);
+}
+
+void frmMain::beginStatus(const std::function<QString()>& caption, int maximum) {
+    m_caption = caption;
+    showStatus(caption(), maximum);
+}
+
+void frmMain::showStatus(const QString& caption, int maximum) {
     frmTitle->setTitle(caption);
     ProgressBar->setRange(0, qMax(0, maximum));
     ProgressBar->setValue(0);
@@ -501,12 +562,23 @@ void frmMain::yield() {
 
 void frmMain::end() {
     frmTitle->hide();
+    // A caption must not outlive its work: the next showing would read it in the old
+    // language, or about other work.
+    frmTitle->setTitle({});
+    m_caption = nullptr;
 }
 
-void frmMain::showSummary(const QString& text) {
+void frmMain::showSummary(const std::function<QString()>& text) {
     frmTitle->hide();
-    txtSummaryInfo->setPlainText(text);
+    m_summary = text;
+    txtSummaryInfo->setPlainText(text());
     txtSummaryInfo->show();
+}
+
+void frmMain::clearSummary() {
+    m_summary = nullptr;
+    txtSummaryInfo->clear();
+    txtSummaryInfo->hide();
 }
 
 // --- load ----------------------------------------------------------------------------------
@@ -517,7 +589,7 @@ void frmMain::cmdParseLogs_Click() {
     txtSummaryInfo->hide();
     // The previous load's windows would show stale data as if it were the new day's.
     m_reports->closeAll();
-    begin(loadCaption(), 0);
+    beginStatus(loadCaption, 0);
 
     const QDate day = DTPicker1->date();
     const LoadOutcome outcome = loadDay(m_session, day, progressSink());
@@ -537,16 +609,17 @@ void frmMain::cmdParseLogs_Click() {
     }
     switch (outcome.status) {
         case LoadStatus::Loaded:
-            showSummary(loadSummaryText(m_session.load.counters));
+            showSummary([counters = m_session.load.counters] { return loadSummaryText(counters); });
             break;
         case LoadStatus::NoCallData:
-            showSummary(noCallDataText(day));
+            showSummary([day] { return noCallDataText(day); });
             break;
         case LoadStatus::NoPortUsage:
-            showSummary(noPortUsageText(day));
+            showSummary([day] { return noPortUsageText(day); });
             break;
         case LoadStatus::Failed:
-            showSummary(outcome.error);
+            // The source's own words: kept as they came.
+            showSummary([error = outcome.error] { return error; });
             m_session.prompt.info(outcome.error);
             return;
     }
@@ -585,8 +658,7 @@ void frmMain::setSourceLost() {
     m_session.sourceText.clear();
     m_sourceId.clear();
     m_dayTried = false;
-    txtSummaryInfo->clear();
-    txtSummaryInfo->hide();
+    clearSummary();
     applySiteZone(QTimeZone::systemTimeZone());
     setState(MainState::NoSource);
 }
@@ -634,14 +706,14 @@ void frmMain::mnuDisconnect_Click() {
 
 void frmMain::mnuFetchRawData_Click() {
     Prompt& prompt = m_session.prompt;
-    if (prompt.message(QStringLiteral("This will gather all the port and call related report data "
-                                      "off the remote server - it may take a while, are you sure "
-                                      "you want to continue?"),
+    if (prompt.message(tr("This will gather all the port and call related report data off the "
+                          "remote server - it may take a while, are you sure you want to "
+                          "continue?"),
                        {}, PromptButtons::YesNo) != PromptAnswer::Yes) {
         return;
     }
     if (!m_session.source.isOpen() || m_sourceKind != SourceKind::Server) {
-        prompt.info(QStringLiteral("Connection to remote server not active - exiting"));
+        prompt.info(tr("Connection to remote server not active - exiting"));
         return;
     }
     const QString target = backupFilePath(m_session.dataDir);
@@ -661,7 +733,7 @@ void frmMain::mnuFetchRawData_Click() {
     const MainState before = m_state;
     setState(MainState::Working);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    begin(QStringLiteral("Copying raw server data to the backup file..."), 1000);
+    beginStatus([] { return tr("Copying raw server data to the backup file..."); }, 1000);
     const FetchOutcome outcome =
         fetchRawServerData(m_session.source.database(), portList, templatePath, target,
                            [this](qint64 done, qint64 total) {
@@ -694,8 +766,8 @@ void frmMain::mnuTrends_Click() {
 
 void frmMain::mnuLoadRawServerData_Click() {
     const QString path = m_session.prompt.openFile(
-        QStringLiteral("Load raw server data from backup"), m_session.dataDir,
-        QStringLiteral("MDB Data Files (*.mdb *.MDB);;All files (*)"));
+        tr("Load raw server data from backup"), m_session.dataDir,
+        tr("MDB Data Files (*.mdb *.MDB)") + QStringLiteral(";;") + tr("All files (*)"));
     if (path.isEmpty()) {
         return;  // cancelled: source and buttons stay as they were
     }
@@ -706,7 +778,7 @@ bool frmMain::openBackup(const QString& path) {
     QString error;
     if (!m_session.source.openBackup(path, &error)) {
         setSourceLost();
-        m_session.prompt.info(QStringLiteral("Could not open MDB file of raw port output data"));
+        m_session.prompt.info(tr("Could not open MDB file of raw port output data"));
         return false;
     }
     retirePreviousLoad();
@@ -740,8 +812,7 @@ void frmMain::retirePreviousLoad() {
     // The loaded day was numbered by the old source's port list, which the new source has
     // just replaced: reporting it now would put the new source's port names on it.
     m_reports->closeAll();
-    txtSummaryInfo->clear();  // its counts belong to the retired load
-    txtSummaryInfo->hide();
+    clearSummary();  // its counts belong to the retired load
     m_dayTried = false;
     if (m_state == MainState::DayLoaded) {
         setState(MainState::SourceOpen);
@@ -785,7 +856,7 @@ void frmMain::runReport(const std::function<void()>& open) {
     txtSummaryInfo->hide();
     frmTitle->show();
     open();
-    frmTitle->hide();
+    end();
     txtSummaryInfo->show();
     setState(before);
 }
@@ -828,9 +899,9 @@ void frmMain::cmdCapacity_Click() {
 
 void frmMain::mnuSaveDayReport_Click() {
     QString path = m_session.prompt.saveFile(
-        QStringLiteral("Save day report as PDF"),
+        tr("Save day report as PDF"),
         defaultDayReportPath(m_session.load.dtReportDay, documentsFolder()),
-        QStringLiteral("PDF Files (*.pdf)"));
+        tr("PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -846,8 +917,9 @@ void frmMain::mnuSaveDayReport_Click() {
     });
     if (!saved) {
         m_session.prompt.message(
-            QStringLiteral("The day report could not be saved to %1: %2. Choose another folder "
-                           "or file name and try again.")
+            //: %1 is the file, %2 what went wrong
+            tr("The day report could not be saved to %1: %2. Choose another folder or file "
+               "name and try again.")
                 .arg(QDir::toNativeSeparators(path), error));
     }
 }

@@ -19,6 +19,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -80,6 +81,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // ProgressSink: the status frame frmTitle and its ProgressBar.
@@ -89,13 +91,21 @@ private:
     void yield() override;
     void end() override;
 
+    /** Starts the status panel with a caption of this window's own, asked again when the
+        language changes. */
+    void beginStatus(const std::function<QString()>& caption, int maximum);
+    void showStatus(const QString& caption, int maximum);
+
     void buildControls();
     void buildMenus();
+    /** Sets every text of the window in the current language. */
+    void retranslateUi();
     QWidget* buildCapacityTab();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);
-    /** The smallest size at which every control is usable and every text whole. */
-    void setWholeMinimumSize();
+    /** The smallest size at which every control is usable and every text whole; returns
+        the width of the window's contents there. */
+    int setWholeMinimumSize();
     /** Enters \a state and sets every enabled flag from it. */
     void setState(MainState state);
     void updateActions();
@@ -108,7 +118,9 @@ private:
     bool runDayRangeStep();
     /** A new source: the loaded day can no longer be reported. */
     void retirePreviousLoad();
-    void showSummary(const QString& text);
+    /** Shows the load's summary; \a text is asked again when the language changes. */
+    void showSummary(const std::function<QString()>& text);
+    void clearSummary();
     void setSourceLost();
     void siteZoneChosen(const QTimeZone& zone);
     void applySiteZone(const QTimeZone& zone);
@@ -127,6 +139,15 @@ private:
     /** A load has run on this source, so a new zone reloads its day. */
     bool m_dayTried = false;
     QPointer<frmTrends> m_trends;
+    /** What the status panel's caption and the load summary are made from, when they are
+        this window's own texts. */
+    std::function<QString()> m_caption;
+    std::function<QString()> m_summary;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_debugMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QLabel* m_portsLabel = nullptr;
+    QLabel* m_targetLabel = nullptr;
 
 public:
     // Controls, named as the users' documentation names them (objectName too).

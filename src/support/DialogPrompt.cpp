@@ -23,7 +23,7 @@ QWidget* activeParent(QWidget* preferred) {
 PromptAnswer DialogPrompt::message(const QString& text, const QString& title,
                                    PromptButtons buttons) {
     QMessageBox box(activeParent(m_parent));
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tarvelin for Ostrelle") : title);
+    box.setWindowTitle(title.isEmpty() ? tr("Tarvelin for Ostrelle") : title);
     box.setText(text);
     switch (buttons) {
         case PromptButtons::Ok:

@@ -2,12 +2,16 @@
 
 #include "support/Prompt.h"
 
+#include <QCoreApplication>
+
 class QWidget;
 
 namespace tarvelin {
 
 /** The program's Prompt: real message boxes and file and print dialogs. */
 class DialogPrompt final : public Prompt {
+    Q_DECLARE_TR_FUNCTIONS(DialogPrompt)
+
 public:
     explicit DialogPrompt(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }

@@ -1,6 +1,7 @@
 #include "support/frmHelp.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,7 +17,6 @@ namespace tarvelin {
 frmHelp::frmHelp(const QString& installDir, QWidget* parent)
     : QDialog(parent), m_installDir(installDir) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tarvelin for Ostrelle"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,6 +28,22 @@ frmHelp::frmHelp(const QString& installDir, QWidget* parent)
     setMinimumSize(twips(kMinWidthTwips), twips(kMinHeightTwips));
     resize(twips(11000), twips(9600));
     showPage();
+    retranslateUi();
+}
+
+void frmHelp::retranslateUi() {
+    setWindowTitle(tr("Tarvelin for Ostrelle"));
+    // The help page is in one language; only the program's own note about it follows.
+    if (m_pageMissing) {
+        showPage();
+    }
+}
+
+void frmHelp::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
 }
 
 QUrl frmHelp::helpPageUrl(const QString& installDir) {
@@ -40,13 +56,14 @@ int frmHelp::twips(int value) const {
 
 void frmHelp::showPage() {
     const QUrl page = helpPageUrl(m_installDir);
-    if (!QFileInfo(page.toLocalFile()).isFile()) {
+    m_pageMissing = !QFileInfo(page.toLocalFile()).isFile();
+    if (m_pageMissing) {
         // What a browser would show: the page is missing, and where it was looked for.
-        browserHelp->setHtml(
-            QStringLiteral("<h2>Help page not found</h2><p>The help page <b>Tarvelin.htm</b> "
-                           "was not found in the program folder:</p><p><tt>%1</tt></p><p>"
-                           "Reinstall Tarvelin to restore it.</p>")
-                .arg(QDir::toNativeSeparators(m_installDir).toHtmlEscaped()));
+        //: %1 is the program folder
+        browserHelp->setHtml(tr("<h2>Help page not found</h2><p>The help page "
+                                "<b>Tarvelin.htm</b> was not found in the program folder:</p>"
+                                "<p><tt>%1</tt></p><p>Reinstall Tarvelin to restore it.</p>")
+                                 .arg(QDir::toNativeSeparators(m_installDir).toHtmlEscaped()));
         return;
     }
     browserHelp->setSource(page);

@@ -33,13 +33,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /** The window title, and the note shown in place of a missing help page. */
+    void retranslateUi();
     void showPage();
     void fitBrowser();
     int twips(int value) const;
 
     QString m_installDir;
+    bool m_pageMissing = false;
 };
 
 }  // namespace tarvelin

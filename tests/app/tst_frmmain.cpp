@@ -1,5 +1,6 @@
 #include "acquire/OdbcConnection.h"
 #include "acquire/StandinServer.h"
+#include "acquire/frmRemoteConnection.h"
 #include "app/SiteZoneBox.h"
 #include "app/frmMain.h"
 #include "cli/TableCsv.h"
@@ -9,8 +10,12 @@
 #include "reports/ReportTables.h"
 #include "reports/ReportWindow.h"
 #include "support/BackupFixture.h"
+#include "support/HelpAndAbout.h"
+#include "support/Localize.h"
+#include "support/PseudoTranslator.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
+#include "support/frmHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +178,65 @@ std::vector<ActivityRow> newYorkDayRows() {
     return rows;
 }
 
+/** The windows of the program whose texts follow the language. */
+enum class ShownWindow { MainWindow, LoginDialog, HelpViewer };
+
+/** One of those windows, open, with what it needs kept alive beside it. */
+struct OpenWindow {
+    std::unique_ptr<MainFixture> fx = std::make_unique<MainFixture>();
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<frmRemoteConnection> login;
+    QPointer<QWidget> window;
+
+    explicit OpenWindow(ShownWindow which) {
+        switch (which) {
+            case ShownWindow::MainWindow:
+                // With a day loaded, so that the texts made from data are there too.
+                fx->window->openBackupAtStart(fx->backup(
+                    call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                         QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1"))));
+                window = fx->window.get();
+                break;
+            case ShownWindow::LoginDialog:
+                settings = std::make_unique<QSettings>(fx->settingsPath, QSettings::IniFormat);
+                login = std::make_unique<frmRemoteConnection>(
+                    fx->session->source, fx->prompt, *settings, fx->folders.installDir(),
+                    fx->folders.dataDir(), nullptr, QStringLiteral("ann"));
+                window = login.get();
+                break;
+            case ShownWindow::HelpViewer:
+                QFile::copy(
+                    QDir(binDir()).filePath(QStringLiteral("Tarvelin.htm")),
+                    QDir(fx->folders.installDir()).filePath(QStringLiteral("Tarvelin.htm")));
+                showHelpViewer(fx->folders.installDir(), nullptr);
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (auto* viewer = qobject_cast<frmHelp*>(top)) {
+                        window = viewer;
+                    }
+                }
+                break;
+        }
+        if (window) {
+            window->show();
+        }
+    }
+    ~OpenWindow() {
+        if (window && qobject_cast<frmHelp*>(window)) {
+            window->close();  // the shared viewer deletes itself
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+};
+
+/** The shown texts of \a window as comparable lines. */
+QStringList shownLines(QWidget* window) {
+    QStringList lines;
+    for (const ShownText& shown : shownTexts(window)) {
+        lines << shown.where + QStringLiteral(": ") + shown.text;
+    }
+    return lines;
+}
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -180,6 +246,7 @@ QByteArray readAll(const QString& path) {
 
 Q_DECLARE_METATYPE(tarvelin::MainState)
 Q_DECLARE_METATYPE(tarvelin::SourceKind)
+Q_DECLARE_METATYPE(ShownWindow)
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -714,6 +781,72 @@ private slots:
         QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
+    }
+
+    // Every word a window shows goes through the translation, and all of it comes back
+    // when the translation goes, without closing the window.
+    void everyShownTextFollowsTheLanguage_data() {
+        QTest::addColumn<ShownWindow>("which");
+        // Data, not words of the program: the system's zone names, a backup's path.
+        QTest::addColumn<QStringList>("dataOnly");
+        QTest::newRow("main window, day loaded")
+            << ShownWindow::MainWindow
+            << QStringList{QStringLiteral("cboSiteZone"), QStringLiteral("txtDiagFilePath")};
+        QTest::newRow("login dialog") << ShownWindow::LoginDialog << QStringList{};
+        QTest::newRow("help viewer") << ShownWindow::HelpViewer << QStringList{};
+    }
+    void everyShownTextFollowsTheLanguage() {
+        QFETCH(ShownWindow, which);
+        QFETCH(QStringList, dataOnly);
+        OpenWindow open(which);
+        QVERIFY(open.window);
+        QWidget* window = open.window;
+        const QStringList english = shownLines(window);
+        QVERIFY(!english.isEmpty());
+        {
+            PseudoLanguage language;
+            QCoreApplication::processEvents();
+            const QStringList missing = untranslatedTexts(window, dataOnly);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(shownLines(window), english);
+    }
+
+    // What the main window makes from data is made again in the new language; what the
+    // user chose stays.
+    void mainWindowKeepsItsStateAcrossLanguages() {
+        OpenWindow open(ShownWindow::MainWindow);
+        frmMain& w = *open.fx->window;
+        w.SSTab1->setCurrentIndex(4);
+        w.cboBlockingTarget->setCurrentIndex(w.cboBlockingTarget->count() - 1);
+        const double target = open.fx->session->blockingTarget;
+        const QString summary = w.txtSummaryInfo->toPlainText();
+        QVERIFY(!summary.isEmpty());
+        const int minimumWidth = w.minimumWidth();
+        {
+            PseudoLanguage language;
+            QCoreApplication::processEvents();
+            // The site zone's help is the program's; its choices are the system's names.
+            QVERIFY(w.cboSiteZone->toolTip().startsWith(PseudoTranslator::open()));
+            QVERIFY(
+                w.cboSiteZone->lineEdit()->placeholderText().startsWith(PseudoTranslator::open()));
+            QVERIFY(w.spnPortCount->specialValueText().startsWith(PseudoTranslator::open()));
+            // Longer words need more room; the window grows to keep them whole.
+            QVERIFY(w.minimumWidth() > minimumWidth);
+            QCOMPARE(w.SSTab1->currentIndex(), 4);
+            QCOMPARE(open.fx->session->blockingTarget, target);
+            QCOMPARE(w.DTPicker1->locale(), modLocalize::uiLocale());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(w.txtSummaryInfo->toPlainText(), summary);
+        QCOMPARE(w.cboBlockingTarget->currentIndex(), w.cboBlockingTarget->count() - 1);
+        QCOMPARE(w.cmdCapacity->text(), QStringLiteral("Run Report"));
+        QCOMPARE(w.Frame1->title(),
+                 QStringLiteral("Run report for calls that started between these times:"));
+        QCOMPARE(w.mnuSaveDayReport->text(), QString::fromUtf8("Save day report as &PDF…"));
+        QCOMPARE(w.minimumWidth(), minimumWidth);
+        QVERIFY(w.frmTitle->isHidden());
     }
 
     // At the smallest size every control keeps room for its content and no description

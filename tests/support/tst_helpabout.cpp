@@ -1,6 +1,8 @@
+#include "support/DialogPrompt.h"
 #include "support/HelpAndAbout.h"
 #include "support/LanguageFonts.h"
 #include "support/Localize.h"
+#include "support/PseudoTranslator.h"
 #include "support/TestFolders.h"
 #include "support/frmAbout.h"
 #include "support/frmHelp.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -90,6 +93,9 @@ private slots:
     void helpViewerIsSharedAndKeepsItsMinimum();
     void helpViewerFromTheLoginDialogIsModal();
     void missingHelpPageSaysSo();
+    void helpViewerFollowsTheLanguage_data();
+    void helpViewerFollowsTheLanguage();
+    void messageBoxTitleFollowsTheLanguage();
     void twips();
 };
 
@@ -301,6 +307,75 @@ void tst_HelpAbout::missingHelpPageSaysSo() {
     const QString text = openViewers().first()->browserHelp->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("Help page not found")), qPrintable(text));
     QVERIFY(text.contains(QDir::toNativeSeparators(folders.installDir())));
+}
+
+void tst_HelpAbout::helpViewerFollowsTheLanguage_data() {
+    QTest::addColumn<bool>("withPage");
+    QTest::newRow("help page") << true;
+    QTest::newRow("no help page") << false;
+}
+
+// The viewer's own words change with the language; the help page stays the page it is.
+void tst_HelpAbout::helpViewerFollowsTheLanguage() {
+    QFETCH(bool, withPage);
+    test::TestFolders folders(false);
+    if (withPage) {
+        QVERIFY(QFile::copy(QDir(test::binDir()).filePath(QStringLiteral("Tarvelin.htm")),
+                            QDir(folders.installDir()).filePath(QStringLiteral("Tarvelin.htm"))));
+    }
+    showHelpViewer(folders.installDir(), nullptr);
+    QCOMPARE(openViewers().size(), 1);
+    frmHelp* viewer = openViewers().first();
+    const QString page = viewer->browserHelp->toPlainText();
+    const QUrl source = viewer->browserHelp->source();
+    {
+        test::PseudoLanguage language;
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer->windowTitle(), test::PseudoTranslator::open() +
+                                            QStringLiteral("Tarvelin for Ostrelle") +
+                                            test::PseudoTranslator::close());
+        const QString shown = viewer->browserHelp->toPlainText();
+        if (withPage) {
+            QCOMPARE(shown, page);
+            QCOMPARE(viewer->browserHelp->source(), source);
+        } else {
+            QVERIFY2(shown.startsWith(test::PseudoTranslator::open()) &&
+                         shown.contains(QStringLiteral("Help page not found")),
+                     qPrintable(shown));
+            QVERIFY(shown.contains(QDir::toNativeSeparators(folders.installDir())));
+        }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
+    QCOMPARE(viewer->browserHelp->toPlainText(), page);
+}
+
+// A message shown without a title of its own takes the program's name, in the language
+// of the moment.
+void tst_HelpAbout::messageBoxTitleFollowsTheLanguage() {
+    DialogPrompt dialogs;
+    Prompt& prompt = dialogs;  // as the program calls it
+    QStringList titles;
+    auto answer = [&titles] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        titles << box->windowTitle();
+        box->done(QMessageBox::Ok);
+    };
+    QTimer::singleShot(0, this, answer);
+    prompt.message(QStringLiteral("first"));
+    {
+        test::PseudoLanguage language;
+        QTimer::singleShot(0, this, answer);
+        prompt.message(QStringLiteral("second"));
+        QTimer::singleShot(0, this, answer);
+        prompt.message(QStringLiteral("third"), QStringLiteral("Own title"));
+    }
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("Tarvelin for Ostrelle"),
+                          test::PseudoTranslator::open() + QStringLiteral("Tarvelin for Ostrelle") +
+                              test::PseudoTranslator::close(),
+                          QStringLiteral("Own title")}));
 }
 
 void tst_HelpAbout::twips() {
