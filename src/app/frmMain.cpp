@@ -17,6 +17,7 @@
 #include "reports/Summaries.h"
 #include "reports/frmTrends.h"
 #include "support/HelpAndAbout.h"
+#include "support/LanguageChoice.h"
 #include "support/Localize.h"
 #include "support/Prompt.h"
 #include "support/UpdateCheckMenu.h"
@@ -365,6 +366,10 @@ void frmMain::buildMenus() {
     mnuHelpFile = action(m_helpMenu, "mnuHelpFile");
     mnuHelpFile->setShortcut(QKeySequence::HelpContents);
     mnuCheckForUpdatedVersion = action(m_helpMenu, "mnuCheckForUpdatedVersion");
+    m_languageMenu = m_helpMenu->addMenu(QString());
+    m_languageMenu->setObjectName(QStringLiteral("mnuLanguage"));
+    // Listed when opened: translations can be installed while the program runs.
+    connect(m_languageMenu, &QMenu::aboutToShow, this, &frmMain::fillLanguageMenu);
     m_helpMenu->addSeparator();
     mnuAbout = action(m_helpMenu, "mnuAbout");
     connect(mnuHelpFile, &QAction::triggered, this,
@@ -373,6 +378,35 @@ void frmMain::buildMenus() {
             [this] { checkForUpdatedVersionFromMenu(m_session.prompt); });
     connect(mnuAbout, &QAction::triggered, this,
             [this] { showAboutBox(m_session.installDir, this); });
+}
+
+void frmMain::fillLanguageMenu() {
+    auto& languages = modLocalize::programLanguageState();
+    modLocalize::InitalizeLanguages(languages, m_session.installDir,
+                                    modLocalize::lUserDefaultLanguageID());
+    m_languageMenu->clear();
+    const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(languages);
+    if (items.size() < 2) {
+        m_languageMenu->addAction(tr("No languages loaded"))->setEnabled(false);
+        return;
+    }
+    for (const modLocalize::LanguageItem& item : items) {
+        QAction* choice = m_languageMenu->addAction(item.caption);
+        choice->setObjectName(QStringLiteral("mnuLanguageChoice"));
+        choice->setData(item.languageId);
+        choice->setCheckable(true);
+        choice->setChecked(item.languageId == languages.lCurrentLanguageID);
+        connect(choice, &QAction::triggered, this, [this, item] {
+            if (!modLocalize::switchProgramLanguage(modLocalize::programLanguageState(),
+                                                    m_session.installDir, item.languageId,
+                                                    *m_settings)) {
+                m_session.prompt.message(
+                    tr("The translation into %1 could not be read. Reinstall the program to "
+                       "repair its language files.")
+                        .arg(item.caption));
+            }
+        });
+    }
 }
 
 void frmMain::retranslateUi() {
@@ -476,6 +510,7 @@ void frmMain::retranslateUi() {
     m_helpMenu->setTitle(tr("&Help"));
     mnuHelpFile->setText(tr("&Help"));
     mnuCheckForUpdatedVersion->setText(tr("&Check for updated version"));
+    m_languageMenu->setTitle(tr("&Language"));
     mnuAbout->setText(tr("&About"));
 
     // Texts made from data: made again from the same data.

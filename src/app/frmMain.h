@@ -100,6 +100,8 @@ private:
     void buildMenus();
     /** Sets every text of the window in the current language. */
     void retranslateUi();
+    /** Lists the installed languages in Help > Language, the current one checked. */
+    void fillLanguageMenu();
     QWidget* buildCapacityTab();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);
@@ -146,6 +148,7 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_debugMenu = nullptr;
     QMenu* m_helpMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
     QLabel* m_portsLabel = nullptr;
     QLabel* m_targetLabel = nullptr;
 
