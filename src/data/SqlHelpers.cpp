@@ -73,27 +73,28 @@ namespace {
 QString explainSqliteOpenFailure(const QString& path, const QString& driverText, bool readOnly) {
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
-        return (readOnly
-                    //: %1 is the file, %2 the driver's own error text
-                    ? QCoreApplication::translate(
-                          "SqlHelpers",
-                          "%1 has an unfinished change (the journal file %1-journal left by a "
-                          "program that stopped while writing it). It is rolled back only when "
-                          "the file is opened with write access, and backups are opened "
-                          "read-only to keep them unchanged. Open it once with a SQLite tool "
-                          "that may write to it and its folder (for example: sqlite3 FILE "
-                          "\"PRAGMA quick_check\"), which rolls the change back, then open it "
-                          "here again. (%2)")
-                    //: %1 is the file, %2 the driver's own error text
-                    : QCoreApplication::translate(
-                          "SqlHelpers",
-                          "%1 has an unfinished change (the journal file %1-journal left by a "
-                          "program that stopped while writing it). It is rolled back only when "
-                          "the file is opened with write access. Open it once with a SQLite tool "
-                          "that may write to it and its folder (for example: sqlite3 FILE "
-                          "\"PRAGMA quick_check\"), which rolls the change back, then open it "
-                          "here again. (%2)"))
-            .arg(path, driverText);
+        QString text;
+        if (readOnly) {
+            //: %1 is the file, %2 the driver's own error text
+            text = QCoreApplication::translate(
+                "SqlHelpers",
+                "%1 has an unfinished change (the journal file %1-journal left by a program that "
+                "stopped while writing it). It is rolled back only when the file is opened with "
+                "write access, and backups are opened read-only to keep them unchanged. Open it "
+                "once with a SQLite tool that may write to it and its folder (for example: "
+                "sqlite3 FILE \"PRAGMA quick_check\"), which rolls the change back, then open it "
+                "here again. (%2)");
+        } else {
+            //: %1 is the file, %2 the driver's own error text
+            text = QCoreApplication::translate(
+                "SqlHelpers",
+                "%1 has an unfinished change (the journal file %1-journal left by a program that "
+                "stopped while writing it). It is rolled back only when the file is opened with "
+                "write access. Open it once with a SQLite tool that may write to it and its "
+                "folder (for example: sqlite3 FILE \"PRAGMA quick_check\"), which rolls the "
+                "change back, then open it here again. (%2)");
+        }
+        return text.arg(path, driverText);
     }
     if (QFileInfo::exists(path + QStringLiteral("-wal")) && !QFileInfo(folder).isWritable()) {
         //: %1 is the file, %2 its folder, %3 the driver's own error text
