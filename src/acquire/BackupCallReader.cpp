@@ -1,5 +1,6 @@
 #include "acquire/BackupCallReader.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
 
@@ -140,17 +141,18 @@ BackupCallReader::~BackupCallReader() {
     }
 }
 
-BackupCallReader::Result BackupCallReader::fail(const QString& context) {
-    m_error = context + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+BackupCallReader::Result BackupCallReader::fail() {
+    //: %1 is the database's own error text
+    m_error = QCoreApplication::translate("BackupCallReader", "reading the port activity: %1")
+                  .arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
     return Result::Failed;
 }
 
 BackupCallReader::Result BackupCallReader::readEvents(
     const UtcWindow& range, Order order, const std::function<bool(const ActivityEvent&)>& take) {
-    const QString context = QStringLiteral("reading the port activity");
     if (!m_snapshot && sqlite3_get_autocommit(m_db)) {
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return fail(context);
+            return fail();
         }
         m_snapshot = true;
     }
@@ -161,7 +163,7 @@ BackupCallReader::Result BackupCallReader::readEvents(
     if (order == Order::Stored) {
         const std::optional<Access> chosen = chooseAccess(start, end);
         if (!chosen) {
-            return fail(context);
+            return fail();
         }
         access = m_lastAccess = *chosen;
     }
@@ -176,7 +178,7 @@ BackupCallReader::Result BackupCallReader::readEvents(
                                                          : "");
     Statement q;
     if (!prepare(q, sql, start, end)) {
-        return fail(context);
+        return fail();
     }
     int rc;
     ActivityEvent e;
@@ -193,7 +195,7 @@ BackupCallReader::Result BackupCallReader::readEvents(
         }
     }
     if (rc != SQLITE_DONE) {
-        return fail(context);
+        return fail();
     }
     return Result::Ok;
 }

@@ -52,7 +52,7 @@ public:
 
 private:
     struct Statement;
-    Result fail(const QString& context);
+    Result fail();
     bool prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
                  const QByteArray& end);
     std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end);

@@ -8,6 +8,7 @@
 #include "data/SqlHelpers.h"
 #include "support/ProgressSink.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -40,9 +41,11 @@ QString loadSummaryText(const CallCounters& c) {
     auto n = [](qint64 v) {
         return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v);
     };
-    return QStringLiteral("Inbound Calls=") + n(c.inbound) + QStringLiteral(", MWI Dialouts=") +
-           n(c.mwi) + QStringLiteral(", Notification Dialouts=") + n(c.notification) +
-           QStringLiteral(", TRAP Dialouts=") + n(c.trap);
+    //: the counts of a load; each %n is a number with a blank before it when not negative
+    return QCoreApplication::translate(
+               "CallDataLoad",
+               "Inbound Calls=%1, MWI Dialouts=%2, Notification Dialouts=%3, TRAP Dialouts=%4")
+        .arg(n(c.inbound), n(c.mwi), n(c.notification), n(c.trap));
 }
 
 namespace {
@@ -52,15 +55,17 @@ QString dayText(QDate day) {
 }  // namespace
 
 QString noCallDataText(QDate day) {
-    return QStringLiteral("No call data found for ") + dayText(day);
+    return QCoreApplication::translate("CallDataLoad", "No call data found for %1")
+        .arg(dayText(day));
 }
 
 QString noPortUsageText(QDate day) {
-    return QStringLiteral("No port usage data found in the logs parsed for ") + dayText(day) +
-           QStringLiteral(
-               "\r\nThis could mean simply that there was no call activity for the time(s) "
-               "selected or that the logs you are pointing at were generated with a version of "
-               "Halcyra Ostrelle earlier than 1.1.");
+    return QCoreApplication::translate(
+               "CallDataLoad",
+               "No port usage data found in the logs parsed for %1\r\nThis could mean simply "
+               "that there was no call activity for the time(s) selected or that the logs you are "
+               "pointing at were generated with a version of Halcyra Ostrelle earlier than 1.1.")
+        .arg(dayText(day));
 }
 
 QString skippedRowsText(qint64 skipped) {
@@ -72,20 +77,24 @@ QString skippedRowsText(qint64 skipped) {
 QString setAsideText(const LoadState& load) {
     QStringList parts;
     if (load.skippedRows > 0) {
-        parts << QStringLiteral(
+        parts << QCoreApplication::translate(
+                     "CallDataLoad",
                      "%1 row(s) of call data could not be read (a time, call type or port count "
                      "was missing, not a whole number, negative or too large)")
                      .arg(load.skippedRows);
     }
     if (load.endBeforeStart > 0) {
-        parts << QStringLiteral("%1 call(s) ended before they started").arg(load.endBeforeStart);
+        parts << QCoreApplication::translate("CallDataLoad", "%1 call(s) ended before they started")
+                     .arg(load.endBeforeStart);
     }
     if (load.duplicateStarts > 0) {
-        parts << QStringLiteral("%1 duplicate start row(s) of a call were counted once")
+        parts << QCoreApplication::translate(
+                     "CallDataLoad", "%1 duplicate start row(s) of a call were counted once")
                      .arg(load.duplicateStarts);
     }
     if (load.crossedMidnight > 0) {
-        parts << QStringLiteral("%1 call(s) crossed midnight, so they belong to neither day")
+        parts << QCoreApplication::translate(
+                     "CallDataLoad", "%1 call(s) crossed midnight, so they belong to neither day")
                      .arg(load.crossedMidnight);
     }
     if (parts.isEmpty()) {
@@ -93,18 +102,28 @@ QString setAsideText(const LoadState& load) {
     }
     QString list = parts.takeLast();
     if (!parts.isEmpty()) {
-        list = parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + list;
+        QString head = parts.takeFirst();
+        for (const QString& part : parts) {
+            //: joins two items of a list of what a load left out, not the last two
+            head = QCoreApplication::translate("CallDataLoad", "%1, %2").arg(head, part);
+        }
+        //: joins the last item to a list of what a load left out
+        list = QCoreApplication::translate("CallDataLoad", "%1 and %2").arg(head, list);
     }
-    return list + QStringLiteral(
-                      "; these were left out of this load. The other calls were loaded; check "
-                      "the source if the counts look low.");
+    //: %1 is the list of what a load left out
+    return QCoreApplication::translate(
+               "CallDataLoad",
+               "%1; these were left out of this load. The other calls were loaded; check the "
+               "source if the counts look low.")
+        .arg(list);
 }
 
 QString emptyPortNamesText(qint64 count) {
     if (count <= 0) {
         return {};
     }
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CallDataLoad",
                "Invalid empty PortName value passed into iGetPortIDFromName function: %1 "
                "call(s) had an empty port name. They are counted, and stored with port number "
                "-1, so they appear in no per-port report.")
@@ -148,7 +167,8 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
 
     LoadOutcome outcome;
     if (!session.source.isOpen()) {
-        outcome.error = QStringLiteral(
+        outcome.error = QCoreApplication::translate(
+            "CallDataLoad",
             "No call data source is open. Connect to a server (Connect...) or open a backup "
             "(Debug > Load raw server data from backup), then load the day again.");
         return outcome;
@@ -242,12 +262,18 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             cause.chop(1);
         }
         outcome.error =
-            QStringLiteral("The call data of %1 could not be read from the source: %2. %3")
+            QCoreApplication::translate("CallDataLoad",
+                                        "The call data of %1 could not be read from the source: "
+                                        "%2. %3")
                 .arg(dayText(day), cause,
-                     reader ? QStringLiteral("Check that the backup file is still in place and "
-                                             "readable, then load the day again.")
-                            : QStringLiteral("Check that the server is running and can be "
-                                             "reached, then load the day again."));
+                     reader ? QCoreApplication::translate(
+                                  "CallDataLoad",
+                                  "Check that the backup file is still in place and readable, "
+                                  "then load the day again.")
+                            : QCoreApplication::translate(
+                                  "CallDataLoad",
+                                  "Check that the server is running and can be reached, then "
+                                  "load the day again."));
         return outcome;
     }
     session.source.noteRead(!reader ? BackupAccess::Choose
@@ -269,14 +295,16 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     }
 
     const int expected = static_cast<int>(calls.size());
-    progress.begin(QStringLiteral("Reading report database..."), expected);
+    progress.begin(QCoreApplication::translate("CallDataLoad", "Reading report database..."),
+                   expected);
     std::optional<RawPortDataAppender> appender;
     if (session.localDb.keepsRawPortData()) {
         appender.emplace(session.localDb.database());
     }
     auto writeFailed = [&] {
-        outcome.error = QStringLiteral("The local analysis database could not be written: ") +
-                        appender->lastError();
+        outcome.error = QCoreApplication::translate(
+                            "CallDataLoad", "The local analysis database could not be written: %1")
+                            .arg(appender->lastError());
     };
     UtcToLocalConverter toLocal(session.zone);
     PortNumbers portNumber(session.ports);

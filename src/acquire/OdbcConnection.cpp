@@ -1,5 +1,6 @@
 #include "acquire/OdbcConnection.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -74,12 +75,18 @@ QString signedNumberText(qint64 number) {
 QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
                             const QString& description) {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Login to remote Ostrelle server via ODBC failed") + crlf +
-                   QStringLiteral("Error number=") + signedNumberText(errorNumber) + crlf;
+    QString text = QCoreApplication::translate("OdbcConnection",
+                                               "Login to remote Ostrelle server via ODBC failed") +
+                   crlf;
+    //: %1 is a number, with a blank before it when not negative
+    text += QCoreApplication::translate("OdbcConnection", "Error number=%1")
+                .arg(signedNumberText(errorNumber)) +
+            crlf;
     if (nativeError) {
         switch (*nativeError) {
             case -908:
-                text += QStringLiteral(
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
                     "System error -908 This usually means the server is not found or that the "
                     "ODBC Proxy is not enabled or cannot be reached on port 20532.  Make sure "
                     "that port is not being blocked, that the database proxy service is "
@@ -87,19 +94,22 @@ QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
                     "properly from this Windows machine.");
                 break;
             case -930:
-                text += QStringLiteral(
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
                     "System error -930 This usually means the server is not found.  Make sure "
                     "that the server name can be resolved properly from this Windows machine.");
                 break;
             case -11048:
-                text += QStringLiteral(
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
                     "System error -11048 This usually means the ODBC driver is not installed "
                     "properly or it can sometimes mean the PATH environment variable is too "
                     "long - try moving the INFORMIXDIR/bin reference to the beginning of the "
                     "PATH.");
                 break;
             case -27001:
-                text += QStringLiteral(
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
                     "System error -27001 This usually means the user name or password are "
                     "wrong or that they correspond to a user that does not have the Remote "
                     "Database Access role assigned to them or that the user's password has "
@@ -107,15 +117,18 @@ QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
                     "been locked.");
                 break;
             default:
-                text += QStringLiteral("System error ") + signedNumberText(*nativeError) +
-                        QLatin1Char(' ') + description;
+                //: %1 is the driver's error number, with a blank before it when not
+                //: negative; %2 is the driver's own description
+                text += QCoreApplication::translate("OdbcConnection", "System error %1 %2")
+                            .arg(signedNumberText(*nativeError), description);
                 break;
         }
         text += crlf;
     }
-    return text + QStringLiteral(
-                      " Please review the help file for configuration and troubleshooting "
-                      "assistance.");
+    return text + QLatin1Char(' ') +
+           QCoreApplication::translate(
+               "OdbcConnection",
+               "Please review the help file for configuration and troubleshooting assistance.");
 }
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 #include "acquire/PasswordKeyring.h"
 
 #include <qt6keychain/keychain.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace tarvelin {
@@ -86,14 +87,19 @@ QString keyringNotStoredText(const KeyringResult& result) {
         case KeyringStatus::Skipped:
             return {};
         case KeyringStatus::Unavailable:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "PasswordKeyring",
                 "The password was not saved: no keyring service is available on this "
                 "computer. Type it again at the next login.");
         default:
-            return QStringLiteral(
+            //: %1 is the keyring's own error text
+            return QCoreApplication::translate(
+                       "PasswordKeyring",
                        "The password was not saved in the keyring (%1). Type it "
                        "again at the next login.")
-                .arg(result.message.isEmpty() ? QStringLiteral("unknown error") : result.message);
+                .arg(result.message.isEmpty()
+                         ? QCoreApplication::translate("PasswordKeyring", "unknown error")
+                         : result.message);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/PortDictionary.h"
 #include "data/SqlHelpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,7 +114,8 @@ public:
         QDir().mkpath(QFileInfo(targetPath).absolutePath());
         QFile::remove(m_path);
         if (!QFile::copy(templatePath, m_path)) {
-            m_error = QStringLiteral("The empty copy could not be made at %1.")
+            m_error = QCoreApplication::translate("RawDataBackup",
+                                                  "The empty copy could not be made at %1.")
                           .arg(QDir::toNativeSeparators(m_path));
             return;
         }
@@ -164,11 +166,13 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
                                 const std::function<bool(qint64, qint64)>& progress) {
     FetchOutcome out;
     if (!source.isOpen()) {
-        out.message = QStringLiteral("Connection to remote server not active - exiting");
+        out.message = QCoreApplication::translate(
+            "RawDataBackup", "Connection to remote server not active - exiting");
         return out;
     }
     if (!QFileInfo::exists(templatePath)) {
-        out.message = QStringLiteral(
+        out.message = QCoreApplication::translate(
+            "RawDataBackup",
             "Empty server data MDB file not found in local install folder - try reinstalling the "
             "application into a new directory and trying again.");
         return out;
@@ -180,11 +184,14 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
     QSqlQuery src(source);
     src.setForwardOnly(true);
     if (!src.exec(QStringLiteral("SELECT * FROM vw_PortActivity"))) {
-        out.message = QStringLiteral("Error in mnuFetchRawData:") + src.lastError().text();
+        //: %1 is the database's own error text
+        out.message = QCoreApplication::translate("RawDataBackup", "Error in mnuFetchRawData:%1")
+                          .arg(src.lastError().text());
         return out;
     }
     if (!src.next()) {
-        out.message = QStringLiteral(
+        out.message = QCoreApplication::translate(
+            "RawDataBackup",
             "No port activity data found on the remote server - make sure the data harvester "
             "service is running and that call activity has taken place on this server.");
         return out;
@@ -192,17 +199,22 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
 
     ScratchCopy copy(templatePath, targetPath);
     if (!copy.isOpen()) {
-        out.message =
-            QStringLiteral("Could not open local MDB file for writing.  Exiting function") +
-            QStringLiteral(" (") + copy.error() + QStringLiteral(")");
+        //: %1 is the reason
+        out.message = QCoreApplication::translate(
+                          "RawDataBackup",
+                          "Could not open local MDB file for writing.  Exiting function (%1)")
+                          .arg(copy.error());
         return out;
     }
     QSqlDatabase dst = copy.db();
     TransactionGuard tx(dst);
     auto fail = [&](const QString& why) {
         out.ok = false;
-        out.message = QStringLiteral("Error in mnuFetchRawData:") + why +
-                      QStringLiteral("\r\nThe previous backup was left unchanged.");
+        //: %1 is the reason
+        out.message = QCoreApplication::translate(
+                          "RawDataBackup",
+                          "Error in mnuFetchRawData:%1\r\nThe previous backup was left unchanged.")
+                          .arg(why);
         return out;
     };
 
@@ -220,9 +232,10 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
     const int iAvail = rec.indexOf(QStringLiteral("PortsAvailableToTakeCalls"));
     const int iInUse = rec.indexOf(QStringLiteral("PortsInUse"));
     if (iGuid < 0 || iType < 0 || iTime < 0 || iPort < 0 || iAvail < 0 || iInUse < 0) {
-        return fail(
-            QStringLiteral("vw_PortActivity lacks one of the columns CallGUID, CallType, "
-                           "CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse."));
+        return fail(QCoreApplication::translate(
+            "RawDataBackup",
+            "vw_PortActivity lacks one of the columns CallGUID, CallType, "
+            "CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse."));
     }
     qint64 done = 0;
     do {
@@ -287,11 +300,12 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
         return fail(copy.error());
     }
     out.ok = true;
-    out.message = out.callActivityRows > 0
-                      ? QStringLiteral("Data collection done")
-                      : QStringLiteral(
-                            "Data collection done. The server holds no call activity "
-                            "rows: only the port activity was copied.");
+    out.message =
+        out.callActivityRows > 0
+            ? QCoreApplication::translate("RawDataBackup", "Data collection done")
+            : QCoreApplication::translate("RawDataBackup",
+                                          "Data collection done. The server holds no call activity "
+                                          "rows: only the port activity was copied.");
     if (progress) {
         progress(total, total);
     }

@@ -4,6 +4,7 @@
 #include "data/PortDictionary.h"
 #include "support/Prompt.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -34,9 +35,11 @@ RemoteConnectionController::RemoteConnectionController(DataSource& source, Promp
 
 void RemoteConnectionController::reportError(int number, const QString& description,
                                              const char* routine) {
-    m_prompt.info(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmRemoteConnection")
-                      .arg(number)
-                      .arg(description, QString::fromLatin1(routine)));
+    //: %1 is an error number, %2 its description, %3 the name of a routine
+    m_prompt.info(
+        QCoreApplication::translate("RemoteConnection",
+                                    "Error %1 (%2) in procedure %3 of Form frmRemoteConnection")
+            .arg(QString::number(number), description, QString::fromLatin1(routine)));
 }
 
 void RemoteConnectionController::fillFields() {
@@ -123,16 +126,21 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
         const char* message;
     } required[] = {
         {fields.login, Field::Login,
-         "You must provide a login name to connect to the remote database"},
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide a login name to connect to the remote database")},
         {fields.password, Field::Password,
-         "You must provide a password to connect to the remote database"},
-        {fields.port, Field::Port, "You must supply a port to connect to the remote database"},
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide a password to connect to the remote database")},
+        {fields.port, Field::Port,
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must supply a port to connect to the remote database")},
         {fields.server, Field::Server,
-         "You must provide the name or IP address of the remote server"},
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide the name or IP address of the remote server")},
     };
     for (const auto& r : required) {
         if (r.text.isEmpty()) {
-            m_prompt.info(QString::fromLatin1(r.message));
+            m_prompt.info(QCoreApplication::translate("RemoteConnection", r.message));
             refusedField = r.field;
             return ConnectResult::Refused;
         }
@@ -173,10 +181,11 @@ PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& o
     if (!openOdbcDatabase(connectionName,
                           buildOdbcConnectionString(odbcTemplate, login, directoryDatabaseName()),
                           &description, &native)) {
-        prompt.info(
-            QStringLiteral("Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
-                .arg(native.value_or(-1))
-                .arg(description));
+        //: %1 is an error number, %2 its description
+        prompt.info(QCoreApplication::translate(
+                        "RemoteConnection",
+                        "Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
+                        .arg(QString::number(native.value_or(-1)), description));
         return PortListOutcome::Failed;
     }
     int rows = -1;

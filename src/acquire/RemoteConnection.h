@@ -4,6 +4,7 @@
 #include "acquire/SavedServers.h"
 #include "support/RegistryAPI.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ inline QString defaultServerPort() {
 }
 /** Shown when the port text is empty or not a number. */
 inline QString portValidationMessage() {
-    return QStringLiteral("Only digits allow for port number");
+    return QCoreApplication::translate("RemoteConnection", "Only digits allow for port number");
 }
 /** True when \a text is a port number: digits only, blanks around them allowed. */
 bool isPortText(const QString& text);

@@ -3,6 +3,7 @@
 #include "support/Prompt.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,14 +31,15 @@ bool copyTemplate(const QString& from, const QString& to, QString* error) {
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
     if (!QFile::copy(from, part)) {
-        *error = QStringLiteral("Could not copy %1 to %2.").arg(from, to);
+        *error =
+            QCoreApplication::translate("SavedServers", "Could not copy %1 to %2.").arg(from, to);
         return false;
     }
     QFile::setPermissions(
         part, QFile::permissions(part) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!QFile::rename(part, to)) {
         QFile::remove(part);
-        *error = QStringLiteral("Could not create %1.").arg(to);
+        *error = QCoreApplication::translate("SavedServers", "Could not create %1.").arg(to);
         return false;
     }
     return true;
@@ -76,8 +78,9 @@ void SavedServers::closeDatabase() {
 }
 
 void SavedServers::report(const char* routine, const QString& description) {
-    m_prompt.info(QStringLiteral("Error in ") + QString::fromLatin1(routine) + QLatin1Char(':') +
-                  description);
+    //: %1 is the name of a routine, %2 what went wrong
+    m_prompt.info(QCoreApplication::translate("SavedServers", "Error in %1:%2")
+                      .arg(QString::fromLatin1(routine), description));
 }
 
 bool SavedServers::InitServerInfoDB() {
@@ -87,7 +90,8 @@ bool SavedServers::InitServerInfoDB() {
     for (;;) {
         if (!QFileInfo::exists(filePath())) {
             if (!QFileInfo::exists(templatePath())) {
-                m_prompt.info(QStringLiteral(
+                m_prompt.info(QCoreApplication::translate(
+                    "SavedServers",
                     "ServerInfo_Clean.MDB file not found in the install folder - try "
                     "reinstalling TREVIK."));
                 break;
@@ -95,9 +99,10 @@ bool SavedServers::InitServerInfoDB() {
             QString error;
             if (!QDir().mkpath(m_dataDir) || !copyTemplate(templatePath(), filePath(), &error)) {
                 report("InitServerInfoDB",
-                       error.isEmpty()
-                           ? QStringLiteral("Could not create the folder %1.").arg(m_dataDir)
-                           : error);
+                       error.isEmpty() ? QCoreApplication::translate(
+                                             "SavedServers", "Could not create the folder %1.")
+                                             .arg(m_dataDir)
+                                       : error);
                 break;
             }
         }
@@ -119,16 +124,18 @@ bool SavedServers::InitServerInfoDB() {
         closeDatabase();
         QFile::setPermissions(filePath(), QFile::permissions(filePath()) | QFileDevice::WriteOwner);
         if (!QFile::remove(filePath())) {
-            report("InitServerInfoDB",
-                   QStringLiteral("Could not delete the outdated file %1.").arg(filePath()));
+            report("InitServerInfoDB", QCoreApplication::translate(
+                                           "SavedServers", "Could not delete the outdated file %1.")
+                                           .arg(filePath()));
             result = false;
             break;
         }
         ++attempts;
         if (attempts > 2) {
             report("InitServerInfoDB",
-                   QStringLiteral("The template %1 has an outdated layout - try reinstalling "
-                                  "the program.")
+                   QCoreApplication::translate("SavedServers",
+                                               "The template %1 has an outdated layout - try "
+                                               "reinstalling the program.")
                        .arg(templatePath()));
             result = false;
             break;

@@ -6,6 +6,7 @@
 #include "reports/ReportEngine.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -63,15 +64,20 @@ struct SectionText {
 };
 
 constexpr SectionText kSections[] = {
-    {ReportKind::PortAvailability, "Port Availability",
-     "Ports free to take calls and ports busy, minute by minute: the server's counts at each "
-     "call start, and the ports busy with calls in progress."},
-    {ReportKind::CallTraffic, "Call Traffic", "Calls of each type started in each minute."},
-    {ReportKind::CallDistribution, "Call Distribution", "Calls of each type carried by each port."},
-    {ReportKind::PortTimeUse, "Port Time Use", "Seconds each port spent on each call type."},
-    {ReportKind::Capacity, "Capacity",
-     "The most ports busy in each minute against the port count, the mean of each hour and "
-     "the busy hour (shaded)."},
+    {ReportKind::PortAvailability, QT_TRANSLATE_NOOP("DayReport", "Port Availability"),
+     QT_TRANSLATE_NOOP("DayReport",
+                       "Ports free to take calls and ports busy, minute by minute: the server's "
+                       "counts at each call start, and the ports busy with calls in progress.")},
+    {ReportKind::CallTraffic, QT_TRANSLATE_NOOP("DayReport", "Call Traffic"),
+     QT_TRANSLATE_NOOP("DayReport", "Calls of each type started in each minute.")},
+    {ReportKind::CallDistribution, QT_TRANSLATE_NOOP("DayReport", "Call Distribution"),
+     QT_TRANSLATE_NOOP("DayReport", "Calls of each type carried by each port.")},
+    {ReportKind::PortTimeUse, QT_TRANSLATE_NOOP("DayReport", "Port Time Use"),
+     QT_TRANSLATE_NOOP("DayReport", "Seconds each port spent on each call type.")},
+    {ReportKind::Capacity, QT_TRANSLATE_NOOP("DayReport", "Capacity"),
+     QT_TRANSLATE_NOOP("DayReport",
+                       "The most ports busy in each minute against the port count, the mean of "
+                       "each hour and the busy hour (shaded).")},
 };
 
 /** Per-port rows in the natural order of the port names ("Port 2" before "Port 10"), as the
@@ -146,7 +152,9 @@ private:
         const QFontMetricsF fm(small);
         m_p->setFont(small);
         m_p->setPen(rgb(kMutedRgb));
-        const QString left = QStringLiteral("Port usage report \u00b7 ") + dayText(m_report.day);
+        //: the heading of every page; %1 is the day
+        const QString left = QCoreApplication::translate("DayReport", "Port usage report · %1")
+                                 .arg(dayText(m_report.day));
         const double rightWidth = width() * 0.45;
         m_p->drawText(QRectF(0, 0, width() - rightWidth - 12, fm.height()),
                       Qt::AlignLeft | Qt::AlignTop,
@@ -160,11 +168,14 @@ private:
         const double footTop = m_area.height() - fm.height();
         m_p->drawLine(QPointF(0, footTop - 5), QPointF(width(), footTop - 5));
         m_p->setPen(rgb(kMutedRgb));
-        m_p->drawText(
-            QRectF(0, footTop, width() * 0.7, fm.height()), Qt::AlignLeft,
-            QStringLiteral("%1 \u00b7 made %2").arg(m_report.program, madeText(m_report.madeAt)));
+        //: the foot of every page; %1 is the program and its version, %2 a date and time
+        const QString made = QCoreApplication::translate("DayReport", "%1 · made %2")
+                                 .arg(m_report.program, madeText(m_report.madeAt));
+        m_p->drawText(QRectF(0, footTop, width() * 0.7, fm.height()), Qt::AlignLeft, made);
+        const QString page = QCoreApplication::translate("DayReport", "Page %1 of %2")
+                                 .arg(QString::number(m_page), QString::number(m_pageCount));
         m_p->drawText(QRectF(width() * 0.5, footTop, width() * 0.5, fm.height()), Qt::AlignRight,
-                      QStringLiteral("Page %1 of %2").arg(m_page).arg(m_pageCount));
+                      page);
     }
 
     void newPage() {
@@ -194,19 +205,22 @@ private:
 
     void titlePage() {
         m_y += 16;
-        paragraph(QStringLiteral("Port usage report"), docFont(28, true), kTextRgb, 6);
+        paragraph(QCoreApplication::translate("DayReport", "Port usage report"), docFont(28, true),
+                  kTextRgb, 6);
         paragraph(dayText(m_report.day), docFont(18), kTextRgb, 22);
 
         const QFont keyFont = docFont(13, true);
         const QFont valueFont = docFont(13);
         const QFontMetricsF keyFm(keyFont);
         const std::pair<QString, QString> block[] = {
-            {QStringLiteral("Source"), m_report.sourceText},
-            {QStringLiteral("Day"), dayText(m_report.day)},
-            {QStringLiteral("Time zone"), m_report.zoneText},
-            {QStringLiteral("Ports"), QString::number(m_report.portCount)},
-            {QStringLiteral("Program"), m_report.program},
-            {QStringLiteral("Made"), madeText(m_report.madeAt)},
+            {QCoreApplication::translate("DayReport", "Source"), m_report.sourceText},
+            {QCoreApplication::translate("DayReport", "Day"), dayText(m_report.day)},
+            {QCoreApplication::translate("DayReport", "Time zone"), m_report.zoneText},
+            {QCoreApplication::translate("DayReport", "Ports"),
+             QString::number(m_report.portCount)},
+            {QCoreApplication::translate("DayReport", "Program"), m_report.program},
+            //: when the document was made
+            {QCoreApplication::translate("DayReport", "Made"), madeText(m_report.madeAt)},
         };
         double keyWidth = 0;
         for (const auto& [key, value] : block) {
@@ -229,10 +243,12 @@ private:
         }
 
         m_y += 22;
-        paragraph(QStringLiteral("The day in figures"), docFont(17, true), kTextRgb, 8);
+        paragraph(QCoreApplication::translate("DayReport", "The day in figures"), docFont(17, true),
+                  kTextRgb, 8);
         paragraph(m_report.figuresText, docFont(13), kTextRgb, 26);
 
-        paragraph(QStringLiteral("Contents"), docFont(17, true), kTextRgb, 8);
+        paragraph(QCoreApplication::translate("DayReport", "Contents"), docFont(17, true), kTextRgb,
+                  8);
         const QFont line = docFont(13);
         const QFontMetricsF fm(line);
         for (std::size_t i = 0; i < m_report.sections.size(); ++i) {
@@ -242,8 +258,10 @@ private:
                 m_p->setPen(rgb(kTextRgb));
                 m_p->drawText(QRectF(0, m_y, width() - 80, fm.height()), Qt::AlignLeft,
                               QStringLiteral("%1. %2").arg(i + 1).arg(s.title));
-                m_p->drawText(QRectF(width() - 120, m_y, 120, fm.height()), Qt::AlignRight,
-                              QStringLiteral("page %1").arg(m_sectionPages.at(i)));
+                m_p->drawText(
+                    QRectF(width() - 120, m_y, 120, fm.height()), Qt::AlignRight,
+                    //: where a report starts, in the list of contents
+                    QCoreApplication::translate("DayReport", "page %1").arg(m_sectionPages.at(i)));
             }
             m_y += fm.height() + 6;
         }
@@ -329,8 +347,12 @@ private:
     double captionHeight() const { return QFontMetricsF(docFont(14, true)).height() + 6; }
 
     void tableHead(const SummaryTable& table, const TableLayout& t, bool continued) {
-        paragraph(continued ? table.caption + QStringLiteral(" (continued)") : table.caption,
-                  docFont(14, true), kTextRgb, 6);
+        //: a table's caption on the pages it goes on over
+        paragraph(
+            continued
+                ? QCoreApplication::translate("DayReport", "%1 (continued)").arg(table.caption)
+                : table.caption,
+            docFont(14, true), kTextRgb, 6);
         QStringList headers;
         for (const SummaryColumn& column : table.columns) {
             headers << column.header;
@@ -412,9 +434,12 @@ QPageLayout pageLayout(const QPageSize& paper) {
 
 QString dayReportSourceText(SourceKind kind, const QString& source) {
     if (kind == SourceKind::Backup) {
-        return QStringLiteral("Backup file %1").arg(QFileInfo(source).fileName());
+        //: %1 is a file name
+        return QCoreApplication::translate("DayReport", "Backup file %1")
+            .arg(QFileInfo(source).fileName());
     }
-    return QStringLiteral("Server %1").arg(source);
+    //: %1 is a server's name
+    return QCoreApplication::translate("DayReport", "Server %1").arg(source);
 }
 
 DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWindow portWindow,
@@ -446,8 +471,8 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         }
         DayReportSection section;
         section.kind = text.kind;
-        section.title = QString::fromUtf8(text.title);
-        section.description = QString::fromUtf8(text.description);
+        section.title = QCoreApplication::translate("DayReport", text.title);
+        section.description = QCoreApplication::translate("DayReport", text.description);
         section.chart = chartModel(table, c);
         section.summary = summaryOf(table, session.ports);
         report.sections.push_back(std::move(section));
@@ -484,7 +509,9 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
         writer.setResolution(kDpi);
         writer.setPageLayout(layout);
         writer.setCreator(report.program);
-        writer.setTitle(QStringLiteral("Port usage report for ") + dayText(report.day));
+        //: the document's title, shown by PDF readers; %1 is the day
+        writer.setTitle(QCoreApplication::translate("DayReport", "Port usage report for %1")
+                            .arg(dayText(report.day)));
         QPainter painter(&writer);
         Pages pages(report, area, &painter, &writer, measure.pageCount(), measure.sectionPages());
         pages.run();
@@ -506,7 +533,7 @@ bool saveDayReportPdf(const DayReport& report, const QPageSize& paper, const QSt
     };
     const QByteArray bytes = dayReportPdf(report, paper);
     if (bytes.isEmpty()) {
-        return fail(QStringLiteral("the PDF could not be made"));
+        return fail(QCoreApplication::translate("DayReport", "the PDF could not be made"));
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {

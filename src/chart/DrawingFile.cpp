@@ -1,5 +1,6 @@
 #include "chart/DrawingFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -39,7 +40,7 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            return fail(QStringLiteral("the PDF could not be started"));
+            return fail(QCoreApplication::translate("DrawingFile", "the PDF could not be started"));
         }
         paint(painter);
         painter.end();

@@ -2,6 +2,7 @@
 
 #include "chart/DrawingFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -166,15 +167,22 @@ QString heatMapCellText(const HeatMap& map, int row, int hour) {
     const double v = map.cells[row][hour];
     const QString hours = QStringLiteral("%1:00\u2013%2:00").arg(hour).arg(hour + 1);
     if (std::isnan(v)) {
-        return QStringLiteral("%1, %2: no such hour").arg(map.rows[row], hours);
+        //: a heat map cell of an hour the day did not have; %1 is the row, %2 the hour
+        return QCoreApplication::translate("HeatMapPainter", "%1, %2: no such hour")
+            .arg(map.rows[row], hours);
     }
-    QString text = QStringLiteral("%1, %2\n%3: %4")
-                       .arg(map.rows[row], hours, map.measureName, heatValueText(map, v));
+    QString text;
     if (map.weekdays) {
-        text += QStringLiteral(" (mean)");
+        //: a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value
+        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4 (mean)");
+    } else {
+        //: a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value
+        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4");
     }
+    text = text.arg(map.rows[row], hours, map.measureName, heatValueText(map, v));
     if (row < int(map.busiestHour.size()) && map.busiestHour[row] == hour) {
-        text += QStringLiteral("\nBusiest hour of the row");
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("HeatMapPainter", "Busiest hour of the row");
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "data/SqlHelpers.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -47,7 +48,8 @@ bool DataSource::openBackup(const QString& path, QString* error) {
                                "lower(name) = 'tbl_portactivity'")) ||
             !probe.next()) {
             if (error) {
-                *error = QStringLiteral("The file %1 holds no port activity (tbl_PortActivity).")
+                *error = QCoreApplication::translate(
+                             "DataSource", "The file %1 holds no port activity (tbl_PortActivity).")
                              .arg(path);
             }
             probe = QSqlQuery();

@@ -4,6 +4,7 @@
 #include "data/WallClock.h"
 #include "support/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,15 @@
 #include <sqlite3.h>
 
 namespace tarvelin {
+
+namespace {
+
+QString formLoadError(const QString& why) {
+    //: %1 is what went wrong
+    return QCoreApplication::translate("LocalDatabase", "Error in form load routine: %1").arg(why);
+}
+
+}  // namespace
 
 LocalDatabase::LocalDatabase(QString installDir, QString dataDir, QString connectionName)
     : m_installDir(std::move(installDir)),
@@ -39,17 +49,18 @@ QSqlDatabase LocalDatabase::database() const {
 }
 
 QString LocalDatabase::heldOpenMessage(const QString& path) {
-    return QStringLiteral(
+    //: %1 is the path of the local database file
+    return QCoreApplication::translate(
+               "LocalDatabase",
                "Some other application or another copy of Tarvelin has the local DB file held "
-               "open: ") +
-           QDir::toNativeSeparators(path) +
-           QStringLiteral(
-               "\r\nPlease close all other applications that may have this file open and try "
-               "again.");
+               "open: %1\r\nPlease close all other applications that may have this file open "
+               "and try again.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString LocalDatabase::missingTemplateMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "LocalDatabase",
         "Error! Could not find PortData_clean.mdb file in Tarvelin install folder.  Try "
         "installing the application again to restore the file.");
 }
@@ -89,7 +100,8 @@ bool LocalDatabase::prepare(Prompt& prompt) {
     }
     if (!QFile::copy(templatePath(), path)) {
         prompt.info(
-            QStringLiteral("Error in form load routine: could not copy %1 to %2.")
+            QCoreApplication::translate("LocalDatabase",
+                                        "Error in form load routine: could not copy %1 to %2.")
                 .arg(QDir::toNativeSeparators(templatePath()), QDir::toNativeSeparators(path)));
         return false;
     }
@@ -98,7 +110,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
 
     QString error;
     if (!openSqliteFile(m_connectionName, path, &error)) {
-        prompt.info(QStringLiteral("Error in form load routine: ") + error);
+        prompt.info(formLoadError(error));
         return false;
     }
     QSqlDatabase db = database();
@@ -107,7 +119,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
     execute(db, QStringLiteral("PRAGMA synchronous=OFF"));
     execute(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (!execute(db, QStringLiteral("DELETE FROM RawPortData"), {}, &error)) {
-        prompt.info(QStringLiteral("Error in form load routine: ") + error);
+        prompt.info(formLoadError(error));
         return false;
     }
     m_prepared = true;
@@ -121,7 +133,9 @@ void LocalDatabase::ClearDatabases(Prompt& prompt) {
          {"PortAvailability", "CallDistribution", "CallTraffic", "PortTimeUsage"}) {
         QString error;
         if (!execute(db, QStringLiteral("DELETE FROM ") + QString::fromLatin1(table), {}, &error)) {
-            prompt.info(QStringLiteral("Error in ClearDatabases: ") + error);
+            //: %1 is the database's own error text
+            prompt.info(QCoreApplication::translate("LocalDatabase", "Error in ClearDatabases: %1")
+                            .arg(error));
         }
     }
 }
@@ -145,7 +159,8 @@ void RawPortDataAppender::finalize() {
 bool RawPortDataAppender::begin() {
     const QVariant handle = m_db.isOpen() && m_db.driver() ? m_db.driver()->handle() : QVariant();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        m_error = QStringLiteral("The local database is not an open SQLite database.");
+        m_error = QCoreApplication::translate("LocalDatabase",
+                                              "The local database is not an open SQLite database.");
         return false;
     }
     sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
@@ -169,7 +184,8 @@ bool RawPortDataAppender::begin() {
 bool RawPortDataAppender::append(const RawPortRecord& r) {
     if (!m_insert) {
         if (m_error.isEmpty()) {
-            m_error = QStringLiteral("No rows can be added: the append was not begun.");
+            m_error = QCoreApplication::translate(
+                "LocalDatabase", "No rows can be added: the append was not begun.");
         }
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "support/Prompt.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -58,9 +59,12 @@ int ConstructPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& promp
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(query)) {
-        prompt.info(QStringLiteral("Error %1 (%2) in procedure ConstructPortDictionary of Module "
-                                   "modMain")
-                        .arg(q.lastError().nativeErrorCode(), q.lastError().text()));
+        //: %1 is an error number, %2 its description
+        prompt.info(
+            QCoreApplication::translate("PortDictionary",
+                                        "Error %1 (%2) in procedure ConstructPortDictionary "
+                                        "of Module modMain")
+                .arg(q.lastError().nativeErrorCode(), q.lastError().text()));
         return -1;
     }
     int counter = 1;
@@ -69,9 +73,10 @@ int ConstructPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& promp
         const QString name = q.value(0).toString();
         if (!dict.insert(name, counter)) {
             prompt.info(
-                QStringLiteral("Error 457 (This key is already associated with an "
-                               "element of this collection) in procedure "
-                               "ConstructPortDictionary of Module modMain"));
+                QCoreApplication::translate("PortDictionary",
+                                            "Error 457 (This key is already associated with an "
+                                            "element of this collection) in procedure "
+                                            "ConstructPortDictionary of Module modMain"));
         }
         ++counter;
         ++rows;
@@ -80,7 +85,8 @@ int ConstructPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& promp
 }
 
 QString noPortsMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "PortDictionary",
         "Error - could not find any ports defined on the local system.  Program is exiting.");
 }
 

@@ -1,5 +1,6 @@
 #include "data/SqlHelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,20 +73,33 @@ namespace {
 QString explainSqliteOpenFailure(const QString& path, const QString& driverText, bool readOnly) {
     const QString folder = QFileInfo(path).absolutePath();
     if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
-        return QStringLiteral(
-                   "%1 has an unfinished change (the journal file %1-journal left by a program "
-                   "that stopped while writing it). It is rolled back only when the file is "
-                   "opened with write access%2. Open it once with a SQLite tool that may write "
-                   "to it and its folder (for example: sqlite3 FILE \"PRAGMA quick_check\"), "
-                   "which rolls the change back, then open it here again. (%3)")
-            .arg(path,
-                 readOnly ? QStringLiteral(", and backups are opened read-only to keep them "
-                                           "unchanged")
-                          : QString(),
-                 driverText);
+        QString text;
+        if (readOnly) {
+            //: %1 is the file, %2 the driver's own error text
+            text = QCoreApplication::translate(
+                "SqlHelpers",
+                "%1 has an unfinished change (the journal file %1-journal left by a program that "
+                "stopped while writing it). It is rolled back only when the file is opened with "
+                "write access, and backups are opened read-only to keep them unchanged. Open it "
+                "once with a SQLite tool that may write to it and its folder (for example: "
+                "sqlite3 FILE \"PRAGMA quick_check\"), which rolls the change back, then open it "
+                "here again. (%2)");
+        } else {
+            //: %1 is the file, %2 the driver's own error text
+            text = QCoreApplication::translate(
+                "SqlHelpers",
+                "%1 has an unfinished change (the journal file %1-journal left by a program that "
+                "stopped while writing it). It is rolled back only when the file is opened with "
+                "write access. Open it once with a SQLite tool that may write to it and its "
+                "folder (for example: sqlite3 FILE \"PRAGMA quick_check\"), which rolls the "
+                "change back, then open it here again. (%2)");
+        }
+        return text.arg(path, driverText);
     }
     if (QFileInfo::exists(path + QStringLiteral("-wal")) && !QFileInfo(folder).isWritable()) {
-        return QStringLiteral(
+        //: %1 is the file, %2 its folder, %3 the driver's own error text
+        return QCoreApplication::translate(
+                   "SqlHelpers",
                    "%1 has a write-ahead log (%1-wal) and its folder %2 cannot be written, so "
                    "the log cannot be read with it. Copy the file together with its -wal and "
                    "-shm files to a folder you can write to and open the copy. (%3)")
@@ -109,20 +123,26 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
     };
     const QFileInfo info(path);
     if (!info.exists()) {
-        return fail(QStringLiteral("The file %1 does not exist.").arg(path));
+        return fail(
+            QCoreApplication::translate("SqlHelpers", "The file %1 does not exist.").arg(path));
     }
     if (info.isDir()) {
-        return fail(
-            QStringLiteral("%1 is a folder, not a database file: choose a file.").arg(path));
+        return fail(QCoreApplication::translate(
+                        "SqlHelpers", "%1 is a folder, not a database file: choose a file.")
+                        .arg(path));
     }
     if (!info.isFile()) {
-        return fail(QStringLiteral("%1 is not a regular file (it is a FIFO, device or socket), "
-                                   "so it cannot be read as a database: choose a database file.")
+        return fail(QCoreApplication::translate(
+                        "SqlHelpers",
+                        "%1 is not a regular file (it is a FIFO, device or socket), so it cannot "
+                        "be read as a database: choose a database file.")
                         .arg(path));
     }
     if (!info.isReadable()) {
-        return fail(QStringLiteral("The file %1 cannot be read: you have no permission to read "
-                                   "it. Ask its owner for read access, or use a copy.")
+        return fail(QCoreApplication::translate(
+                        "SqlHelpers",
+                        "The file %1 cannot be read: you have no permission to read it. Ask its "
+                        "owner for read access, or use a copy.")
                         .arg(path));
     }
     {

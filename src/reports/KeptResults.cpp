@@ -1,5 +1,6 @@
 #include "reports/KeptResults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -27,14 +28,17 @@ QString KeptResults::filePath(const QString& dataDir) {
 KeptResults::KeptResults(const QString& dataDir)
     : m_connection(QStringLiteral("tarvelin.kept.%1").arg(++g_serial)) {
     if (!QDir().mkpath(dataDir)) {
-        m_error = QStringLiteral("The folder %1 cannot be made.").arg(dataDir);
+        m_error = QCoreApplication::translate("KeptResults", "The folder %1 cannot be made.")
+                      .arg(dataDir);
         return;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(filePath(dataDir));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
-        fail(QStringLiteral("opening"), db.lastError().text());
+        //: %1 is the database's own error text
+        fail(QCoreApplication::translate("KeptResults", "The kept results could not be opened: %1")
+                 .arg(db.lastError().text()));
         return;
     }
     QSqlQuery q(db);
@@ -44,7 +48,10 @@ KeptResults::KeptResults(const QString& dataDir)
             "Day TEXT NOT NULL, Zone TEXT NOT NULL, Rules INTEGER NOT NULL, "
             "PortCount INTEGER NOT NULL, TargetPpm INTEGER NOT NULL, Result BLOB NOT NULL, "
             "PRIMARY KEY (Origin, Version, Day, Zone, Rules, PortCount, TargetPpm))"))) {
-        fail(QStringLiteral("preparing"), q.lastError().text());
+        //: %1 is the database's own error text
+        fail(QCoreApplication::translate("KeptResults",
+                                         "The kept results could not be prepared: %1")
+                 .arg(q.lastError().text()));
         return;
     }
     m_open = true;
@@ -58,8 +65,8 @@ KeptResults::~KeptResults() {
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool KeptResults::fail(const QString& what, const QString& why) {
-    m_error = QStringLiteral("The kept results could not be %1: %2").arg(what, why);
+bool KeptResults::fail(const QString& message) {
+    m_error = message;
     return false;
 }
 
@@ -82,7 +89,9 @@ std::map<QDate, DayResult> KeptResults::read(const KeptKey& key, QDate first, QD
     q.addBindValue(isoDayText(first));
     q.addBindValue(isoDayText(last));
     if (!q.exec()) {
-        fail(QStringLiteral("read"), q.lastError().text());
+        //: %1 is the database's own error text
+        fail(QCoreApplication::translate("KeptResults", "The kept results could not be read: %1")
+                 .arg(q.lastError().text()));
         return days;
     }
     while (q.next()) {
@@ -110,7 +119,10 @@ bool KeptResults::keep(const KeptKey& key, const DayResult& result) {
         q.addBindValue(key.source.version);
         q.addBindValue(kCountingRulesVersion);
         if (!q.exec()) {
-            return fail(QStringLiteral("written"), q.lastError().text());
+            //: %1 is the database's own error text
+            return fail(QCoreApplication::translate("KeptResults",
+                                                    "The kept results could not be written: %1")
+                            .arg(q.lastError().text()));
         }
         m_pruned = key.source;
     }
@@ -126,7 +138,10 @@ bool KeptResults::keep(const KeptKey& key, const DayResult& result) {
     q.addBindValue(targetKey(key.blockingTarget));
     q.addBindValue(dayResultBytes(result));
     if (!q.exec()) {
-        return fail(QStringLiteral("written"), q.lastError().text());
+        //: %1 is the database's own error text
+        return fail(
+            QCoreApplication::translate("KeptResults", "The kept results could not be written: %1")
+                .arg(q.lastError().text()));
     }
     return true;
 }
@@ -137,7 +152,10 @@ bool KeptResults::clear() {
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(QStringLiteral("DELETE FROM DayResults"))) {
-        return fail(QStringLiteral("cleared"), q.lastError().text());
+        //: %1 is the database's own error text
+        return fail(
+            QCoreApplication::translate("KeptResults", "The kept results could not be cleared: %1")
+                .arg(q.lastError().text()));
     }
     return true;
 }

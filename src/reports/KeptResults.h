@@ -44,7 +44,7 @@ public:
     bool clear();
 
 private:
-    bool fail(const QString& what, const QString& why);
+    bool fail(const QString& message);
 
     QString m_connection;
     bool m_open = false;

@@ -4,13 +4,13 @@
 #include "data/Session.h"
 #include "support/ProgressSink.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tarvelin {
 
 namespace {
-
-const QString kCrunching = QStringLiteral("Crunching database...");
 
 /** The day's capacity, computed once per load, port count and target. */
 const CapacityResult& capacityOf(Session& session) {
@@ -86,7 +86,8 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
     const int maxPort = std::max(session.load.iMaxPortID, 0);
     const int steps = isPortReport(table.kind) ? maxPort : kMinutesPerDay;
     if (progress) {
-        progress->begin(kCrunching, steps);
+        progress->begin(QCoreApplication::translate("ReportEngine", "Crunching database..."),
+                        steps);
         progress->yield();
     }
     const QSqlDatabase db = session.localDb.database();

@@ -1,5 +1,6 @@
 #include "support/RegistryAPI.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
@@ -82,7 +83,8 @@ bool RegistryAPI::bKeyExists(RegistryRoot, const QString& subkey) const {
 }
 
 bool RegistryAPI::bCreateKey(RegistryRoot, const QString& subkey) {
-    const QString unable = QStringLiteral("Unable to create the registry key");
+    const QString unable =
+        QCoreApplication::translate("RegistryAPI", "Unable to create the registry key");
     m_settings->sync();
     if (existingGroup(*m_settings, subkey)) {
         return true;
@@ -107,7 +109,7 @@ bool RegistryAPI::bCreateKey(RegistryRoot, const QString& subkey) {
 QVariant RegistryAPI::vQueryValue(RegistryRoot, const QString& subkey, const QString& valueName,
                                   int valueType, const QVariant& defaultValue) const {
     if (valueType != REG_SZ && valueType != REG_BINARY && valueType != REG_DWORD) {
-        throw RegistryError(QStringLiteral("Unsupported value type"));
+        throw RegistryError(QCoreApplication::translate("RegistryAPI", "Unsupported value type"));
     }
     m_settings->sync();
     const auto group = existingGroup(*m_settings, subkey);

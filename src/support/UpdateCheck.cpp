@@ -2,6 +2,7 @@
 
 #include "support/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -210,24 +211,31 @@ void checkForUpdatedVersion_Foreground(const QString& home, Prompt& prompt,
     }
 
     if (latest.isEmpty()) {
-        prompt.message(
-            QStringLiteral("Unable to contact application home page to check for version.  You "
+        //: %1 is the address of the tools site
+        prompt.message(QCoreApplication::translate(
+                           "UpdateCheck",
+                           "Unable to contact application home page to check for version.  You "
                            "can access the home page and check for updated versions of all "
-                           "Brevand Halcyra tools by going to ") +
-            site);
+                           "Brevand Halcyra tools by going to %1")
+                           .arg(site));
         return;
     }
     if (QString::compare(current, latest, Qt::CaseSensitive) < 0) {
+        //: %1 is the address of the tools site
         const PromptAnswer answer = prompt.message(
-            QStringLiteral("An updated version of this tool is available on ") + site +
-                QStringLiteral(".  Click OK to open the application home page now"),
-            QStringLiteral("Updated version is available"), PromptButtons::OkCancel);
+            QCoreApplication::translate("UpdateCheck",
+                                        "An updated version of this tool is available on %1.  "
+                                        "Click OK to open the application home page now")
+                .arg(site),
+            QCoreApplication::translate("UpdateCheck", "Updated version is available"),
+            PromptButtons::OkCancel);
         if (answer == PromptAnswer::Ok && options.openUrl) {
             options.openUrl(QUrl(home));
         }
         return;
     }
-    prompt.message(QStringLiteral("You have the most up to date version of this tool installed"));
+    prompt.message(QCoreApplication::translate(
+        "UpdateCheck", "You have the most up to date version of this tool installed"));
 }
 
 bool RunTestBatch(const QString& home, const QString& installDir, const QString& version) {

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
 #include "support/BackupFixture.h"
+#include "support/PseudoTranslator.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
@@ -52,7 +53,21 @@ struct Fixture {
     bool ready = false;
 };
 
+/** A message as the program makes it at the moment of the call. */
+using MessageOf = QString (*)();
+
+/** \a text as the pseudo language shows one marked text. */
+QString wrapped(const QString& text) {
+    return PseudoTranslator::open() + text + PseudoTranslator::close();
+}
+
+QString withoutBrackets(QString text) {
+    return text.remove(PseudoTranslator::open()).remove(PseudoTranslator::close());
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(MessageOf)
 
 class TestCallLoad : public QObject {
     Q_OBJECT
@@ -199,6 +214,118 @@ private slots:
         QCOMPARE(dialectFromSourceText(QStringLiteral("ostrelle01")), SourceDialect::Server);
         QVERIFY(skippedRowsText(0).isEmpty());
         QVERIFY(emptyPortNamesText(0).isEmpty());
+    }
+
+    void messagesFollowTheLanguage_data() {
+        QTest::addColumn<MessageOf>("message");
+        QTest::addColumn<QString>("english");
+        // Every marked piece in brackets: a word outside them would stay English.
+        QTest::addColumn<QString>("pseudo");
+
+        const QString unreadable = QStringLiteral(
+            "row(s) of call data could not be read (a time, call type or port count was missing, "
+            "not a whole number, negative or too large)");
+        const QString ended = QStringLiteral("call(s) ended before they started");
+        const QString duplicate =
+            QStringLiteral("duplicate start row(s) of a call were counted once");
+        const QString crossed =
+            QStringLiteral("call(s) crossed midnight, so they belong to neither day");
+        const QString leftOut = QStringLiteral(
+            "; these were left out of this load. The other calls were loaded; check the source if "
+            "the counts look low.");
+        const QString noPortUsage = QStringLiteral(
+            "No port usage data found in the logs parsed for 2026-12-04\r\nThis could mean simply "
+            "that there was no call activity for the time(s) selected or that the logs you are "
+            "pointing at were generated with a version of Halcyra Ostrelle earlier than 1.1.");
+        const QString emptyPorts = QStringLiteral(
+            "Invalid empty PortName value passed into iGetPortIDFromName function: 7 call(s) had "
+            "an empty port name. They are counted, and stored with port number -1, so they "
+            "appear in no per-port report.");
+        const QString noSource = QStringLiteral(
+            "No call data source is open. Connect to a server (Connect...) or open a backup "
+            "(Debug > Load raw server data from backup), then load the day again.");
+        const QString summary = QStringLiteral(
+            "Inbound Calls= 5, MWI Dialouts=-1, Notification Dialouts= 0, TRAP Dialouts= 12");
+
+        QTest::newRow("no call data")
+            << MessageOf(+[] { return noCallDataText(QDate(2026, 12, 4)); })
+            << QStringLiteral("No call data found for 2026-12-04")
+            << wrapped(QStringLiteral("No call data found for 2026-12-04"));
+        QTest::newRow("no port usage")
+            << MessageOf(+[] { return noPortUsageText(QDate(2026, 12, 4)); }) << noPortUsage
+            << wrapped(noPortUsage);
+        QTest::newRow("unreadable rows")
+            << MessageOf(+[] { return skippedRowsText(3); })
+            << QStringLiteral("3 ") + unreadable + leftOut
+            << wrapped(wrapped(QStringLiteral("3 ") + unreadable) + leftOut);
+        QTest::newRow("two set aside")
+            << MessageOf(+[] {
+                   LoadState load;
+                   load.endBeforeStart = 1;
+                   load.crossedMidnight = 2;
+                   return setAsideText(load);
+               })
+            << QStringLiteral("1 ") + ended + QStringLiteral(" and 2 ") + crossed + leftOut
+            << wrapped(wrapped(wrapped(QStringLiteral("1 ") + ended) + QStringLiteral(" and ") +
+                               wrapped(QStringLiteral("2 ") + crossed)) +
+                       leftOut);
+        QTest::newRow("everything set aside")
+            << MessageOf(+[] {
+                   LoadState load;
+                   load.skippedRows = 2;
+                   load.endBeforeStart = 1;
+                   load.duplicateStarts = 3;
+                   load.crossedMidnight = 4;
+                   return setAsideText(load);
+               })
+            << QStringLiteral("2 ") + unreadable + QStringLiteral(", 1 ") + ended +
+                   QStringLiteral(", 3 ") + duplicate + QStringLiteral(" and 4 ") + crossed +
+                   leftOut
+            << wrapped(wrapped(wrapped(wrapped(wrapped(QStringLiteral("2 ") + unreadable) +
+                                               QStringLiteral(", ") +
+                                               wrapped(QStringLiteral("1 ") + ended)) +
+                                       QStringLiteral(", ") +
+                                       wrapped(QStringLiteral("3 ") + duplicate)) +
+                               QStringLiteral(" and ") + wrapped(QStringLiteral("4 ") + crossed)) +
+                       leftOut);
+        QTest::newRow("load summary") << MessageOf(+[] {
+            CallCounters c;
+            c.inbound = 5;
+            c.mwi = -1;
+            c.trap = 12;
+            return loadSummaryText(c);
+        }) << summary << wrapped(summary);
+        QTest::newRow("empty port names") << MessageOf(+[] { return emptyPortNamesText(7); })
+                                          << emptyPorts << wrapped(emptyPorts);
+        QTest::newRow("no source open") << MessageOf(+[] {
+            Fixture fx;
+            return fx.load(QDate(2026, 12, 4)).error;
+        }) << noSource << wrapped(noSource);
+        QTest::newRow("progress caption") << MessageOf(+[] {
+            Fixture fx;
+            if (!fx.open(call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 08:00:00"),
+                              QStringLiteral("2026-12-04 08:01:00"), QStringLiteral("Port 1")))) {
+                return QString();
+            }
+            fx.load(QDate(2026, 12, 4));
+            return fx.progress.captions.value(0);
+        }) << QStringLiteral("Reading report database...")
+                                          << wrapped(QStringLiteral("Reading report database..."));
+    }
+
+    void messagesFollowTheLanguage() {
+        // The desktop shows these in the chosen language; the headless command, which installs
+        // no translator, prints them in English byte for byte.
+        QFETCH(MessageOf, message);
+        QFETCH(QString, english);
+        QFETCH(QString, pseudo);
+        QCOMPARE(withoutBrackets(pseudo), english);
+        QCOMPARE(message(), english);
+        {
+            PseudoLanguage language;
+            QCOMPARE(message(), pseudo);
+        }
+        QCOMPARE(message(), english);
     }
 
     void progressMovesEvery200Rows() {

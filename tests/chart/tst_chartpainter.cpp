@@ -1,4 +1,6 @@
 #include "chart/ChartPainter.h"
+#include "chart/HeatMapPainter.h"
+#include "support/PseudoTranslator.h"
 
 #include <QFile>
 #include <QImage>
@@ -91,6 +93,8 @@ private slots:
     void savesEachFormat();
     void failedSaveKeepsTheOldFile();
     void saveIntoAMissingFolderFails();
+    void heatMapHoverFollowsTheLanguage_data();
+    void heatMapHoverFollowsTheLanguage();
 };
 
 void tst_ChartPainter::everyCallMinuteStaysVisible() {
@@ -199,9 +203,12 @@ void tst_ChartPainter::timeLabels_data() {
     QTest::addColumn<double>("last");
     QTest::addColumn<QString>("firstLabel");
     QTest::addColumn<QString>("lastLabel");
-    QTest::newRow("whole day") << 0.0 << 1440.0 << "0:00" << "24:00";
-    QTest::newRow("one hour from 10:00") << 600.0 << 660.0 << "10:00" << "11:00";
-    QTest::newRow("12 hours from 6:00") << 360.0 << 1080.0 << "6:00" << "18:00";
+    QTest::newRow("whole day") << 0.0 << 1440.0 << "0:00"
+                               << "24:00";
+    QTest::newRow("one hour from 10:00") << 600.0 << 660.0 << "10:00"
+                                         << "11:00";
+    QTest::newRow("12 hours from 6:00") << 360.0 << 1080.0 << "6:00"
+                                        << "18:00";
 }
 
 void tst_ChartPainter::timeLabels() {
@@ -267,7 +274,8 @@ void tst_ChartPainter::thinnedLabelsKeepTheBusiestPorts() {
         values.push_back(i == 137 ? 900 : 10 + i % 7);
     }
     const ChartModel model = portsModel(names, values);
-    const QStringList labels = ChartPainter(model, ChartView::whole(model), QSize(697, 465)).xLabels();
+    const QStringList labels =
+        ChartPainter(model, ChartView::whole(model), QSize(697, 465)).xLabels();
     QVERIFY(labels.size() < 250);
     QVERIFY(labels.contains(QStringLiteral("Port 138")));
 }
@@ -330,6 +338,50 @@ void tst_ChartPainter::saveIntoAMissingFolderFails() {
     QVERIFY(!saveChartFile(model, ChartView::whole(model), QSize(640, 400), path, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(path));
+}
+
+void tst_ChartPainter::heatMapHoverFollowsTheLanguage_data() {
+    QTest::addColumn<bool>("weekdays");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("pseudo");
+    const QString open = test::PseudoTranslator::open();
+    const QString close = test::PseudoTranslator::close();
+    QTest::newRow("busiest hour of a day")
+        << false << 9
+        << QStringLiteral("Fri 11, 9:00\u201310:00\nBusy ports: 7\nBusiest hour of the row")
+        << open + QStringLiteral("Fri 11, 9:00\u201310:00\nBusy ports: 7") + close +
+               QStringLiteral("\n") + open + QStringLiteral("Busiest hour of the row") + close;
+    QTest::newRow("mean of a weekday")
+        << true << 10 << QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean)")
+        << open + QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean)") + close;
+    QTest::newRow("hour the day did not have")
+        << false << 2 << QStringLiteral("Fri 11, 2:00\u20133:00: no such hour")
+        << open + QStringLiteral("Fri 11, 2:00\u20133:00: no such hour") + close;
+}
+
+void tst_ChartPainter::heatMapHoverFollowsTheLanguage() {
+    QFETCH(bool, weekdays);
+    QFETCH(int, hour);
+    QFETCH(QString, english);
+    QFETCH(QString, pseudo);
+    HeatMap map;
+    map.measureName = QStringLiteral("Busy ports");
+    map.rows = {QStringLiteral("Fri 11")};
+    std::array<double, 24> cells{};
+    cells[2] = std::nan("");
+    cells[9] = 7;
+    cells[10] = 2;
+    map.cells = {cells};
+    map.busiestHour = {9};
+    map.maxValue = 7;
+    map.weekdays = weekdays;
+    QCOMPARE(heatMapCellText(map, 0, hour), english);
+    {
+        test::PseudoLanguage language;
+        QCOMPARE(heatMapCellText(map, 0, hour), pseudo);
+    }
+    QCOMPARE(heatMapCellText(map, 0, hour), english);
 }
 
 QTEST_MAIN(tst_ChartPainter)

@@ -1,10 +1,11 @@
 // The day report document on a session of its own: what it leaves of the kept tables, how a
-// long port list flows over the pages, and the paper of the locale.
+// long port list flows over the pages, the paper of the locale and the language of its words.
 
 #include "chart/DayReport.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "reports/ReportEngine.h"
+#include "support/PseudoTranslator.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace tarvelin;
 using namespace tarvelin::test;
@@ -91,6 +93,14 @@ private slots:
     void longPortListGoesOnOverPages();
     void paperOfTheLocale_data();
     void paperOfTheLocale();
+    void wordsFollowTheLanguage_data();
+    void wordsFollowTheLanguage();
+
+private:
+    /** The text of a three-port day report, made while the pseudo language is installed or
+        not; made once each. */
+    QString documentText(bool pseudo);
+    QString m_texts[2];
 };
 
 void tst_DayReport::keptPerPortTableIsPutBack() {
@@ -172,6 +182,57 @@ void tst_DayReport::paperOfTheLocale() {
     QFETCH(QString, locale);
     QFETCH(int, paper);
     QCOMPARE(int(localePaperSize(QLocale(locale)).id()), paper);
+}
+
+QString tst_DayReport::documentText(bool pseudo) {
+    QString& text = m_texts[pseudo ? 1 : 0];
+    if (text.isEmpty()) {
+        std::optional<PseudoLanguage> language;
+        if (pseudo) {
+            language.emplace();
+        }
+        Fixture fx;
+        fx.addPortsWithCalls(3);
+        const DayReport report = collectDayReport(
+            *fx.session,
+            dayReportSourceText(SourceKind::Backup, QStringLiteral("/srv/copies/SampleData.mdb")));
+        text = pdfText(dayReportPdf(report, QPageSize(QPageSize::A4)), fx.folders.path(QString()));
+    }
+    return text;
+}
+
+void tst_DayReport::wordsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("pseudo");
+    const auto wrapped = [](const char* text) {
+        return PseudoTranslator::open() + QString::fromUtf8(text) + PseudoTranslator::close();
+    };
+    QTest::newRow("title") << QStringLiteral("Port usage report") << wrapped("Port usage report");
+    QTest::newRow("field name") << QStringLiteral("Time zone") << wrapped("Time zone");
+    QTest::newRow("source") << QStringLiteral("Backup file SampleData.mdb")
+                            << wrapped("Backup file SampleData.mdb");
+    QTest::newRow("figures heading")
+        << QStringLiteral("The day in figures") << wrapped("The day in figures");
+    QTest::newRow("contents") << QStringLiteral("Contents") << wrapped("Contents");
+    QTest::newRow("report title") << QStringLiteral("2. Call Traffic")
+                                  << QStringLiteral("2. ") + wrapped("Call Traffic");
+    QTest::newRow("report description")
+        << QStringLiteral("Calls of each type started in each minute.")
+        << wrapped("Calls of each type started in each minute.");
+    QTest::newRow("page foot") << QStringLiteral("Page 1 of 6") << wrapped("Page 1 of 6");
+}
+
+void tst_DayReport::wordsFollowTheLanguage() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QFETCH(QString, english);
+    QFETCH(QString, pseudo);
+    const QString plain = documentText(false);
+    QVERIFY2(plain.contains(english), qPrintable(plain));
+    QVERIFY(!plain.contains(PseudoTranslator::open()));
+    const QString translated = documentText(true);
+    QVERIFY2(translated.contains(pseudo), qPrintable(translated));
 }
 
 QTEST_MAIN(tst_DayReport)
