@@ -96,12 +96,15 @@ QString capacitySentence(const CapacityFigures& f) {
     }
     if (f.portCount > 0) {
         //: %1 is a number of seconds
-        parts << QCoreApplication::translate("Capacity", "Every port busy for %1 s.").arg(f.allBusySeconds);
+        parts << QCoreApplication::translate("Capacity", "Every port busy for %1 s.")
+                     .arg(f.allBusySeconds);
     }
     if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
         //: %3 and %5 are percentages; %4 ports would bring the blocking down to %5
-        parts << QCoreApplication::translate("Capacity", "At %1 erlangs, %2 ports give a blocking probability of %3; "
-                                                "%4 ports would give %5.")
+        parts << QCoreApplication::translate(
+                     "Capacity",
+                     "At %1 erlangs, %2 ports give a blocking probability of %3; "
+                     "%4 ports would give %5.")
                      .arg(erlangText(f.busyHourErlangs), QString::number(f.portCount),
                           percentText(f.blockingAtPortCount), QString::number(f.portsNeeded),
                           percentText(f.blockingTarget));

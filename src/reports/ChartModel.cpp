@@ -243,7 +243,8 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
         busy.values.push_back(row.maxLinesInUse);
     }
     m.peak = peakOf(busy.values);
-    m.header = {QCoreApplication::translate("ChartModel", "Port Availability Report for %1").arg(longDateText(context.day)) +
+    m.header = {QCoreApplication::translate("ChartModel", "Port Availability Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (m.peak) {
         //: %2 is a clock time
@@ -272,19 +273,25 @@ ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const Chart
         totals.push_back(double(row.trapDialouts) + row.inboundCalls + row.notificationDialouts +
                          row.mwiDialouts);
     }
-    m.series = {series(QCoreApplication::translate("ChartModel", "TRAP Dialouts"), CallTypeTRAP, std::move(trap)),
-                series(QCoreApplication::translate("ChartModel", "Inbound Calls"), CallTypeInbound, std::move(inbound)),
-                series(QCoreApplication::translate("ChartModel", "Notification Dialouts"), CallTypeNotification,
-                       std::move(notification)),
-                series(QCoreApplication::translate("ChartModel", "MWI Dialouts"), CallTypeMWI, std::move(mwi))};
+    m.series = {series(QCoreApplication::translate("ChartModel", "TRAP Dialouts"), CallTypeTRAP,
+                       std::move(trap)),
+                series(QCoreApplication::translate("ChartModel", "Inbound Calls"), CallTypeInbound,
+                       std::move(inbound)),
+                series(QCoreApplication::translate("ChartModel", "Notification Dialouts"),
+                       CallTypeNotification, std::move(notification)),
+                series(QCoreApplication::translate("ChartModel", "MWI Dialouts"), CallTypeMWI,
+                       std::move(mwi))};
     m.peak = peakOf(totals);
-    m.header = {QCoreApplication::translate("ChartModel", "Call Traffic Report for %1").arg(longDateText(context.day)) +
+    m.header = {QCoreApplication::translate("ChartModel", "Call Traffic Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (m.peak) {
         const int calls = qRound(m.peak->value);
         //: %2 is a clock time
-        m.header << (calls == 1 ? QCoreApplication::translate("ChartModel", "Peak: %1 call started at %2")
-                                : QCoreApplication::translate("ChartModel", "Peak: %1 calls started at %2"))
+        m.header << (calls == 1
+                         ? QCoreApplication::translate("ChartModel", "Peak: %1 call started at %2")
+                         : QCoreApplication::translate("ChartModel",
+                                                       "Peak: %1 calls started at %2"))
                         .arg(calls)
                         .arg(minuteText(m.keys[m.peak->category]));
     }
@@ -301,7 +308,8 @@ ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
                          {double(r.inboundCalls), double(r.mwiDialouts),
                           double(r.notificationDialouts), double(r.trapDialouts)}});
     }
-    return portChart(std::move(ports), QCoreApplication::translate("ChartModel", "Call Distribution Report for %1"),
+    return portChart(std::move(ports),
+                     QCoreApplication::translate("ChartModel", "Call Distribution Report for %1"),
                      QCoreApplication::translate("ChartModel", "Number of Calls"),
                      {QCoreApplication::translate("ChartModel", "Inbound Calls"),
                       QCoreApplication::translate("ChartModel", "MWI Dialouts"),
@@ -316,7 +324,8 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
     m.axis = ChartAxis::Minutes;
     m.xTitle = QCoreApplication::translate("ChartModel", "Time");
     m.yTitle = QCoreApplication::translate("ChartModel", "Ports busy");
-    m.footnote = QCoreApplication::translate("ChartModel", "Each column shows the most ports busy in that minute");
+    m.footnote = QCoreApplication::translate(
+        "ChartModel", "Each column shows the most ports busy in that minute");
     m.layout = ColumnLayout::Stacked;
     ChartSeries highest;
     highest.name = QCoreApplication::translate("ChartModel", "Highest busy ports");
@@ -337,7 +346,8 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
         mean.values.push_back(hour < int(capacity.hours.size()) ? capacity.hours[hour].carried : 0);
     }
     m.series = {std::move(highest), std::move(ports), std::move(mean)};
-    m.header = {QCoreApplication::translate("ChartModel", "Capacity Report for %1").arg(longDateText(context.day)) +
+    m.header = {QCoreApplication::translate("ChartModel", "Capacity Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (f.peakUtc) {
         const auto it = std::find_if(capacity.minutes.begin(), capacity.minutes.end(),
@@ -354,11 +364,11 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
                         .arg(clockText(f.peakTime, true));
     }
     if (f.busyHourStartUtc) {
-        m.band = ChartBand{double(f.busyHourStartMinute), double(f.busyHourStartMinute + 60),
-                           //: shaded stretch in the legend; %1 and %2 are clock times
-                           QCoreApplication::translate("ChartModel", "Busy hour %1\u2013%2")
-                               .arg(clockText(f.busyHourStart, false),
-                                    clockText(f.busyHourEnd, false))};
+        m.band =
+            ChartBand{double(f.busyHourStartMinute), double(f.busyHourStartMinute + 60),
+                      //: shaded stretch in the legend; %1 and %2 are clock times
+                      QCoreApplication::translate("ChartModel", "Busy hour %1\u2013%2")
+                          .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false))};
     }
     return m;
 }
@@ -373,7 +383,8 @@ ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,
                          {r.inboundCallSeconds, r.mwiDialoutSeconds, r.notificationDialoutSeconds,
                           r.trapDialoutSeconds}});
     }
-    return portChart(std::move(ports), QCoreApplication::translate("ChartModel", "Port Time Usage Report for %1"),
+    return portChart(std::move(ports),
+                     QCoreApplication::translate("ChartModel", "Port Time Usage Report for %1"),
                      QCoreApplication::translate("ChartModel", "Time (seconds)"),
                      {QCoreApplication::translate("ChartModel", "Incoming Calls"),
                       QCoreApplication::translate("ChartModel", "MWI Dialouts"),

@@ -116,17 +116,20 @@ SummaryTable emptySummaryTable(ReportKind kind) {
     SummaryTable table;
     table.kind = kind;
     static const char* const countHeaders[4] = {
-        QT_TRANSLATE_NOOP("Summaries", "Inbound Calls"), QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts"),
+        QT_TRANSLATE_NOOP("Summaries", "Inbound Calls"),
+        QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts"),
         QT_TRANSLATE_NOOP("Summaries", "Notification Dialouts"),
         QT_TRANSLATE_NOOP("Summaries", "TRAP Dialouts")};
     static const int countWidths[4] = {1140, 1110, 1500, 1140};
     // Caption and headers are shown in the user's language; the CSV header stays English.
     switch (kind) {
         case ReportKind::PortAvailability:
-            table.caption = QCoreApplication::translate("Summaries", "Port Availability Summary Information");
+            table.caption =
+                QCoreApplication::translate("Summaries", "Port Availability Summary Information");
             table.columns = {
                 {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 675},
-                {QCoreApplication::translate("Summaries", "Maximum Ports In Use"), QStringLiteral("MaxPortsInUse"), 2010},
+                {QCoreApplication::translate("Summaries", "Maximum Ports In Use"),
+                 QStringLiteral("MaxPortsInUse"), 2010},
                 {QCoreApplication::translate("Summaries", "Min Ports Available To Take Calls"),
                  QStringLiteral("minPortsAvailableToTakeCalls"), 2595},
             };
@@ -135,14 +138,16 @@ SummaryTable emptySummaryTable(ReportKind kind) {
             break;
         case ReportKind::CallTraffic:
             table.caption = QCoreApplication::translate("Summaries", "Call Traffic Summary");
-            table.columns = {{QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510}};
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510}};
             table.columns.append(perTypeColumns(countHeaders, countWidths));
             table.csvHeader = QStringLiteral(
                 "Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
             break;
         case ReportKind::CallDistribution:
             table.caption = QCoreApplication::translate("Summaries", "Call Distribution Summary");
-            table.columns = {{QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
             table.columns.append(perTypeColumns(countHeaders, countWidths));
             table.csvHeader = QStringLiteral(
                 "Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
@@ -155,7 +160,8 @@ SummaryTable emptySummaryTable(ReportKind kind) {
                 QT_TRANSLATE_NOOP("Summaries", "TRAP Dialout Seconds")};
             static const int widths[4] = {1725, 1695, 2160, 1785};
             table.caption = QCoreApplication::translate("Summaries", "Port Time Usage Summary");
-            table.columns = {{QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
             table.columns.append(perTypeColumns(headers, widths));
             table.csvHeader = QStringLiteral(
                 "Port, Inbound Call Seconds, MWI Dialout Seconds, Notification Dialout Seconds, "
@@ -166,13 +172,18 @@ SummaryTable emptySummaryTable(ReportKind kind) {
             table.caption = QCoreApplication::translate("Summaries", "Capacity Summary");
             table.columns = {
                 {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510},
-                {QCoreApplication::translate("Summaries", "Highest Busy Ports"), QStringLiteral("HighestBusyPorts"), 1600},
-                {QCoreApplication::translate("Summaries", "Carried Erlangs"), QStringLiteral("CarriedErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Inbound Erlangs"), QStringLiteral("InboundErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Dial-out Erlangs"), QStringLiteral("DialoutErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Calls Started"), QStringLiteral("CallsStarted"), 1300},
-                {QCoreApplication::translate("Summaries", "Seconds With Every Port Busy"), QStringLiteral("AllBusySeconds"),
-                 2400},
+                {QCoreApplication::translate("Summaries", "Highest Busy Ports"),
+                 QStringLiteral("HighestBusyPorts"), 1600},
+                {QCoreApplication::translate("Summaries", "Carried Erlangs"),
+                 QStringLiteral("CarriedErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Inbound Erlangs"),
+                 QStringLiteral("InboundErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Dial-out Erlangs"),
+                 QStringLiteral("DialoutErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Calls Started"),
+                 QStringLiteral("CallsStarted"), 1300},
+                {QCoreApplication::translate("Summaries", "Seconds With Every Port Busy"),
+                 QStringLiteral("AllBusySeconds"), 2400},
             };
             table.csvHeader = QStringLiteral(
                 "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, Dial-out erlangs, "
@@ -197,7 +208,8 @@ QStringList summaryTotals(const SummaryTable& table) {
     const bool extremes = table.kind == ReportKind::PortAvailability;
     const bool capacity = table.kind == ReportKind::Capacity;
     //: first cell of the line under a summary grid
-    totals << (extremes || capacity ? QCoreApplication::translate("Summaries", "Day") : QCoreApplication::translate("Summaries", "Total"));
+    totals << (extremes || capacity ? QCoreApplication::translate("Summaries", "Day")
+                                    : QCoreApplication::translate("Summaries", "Total"));
     for (int c = 1; c < table.columns.size(); ++c) {
         // Port availability: column 1 is the most ports in use, column 2 the fewest free.
         std::optional<double> value;
@@ -352,7 +364,8 @@ QString missingPortMessage(ReportKind kind, int port) {
     const QString where = kind == ReportKind::PortTimeUse ? QStringLiteral("PortTimeUsage")
                                                           : QStringLiteral("Call Distribution");
     //: %1 is a port number, %2 the name of a result table
-    return QCoreApplication::translate("Summaries", "Error, could not find port #%1 in the %2 database.")
+    return QCoreApplication::translate("Summaries",
+                                       "Error, could not find port #%1 in the %2 database.")
         .arg(QString::number(port), where);
 }
 
@@ -423,9 +436,11 @@ CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
 
 QString csvSaveFailedMessage(const QString& path, const QString& reason) {
     //: %1 is a file path, %2 the reason
-    return QCoreApplication::translate("Summaries", "The summary could not be saved to %1: %2. Any earlier file of that "
-                                      "name was left unchanged. Choose another file name or "
-                                      "folder and save again.")
+    return QCoreApplication::translate(
+               "Summaries",
+               "The summary could not be saved to %1: %2. Any earlier file of that "
+               "name was left unchanged. Choose another file name or "
+               "folder and save again.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -50,7 +50,9 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
     ChartModel m = dayAxis(days);
     m.yTitle = QCoreApplication::translate("TrendsChart", "Ports busy / erlangs");
     //: %1 is a day or a range of days
-    m.header = {QCoreApplication::translate("TrendsChart", "Daily Peaks for %1").arg(rangeText(days)) + zoneSuffix};
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Daily Peaks for %1").arg(rangeText(days)) +
+        zoneSuffix};
     ChartSeries peak;
     peak.name = QCoreApplication::translate("TrendsChart", "Peak busy ports");
     peak.rgb = 0xD55E00;
@@ -88,7 +90,9 @@ ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& z
     ChartModel m = dayAxis(days);
     m.yTitle = QCoreApplication::translate("TrendsChart", "Number of Calls");
     //: %1 is a day or a range of days
-    m.header = {QCoreApplication::translate("TrendsChart", "Calls per Day for %1").arg(rangeText(days)) + zoneSuffix};
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Calls per Day for %1").arg(rangeText(days)) +
+        zoneSuffix};
     m.layout = ColumnLayout::Stacked;
     m.columnWidth = 0.7;
     auto series = [&](const QString& name, int type, auto value) {
@@ -100,15 +104,14 @@ ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& z
         }
         return s;
     };
-    m.series = {
-        series(QCoreApplication::translate("TrendsChart", "Inbound Calls"), CallTypeInbound,
-               [](const CallCounters& c) { return c.inbound; }),
-        series(QCoreApplication::translate("TrendsChart", "MWI Dialouts"), CallTypeMWI,
-               [](const CallCounters& c) { return c.mwi; }),
-        series(QCoreApplication::translate("TrendsChart", "Notification Dialouts"), CallTypeNotification,
-               [](const CallCounters& c) { return c.notification; }),
-        series(QCoreApplication::translate("TrendsChart", "TRAP Dialouts"), CallTypeTRAP,
-               [](const CallCounters& c) { return c.trap; })};
+    m.series = {series(QCoreApplication::translate("TrendsChart", "Inbound Calls"), CallTypeInbound,
+                       [](const CallCounters& c) { return c.inbound; }),
+                series(QCoreApplication::translate("TrendsChart", "MWI Dialouts"), CallTypeMWI,
+                       [](const CallCounters& c) { return c.mwi; }),
+                series(QCoreApplication::translate("TrendsChart", "Notification Dialouts"),
+                       CallTypeNotification, [](const CallCounters& c) { return c.notification; }),
+                series(QCoreApplication::translate("TrendsChart", "TRAP Dialouts"), CallTypeTRAP,
+                       [](const CallCounters& c) { return c.trap; })};
     return m;
 }
 
@@ -179,14 +182,16 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
                   const QString& zoneSuffix) {
     HeatMap map;
     const bool ports = measure == HeatMeasure::BusyPorts;
-    map.measureName = ports ? QCoreApplication::translate("TrendsChart", "Highest busy ports") : QCoreApplication::translate("TrendsChart", "Erlangs");
+    map.measureName = ports ? QCoreApplication::translate("TrendsChart", "Highest busy ports")
+                            : QCoreApplication::translate("TrendsChart", "Erlangs");
     map.weekdays = int(days.size()) > kHeatMapDaysByDate;
     map.whole = ports && !map.weekdays;
     //: heat map title; %1 is what the cells show, %2 a day or a range of days
-    map.title = (map.weekdays ? QCoreApplication::translate("TrendsChart", "%1 by Hour and Weekday for %2")
-                              : QCoreApplication::translate("TrendsChart", "%1 by Hour for %2"))
-                    .arg(map.measureName, rangeText(days)) +
-                zoneSuffix;
+    map.title =
+        (map.weekdays ? QCoreApplication::translate("TrendsChart", "%1 by Hour and Weekday for %2")
+                      : QCoreApplication::translate("TrendsChart", "%1 by Hour for %2"))
+            .arg(map.measureName, rangeText(days)) +
+        zoneSuffix;
     constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
     auto valueOf = [&](const DayResult& d, int h) -> double {
         if (h >= int(d.hours.size()) || d.hours[h].seconds == 0) {
