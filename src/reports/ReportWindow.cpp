@@ -6,6 +6,7 @@
 #include "reports/SummaryLauncher.h"
 #include "reports/TrendsChart.h"
 #include "support/HelpAndAbout.h"
+#include "support/Localize.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
 #include "support/Twips.h"
@@ -354,6 +355,7 @@ void ReportWindow::compareWithDay() {
     auto* picker = new QDateEdit(m_compare ? m_compare->day : loaded.addDays(-7), dialog);
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
     picker->setCalendarPopup(true);
+    picker->setLocale(modLocalize::uiLocale());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -967,6 +968,13 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeMWI, 602, 120);
     std::unique_ptr<frmTrends> trends;
+    // A compared window outlives the manager; it must not outlive the fixture's session.
+    QPointer<ReportWindow> compared;
+    const auto uncompare = qScopeGuard([&compared] {
+        if (compared) {
+            compared->setComparison(std::nullopt);
+        }
+    });
     QList<QWidget*> windows;
     if (window == QStringLiteral("frmTrends")) {
         trends = openTrends(fx);
@@ -975,10 +983,20 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     } else {
         auto* report = qobject_cast<ReportWindow*>(open(fx, window));
         QVERIFY(report);
-        // A zoomed per-port window, so its scroll position has to survive the change.
+        // A zoomed per-port window, so its scroll position has to survive the change; a
+        // per-minute window compared with another day, so its title and legend name days.
         if (auto* perPort = qobject_cast<PortAxisReportWindow*>(report)) {
             perPort->mnuZoom24Ports->trigger();
             perPort->ScrollBar->setValue(3);
+        } else {
+            DayResult other;
+            other.day = QDate(2026, 11, 27);
+            other.minuteCalls.assign(1440, 1);
+            other.minuteHighestBusy.assign(1440, 1);
+            other.minutePortsInUse.assign(1440, 1);
+            report->setComparison(other);
+            compared = report;
+            QVERIFY(report->windowTitle().endsWith(QStringLiteral("Fri 4 Dec and Fri 27 Nov")));
         }
         showSummaryWindow(report->kind(), *fx.session, report);
         windows << report;
