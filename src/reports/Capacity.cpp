@@ -1,5 +1,8 @@
 #include "reports/Capacity.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,7 +61,7 @@ QString percentText(double share) {
         return QStringLiteral("0%");
     }
     if (std::abs(percent) < 0.000001) {
-        return QStringLiteral("less than 0.000001%");
+        return QCoreApplication::translate("Capacity", "less than 0.000001%");
     }
     // Three significant digits, never an exponent, at most six decimals.
     const int decimals = std::clamp(2 - int(std::floor(std::log10(std::abs(percent)))), 0, 6);
@@ -77,30 +80,34 @@ QString percentText(double share) {
 QString capacitySentence(const CapacityFigures& f) {
     QStringList parts;
     if (f.peakUtc) {
-        parts << QStringLiteral("Peak %1 of %2 ports busy at %3.")
+        //: %3 is a clock time
+        parts << QCoreApplication::translate("Capacity", "Peak %1 of %2 ports busy at %3.")
                      .arg(f.peakBusy)
                      .arg(f.portCount)
                      .arg(clockText(f.peakTime, true));
     } else {
-        parts << QStringLiteral("No port was busy on this day.");
+        parts << QCoreApplication::translate("Capacity", "No port was busy on this day.");
     }
     if (f.busyHourStartUtc) {
-        parts << QStringLiteral("Busy hour %1\u2013%2 carried %3 erlangs.")
+        //: %1 and %2 are clock times, %3 a number of erlangs
+        parts << QCoreApplication::translate("Capacity", "Busy hour %1\u2013%2 carried %3 erlangs.")
                      .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false),
                           erlangText(f.busyHourErlangs));
     }
     if (f.portCount > 0) {
-        parts << QStringLiteral("Every port busy for %1 s.").arg(f.allBusySeconds);
+        //: %1 is a number of seconds
+        parts << QCoreApplication::translate("Capacity", "Every port busy for %1 s.")
+                     .arg(f.allBusySeconds);
     }
     if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
-        QString ports = QStringLiteral("At %1 erlangs, %2 ports give a blocking probability of %3;")
-                            .arg(erlangText(f.busyHourErlangs))
-                            .arg(f.portCount)
-                            .arg(percentText(f.blockingAtPortCount));
-        ports += QStringLiteral(" %1 ports would give %2.")
-                     .arg(f.portsNeeded)
-                     .arg(percentText(f.blockingTarget));
-        parts << ports;
+        //: %3 and %5 are percentages; %4 ports would bring the blocking down to %5
+        parts << QCoreApplication::translate(
+                     "Capacity",
+                     "At %1 erlangs, %2 ports give a blocking probability of %3; "
+                     "%4 ports would give %5.")
+                     .arg(erlangText(f.busyHourErlangs), QString::number(f.portCount),
+                          percentText(f.blockingAtPortCount), QString::number(f.portsNeeded),
+                          percentText(f.blockingTarget));
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -2,6 +2,7 @@
 
 #include "data/RawPortRecord.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -40,7 +41,8 @@ struct PortValues {
     std::array<double, 4> values{};
 };
 
-ChartModel portChart(std::vector<PortValues> ports, const QString& reportName,
+/** \a titleForDay names the report, %1 standing for the day. */
+ChartModel portChart(std::vector<PortValues> ports, const QString& titleForDay,
                      const QString& yTitle, const QStringList& seriesNames,
                      const ChartContext& context) {
     if (context.order == PortOrder::Busiest) {
@@ -59,11 +61,11 @@ ChartModel portChart(std::vector<PortValues> ports, const QString& reportName,
     }
     ChartModel m;
     m.axis = ChartAxis::Ports;
-    m.header = {reportName + QStringLiteral(" for ") + longDateText(context.day) +
-                    context.zoneSuffix,
-                QStringLiteral("From ") + longTimeText(context.from) + QStringLiteral(" to ") +
-                    longTimeText(context.to)};
-    m.xTitle = QStringLiteral("Ports");
+    m.header = {titleForDay.arg(longDateText(context.day)) + context.zoneSuffix,
+                //: second header line of the per-port charts; %1 and %2 are clock times
+                QCoreApplication::translate("ChartModel", "From %1 to %2")
+                    .arg(longTimeText(context.from), longTimeText(context.to))};
+    m.xTitle = QCoreApplication::translate("ChartModel", "Ports");
     m.yTitle = yTitle;
     m.layout = ColumnLayout::Stacked;
     m.columnWidth = 0.8;
@@ -89,7 +91,7 @@ void addCallsInProgress(ChartModel& m, const CapacityResult& capacity) {
         return;
     }
     ChartSeries line;
-    line.name = QStringLiteral("Ports busy (calls in progress)");
+    line.name = QCoreApplication::translate("ChartModel", "Ports busy (calls in progress)");
     line.rgb = 0x332288;
     line.style = SeriesStyle::Line;
     for (const CapacityMinute& minute : capacity.minutes) {
@@ -224,16 +226,16 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
                                  const ChartContext& context) {
     ChartModel m;
     m.axis = ChartAxis::Minutes;
-    m.xTitle = QStringLiteral("Time");
-    m.yTitle = QStringLiteral("Ports Available Or In Use");
-    m.footnote = QStringLiteral("Each column represents 1 minute");
+    m.xTitle = QCoreApplication::translate("ChartModel", "Time");
+    m.yTitle = QCoreApplication::translate("ChartModel", "Ports Available Or In Use");
+    m.footnote = QCoreApplication::translate("ChartModel", "Each column represents 1 minute");
     m.layout = ColumnLayout::Overlaid;
     ChartSeries free;
-    free.name = QStringLiteral("Lines available to take calls");
+    free.name = QCoreApplication::translate("ChartModel", "Lines available to take calls");
     free.rgb = 0x009E73;
     free.extreme = Extreme::Lowest;
     ChartSeries busy;
-    busy.name = QStringLiteral("Ports currently busy");
+    busy.name = QCoreApplication::translate("ChartModel", "Ports currently busy");
     busy.rgb = 0xD55E00;
     for (const PortAvailabilityRow& row : rows) {
         m.keys.push_back(row.minute);
@@ -241,10 +243,12 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
         busy.values.push_back(row.maxLinesInUse);
     }
     m.peak = peakOf(busy.values);
-    m.header = {QStringLiteral("Port Availability Report for ") + longDateText(context.day) +
+    m.header = {QCoreApplication::translate("ChartModel", "Port Availability Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (m.peak) {
-        m.header << QStringLiteral("Peak: %1 ports busy at %2")
+        //: %2 is a clock time
+        m.header << QCoreApplication::translate("ChartModel", "Peak: %1 ports busy at %2")
                         .arg(qRound(m.peak->value))
                         .arg(minuteText(m.keys[m.peak->category]));
     }
@@ -255,9 +259,9 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
 ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const ChartContext& context) {
     ChartModel m;
     m.axis = ChartAxis::Minutes;
-    m.xTitle = QStringLiteral("Time");
-    m.yTitle = QStringLiteral("Number of Calls");
-    m.footnote = QStringLiteral("Each column represents 1 minute");
+    m.xTitle = QCoreApplication::translate("ChartModel", "Time");
+    m.yTitle = QCoreApplication::translate("ChartModel", "Number of Calls");
+    m.footnote = QCoreApplication::translate("ChartModel", "Each column represents 1 minute");
     m.layout = ColumnLayout::Stacked;
     std::vector<double> trap, inbound, notification, mwi, totals;
     for (const CallTrafficRow& row : rows) {
@@ -269,19 +273,26 @@ ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const Chart
         totals.push_back(double(row.trapDialouts) + row.inboundCalls + row.notificationDialouts +
                          row.mwiDialouts);
     }
-    m.series = {series(QStringLiteral("TRAP Dialouts"), CallTypeTRAP, std::move(trap)),
-                series(QStringLiteral("Inbound Calls"), CallTypeInbound, std::move(inbound)),
-                series(QStringLiteral("Notification Dialouts"), CallTypeNotification,
-                       std::move(notification)),
-                series(QStringLiteral("MWI Dialouts"), CallTypeMWI, std::move(mwi))};
+    m.series = {series(QCoreApplication::translate("ChartModel", "TRAP Dialouts"), CallTypeTRAP,
+                       std::move(trap)),
+                series(QCoreApplication::translate("ChartModel", "Inbound Calls"), CallTypeInbound,
+                       std::move(inbound)),
+                series(QCoreApplication::translate("ChartModel", "Notification Dialouts"),
+                       CallTypeNotification, std::move(notification)),
+                series(QCoreApplication::translate("ChartModel", "MWI Dialouts"), CallTypeMWI,
+                       std::move(mwi))};
     m.peak = peakOf(totals);
-    m.header = {QStringLiteral("Call Traffic Report for ") + longDateText(context.day) +
+    m.header = {QCoreApplication::translate("ChartModel", "Call Traffic Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (m.peak) {
         const int calls = qRound(m.peak->value);
-        m.header << QStringLiteral("Peak: %1 %2 started at %3")
+        //: %2 is a clock time
+        m.header << (calls == 1
+                         ? QCoreApplication::translate("ChartModel", "Peak: %1 call started at %2")
+                         : QCoreApplication::translate("ChartModel",
+                                                       "Peak: %1 calls started at %2"))
                         .arg(calls)
-                        .arg(calls == 1 ? QStringLiteral("call") : QStringLiteral("calls"))
                         .arg(minuteText(m.keys[m.peak->category]));
     }
     return m;
@@ -297,10 +308,13 @@ ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
                          {double(r.inboundCalls), double(r.mwiDialouts),
                           double(r.notificationDialouts), double(r.trapDialouts)}});
     }
-    return portChart(std::move(ports), QStringLiteral("Call Distribution Report"),
-                     QStringLiteral("Number of Calls"),
-                     {QStringLiteral("Inbound Calls"), QStringLiteral("MWI Dialouts"),
-                      QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+    return portChart(std::move(ports),
+                     QCoreApplication::translate("ChartModel", "Call Distribution Report for %1"),
+                     QCoreApplication::translate("ChartModel", "Number of Calls"),
+                     {QCoreApplication::translate("ChartModel", "Inbound Calls"),
+                      QCoreApplication::translate("ChartModel", "MWI Dialouts"),
+                      QCoreApplication::translate("ChartModel", "Notification Dialouts"),
+                      QCoreApplication::translate("ChartModel", "TRAP Dialouts")},
                      context);
 }
 
@@ -308,19 +322,20 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
     const CapacityFigures& f = capacity.figures;
     ChartModel m;
     m.axis = ChartAxis::Minutes;
-    m.xTitle = QStringLiteral("Time");
-    m.yTitle = QStringLiteral("Ports busy");
-    m.footnote = QStringLiteral("Each column shows the most ports busy in that minute");
+    m.xTitle = QCoreApplication::translate("ChartModel", "Time");
+    m.yTitle = QCoreApplication::translate("ChartModel", "Ports busy");
+    m.footnote = QCoreApplication::translate(
+        "ChartModel", "Each column shows the most ports busy in that minute");
     m.layout = ColumnLayout::Stacked;
     ChartSeries highest;
-    highest.name = QStringLiteral("Highest busy ports");
+    highest.name = QCoreApplication::translate("ChartModel", "Highest busy ports");
     highest.rgb = 0xD55E00;
     ChartSeries ports;
-    ports.name = QStringLiteral("Port count (%1)").arg(f.portCount);
+    ports.name = QCoreApplication::translate("ChartModel", "Port count (%1)").arg(f.portCount);
     ports.rgb = 0x555555;
     ports.style = SeriesStyle::Line;
     ChartSeries mean;
-    mean.name = QStringLiteral("Mean busy ports per hour");
+    mean.name = QCoreApplication::translate("ChartModel", "Mean busy ports per hour");
     mean.rgb = 0x0072B2;
     mean.style = SeriesStyle::Line;
     for (const CapacityMinute& minute : capacity.minutes) {
@@ -331,7 +346,8 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
         mean.values.push_back(hour < int(capacity.hours.size()) ? capacity.hours[hour].carried : 0);
     }
     m.series = {std::move(highest), std::move(ports), std::move(mean)};
-    m.header = {QStringLiteral("Capacity Report for ") + longDateText(context.day) +
+    m.header = {QCoreApplication::translate("ChartModel", "Capacity Report for %1")
+                    .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (f.peakUtc) {
         const auto it = std::find_if(capacity.minutes.begin(), capacity.minutes.end(),
@@ -341,16 +357,18 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
         if (it != capacity.minutes.end()) {
             m.peak = ChartPeak{int(it - capacity.minutes.begin()), double(f.peakBusy)};
         }
-        m.header << QStringLiteral("Peak: %1 of %2 ports busy at %3")
+        //: %3 is a clock time
+        m.header << QCoreApplication::translate("ChartModel", "Peak: %1 of %2 ports busy at %3")
                         .arg(f.peakBusy)
                         .arg(f.portCount)
                         .arg(clockText(f.peakTime, true));
     }
     if (f.busyHourStartUtc) {
-        m.band = ChartBand{double(f.busyHourStartMinute), double(f.busyHourStartMinute + 60),
-                           QStringLiteral("Busy hour %1\u2013%2")
-                               .arg(clockText(f.busyHourStart, false),
-                                    clockText(f.busyHourEnd, false))};
+        m.band =
+            ChartBand{double(f.busyHourStartMinute), double(f.busyHourStartMinute + 60),
+                      //: shaded stretch in the legend; %1 and %2 are clock times
+                      QCoreApplication::translate("ChartModel", "Busy hour %1\u2013%2")
+                          .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false))};
     }
     return m;
 }
@@ -365,10 +383,13 @@ ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,
                          {r.inboundCallSeconds, r.mwiDialoutSeconds, r.notificationDialoutSeconds,
                           r.trapDialoutSeconds}});
     }
-    return portChart(std::move(ports), QStringLiteral("Port Time Usage Report"),
-                     QStringLiteral("Time (seconds)"),
-                     {QStringLiteral("Incoming Calls"), QStringLiteral("MWI Dialouts"),
-                      QStringLiteral("Notification Dialouts"), QStringLiteral("TRAP Dialouts")},
+    return portChart(std::move(ports),
+                     QCoreApplication::translate("ChartModel", "Port Time Usage Report for %1"),
+                     QCoreApplication::translate("ChartModel", "Time (seconds)"),
+                     {QCoreApplication::translate("ChartModel", "Incoming Calls"),
+                      QCoreApplication::translate("ChartModel", "MWI Dialouts"),
+                      QCoreApplication::translate("ChartModel", "Notification Dialouts"),
+                      QCoreApplication::translate("ChartModel", "TRAP Dialouts")},
                      context);
 }
 

@@ -159,7 +159,7 @@ bool ReportChart::printTo(QPrinter& printer, QString* error) const {
     };
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return fail(QStringLiteral("the printer could not start the print job"));
+        return fail(tr("the printer could not start the print job"));
     }
     // Laid out afresh for the printable area at 96 logical pixels to the inch, so text keeps
     // its size on paper and the whole chart fits the page.
@@ -168,10 +168,10 @@ bool ReportChart::printTo(QPrinter& printer, QString* error) const {
     painter.scale(scale, scale);
     ChartPainter(m_model, m_view, page.size() / scale).paint(painter);
     if (!painter.end()) {
-        return fail(QStringLiteral("the print job could not be finished"));
+        return fail(tr("the print job could not be finished"));
     }
     if (printer.printerState() == QPrinter::Error) {
-        return fail(QStringLiteral("the printer reported an error"));
+        return fail(tr("the printer reported an error"));
     }
     return true;
 }

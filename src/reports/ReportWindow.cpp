@@ -6,6 +6,7 @@
 #include "reports/SummaryLauncher.h"
 #include "reports/TrendsChart.h"
 #include "support/HelpAndAbout.h"
+#include "support/Localize.h"
 #include "support/ProgressSink.h"
 #include "support/Prompt.h"
 #include "support/Twips.h"
@@ -14,10 +15,12 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -47,10 +50,21 @@ int nextCascadeStep() {
     return step++ % 6;
 }
 
+void setShownText(QObject* target, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        menu->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setText(text);
+    }
+}
+
 }  // namespace
 
 QString noCallsLoadedMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ReportWindow",
         "No calls are loaded, so this report is empty. Choose a day and press \"Load Data\" "
         "in the main window, then open the report again.");
 }
@@ -61,7 +75,6 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
                            ReportWindowTraits traits)
     : m_session(session), m_progress(progress), m_anchor(anchor), m_traits(std::move(traits)) {
     setObjectName(m_traits.name);
-    setWindowTitle(m_traits.caption);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -72,7 +85,7 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
 
     m_topRow = new QHBoxLayout;
     m_topRow->setSpacing(12);
-    m_frame = new QGroupBox(m_traits.frameCaption, client);
+    m_frame = new QGroupBox(client);
     m_frame->setObjectName(m_traits.frameName);
     m_boxRow = new QHBoxLayout(m_frame);
     m_boxRow->setContentsMargins(8, 2, 8, 2);
@@ -92,9 +105,59 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
 
 ReportWindow::~ReportWindow() = default;
 
+void ReportWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QString ReportWindow::translated(const char* source) const {
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+void ReportWindow::retranslateUi() {
+    updateTitle();
+    m_frame->setTitle(translated(m_traits.frameCaption));
+    m_fileMenu->setTitle(tr("&File"));
+    m_printItem->setText(tr("&Print Chart"));
+    if (m_previewItem) {
+        m_previewItem->setText(tr("Print Pre&view\u2026"));
+    }
+    if (m_compareItem) {
+        m_compareItem->setText(tr("&Compare with day\u2026"));
+    }
+    m_exitItem->setText(tr("E&xit"));
+    m_helpMenu->setTitle(tr("&Help"));
+    m_helpItem->setText(tr("&Help"));
+    m_aboutItem->setText(tr("&About"));
+    for (const Caption& caption : m_captions) {
+        if (caption.target) {
+            setShownText(caption.target, translated(caption.source));
+        }
+    }
+    if (m_drawn) {
+        redrawInPlace();
+    }
+}
+
+void ReportWindow::updateTitle() {
+    const QString caption = translated(m_traits.caption);
+    if (!m_compare) {
+        setWindowTitle(caption);
+        return;
+    }
+    // A compared window names its own day: it may outlive the load it was made from.
+    //: title of a report compared with another day; %1 is the report, %2 and %3 are days
+    setWindowTitle(
+        tr("%1 \u2013 %2 and %3")
+            .arg(caption, shortDayText(chartContext().day), shortDayText(m_compare->day)));
+}
+
 QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int box, int series,
-                                      const QString& caption, bool checked) {
-    auto* check = new QCheckBox(caption, m_frame);
+                                      const char* caption, bool checked) {
+    auto* check = new QCheckBox(m_frame);
+    m_captions.push_back({check, caption});
     check->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(box));
     check->setChecked(checked);
     m_boxRow->addWidget(check);
@@ -112,16 +175,22 @@ void ReportWindow::addBelowChart(QWidget* widget) {
     centralWidget()->layout()->addWidget(widget);
 }
 
-QMenu* ReportWindow::addMenu(const QString& name, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
+QMenu* ReportWindow::addMenu(const QString& name, const char* caption) {
+    QMenu* menu = menuBar()->addMenu(QString());
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
+    if (caption != nullptr) {
+        m_captions.push_back({menu, caption});
+    }
     return menu;
 }
 
-QAction* ReportWindow::addItem(QMenu* menu, const QString& name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+QAction* ReportWindow::addItem(QMenu* menu, const QString& name, const char* caption) {
+    QAction* action = menu->addAction(QString());
     action->setObjectName(name);
+    if (caption != nullptr) {
+        m_captions.push_back({action, caption});
+    }
     return action;
 }
 
@@ -135,29 +204,33 @@ void ReportWindow::addSeparator(QMenu* menu, const QString& name) {
 ReportMenuItems ReportWindow::addMenus(const ReportMenuNames& names,
                                       const std::function<void()>& zoomMenus) {
     ReportMenuItems items;
-    QMenu* file = addMenu(names.file, QStringLiteral("&File"));
-    items.print = addItem(file, names.print, QStringLiteral("&Print Chart"));
+    m_fileMenu = addMenu(names.file);
+    QMenu* file = m_fileMenu;
+    items.print = m_printItem = addItem(file, names.print);
     items.save = addItem(file, names.save, names.saveCaption);
     if (names.compare) {
-        addCompareItem(file);
+        m_compareItem = addCompareItem(file);
     }
     addSeparator(file, names.firstSeparator);
     items.summary = addItem(file, names.summary, names.summaryCaption);
     addSeparator(file, names.secondSeparator);
-    items.exit = addItem(file, names.exit, QStringLiteral("E&xit"));
+    items.exit = m_exitItem = addItem(file, names.exit);
 
     zoomMenus();
 
-    QMenu* help = addMenu(names.help, QStringLiteral("&Help"));
+    m_helpMenu = addMenu(names.help);
+    QMenu* help = m_helpMenu;
     if (names.aboutFirst) {
-        items.about = addItem(help, names.about, QStringLiteral("&About"));
+        items.about = addItem(help, names.about);
         addSeparator(help, names.helpSeparator);
-        items.help = addItem(help, names.helpItem, QStringLiteral("&Help"));
+        items.help = addItem(help, names.helpItem);
     } else {
-        items.help = addItem(help, names.helpItem, QStringLiteral("&Help"));
+        items.help = addItem(help, names.helpItem);
         addSeparator(help, names.helpSeparator);
-        items.about = addItem(help, names.about, QStringLiteral("&About"));
+        items.about = addItem(help, names.about);
     }
+    m_helpItem = items.help;
+    m_aboutItem = items.about;
     wireCommonItems(items.print, items.save, items.summary, items.exit, items.help, items.about);
     return items;
 }
@@ -172,8 +245,9 @@ void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summa
         if (auto* menu = qobject_cast<QMenu*>(owner)) {
             const QList<QAction*> items = menu->actions();
             const qsizetype at = items.indexOf(print);
-            auto* preview = new QAction(QStringLiteral("Print Pre&view\u2026"), menu);
+            auto* preview = new QAction(menu);
             preview->setObjectName(QStringLiteral("mnuPrintPreview"));
+            m_previewItem = preview;
             menu->insertAction(items.value(at + 1, nullptr), preview);
             connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
             break;
@@ -236,10 +310,10 @@ void ReportWindow::load() {
     placeBesideAnchor();
     m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
     if (!m_table.error.isEmpty()) {
-        m_session.prompt.message(m_traits.loadError + m_table.error);
+        m_session.prompt.message(translated(m_traits.loadError) + m_table.error);
     }
     afterRun();
-    m_progress.begin(m_traits.generating, 1);
+    m_progress.begin(translated(m_traits.generating), 1);
     m_progress.yield();
     redraw();
     m_progress.setValue(1);
@@ -255,12 +329,19 @@ void ReportWindow::redraw() {
     for (const auto& [box, check] : m_boxes) {
         Chart2D1->setSeriesShown(seriesOfBox(box), check->isChecked());
     }
+    m_drawn = true;
     afterDraw();
 }
 
+void ReportWindow::redrawInPlace() {
+    const double first = Chart2D1->xAxisMin();
+    const double last = Chart2D1->xAxisMax();
+    redraw();
+    Chart2D1->setXRange(first, last);
+}
+
 QAction* ReportWindow::addCompareItem(QMenu* menu) {
-    QAction* item = addItem(menu, QStringLiteral("mnuCompareWithDay"),
-                            QStringLiteral("&Compare with day\u2026"));
+    QAction* item = addItem(menu, QStringLiteral("mnuCompareWithDay"));
     connect(item, &QAction::triggered, this, &ReportWindow::compareWithDay);
     return item;
 }
@@ -269,16 +350,17 @@ void ReportWindow::compareWithDay() {
     const QDate loaded = chartContext().day;
     auto* dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("dlgCompareWithDay"));
-    dialog->setWindowTitle(QStringLiteral("Compare with day"));
+    dialog->setWindowTitle(tr("Compare with day"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto* picker = new QDateEdit(m_compare ? m_compare->day : loaded.addDays(-7), dialog);
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
     picker->setCalendarPopup(true);
+    picker->setLocale(modLocalize::uiLocale());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    QPushButton* none =
-        buttons->addButton(QStringLiteral("No comparison"), QDialogButtonBox::ResetRole);
+    QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);
-    form->addRow(QStringLiteral("Draw over %1 the day").arg(shortDayText(loaded)), picker);
+    //: label of the day picker; %1 is the loaded day
+    form->addRow(tr("Draw over %1 the day").arg(shortDayText(loaded)), picker);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(none, &QPushButton::clicked, dialog, [this, dialog] {
@@ -289,15 +371,14 @@ void ReportWindow::compareWithDay() {
         const QDate day = picker->date();
         dialog->accept();
         QString why;
-        m_progress.begin(QStringLiteral("Reading %1...").arg(isoDayText(day)), 0);
+        m_progress.begin(tr("Reading %1...").arg(isoDayText(day)), 0);
         m_progress.yield();
         std::optional<DayResult> other = sessionDayResult(m_session, day, &why);
         m_progress.end();
         if (!other) {
-            m_session.prompt.message(
-                QStringLiteral("The day %1 could not be read from the source: %2. Check that the "
-                               "source is still open and try again.")
-                    .arg(isoDayText(day), why));
+            m_session.prompt.message(tr("The day %1 could not be read from the source: %2. "
+                                        "Check that the source is still open and try again.")
+                                         .arg(isoDayText(day), why));
             return;
         }
         setComparison(std::move(other));
@@ -307,15 +388,8 @@ void ReportWindow::compareWithDay() {
 
 void ReportWindow::setComparison(std::optional<DayResult> other) {
     m_compare = std::move(other);
-    // A compared window names its own day: it may outlive the load it was made from.
-    setWindowTitle(m_traits.caption + (m_compare ? QStringLiteral(" \u2013 %1 and %2")
-                                                       .arg(shortDayText(chartContext().day),
-                                                            shortDayText(m_compare->day))
-                                                 : QString()));
-    const double first = Chart2D1->xAxisMin();
-    const double last = Chart2D1->xAxisMax();
-    redraw();
-    Chart2D1->setXRange(first, last);
+    updateTitle();
+    redrawInPlace();
 }
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {
@@ -330,7 +404,7 @@ void ReportWindow::printChart() {
     }
     QString error;
     if (!Chart2D1->printTo(printer, &error)) {
-        m_session.prompt.message(QStringLiteral("Error in PrintChart routine: ") + error);
+        m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
     }
 }
 
@@ -341,7 +415,7 @@ void ReportWindow::previewChart() {
     m_session.prompt.previewPrint(printer, [this](QPrinter& target) {
         QString error;
         if (!Chart2D1->printTo(target, &error)) {
-            m_session.prompt.message(QStringLiteral("Error in PrintChart routine: ") + error);
+            m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
         }
     });
 }
@@ -364,9 +438,9 @@ QString ReportWindow::defaultBitmapPath() const {
 }
 
 void ReportWindow::saveChartToBitmap() {
-    QString path = m_session.prompt.saveFile(
-        m_traits.saveCaption, defaultBitmapPath(),
-        QStringLiteral("PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)"));
+    QString path =
+        m_session.prompt.saveFile(translated(m_traits.saveCaption), defaultBitmapPath(),
+                                  tr("PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -375,10 +449,9 @@ void ReportWindow::saveChartToBitmap() {
     }
     QString error;
     if (!Chart2D1->saveToFile(path, &error)) {
-        m_session.prompt.message(
-            QStringLiteral("The chart could not be saved to %1: %2. Choose another folder or "
-                           "file name and try again.")
-                .arg(QDir::toNativeSeparators(path), error));
+        m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another "
+                                    "folder or file name and try again.")
+                                     .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     QSettings().setValue(kChartFolderKey, QFileInfo(path).absolutePath());
@@ -386,10 +459,10 @@ void ReportWindow::saveChartToBitmap() {
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------
 
-void TimeAxisReportWindow::addZoomItems(QMenu* menu, const QStringList& captions) {
+void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions) {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    for (int i = 0; i < captions.size(); ++i) {
+    for (int i = 0; i < int(captions.size()); ++i) {
         QAction* item = addItem(menu, QStringLiteral("mnuZoom_%1").arg(i), captions[i]);
         item->setCheckable(true);
         group->addAction(item);
@@ -454,13 +527,13 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     auto* orderBox = new QWidget(centralWidget());
     auto* row = new QHBoxLayout(orderBox);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("&Order of ports:"), orderBox);
+    m_orderLabel = new QLabel(orderBox);
     cboPortOrder = new QComboBox(orderBox);
     cboPortOrder->setObjectName(QStringLiteral("cboPortOrder"));
-    cboPortOrder->addItem(QStringLiteral("By name"), int(PortOrder::Name));
-    cboPortOrder->addItem(QStringLiteral("Busiest first"), int(PortOrder::Busiest));
-    label->setBuddy(cboPortOrder);
-    row->addWidget(label);
+    cboPortOrder->addItem(QString(), int(PortOrder::Name));
+    cboPortOrder->addItem(QString(), int(PortOrder::Busiest));
+    m_orderLabel->setBuddy(cboPortOrder);
+    row->addWidget(m_orderLabel);
     row->addWidget(cboPortOrder);
     addToTopRow(orderBox);
     connect(cboPortOrder, &QComboBox::activated, this, [this](int index) {
@@ -468,9 +541,20 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     });
 }
 
-void PortAxisReportWindow::addZoomMenu(const QString& item24Caption) {
-    mnuZoom = addMenu(QStringLiteral("mnuZoom"), QStringLiteral("&Zoom"));
-    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"), QStringLiteral("No Zoom"));
+void PortAxisReportWindow::retranslateUi() {
+    ReportWindow::retranslateUi();
+    m_orderLabel->setText(tr("&Order of ports:"));
+    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Name)), tr("By name"));
+    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Busiest)), tr("Busiest first"));
+    if (mnuZoom) {
+        mnuZoom->setTitle(tr("&Zoom"));
+        mnuZoomNone->setText(tr("No Zoom"));
+    }
+}
+
+void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
+    mnuZoom = addMenu(QStringLiteral("mnuZoom"));
+    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"));
     mnuZoom24Ports = addItem(mnuZoom, QStringLiteral("mnuZoom24Ports"), item24Caption);
     mnuZoomNone->setCheckable(true);
     mnuZoom24Ports->setCheckable(true);

@@ -12,8 +12,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -21,6 +23,7 @@ class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QKeySequence;
+class QLabel;
 class QMenu;
 class QScrollBar;
 
@@ -34,17 +37,18 @@ struct Session;
 QString noCallsLoadedMessage();
 
 /** The object names and captions of a report window's File and Help menus: the same items
-    in every window, under the names each window has always had. */
+    in every window, under the names each window has always had. Captions are source texts
+    marked with QT_TR_NOOP in the window's class. */
 struct ReportMenuNames {
     QString file;
     QString print;
     QString save;
-    QString saveCaption;
+    const char* saveCaption = "";
     /** "Compare with day..." after the save item. */
     bool compare = false;
     QString firstSeparator;
     QString summary;
-    QString summaryCaption;
+    const char* summaryCaption = "";
     QString secondSeparator;
     QString exit;
     QString help;
@@ -65,17 +69,18 @@ struct ReportMenuItems {
     QAction* about = nullptr;
 };
 
-/** What differs between the four windows in the shared mechanics. */
+/** What differs between the windows in the shared mechanics. The texts are source texts
+    marked with QT_TR_NOOP in the window's class, translated whenever they are shown. */
 struct ReportWindowTraits {
     ReportKind kind = ReportKind::PortAvailability;
-    QString name;       // objectName, e.g. "frmPortAvailability"
-    QString caption;    // window title
-    QString frameName;  // "Frame1" or "frExclude"
-    QString frameCaption;
-    QString bitmapPrefix;  // default file name of the saved chart, before M_D_YYYY.png
-    QString saveCaption;   // title of the save dialog
-    QString loadError;     // prefix of the message when the table cannot be stored
-    QString generating;    // status caption while the chart is drawn
+    QString name;              // objectName, e.g. "frmPortAvailability"
+    const char* caption = "";  // window title
+    QString frameName;         // "Frame1" or "frExclude"
+    const char* frameCaption = "";
+    QString bitmapPrefix;          // default file name of the saved chart, before M_D_YYYY.png
+    const char* saveCaption = "";  // title of the save dialog
+    const char* loadError = "";    // prefix of the message when the table cannot be stored
+    const char* generating = "";   // status caption while the chart is drawn
     /** Opening size and minimum size of the client area, in twips. */
     int clientWidth = 0;
     int clientHeight = 0;
@@ -133,17 +138,31 @@ protected:
     ReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                  ReportWindowTraits traits);
 
-    /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle. */
+    void changeEvent(QEvent* event) override;
+    /** Sets every text of the window in the present language and, once a chart is drawn,
+        draws it again from the kept table so its header and legend follow. Each window
+        calls it at the end of its constructor; a window with texts of its own adds them
+        after calling its base. */
+    virtual void retranslateUi();
+    /** \a source, a text marked in the window's own class, in the present language. */
+    QString translated(const char* source) const;
+    /** Whether the report has been run and its chart drawn. */
+    bool isDrawn() const { return m_drawn; }
+
     /** Adds the "Compare with day..." item to \a menu. */
     QAction* addCompareItem(QMenu* menu);
-    QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const QString& caption,
+    /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle;
+        \a caption is a source text of the window's class. */
+    QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const char* caption,
                             bool checked);
     /** A control beside the series boxes. */
     void addToTopRow(QWidget* widget);
     /** A control under the scroll bar (the capacity figures). */
     void addBelowChart(QWidget* widget);
-    QMenu* addMenu(const QString& name, const QString& caption);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption);
+    /** A menu or item whose \a caption is a source text of the window's class (none: its
+        text is set by the class that adds it). */
+    QMenu* addMenu(const QString& name, const char* caption = nullptr);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption = nullptr);
     void addSeparator(QMenu* menu, const QString& name = {});
     /** The File menu, then what \a zoomMenus adds, then the Help menu, all wired. */
     ReportMenuItems addMenus(const ReportMenuNames& names, const std::function<void()>& zoomMenus);
@@ -163,6 +182,8 @@ protected:
     virtual void afterDraw() = 0;
     /** Draws the model of the present table again (after a change of order). */
     void redraw();
+    /** Draws it again over the same stretch of the axis. */
+    void redrawInPlace();
 
     Session& m_session;
     ProgressSink& m_progress;
@@ -176,7 +197,23 @@ public:
     QScrollBar* ScrollBar = nullptr;
 
 private:
+    /** A menu, item or box that shows a source text of the window's class. */
+    struct Caption {
+        QPointer<QObject> target;
+        const char* source;
+    };
     void placeBesideAnchor();
+    void updateTitle();
+    std::vector<Caption> m_captions;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_previewItem = nullptr;
+    QAction* m_compareItem = nullptr;
+    QAction* m_exitItem = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
+    bool m_drawn = false;
     QHBoxLayout* m_topRow = nullptr;
     QHBoxLayout* m_boxRow = nullptr;
     std::map<int, QCheckBox*> m_boxes;
@@ -198,8 +235,9 @@ public:
 
 protected:
     using ReportWindow::ReportWindow;
-    /** Adds the four zoom items, named mnuZoom_0 .. mnuZoom_3, to \a menu. */
-    void addZoomItems(QMenu* menu, const QStringList& captions);
+    /** Adds the four zoom items, named mnuZoom_0 .. mnuZoom_3, to \a menu; \a captions are
+        source texts of the window's class. */
+    void addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions);
     /** The first drawing opens at "Show 12 Hours" from 6:00. */
     void afterDraw() override;
 
@@ -234,7 +272,9 @@ public:
 protected:
     PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                          ReportWindowTraits traits, TimeRangeSource range);
-    void addZoomMenu(const QString& item24Caption);
+    void retranslateUi() override;
+    /** \a item24Caption is a source text of the window's class. */
+    void addZoomMenu(const char* item24Caption);
     /** The time window of the main window's pickers (hour and minute). */
     std::pair<QTime, QTime> timeRange() const;
     MinuteWindow requestedWindow() const override;
@@ -247,6 +287,7 @@ protected:
 private:
     void apply(const PortAxisStep& step);
     PortAxisState m_nav;
+    QLabel* m_orderLabel = nullptr;
     PortOrder m_order = PortOrder::Name;
     bool m_navigation = false;
     bool m_applying = false;

@@ -2,6 +2,7 @@
 
 #include "data/PortDictionary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -47,12 +48,14 @@ int hourIndex(int minute) {
     return minute >= 0 && minute < kMinutesPerDay ? minute / 60 : -1;
 }
 
+/** \a headers are marked for translation in the "Summaries" context. */
 QList<SummaryColumn> perTypeColumns(const char* const headers[4], const int widths[4]) {
     static const char* const keys[4] = {"InboundCalls", "MWIDialouts", "NotificationDialouts",
                                         "TRAPDialouts"};
     QList<SummaryColumn> columns;
     for (int i = 0; i < 4; ++i) {
-        columns.append({QString::fromLatin1(headers[i]), QString::fromLatin1(keys[i]), widths[i]});
+        columns.append({QCoreApplication::translate("Summaries", headers[i]),
+                        QString::fromLatin1(keys[i]), widths[i]});
     }
     return columns;
 }
@@ -112,42 +115,53 @@ SummaryTable condensePerPort(ReportKind kind, const std::vector<Row>& rows,
 SummaryTable emptySummaryTable(ReportKind kind) {
     SummaryTable table;
     table.kind = kind;
-    static const char* const countHeaders[4] = {"Inbound Calls", "MWI Dialouts",
-                                                "Notification Dialouts", "TRAP Dialouts"};
+    static const char* const countHeaders[4] = {
+        QT_TRANSLATE_NOOP("Summaries", "Inbound Calls"),
+        QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts"),
+        QT_TRANSLATE_NOOP("Summaries", "Notification Dialouts"),
+        QT_TRANSLATE_NOOP("Summaries", "TRAP Dialouts")};
     static const int countWidths[4] = {1140, 1110, 1500, 1140};
+    // Caption and headers are shown in the user's language; the CSV header stays English.
     switch (kind) {
         case ReportKind::PortAvailability:
-            table.caption = QStringLiteral("Port Availability Summary Information");
+            table.caption =
+                QCoreApplication::translate("Summaries", "Port Availability Summary Information");
             table.columns = {
-                {QStringLiteral("Hour"), QStringLiteral("Hour"), 675},
-                {QStringLiteral("Maximum Ports In Use"), QStringLiteral("MaxPortsInUse"), 2010},
-                {QStringLiteral("Min Ports Available To Take Calls"),
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 675},
+                {QCoreApplication::translate("Summaries", "Maximum Ports In Use"),
+                 QStringLiteral("MaxPortsInUse"), 2010},
+                {QCoreApplication::translate("Summaries", "Min Ports Available To Take Calls"),
                  QStringLiteral("minPortsAvailableToTakeCalls"), 2595},
             };
             table.csvHeader =
                 QStringLiteral("Hour, Max ports in use, Minimum ports available to take calls");
             break;
         case ReportKind::CallTraffic:
-            table.caption = QStringLiteral("Call Traffic Summary");
-            table.columns = {{QStringLiteral("Hour"), QStringLiteral("Hour"), 510}};
+            table.caption = QCoreApplication::translate("Summaries", "Call Traffic Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510}};
             table.columns.append(perTypeColumns(countHeaders, countWidths));
             table.csvHeader = QStringLiteral(
                 "Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
             break;
         case ReportKind::CallDistribution:
-            table.caption = QStringLiteral("Call Distribution Summary");
-            table.columns = {{QStringLiteral("Port"), QStringLiteral("Port"), 465}};
+            table.caption = QCoreApplication::translate("Summaries", "Call Distribution Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
             table.columns.append(perTypeColumns(countHeaders, countWidths));
             table.csvHeader = QStringLiteral(
                 "Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
             break;
         case ReportKind::PortTimeUse: {
-            static const char* const headers[4] = {"Inbound Call Seconds", "MWI Dialout Seconds",
-                                                   "Notification Dialout Seconds",
-                                                   "TRAP Dialout Seconds"};
+            static const char* const headers[4] = {
+                QT_TRANSLATE_NOOP("Summaries", "Inbound Call Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "MWI Dialout Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "Notification Dialout Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "TRAP Dialout Seconds")};
             static const int widths[4] = {1725, 1695, 2160, 1785};
-            table.caption = QStringLiteral("Port Time Usage Summary");
-            table.columns = {{QStringLiteral("Port"), QStringLiteral("Port"), 465}};
+            table.caption = QCoreApplication::translate("Summaries", "Port Time Usage Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
             table.columns.append(perTypeColumns(headers, widths));
             table.csvHeader = QStringLiteral(
                 "Port, Inbound Call Seconds, MWI Dialout Seconds, Notification Dialout Seconds, "
@@ -155,16 +169,21 @@ SummaryTable emptySummaryTable(ReportKind kind) {
             break;
         }
         case ReportKind::Capacity:
-            table.caption = QStringLiteral("Capacity Summary");
+            table.caption = QCoreApplication::translate("Summaries", "Capacity Summary");
             table.columns = {
-                {QStringLiteral("Hour"), QStringLiteral("Hour"), 510},
-                {QStringLiteral("Highest Busy Ports"), QStringLiteral("HighestBusyPorts"), 1600},
-                {QStringLiteral("Carried Erlangs"), QStringLiteral("CarriedErlangs"), 1500},
-                {QStringLiteral("Inbound Erlangs"), QStringLiteral("InboundErlangs"), 1500},
-                {QStringLiteral("Dial-out Erlangs"), QStringLiteral("DialoutErlangs"), 1500},
-                {QStringLiteral("Calls Started"), QStringLiteral("CallsStarted"), 1300},
-                {QStringLiteral("Seconds With Every Port Busy"), QStringLiteral("AllBusySeconds"),
-                 2400},
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510},
+                {QCoreApplication::translate("Summaries", "Highest Busy Ports"),
+                 QStringLiteral("HighestBusyPorts"), 1600},
+                {QCoreApplication::translate("Summaries", "Carried Erlangs"),
+                 QStringLiteral("CarriedErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Inbound Erlangs"),
+                 QStringLiteral("InboundErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Dial-out Erlangs"),
+                 QStringLiteral("DialoutErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Calls Started"),
+                 QStringLiteral("CallsStarted"), 1300},
+                {QCoreApplication::translate("Summaries", "Seconds With Every Port Busy"),
+                 QStringLiteral("AllBusySeconds"), 2400},
             };
             table.csvHeader = QStringLiteral(
                 "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, Dial-out erlangs, "
@@ -188,7 +207,9 @@ QStringList summaryTotals(const SummaryTable& table) {
     QStringList totals;
     const bool extremes = table.kind == ReportKind::PortAvailability;
     const bool capacity = table.kind == ReportKind::Capacity;
-    totals << (extremes || capacity ? QStringLiteral("Day") : QStringLiteral("Total"));
+    //: first cell of the line under a summary grid
+    totals << (extremes || capacity ? QCoreApplication::translate("Summaries", "Day")
+                                    : QCoreApplication::translate("Summaries", "Total"));
     for (int c = 1; c < table.columns.size(); ++c) {
         // Port availability: column 1 is the most ports in use, column 2 the fewest free.
         std::optional<double> value;
@@ -339,10 +360,13 @@ SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary&
 }
 
 QString missingPortMessage(ReportKind kind, int port) {
+    // The table's name stays as it is: it names the stored table.
     const QString where = kind == ReportKind::PortTimeUse ? QStringLiteral("PortTimeUsage")
                                                           : QStringLiteral("Call Distribution");
-    return QStringLiteral("Error, could not find port #") + QString::number(port) +
-           QStringLiteral(" in the ") + where + QStringLiteral(" database.");
+    //: %1 is a port number, %2 the name of a result table
+    return QCoreApplication::translate("Summaries",
+                                       "Error, could not find port #%1 in the %2 database.")
+        .arg(QString::number(port), where);
 }
 
 namespace {
@@ -411,11 +435,13 @@ CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
 }
 
 QString csvSaveFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("The summary could not be saved to ") + QDir::toNativeSeparators(path) +
-           QStringLiteral(": ") + reason +
-           QStringLiteral(
-               ". Any earlier file of that name was left unchanged. Choose another file name "
-               "or folder and save again.");
+    //: %1 is a file path, %2 the reason
+    return QCoreApplication::translate(
+               "Summaries",
+               "The summary could not be saved to %1: %2. Any earlier file of that "
+               "name was left unchanged. Choose another file name or "
+               "folder and save again.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString defaultCsvFileName(ReportKind kind, const QDate& day, const QString& documentsDir) {

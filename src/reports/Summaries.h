@@ -39,7 +39,9 @@ struct SummaryTable {
     QStringList messages;
 };
 
-/** Caption, columns and CSV header of \a kind, without rows. */
+/** Caption, columns and CSV header of \a kind, without rows. Caption and column headers are
+    in the user's language (as the window and the day report show them); the CSV header is
+    always English. */
 SummaryTable emptySummaryTable(ReportKind kind);
 
 /** 24 hourly rows: the least ports available and the most ports in use of each hour. */

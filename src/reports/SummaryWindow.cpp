@@ -30,7 +30,7 @@ namespace tarvelin {
 struct SummaryWindow::Layout {
     const char* objectName;
     const char* saveName;
-    const char* saveCaption;
+    const char* saveCaption;  // marked for translation in this class
     const char* helpMenuName;
     const char* helpItemName;
     const char* aboutItemName;
@@ -44,7 +44,7 @@ struct SummaryWindow::Layout {
 const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
     static const Layout portAvailability{"frmPortAvailabilitySummary",
                                          "mnuSaveAsCSV",
-                                         "Save As CSV File",
+                                         QT_TR_NOOP("Save As CSV File"),
                                          "mnuHelpHeader",
                                          "mnuHelp",
                                          "mnuAbout",
@@ -55,7 +55,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                          false};
     static const Layout callTraffic{"frmCallTrafficSummary",
                                     "mnuSaveToCSV",
-                                    "Save to CSV file",
+                                    QT_TR_NOOP("Save to CSV file"),
                                     "mnuHelp",
                                     "Help",
                                     "mnuAbout",
@@ -66,7 +66,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                     false};
     static const Layout callDistribution{"frmCallDistributionSummary",
                                          "mnuSaveToCSV",
-                                         "Save as CSV File",
+                                         QT_TR_NOOP("Save as CSV File"),
                                          "mnuHelp",
                                          "Help",
                                          "About",
@@ -77,7 +77,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                          true};
     static const Layout portTimeUse{"frmPortTimeUseSummary",
                                     "mnuSaveToCSV",
-                                    "Save to CSV file",
+                                    QT_TR_NOOP("Save to CSV file"),
                                     "mnuHelp",
                                     "Help",
                                     "mnuAbout",
@@ -88,7 +88,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                     true};
     static const Layout capacity{"frmCapacitySummary",
                                  "mnuSaveToCSV",
-                                 "Save to CSV file",
+                                 QT_TR_NOOP("Save to CSV file"),
                                  "mnuHelp",
                                  "Help",
                                  "mnuAbout",
@@ -159,7 +159,6 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
       m_layout(layoutOf(kind)),
       m_table(emptySummaryTable(kind)) {
     setObjectName(QString::fromLatin1(m_layout.objectName));
-    setWindowTitle(m_table.caption + zoneCaptionSuffix(m_session.zone));
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("summaryClientArea"));
@@ -193,14 +192,11 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
             m_totals->horizontalScrollBar(), &QScrollBar::setValue);
 
     m_hourly = isHourlySummary(kind);
-    QList<SummaryColumn> shown = m_table.columns;
-    if (m_hourly) {
-        shown.insert(1, {QStringLiteral("Clock hour"), kClockKey, 1200});
-    }
+    const QList<SummaryColumn> shown = shownColumns();
     m_grid->setColumnCount(static_cast<int>(shown.size()));
     m_totals->setColumnCount(static_cast<int>(shown.size()));
     for (int c = 0; c < shown.size(); ++c) {
-        auto* header = new QTableWidgetItem(shown[c].header);
+        auto* header = new QTableWidgetItem;
         header->setData(Qt::UserRole, shown[c].key);
         m_grid->setHorizontalHeaderItem(c, header);
         m_widthsTwips.append(shown[c].widthTwips);
@@ -211,6 +207,7 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
     m_totals->setFixedHeight(rowHeight + 2 * m_totals->frameWidth());
 
     buildMenus();
+    retranslateUi();
     setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
     resize(px(m_layout.minWidthTwips), px(6000));
 }
@@ -219,25 +216,68 @@ int SummaryWindow::px(int twips) const {
     return twipsToPixels(this, twips);
 }
 
+void SummaryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QList<SummaryColumn> SummaryWindow::shownColumns() const {
+    QList<SummaryColumn> shown = m_table.columns;
+    if (m_hourly) {
+        shown.insert(1, {tr("Clock hour"), kClockKey, 1200});
+    }
+    return shown;
+}
+
+void SummaryWindow::retranslateUi() {
+    // The table keeps its rows; its caption and headers are worded again.
+    const SummaryTable labels = emptySummaryTable(m_kind);
+    m_table.caption = labels.caption;
+    for (qsizetype c = 0; c < m_table.columns.size() && c < labels.columns.size(); ++c) {
+        m_table.columns[c].header = labels.columns[c].header;
+    }
+    setWindowTitle(m_table.caption + zoneCaptionSuffix(m_session.zone));
+    const QList<SummaryColumn> shown = shownColumns();
+    for (int c = 0; c < shown.size() && c < m_grid->columnCount(); ++c) {
+        if (QTableWidgetItem* header = m_grid->horizontalHeaderItem(c)) {
+            header->setText(shown[c].header);
+        }
+    }
+    if (QTableWidgetItem* label = m_totals->item(0, 0)) {
+        label->setText(summaryTotals(m_table).value(0));
+    }
+    m_fileMenu->setTitle(tr("&File"));
+    m_saveItem->setText(
+        QCoreApplication::translate(staticMetaObject.className(), m_layout.saveCaption));
+    m_exitItem->setText(tr("Exit"));
+    m_helpMenu->setTitle(tr("&Help"));
+    m_helpItem->setText(tr("Help"));
+    m_aboutItem->setText(tr("About"));
+    if (m_filled) {
+        sizeColumns();
+    }
+}
+
 void SummaryWindow::buildMenus() {
     const auto named = [](auto* object, const char* name) {
         object->setObjectName(QString::fromLatin1(name));
         return object;
     };
-    QMenu* file = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-    QAction* save =
-        named(file->addAction(QString::fromLatin1(m_layout.saveCaption)), m_layout.saveName);
-    connect(save, &QAction::triggered, this, &SummaryWindow::saveToCsv);
-    file->addSeparator();
-    QAction* exit = named(file->addAction(QStringLiteral("Exit")), "mnuExit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    m_fileMenu = named(menuBar()->addMenu(QString()), "mnuFile");
+    m_saveItem = named(m_fileMenu->addAction(QString()), m_layout.saveName);
+    connect(m_saveItem, &QAction::triggered, this, &SummaryWindow::saveToCsv);
+    m_fileMenu->addSeparator();
+    m_exitItem = named(m_fileMenu->addAction(QString()), "mnuExit");
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* help = named(menuBar()->addMenu(QStringLiteral("&Help")), m_layout.helpMenuName);
-    QAction* helpItem = named(help->addAction(QStringLiteral("Help")), m_layout.helpItemName);
-    connect(helpItem, &QAction::triggered, this, &SummaryWindow::showHelp);
-    help->addSeparator();
-    QAction* about = named(help->addAction(QStringLiteral("About")), m_layout.aboutItemName);
-    connect(about, &QAction::triggered, this, &SummaryWindow::showAbout);
+    m_helpMenu = named(menuBar()->addMenu(QString()), m_layout.helpMenuName);
+    m_helpItem = named(m_helpMenu->addAction(QString()), m_layout.helpItemName);
+    connect(m_helpItem, &QAction::triggered, this, &SummaryWindow::showHelp);
+    m_helpMenu->addSeparator();
+    m_aboutItem = named(m_helpMenu->addAction(QString()), m_layout.aboutItemName);
+    connect(m_aboutItem, &QAction::triggered, this, &SummaryWindow::showAbout);
 }
 
 void SummaryWindow::load() {
@@ -249,7 +289,7 @@ void SummaryWindow::load() {
     }
     fillGrid();
     if (!error.isEmpty()) {
-        m_session.prompt.message(QStringLiteral("Error in LoadForm routine: ") + error);
+        m_session.prompt.message(tr("Error in LoadForm routine: %1").arg(error));
     }
     for (const QString& message : m_table.messages) {
         m_session.prompt.message(message);
@@ -293,6 +333,13 @@ void SummaryWindow::fillGrid() {
     }
     m_grid->setSortingEnabled(true);
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_filled = true;
+    sizeColumns();
+    m_grid->setCurrentCell(-1, -1);
+    fitToGrid();
+}
+
+void SummaryWindow::sizeColumns() {
     QHeaderView* header = m_grid->horizontalHeader();
     if (m_layout.perPort) {
         m_grid->resizeColumnsToContents();
@@ -305,8 +352,6 @@ void SummaryWindow::fillGrid() {
     for (int c = 0; c < m_grid->columnCount(); ++c) {
         m_totals->setColumnWidth(c, m_grid->columnWidth(c));
     }
-    m_grid->setCurrentCell(-1, -1);
-    fitToGrid();
 }
 
 void SummaryWindow::fitToGrid() {
@@ -332,14 +377,13 @@ void SummaryWindow::fitToGrid() {
 void SummaryWindow::saveToCsv() {
     const QString initial =
         defaultCsvFileName(m_kind, m_session.load.dtReportDay, documentsFolder());
-    const QString path =
-        m_session.prompt.saveFile(QStringLiteral("Select file for CSV output"), initial, {});
+    const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;
     }
     const CsvWriteResult result = writeSummaryCsv(path, m_table);
     if (result.ok) {
-        m_session.prompt.message(QStringLiteral("Summary information saved"));
+        m_session.prompt.message(tr("Summary information saved"));
     } else {
         m_session.prompt.message(csvSaveFailedMessage(path, result.error));
     }

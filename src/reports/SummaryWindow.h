@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
 class QTableWidget;
 
 namespace tarvelin {
@@ -39,12 +41,21 @@ public slots:
     void showHelp();
     void showAbout();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Layout;
     static const Layout& layoutOf(ReportKind kind);
 
+    /** Sets every text in the present language: title, menus, column headers and the
+        label of the totals line. */
+    void retranslateUi();
     void buildMenus();
+    /** The grid's columns: the table's, with the clock hour after the hour number. */
+    QList<SummaryColumn> shownColumns() const;
     void fillGrid();
+    void sizeColumns();
     void fitToGrid();
     int px(int twips) const;
 
@@ -54,6 +65,13 @@ private:
     SummaryTable m_table;
     QTableWidget* m_grid = nullptr;
     QTableWidget* m_totals = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_saveItem = nullptr;
+    QAction* m_exitItem = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
+    bool m_filled = false;
     bool m_hourly = false;
     QList<int> m_widthsTwips;
 };

@@ -1,5 +1,6 @@
 #include "reports/TrendsChart.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -19,13 +20,15 @@ QString rangeText(const std::vector<DayResult>& days) {
     if (days.size() == 1) {
         return first;
     }
-    return first + QStringLiteral(" to ") + locale.toString(days.back().day, QLocale::LongFormat);
+    //: a range of days; %1 and %2 are dates
+    return QCoreApplication::translate("TrendsChart", "%1 to %2")
+        .arg(first, locale.toString(days.back().day, QLocale::LongFormat));
 }
 
 ChartModel dayAxis(const std::vector<DayResult>& days) {
     ChartModel m;
     m.axis = ChartAxis::Ports;  // named categories: one per day
-    m.xTitle = QStringLiteral("Day");
+    m.xTitle = QCoreApplication::translate("TrendsChart", "Day");
     for (size_t i = 0; i < days.size(); ++i) {
         m.keys.push_back(int(i));
         m.names << shortDayText(days[i].day);
@@ -45,17 +48,20 @@ QString shortDayText(QDate day) {
 
 ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
     ChartModel m = dayAxis(days);
-    m.yTitle = QStringLiteral("Ports busy / erlangs");
-    m.header = {QStringLiteral("Daily Peaks for ") + rangeText(days) + zoneSuffix};
+    m.yTitle = QCoreApplication::translate("TrendsChart", "Ports busy / erlangs");
+    //: %1 is a day or a range of days
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Daily Peaks for %1").arg(rangeText(days)) +
+        zoneSuffix};
     ChartSeries peak;
-    peak.name = QStringLiteral("Peak busy ports");
+    peak.name = QCoreApplication::translate("TrendsChart", "Peak busy ports");
     peak.rgb = 0xD55E00;
     peak.style = SeriesStyle::Line;
     ChartSeries ports;
     ports.rgb = 0x555555;
     ports.style = SeriesStyle::Line;
     ChartSeries erlangs;
-    erlangs.name = QStringLiteral("Busy-hour traffic (erlangs)");
+    erlangs.name = QCoreApplication::translate("TrendsChart", "Busy-hour traffic (erlangs)");
     erlangs.rgb = 0x0072B2;
     erlangs.style = SeriesStyle::Line;
     int portCount = 0;
@@ -65,12 +71,13 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
         erlangs.values.push_back(d.figures.busyHourErlangs);
         portCount = d.figures.portCount;
     }
-    ports.name = QStringLiteral("Port count (%1)").arg(portCount);
+    ports.name = QCoreApplication::translate("TrendsChart", "Port count (%1)").arg(portCount);
     const auto top = std::max_element(peak.values.begin(), peak.values.end());
     if (top != peak.values.end() && *top > 0) {
         const int at = int(top - peak.values.begin());
         m.peak = ChartPeak{at, *top};
-        m.header << QStringLiteral("Highest: %1 of %2 ports busy on %3")
+        //: %3 is a day
+        m.header << QCoreApplication::translate("TrendsChart", "Highest: %1 of %2 ports busy on %3")
                         .arg(int(*top))
                         .arg(portCount)
                         .arg(shortDayText(days[at].day));
@@ -81,43 +88,67 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
 
 ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
     ChartModel m = dayAxis(days);
-    m.yTitle = QStringLiteral("Number of Calls");
-    m.header = {QStringLiteral("Calls per Day for ") + rangeText(days) + zoneSuffix};
+    m.yTitle = QCoreApplication::translate("TrendsChart", "Number of Calls");
+    //: %1 is a day or a range of days
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Calls per Day for %1").arg(rangeText(days)) +
+        zoneSuffix};
     m.layout = ColumnLayout::Stacked;
     m.columnWidth = 0.7;
-    auto series = [&](const char* name, int type, auto value) {
+    auto series = [&](const QString& name, int type, auto value) {
         ChartSeries s;
-        s.name = QString::fromLatin1(name);
+        s.name = name;
         s.rgb = callTypeRgb(type);
         for (const DayResult& d : days) {
             s.values.push_back(double(value(d.calls)));
         }
         return s;
     };
-    m.series = {
-        series("Inbound Calls", CallTypeInbound, [](const CallCounters& c) { return c.inbound; }),
-        series("MWI Dialouts", CallTypeMWI, [](const CallCounters& c) { return c.mwi; }),
-        series("Notification Dialouts", CallTypeNotification,
-               [](const CallCounters& c) { return c.notification; }),
-        series("TRAP Dialouts", CallTypeTRAP, [](const CallCounters& c) { return c.trap; })};
+    m.series = {series(QCoreApplication::translate("TrendsChart", "Inbound Calls"), CallTypeInbound,
+                       [](const CallCounters& c) { return c.inbound; }),
+                series(QCoreApplication::translate("TrendsChart", "MWI Dialouts"), CallTypeMWI,
+                       [](const CallCounters& c) { return c.mwi; }),
+                series(QCoreApplication::translate("TrendsChart", "Notification Dialouts"),
+                       CallTypeNotification, [](const CallCounters& c) { return c.notification; }),
+                series(QCoreApplication::translate("TrendsChart", "TRAP Dialouts"), CallTypeTRAP,
+                       [](const CallCounters& c) { return c.trap; })};
     return m;
 }
 
+namespace {
+
+//: column of the trends window's days grid; the CSV file keeps the English name
+constexpr const char* kDayColumns[] = {QT_TRANSLATE_NOOP("TrendsChart", "day"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "inbound_calls"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "mwi_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "notification_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "trap_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "total_calls"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_busy_ports"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_time"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_start"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_erlangs"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "all_busy_seconds"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "port_count"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "blocking_target"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed")};
+
+}  // namespace
+
 QStringList trendsCsvHeader() {
-    return {QStringLiteral("day"),
-            QStringLiteral("inbound_calls"),
-            QStringLiteral("mwi_dialouts"),
-            QStringLiteral("notification_dialouts"),
-            QStringLiteral("trap_dialouts"),
-            QStringLiteral("total_calls"),
-            QStringLiteral("peak_busy_ports"),
-            QStringLiteral("peak_time"),
-            QStringLiteral("busy_hour_start"),
-            QStringLiteral("busy_hour_erlangs"),
-            QStringLiteral("all_busy_seconds"),
-            QStringLiteral("port_count"),
-            QStringLiteral("blocking_target"),
-            QStringLiteral("ports_needed")};
+    QStringList header;
+    for (const char* name : kDayColumns) {
+        header << QString::fromLatin1(name);
+    }
+    return header;
+}
+
+QStringList trendsGridHeader() {
+    QStringList header;
+    for (const char* name : kDayColumns) {
+        header << QCoreApplication::translate("TrendsChart", name);
+    }
+    return header;
 }
 
 QStringList trendsCsvRow(const DayResult& d) {
@@ -151,12 +182,16 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
                   const QString& zoneSuffix) {
     HeatMap map;
     const bool ports = measure == HeatMeasure::BusyPorts;
-    map.measureName = ports ? QStringLiteral("Highest busy ports") : QStringLiteral("Erlangs");
+    map.measureName = ports ? QCoreApplication::translate("TrendsChart", "Highest busy ports")
+                            : QCoreApplication::translate("TrendsChart", "Erlangs");
     map.weekdays = int(days.size()) > kHeatMapDaysByDate;
     map.whole = ports && !map.weekdays;
-    map.title = QStringLiteral("%1 by Hour%2 for %3%4")
-                    .arg(map.measureName, map.weekdays ? QStringLiteral(" and Weekday") : QString(),
-                         rangeText(days), zoneSuffix);
+    //: heat map title; %1 is what the cells show, %2 a day or a range of days
+    map.title =
+        (map.weekdays ? QCoreApplication::translate("TrendsChart", "%1 by Hour and Weekday for %2")
+                      : QCoreApplication::translate("TrendsChart", "%1 by Hour for %2"))
+            .arg(map.measureName, rangeText(days)) +
+        zoneSuffix;
     constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
     auto valueOf = [&](const DayResult& d, int h) -> double {
         if (h >= int(d.hours.size()) || d.hours[h].seconds == 0) {
@@ -224,31 +259,33 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
     switch (kind) {
         case ReportKind::PortAvailability:
             values = &other.minutePortsInUse;
-            what = QStringLiteral("Ports currently busy");
+            what = QCoreApplication::translate("TrendsChart", "Ports currently busy");
             rgb = 0x6A3D9A;
             break;
         case ReportKind::CallTraffic:
             values = &other.minuteCalls;
-            what = QStringLiteral("All calls");
+            what = QCoreApplication::translate("TrendsChart", "All calls");
             rgb = 0x222222;
             break;
         case ReportKind::Capacity:
             values = &other.minuteHighestBusy;
-            what = QStringLiteral("Highest busy ports");
+            what = QCoreApplication::translate("TrendsChart", "Highest busy ports");
             rgb = 0x009E73;
             break;
         case ReportKind::CallDistribution:
         case ReportKind::PortTimeUse:
             return;  // per-port charts have no minutes to compare
     }
+    //: a series of a compared chart in the legend; %1 is the series, %2 its day
+    const QString ofDay = QCoreApplication::translate("TrendsChart", "%1, %2");
     const QString loaded = shortDayText(loadedDay);
     for (ChartSeries& s : model.series) {
         if (s.style == SeriesStyle::Columns) {
-            s.name += QStringLiteral(", ") + loaded;
+            s.name = ofDay.arg(s.name, loaded);
         }
     }
     ChartSeries line;
-    line.name = what + QStringLiteral(", ") + shortDayText(other.day);
+    line.name = ofDay.arg(what, shortDayText(other.day));
     line.rgb = rgb;
     line.style = SeriesStyle::Line;
     for (const int minute : model.keys) {
@@ -256,7 +293,8 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
         line.values.push_back(std::max(v, 0));
     }
     model.series.push_back(std::move(line));
-    model.header << QStringLiteral("Compared with %1")
+    //: %1 is a date
+    model.header << QCoreApplication::translate("TrendsChart", "Compared with %1")
                         .arg(QLocale().toString(other.day, QLocale::LongFormat));
 }
 

@@ -23,6 +23,8 @@ ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& z
 
 /** The summary grid of a range: one row per day. */
 QStringList trendsCsvHeader();
+/** The CSV header's names as the days grid shows them, in the user's language. */
+QStringList trendsGridHeader();
 QStringList trendsCsvRow(const DayResult& day);
 /** The grid as CSV (CR LF lines, as the other summaries are saved). */
 QByteArray trendsCsvBytes(const std::vector<DayResult>& days);

@@ -19,6 +19,9 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuHelpFile = nullptr;
     QAction* mnuAbout = nullptr;
+
+private:
+    static ReportWindowTraits traits();
 };
 
 }  // namespace tarvelin

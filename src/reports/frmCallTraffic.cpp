@@ -8,19 +8,17 @@
 
 namespace tarvelin {
 
-namespace {
-
-ReportWindowTraits traits() {
+ReportWindowTraits frmCallTraffic::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::CallTraffic;
     t.name = QStringLiteral("frmCallTraffic");
-    t.caption = QStringLiteral("Call Traffic");
+    t.caption = QT_TR_NOOP("Call Traffic");
     t.frameName = QStringLiteral("frExclude");
-    t.frameCaption = QStringLiteral("Included data in chart:");
+    t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("CallTrafficGraph_");
-    t.saveCaption = QStringLiteral("Save chart to Bitmap");
-    t.loadError = QStringLiteral("Error in form Load procedure for frmCallTraffic form: ");
-    t.generating = QStringLiteral("Generating report...");
+    t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
+    t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallTraffic form: ");
+    t.generating = QT_TR_NOOP("Generating report...");
     t.clientWidth = 10110;
     t.clientHeight = 7185;
     t.minimumWidth = 7005;
@@ -28,27 +26,25 @@ ReportWindowTraits traits() {
     return t;
 }
 
-}  // namespace
-
 frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     // The boxes keep their indexes 0, 1, 2 and 4 (there is no box 3); the chart's series
     // are TRAP, inbound, notification and MWI.
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QStringLiteral("TRAP Dialouts"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QStringLiteral("Inbound Calls"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QStringLiteral("Notification Dialouts"), true);
-    chkESeries1[4] = addSeriesBox(array, 4, 3, QStringLiteral("MWI Dialouts"), true);
+    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("TRAP Dialouts"), true);
+    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Inbound Calls"), true);
+    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    chkESeries1[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
 
     ReportMenuNames names;
     names.file = QStringLiteral("File");
     names.print = QStringLiteral("PrintChart");
     names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QStringLiteral("&Save chart to Bitmap");
+    names.saveCaption = QT_TR_NOOP("&Save chart to Bitmap");
     names.compare = true;
     names.firstSeparator = QStringLiteral("seperator2");
     names.summary = QStringLiteral("mnuSummaryData");
-    names.summaryCaption = QStringLiteral("Show summary &information");
+    names.summaryCaption = QT_TR_NOOP("Show summary &information");
     names.secondSeparator = QStringLiteral("spacer");
     names.exit = QStringLiteral("Exit");
     names.help = QStringLiteral("HelpMenu");
@@ -56,9 +52,9 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     names.about = QStringLiteral("About");
     names.helpSeparator = QStringLiteral("spacer2");
     const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QStringLiteral("&Zoom"));
-        addZoomItems(zoom, {QStringLiteral("&No Zoom"), QStringLiteral("Show 1&2 Hours"),
-                            QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
+        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QT_TR_NOOP("&Zoom"));
+        addZoomItems(zoom, {QT_TR_NOOP("&No Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
+                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
     });
     PrintChart = items.print;
     SaveChartToBitmap = items.save;
@@ -66,6 +62,7 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     Exit = items.exit;
     Help = items.help;
     About = items.about;
+    retranslateUi();
     applyDesignSize();
 }
 

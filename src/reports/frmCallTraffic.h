@@ -26,6 +26,9 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+
+private:
+    static ReportWindowTraits traits();
 };
 
 }  // namespace tarvelin

@@ -25,6 +25,10 @@ public:
 
 protected:
     void afterRun() override;
+    void retranslateUi() override;
+
+private:
+    static ReportWindowTraits traits();
 };
 
 }  // namespace tarvelin

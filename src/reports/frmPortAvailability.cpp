@@ -8,19 +8,17 @@
 
 namespace tarvelin {
 
-namespace {
-
-ReportWindowTraits traits() {
+ReportWindowTraits frmPortAvailability::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::PortAvailability;
     t.name = QStringLiteral("frmPortAvailability");
-    t.caption = QStringLiteral("Port Availability Report");
+    t.caption = QT_TR_NOOP("Port Availability Report");
     t.frameName = QStringLiteral("Frame1");
-    t.frameCaption = QStringLiteral("Include Data In Chart");
+    t.frameCaption = QT_TR_NOOP("Include Data In Chart");
     t.bitmapPrefix = QStringLiteral("PortAvailabilityGraph_");
-    t.saveCaption = QStringLiteral("Save Chart to Bitmap");
-    t.loadError = QStringLiteral("Error in frmPortAvailability form Load routine: ");
-    t.generating = QStringLiteral("Generating report, please wait...");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
+    t.loadError = QT_TR_NOOP("Error in frmPortAvailability form Load routine: ");
+    t.generating = QT_TR_NOOP("Generating report, please wait...");
     t.clientWidth = 9285;
     t.clientHeight = 7185;
     t.minimumWidth = 7005;
@@ -28,25 +26,23 @@ ReportWindowTraits traits() {
     return t;
 }
 
-}  // namespace
-
 frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
-    chkShowData[0] = addSeriesBox(array, 0, 0, QStringLiteral("Ports available to take calls"), true);
-    chkShowData[1] = addSeriesBox(array, 1, 1, QStringLiteral("Ports currently busy"), false);
+    chkShowData[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Ports available to take calls"), true);
+    chkShowData[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Ports currently busy"), false);
     chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
-                                  QStringLiteral("Ports busy (calls in progress)"), true);
+                                  QT_TR_NOOP("Ports busy (calls in progress)"), true);
 
     ReportMenuNames names;
     names.file = QStringLiteral("mnuFile");
     names.print = QStringLiteral("mnuPrintChart");
     names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QStringLiteral("&Save Chart to Bitmap");
+    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
     names.compare = true;
     names.firstSeparator = QStringLiteral("mnuSkip2");
     names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
     names.secondSeparator = QStringLiteral("mnuSkip1");
     names.exit = QStringLiteral("mnuExit");
     names.help = QStringLiteral("mnuHelp");
@@ -55,9 +51,9 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     names.aboutFirst = true;
     names.helpSeparator = QStringLiteral("mnuSkip");
     const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QStringLiteral("&Zoom"));
-        addZoomItems(zoom, {QStringLiteral("&no Zoom"), QStringLiteral("Show 1&2 Hours"),
-                            QStringLiteral("Show &4 Hours"), QStringLiteral("Show &1 Hour")});
+        QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QT_TR_NOOP("&Zoom"));
+        addZoomItems(zoom, {QT_TR_NOOP("&no Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
+                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
     });
     mnuPrintChart = items.print;
     SaveChartToBitmap = items.save;
@@ -65,6 +61,7 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     mnuExit = items.exit;
     mnuShowHelp = items.help;
     mnuAbout = items.about;
+    retranslateUi();
     applyDesignSize();
 }
 
@@ -72,7 +69,7 @@ void frmPortAvailability::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     } else if (m_table.portAvailability.empty()) {
-        m_session.prompt.message(QStringLiteral("No call activity found in log!"));
+        m_session.prompt.message(tr("No call activity found in log!"));
     }
 }
 

@@ -24,6 +24,9 @@ public:
     QAction* mnuExit = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuShowHelp = nullptr;
+
+private:
+    static ReportWindowTraits traits();
 };
 
 }  // namespace tarvelin

@@ -7,19 +7,17 @@
 
 namespace tarvelin {
 
-namespace {
-
-ReportWindowTraits traits() {
+ReportWindowTraits frmPortTimeUse::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::PortTimeUse;
     t.name = QStringLiteral("frmPortTimeUse");
-    t.caption = QStringLiteral("Port Time Usage");
+    t.caption = QT_TR_NOOP("Port Time Usage");
     t.frameName = QStringLiteral("frExclude");
-    t.frameCaption = QStringLiteral("Included data in chart:");
+    t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("PortTimeUseGraph_");
-    t.saveCaption = QStringLiteral("Save Chart to Bitmap");
-    t.loadError = QStringLiteral("Error in form Load procedure for frmPortTimeUse form: ");
-    t.generating = QStringLiteral("Generating report...");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
+    t.loadError = QT_TR_NOOP("Error in form Load procedure for frmPortTimeUse form: ");
+    t.generating = QT_TR_NOOP("Generating report...");
     t.clientWidth = 10590;
     t.clientHeight = 8145;
     t.minimumWidth = 10410;
@@ -27,19 +25,16 @@ ReportWindowTraits traits() {
     return t;
 }
 
-}  // namespace
-
 frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QStringLiteral("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QStringLiteral("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QStringLiteral("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, 3, QStringLiteral("TRAP Dialouts"), true);
+    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
-    chkYAxesSetToTotalTime =
-        new QCheckBox(QStringLiteral("Set Y Axis Scale to &Total Time"), centralWidget());
+    chkYAxesSetToTotalTime = new QCheckBox(centralWidget());
     chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
     addToTopRow(chkYAxesSetToTotalTime);
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
@@ -49,22 +44,28 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     names.file = QStringLiteral("File");
     names.print = QStringLiteral("PrintChart");
     names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QStringLiteral("&Save Chart to Bitmap");
+    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
     names.summary = QStringLiteral("mnuShowSummary");
-    names.summaryCaption = QStringLiteral("Show Summary &Information");
+    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
     names.exit = QStringLiteral("Exit");
     names.help = QStringLiteral("HelpMenu");
     names.helpItem = QStringLiteral("Help");
     names.about = QStringLiteral("About");
     const ReportMenuItems items =
-        addMenus(names, [this] { addZoomMenu(QStringLiteral("Show &24 Ports ")); });
+        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports ")); });
     PrintChart = items.print;
     SaveChartToBitmap = items.save;
     mnuShowSummary = items.summary;
     Exit = items.exit;
     Help = items.help;
     About = items.about;
+    retranslateUi();
     applyDesignSize();
+}
+
+void frmPortTimeUse::retranslateUi() {
+    PortAxisReportWindow::retranslateUi();
+    chkYAxesSetToTotalTime->setText(tr("Set Y Axis Scale to &Total Time"));
 }
 
 void frmPortTimeUse::afterDraw() {

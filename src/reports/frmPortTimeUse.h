@@ -17,6 +17,7 @@ public:
 
 protected:
     void afterDraw() override;
+    void retranslateUi() override;
 
 public:
 
@@ -29,6 +30,9 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+
+private:
+    static ReportWindowTraits traits();
 };
 
 }  // namespace tarvelin

@@ -8,6 +8,7 @@
 #include "reports/RangeJob.h"
 #include "reports/ReportChart.h"
 #include "reports/ReportEngine.h"
+#include "support/Localize.h"
 #include "support/Prompt.h"
 
 #include <QAction>
@@ -90,7 +91,6 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
       m_session(session),
       m_latest(latest.isValid() ? latest : QDate::currentDate()) {
     setObjectName(QStringLiteral("frmTrends"));
-    setWindowTitle(QStringLiteral("Trends"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* central = new QWidget(this);
@@ -102,19 +102,21 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
     }
-    cmdLast7 = named(new QPushButton(QStringLiteral("Last 7 days"), central), "cmdLast7");
-    cmdLast30 = named(new QPushButton(QStringLiteral("Last 30 days"), central), "cmdLast30");
-    cmdThisMonth = named(new QPushButton(QStringLiteral("This month"), central), "cmdThisMonth");
-    cmdShow = named(new QPushButton(QStringLiteral("Show"), central), "cmdShow");
+    cmdLast7 = named(new QPushButton(central), "cmdLast7");
+    cmdLast30 = named(new QPushButton(central), "cmdLast30");
+    cmdThisMonth = named(new QPushButton(central), "cmdThisMonth");
+    cmdShow = named(new QPushButton(central), "cmdShow");
     cmdShow->setDefault(true);
-    cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), central), "cmdCancel");
+    cmdCancel = named(new QPushButton(central), "cmdCancel");
     prgRange = named(new QProgressBar(central), "prgRange");
     prgRange->setRange(0, 1000);
     prgRange->setTextVisible(false);
     prgRange->setMaximumWidth(160);
-    top->addWidget(new QLabel(QStringLiteral("From"), central));
+    m_fromLabel = new QLabel(central);
+    m_toLabel = new QLabel(central);
+    top->addWidget(m_fromLabel);
     top->addWidget(dtpFrom);
-    top->addWidget(new QLabel(QStringLiteral("to"), central));
+    top->addWidget(m_toLabel);
     top->addWidget(dtpTo);
     top->addWidget(cmdLast7);
     top->addWidget(cmdLast30);
@@ -132,25 +134,26 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     chtCalls = named(new ReportChart(charts), "chtCalls");
     chartColumn->addWidget(chtPeaks, 1);
     chartColumn->addWidget(chtCalls, 1);
-    tabTrends->addTab(charts, QStringLiteral("Trends"));
+    tabTrends->addTab(charts, QString());
 
     auto* heat = new QWidget(tabTrends);
     auto* heatColumn = new QVBoxLayout(heat);
     auto* heatTop = new QHBoxLayout;
     cboHeatMeasure = named(new QComboBox(heat), "cboHeatMeasure");
-    cboHeatMeasure->addItems({QStringLiteral("Highest busy ports"), QStringLiteral("Erlangs")});
-    heatTop->addWidget(new QLabel(QStringLiteral("Colour by"), heat));
+    cboHeatMeasure->addItems({QString(), QString()});  // busy ports, erlangs
+    m_measureLabel = new QLabel(heat);
+    heatTop->addWidget(m_measureLabel);
     heatTop->addWidget(cboHeatMeasure);
     heatTop->addStretch(1);
     heatColumn->addLayout(heatTop);
     heatMap = named(new HeatMapView(heat), "heatMap");
     heatColumn->addWidget(heatMap, 1);
-    tabTrends->addTab(heat, QStringLiteral("Heat map"));
+    tabTrends->addTab(heat, QString());
 
     grdDays = named(new QTableWidget(tabTrends), "grdDays");
     grdDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDays->verticalHeader()->hide();
-    tabTrends->addTab(grdDays, QStringLiteral("Days"));
+    tabTrends->addTab(grdDays, QString());
     column->addWidget(tabTrends, 1);
 
     lblStatus = named(new QLabel(central), "lblStatus");
@@ -158,20 +161,21 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     column->addWidget(lblStatus);
     setCentralWidget(central);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto item = [this, file](const char* name, const QString& text, auto slot) {
-        QAction* a = file->addAction(text);
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    auto item = [this](const char* name, auto slot) {
+        QAction* a = m_fileMenu->addAction(QString());
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    item("mnuSaveSummary", QStringLiteral("Save days as &CSV..."), &frmTrends::saveSummary);
-    item("mnuSaveChart", QStringLiteral("&Save chart..."), &frmTrends::saveChart);
-    item("mnuPrintChart", QStringLiteral("&Print chart..."), &frmTrends::printChart);
-    file->addSeparator();
-    item("mnuClearKept", QStringLiteral("Clear &kept results"), &frmTrends::clearKept);
-    file->addSeparator();
-    item("mnuClose", QStringLiteral("&Close"), &QWidget::close);
+    m_saveSummaryItem = item("mnuSaveSummary", &frmTrends::saveSummary);
+    m_saveChartItem = item("mnuSaveChart", &frmTrends::saveChart);
+    m_printItem = item("mnuPrintChart", &frmTrends::printChart);
+    m_fileMenu->addSeparator();
+    m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
+    m_fileMenu->addSeparator();
+    m_closeItem = item("mnuClose", &QWidget::close);
 
     connect(cmdLast7, &QPushButton::clicked, this,
             [this] { setRange(m_latest.addDays(-6), m_latest); });
@@ -188,10 +192,58 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     dtpFrom->setDate(m_latest.addDays(-6));
     dtpTo->setDate(m_latest);
     setWorking(false);
+    retranslateUi();
     resize(1000, 760);
 }
 
 frmTrends::~frmTrends() = default;
+
+void frmTrends::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void frmTrends::retranslateUi() {
+    setWindowTitle(tr("Trends"));
+    for (QDateEdit* d : {dtpFrom, dtpTo}) {
+        d->setLocale(modLocalize::uiLocale());
+    }
+    //: the range of days: From [day] to [day]
+    m_fromLabel->setText(tr("From"));
+    m_toLabel->setText(tr("to"));
+    cmdLast7->setText(tr("Last 7 days"));
+    cmdLast30->setText(tr("Last 30 days"));
+    cmdThisMonth->setText(tr("This month"));
+    cmdShow->setText(tr("Show"));
+    cmdCancel->setText(tr("Cancel"));
+    tabTrends->setTabText(0, tr("Trends"));
+    tabTrends->setTabText(1, tr("Heat map"));
+    tabTrends->setTabText(2, tr("Days"));
+    m_measureLabel->setText(tr("Colour by"));
+    cboHeatMeasure->setItemText(0, tr("Highest busy ports"));
+    cboHeatMeasure->setItemText(1, tr("Erlangs"));
+    m_fileMenu->setTitle(tr("&File"));
+    m_saveSummaryItem->setText(tr("Save days as &CSV..."));
+    m_saveChartItem->setText(tr("&Save chart..."));
+    m_printItem->setText(tr("&Print chart..."));
+    m_clearItem->setText(tr("Clear &kept results"));
+    m_closeItem->setText(tr("&Close"));
+    lblStatus->setText(m_status ? m_status() : QString());
+    if (m_presented) {
+        const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
+        const std::pair calls{chtCalls->xAxisMin(), chtCalls->xAxisMax()};
+        present();
+        chtPeaks->setXRange(peaks.first, peaks.second);
+        chtCalls->setXRange(calls.first, calls.second);
+    }
+}
+
+void frmTrends::setStatus(std::function<QString()> status) {
+    m_status = std::move(status);
+    lblStatus->setText(m_status ? m_status() : QString());
+}
 
 void frmTrends::setRange(QDate first, QDate last) {
     dtpFrom->setDate(first);
@@ -221,21 +273,21 @@ void frmTrends::showRange() {
     const QDate last = dtpTo->date();
     if (last < first) {
         m_session.prompt.message(
-            QStringLiteral("The last day lies before the first. Choose a first day on or before "
-                           "the last day."));
+            tr("The last day lies before the first. Choose a first day "
+               "on or before the last day."));
         return;
     }
     if (first.daysTo(last) + 1 > kMaxRangeDays) {
-        m_session.prompt.message(QStringLiteral("%1 days were chosen; at most %2 can be shown at "
-                                                "once. Choose a shorter range.")
+        m_session.prompt.message(tr("%1 days were chosen; at most %2 can be shown at once. "
+                                    "Choose a shorter range.")
                                      .arg(first.daysTo(last) + 1)
                                      .arg(kMaxRangeDays));
         return;
     }
     if (!m_session.source.isOpen()) {
-        m_session.prompt.message(QStringLiteral(
-            "No call data source is open. Connect to a server or open a backup, then show the "
-            "days again."));
+        m_session.prompt.message(
+            tr("No call data source is open. Connect to a server or open a "
+               "backup, then show the days again."));
         return;
     }
     RangeRequest request;
@@ -250,8 +302,9 @@ void frmTrends::showRange() {
     connect(m_job.get(), &RangeJob::progress, prgRange, &QProgressBar::setValue);
     connect(m_job.get(), &RangeJob::finished, this, &frmTrends::finished);
     prgRange->setValue(0);
-    lblStatus->setText(
-        QStringLiteral("Reading %1 to %2...").arg(isoDayText(first), isoDayText(last)));
+    setStatus([first, last] {
+        return tr("Reading %1 to %2...").arg(isoDayText(first), isoDayText(last));
+    });
     setWorking(true);
     m_job->start();
 }
@@ -265,31 +318,29 @@ void frmTrends::cancel() {
 void frmTrends::finished() {
     const RangeOutcome& outcome = m_job->outcome();
     m_days = outcome.days;
-    QString status;
-    if (outcome.cancelled) {
-        status = QStringLiteral("Cancelled: %1 of the days were finished and are shown.")
-                     .arg(m_days.size());
-    } else {
-        status = QStringLiteral("%1 days: %2 kept from earlier, %3 rows of call data read.")
-                     .arg(m_days.size())
-                     .arg(outcome.keptDays)
-                     .arg(outcome.rowsRead);
-    }
-    if (!outcome.keepError.isEmpty()) {
-        status += QLatin1Char(' ') + outcome.keepError +
-                  QStringLiteral(
-                      " The days shown are right; they will be counted again next "
-                      "time.");
-    }
-    lblStatus->setText(status);
+    setStatus([count = m_days.size(), cancelled = outcome.cancelled, kept = outcome.keptDays,
+               rows = outcome.rowsRead, keepError = outcome.keepError] {
+        QString status =
+            cancelled ? tr("Cancelled: %1 of the days were finished and are shown.").arg(count)
+                      : tr("%1 days: %2 kept from earlier, %3 rows of call data read.")
+                            .arg(count)
+                            .arg(kept)
+                            .arg(rows);
+        if (!keepError.isEmpty()) {
+            //: %1 says why the days could not be kept
+            status += QLatin1Char(' ') +
+                      tr("%1 The days shown are right; they will be counted again next time.")
+                          .arg(keepError);
+        }
+        return status;
+    });
     setWorking(false);
     present();
     if (!outcome.error.isEmpty()) {
-        m_session.prompt.message(
-            QStringLiteral("The call data could not be read from the source: %1. The days "
-                           "finished before the failure are shown; check the source and show "
-                           "the days again.")
-                .arg(outcome.error));
+        m_session.prompt.message(tr("The call data could not be read from the source: %1. The "
+                                    "days finished before the failure are shown; check the "
+                                    "source and show the days again.")
+                                     .arg(outcome.error));
     }
 }
 
@@ -302,7 +353,8 @@ void frmTrends::present() {
     heatMap->setMap(heatMapOf(
         m_days, cboHeatMeasure->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
-    const QStringList header = trendsCsvHeader();
+    m_presented = true;
+    const QStringList header = trendsGridHeader();
     grdDays->clear();
     grdDays->setColumnCount(int(header.size()));
     grdDays->setHorizontalHeaderLabels(header);
@@ -352,31 +404,30 @@ QString documents() {
 
 void frmTrends::saveSummary() {
     const QString path = m_session.prompt.saveFile(
-        QStringLiteral("Save days as CSV"),
+        tr("Save days as CSV"),
         QDir(documents()).filePath(rangeFileStem(m_days) + QStringLiteral(".csv")),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+        tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     QSaveFile file(path);
     const QByteArray bytes = trendsCsvBytes(m_days);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_session.prompt.message(
-            QStringLiteral("The days could not be saved to %1: %2. Any earlier file of that name "
-                           "was left unchanged. Choose another file name or folder and save "
-                           "again.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+        m_session.prompt.message(tr("The days could not be saved to %1: %2. Any earlier file of "
+                                    "that name was left unchanged. Choose another file name or "
+                                    "folder and save again.")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
 }
 
 void frmTrends::saveChart() {
     const bool heat = tabTrends->currentIndex() == 1;
     const QString path = m_session.prompt.saveFile(
-        QStringLiteral("Save chart"),
+        tr("Save chart"),
         QDir(documents())
             .filePath(rangeFileStem(m_days) + (heat ? QStringLiteral("_heatmap") : QString()) +
                       QStringLiteral(".png")),
-        QStringLiteral("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
+        tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -385,8 +436,8 @@ void frmTrends::saveChart() {
                          : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
                                               chtPeaks->size(), path, &why);
     if (!ok) {
-        m_session.prompt.message(QStringLiteral("The chart could not be saved to %1: %2. Choose "
-                                                "another file name or folder and save again.")
+        m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another file "
+                                    "name or folder and save again.")
                                      .arg(QDir::toNativeSeparators(path), why));
     }
 }
@@ -404,7 +455,7 @@ void frmTrends::printChart() {
     QPainter p;
     if (!p.begin(&printer)) {
         m_session.prompt.message(
-            QStringLiteral("The printer could not be started. Check the printer and try again."));
+            tr("The printer could not be started. Check the printer and try again."));
         return;
     }
     const QRect page = p.viewport();
@@ -417,21 +468,20 @@ void frmTrends::clearKept() {
     if (isWorking()) {
         return;
     }
-    if (m_session.prompt.message(
-            QStringLiteral("Clear every kept day? The next trends of any source count their days "
-                           "from the call data again."),
-            {}, PromptButtons::YesNo) != PromptAnswer::Yes) {
+    if (m_session.prompt.message(tr("Clear every kept day? The next trends of any source count "
+                                    "their days from the call data again."),
+                                 {}, PromptButtons::YesNo) != PromptAnswer::Yes) {
         return;
     }
     QString why;
     if (!clearKeptResults(m_session.dataDir, &why)) {
-        m_session.prompt.message(
-            QStringLiteral("The kept results could not be cleared: %1. Close other Tarvelin "
-                           "windows and commands that may be using them and try again.")
-                .arg(why));
+        m_session.prompt.message(tr("The kept results could not be cleared: %1. Close other "
+                                    "Tarvelin windows and commands that may be using them and "
+                                    "try again.")
+                                     .arg(why));
         return;
     }
-    lblStatus->setText(QStringLiteral("Kept results cleared."));
+    setStatus([] { return tr("Kept results cleared."); });
 }
 
 }  // namespace tarvelin

@@ -6,12 +6,15 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -83,9 +86,17 @@ public:
     QComboBox* cboHeatMeasure = nullptr;
     QTableWidget* grdDays = nullptr;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    /** Sets every text in the present language; charts, heat map and grid shown already are
+        made again from the days read, over the same stretch of their axes. */
+    void retranslateUi();
     void finished();
     void present();
+    /** Shows the text \a status makes now and whenever the language changes. */
+    void setStatus(std::function<QString()> status);
     void setWorking(bool working);
     void zoom(ReportChart* chart, int steps);
 
@@ -93,6 +104,17 @@ private:
     QDate m_latest;
     std::unique_ptr<RangeJob> m_job;
     std::vector<DayResult> m_days;
+    std::function<QString()> m_status;
+    bool m_presented = false;
+    QLabel* m_fromLabel = nullptr;
+    QLabel* m_toLabel = nullptr;
+    QLabel* m_measureLabel = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_saveSummaryItem = nullptr;
+    QAction* m_saveChartItem = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_clearItem = nullptr;
+    QAction* m_closeItem = nullptr;
 };
 
 }  // namespace tarvelin

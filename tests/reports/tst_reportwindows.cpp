@@ -10,6 +10,9 @@
 #include "reports/frmCapacity.h"
 #include "reports/frmPortAvailability.h"
 #include "reports/frmPortTimeUse.h"
+#include "reports/frmTrends.h"
+#include "support/BackupFixture.h"
+#include "support/PseudoTranslator.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
@@ -27,10 +30,13 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -199,6 +205,65 @@ const QStringList kWindows = {
     QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse"),
     QStringLiteral("frmCapacity")};
 
+/** A trends window over 3 and 4 December of a backup with a call on each day, its days read. */
+std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
+    const QString path = fx.folders.path(QStringLiteral("trends.mdb"));
+    const std::vector<ActivityRow> rows =
+        call(QStringLiteral("a"), 1, QStringLiteral("2026-12-03 10:00:00"),
+             QStringLiteral("2026-12-03 10:05:00"), QStringLiteral("Port 01")) +
+        call(QStringLiteral("b"), 3, QStringLiteral("2026-12-04 10:42:00"),
+             QStringLiteral("2026-12-04 10:44:00"), QStringLiteral("Port 02"));
+    if (!writeBackup(path, rows, {QStringLiteral("Port 01"), QStringLiteral("Port 02")}) ||
+        !fx.session->source.openBackup(path)) {
+        return nullptr;
+    }
+    fx.session->sourceText = localFileSourceText();
+    auto window = std::make_unique<frmTrends>(*fx.session, QDate(2026, 12, 4));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->setRange(QDate(2026, 12, 3), QDate(2026, 12, 4));
+    // Finished once the window has taken the days (the job's thread ends a little earlier).
+    if (!QTest::qWaitFor([&] { return window->cmdShow->isEnabled(); }, 20000) ||
+        window->days().size() != 2) {
+        return nullptr;
+    }
+    // The days grid shows its header only on its own tab.
+    window->tabTrends->setCurrentIndex(2);
+    return window;
+}
+
+/** Every text a chart draws from its model: header, axis titles, footnote, series, band. */
+QStringList chartTexts(const ChartModel& model) {
+    QStringList texts = model.header;
+    texts << model.xTitle << model.yTitle << model.footnote;
+    for (const ChartSeries& series : model.series) {
+        texts << series.name;
+    }
+    if (model.band) {
+        texts << model.band->name;
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+/** What the chart shows on hovering the middle of its plot. */
+QString hoverText(const ReportChart* chart) {
+    const ChartPainter painter(chart->model(), chart->view(), chart->size());
+    return chart->toolTipAt(painter.plotRect().center().toPoint());
+}
+
+/** A window's shown texts and its charts' texts, legends and hover texts, one per line. */
+QStringList everyText(QWidget* window) {
+    QStringList texts;
+    for (const ShownText& shown : shownTexts(window)) {
+        texts << shown.where + QStringLiteral(": ") + shown.text;
+    }
+    for (const ReportChart* chart : window->findChildren<ReportChart*>()) {
+        texts << chartTexts(chart->model()) << chart->legendLabels() << hoverText(chart);
+    }
+    return texts;
+}
+
 }  // namespace
 
 class tst_ReportWindows : public QObject {
@@ -232,6 +297,8 @@ private slots:
     void savesChart();
     void failedSaveSaysWhy();
     void layoutFollowsTheWindow();
+    void everyTextFollowsTheLanguage_data();
+    void everyTextFollowsTheLanguage();
 };
 
 void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
@@ -881,6 +948,122 @@ void tst_ReportWindows::layoutFollowsTheWindow() {
     w->resize(100, 100);
     QCOMPARE(w->size(), w->minimumSize());
     QVERIFY(w->seriesFrame()->width() >= w->seriesFrame()->sizeHint().width());
+}
+
+void tst_ReportWindows::everyTextFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : kWindows) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
+    QTest::newRow("frmTrends") << QStringLiteral("frmTrends");
+}
+
+void tst_ReportWindows::everyTextFollowsTheLanguage() {
+    // Installing a language re-words every open report window and its summary at once: the
+    // window's own texts, the chart's header, titles, legend and hover text, the figures in
+    // words; removing it brings back the very same English.
+    QFETCH(QString, window);
+    Fixture fx;
+    fx.addPorts(30);  // enough for the per-port zoom items to be in use
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeMWI, 602, 120);
+    std::unique_ptr<frmTrends> trends;
+    // A compared window outlives the manager; it must not outlive the fixture's session.
+    QPointer<ReportWindow> compared;
+    const auto uncompare = qScopeGuard([&compared] {
+        if (compared) {
+            compared->setComparison(std::nullopt);
+        }
+    });
+    QList<QWidget*> windows;
+    if (window == QStringLiteral("frmTrends")) {
+        trends = openTrends(fx);
+        QVERIFY(trends);
+        windows << trends.get();
+    } else {
+        auto* report = qobject_cast<ReportWindow*>(open(fx, window));
+        QVERIFY(report);
+        // A zoomed per-port window, so its scroll position has to survive the change; a
+        // per-minute window compared with another day, so its title and legend name days.
+        if (auto* perPort = qobject_cast<PortAxisReportWindow*>(report)) {
+            perPort->mnuZoom24Ports->trigger();
+            perPort->ScrollBar->setValue(3);
+        } else {
+            DayResult other;
+            other.day = QDate(2026, 11, 27);
+            other.minuteCalls.assign(1440, 1);
+            other.minuteHighestBusy.assign(1440, 1);
+            other.minutePortsInUse.assign(1440, 1);
+            report->setComparison(other);
+            compared = report;
+            QVERIFY(report->windowTitle().endsWith(QStringLiteral("Fri 4 Dec and Fri 27 Nov")));
+        }
+        showSummaryWindow(report->kind(), *fx.session, report);
+        windows << report;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window + QStringLiteral("Summary") && top->isVisible()) {
+                windows << top;
+            }
+        }
+        QCOMPARE(windows.size(), 2);
+    }
+    for (QWidget* w : windows) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    const auto totalsLabel = [](QWidget* w) {
+        auto* totals = w->findChild<QTableWidget*>(QStringLiteral("gridTotals"));
+        return totals && totals->item(0, 0) ? totals->item(0, 0)->text() : QString();
+    };
+    QList<QStringList> english;
+    QList<std::pair<double, double>> ranges;
+    for (QWidget* w : windows) {
+        english << everyText(w) + QStringList{totalsLabel(w)};
+        for (const ReportChart* chart : w->findChildren<ReportChart*>()) {
+            ranges.append({chart->xAxisMin(), chart->xAxisMax()});
+        }
+    }
+    fx.prompt.clear();
+
+    {
+        PseudoLanguage pseudo;
+        QCoreApplication::processEvents();
+        const QString open = PseudoTranslator::open();
+        for (QWidget* w : windows) {
+            const QStringList missing = untranslatedTexts(w);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+            for (const ReportChart* chart : w->findChildren<ReportChart*>()) {
+                const QStringList drawn = chartTexts(chart->model()) + chart->legendLabels();
+                QVERIFY(!drawn.isEmpty());
+                for (const QString& text : drawn) {
+                    QVERIFY2(text.contains(open), qPrintable(chart->objectName() + u' ' + text));
+                }
+                const QString hover = hoverText(chart);
+                QVERIFY2(hover.contains(open), qPrintable(hover));
+            }
+            if (!totalsLabel(w).isEmpty()) {
+                QVERIFY2(totalsLabel(w).contains(open), qPrintable(totalsLabel(w)));
+            }
+        }
+        if (trends) {
+            QVERIFY(trends->heatMap->map().title.contains(open));
+            QVERIFY(trends->heatMap->map().measureName.contains(open));
+        }
+        if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
+            QVERIFY(capacity->lblFigures->text().startsWith(open + QStringLiteral("Peak ")));
+        }
+    }
+    QCoreApplication::processEvents();
+
+    QList<std::pair<double, double>> rangesAfter;
+    for (int i = 0; i < windows.size(); ++i) {
+        QCOMPARE(everyText(windows[i]) + QStringList{totalsLabel(windows[i])}, english[i]);
+        for (const ReportChart* chart : windows[i]->findChildren<ReportChart*>()) {
+            rangesAfter.append({chart->xAxisMin(), chart->xAxisMax()});
+        }
+    }
+    QCOMPARE(rangesAfter, ranges);
+    QVERIFY(fx.prompt.messages.isEmpty());  // nothing was run again
+    closeSummaryWindows();
 }
 
 QTEST_MAIN(tst_ReportWindows)

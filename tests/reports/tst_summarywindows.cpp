@@ -1,12 +1,13 @@
 #include "SummaryFixture.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
-#include "reports/SummaryLauncher.h"
 #include "reports/ChartModel.h"
+#include "reports/SummaryLauncher.h"
 #include "reports/SummaryWindow.h"
-#include "support/Twips.h"
+#include "support/PseudoTranslator.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
+#include "support/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +88,8 @@ private slots:
     void sortsByAnyColumnAndTotalsStay();
     void portAvailabilityDayLine();
     void launcherKeepsOneWindowPerKind();
+    void followsTheLanguageButSavesEnglishCsv_data();
+    void followsTheLanguageButSavesEnglishCsv();
 };
 
 void TestSummaryWindows::gridAndMenus_data() {
@@ -410,6 +413,78 @@ void TestSummaryWindows::launcherKeepsOneWindowPerKind() {
     QCOMPARE(traffic->grid()->item(0, 2)->text(), QStringLiteral("8"));
     closeSummaryWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("saveItem");
+    QTest::addColumn<QString>("expected");  // checked-in CSV; none: the English save
+    QTest::newRow("port availability")
+        << ReportKind::PortAvailability << QStringLiteral("mnuSaveAsCSV")
+        << QStringLiteral("PortAvailabilitySummary.csv");
+    QTest::newRow("call traffic") << ReportKind::CallTraffic << QStringLiteral("mnuSaveToCSV")
+                                  << QStringLiteral("CallTrafficSummary.csv");
+    QTest::newRow("call distribution")
+        << ReportKind::CallDistribution << QStringLiteral("mnuSaveToCSV")
+        << QStringLiteral("CallDistributionSummary.csv");
+    QTest::newRow("port time use") << ReportKind::PortTimeUse << QStringLiteral("mnuSaveToCSV")
+                                   << QStringLiteral("PortTimeUseSummary.csv");
+    QTest::newRow("capacity") << ReportKind::Capacity << QStringLiteral("mnuSaveToCSV")
+                              << QString();
+}
+
+void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
+    // An open summary re-words its title, menus, column headers and totals label when a
+    // language is installed, keeps its rows, and still writes the CSV file in English.
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, saveItem);
+    QFETCH(QString, expected);
+    Fixture f;
+    QVERIFY(f.prepare());
+    SummaryWindow window(kind, f.session);
+    window.load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto snapshot = [&window] {
+        QStringList texts;
+        for (const test::ShownText& shown : test::shownTexts(&window)) {
+            texts << shown.where + QStringLiteral(": ") + shown.text;
+        }
+        for (int c = 0; c < window.grid()->columnCount(); ++c) {
+            texts << columnTexts(window.grid(), c);
+        }
+        texts << window.totals()->item(0, 0)->text();
+        return texts;
+    };
+    const QStringList english = snapshot();
+    const QString englishPath = f.folders.path(QStringLiteral("english.csv"));
+    f.prompt.files.enqueue(englishPath);
+    window.findChild<QAction*>(saveItem)->trigger();
+    const QByteArray englishCsv = readAll(englishPath);
+    QVERIFY(!englishCsv.isEmpty());
+    if (!expected.isEmpty()) {
+        QCOMPARE(englishCsv, readAll(test::sourceDir() +
+                                     QStringLiteral("/tests/reports/expected/") + expected));
+    }
+    f.prompt.clear();
+
+    {
+        test::PseudoLanguage pseudo;
+        QCoreApplication::processEvents();
+        const QStringList missing = test::untranslatedTexts(&window);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+        QVERIFY(window.totals()->item(0, 0)->text().contains(test::PseudoTranslator::open()));
+        const QString path = f.folders.path(QStringLiteral("translated.csv"));
+        f.prompt.files.enqueue(path);
+        window.findChild<QAction*>(saveItem)->trigger();
+        QCOMPARE(f.prompt.fileDialogs.size(), 1);
+        QVERIFY(f.prompt.fileDialogs[0].first.contains(test::PseudoTranslator::open()));
+        QVERIFY(f.prompt.texts().value(0).contains(test::PseudoTranslator::open()));
+        QCOMPARE(readAll(path), englishCsv);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(snapshot(), english);
+    QCOMPARE(window.windowTitle(), emptySummaryTable(kind).caption);
 }
 
 QTEST_MAIN(TestSummaryWindows)
