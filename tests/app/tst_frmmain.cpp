@@ -25,6 +25,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -811,6 +813,99 @@ private slots:
         }
         QCoreApplication::processEvents();
         QCOMPARE(shownLines(window), english);
+    }
+
+    // The shipped translations, chosen from Help > Language: the main window and an open
+    // report window change at once, the choice is remembered, and English comes back whole.
+    void shippedTranslationsSwitchOpenWindows_data() {
+        QTest::addColumn<QString>("language");  // menu caption
+        QTest::addColumn<int>("languageId");
+        QTest::addColumn<QString>("loadData");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("runReport");
+        QTest::addColumn<QString>("fontFamily");  // the language's own font; empty: none
+        QTest::newRow("German") << QStringLiteral("Deutsch") << 1031
+                                << QStringLiteral("Daten laden") << QStringLiteral("&Datei")
+                                << QStringLiteral("Bericht erstellen") << QString();
+        QTest::newRow("Japanese")
+            << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << 1041
+            << QString::fromUtf16(u"\u30C7\u30FC\u30BF\u306E\u8AAD\u307F\u8FBC\u307F")
+            << QString::fromUtf16(u"\u30D5\u30A1\u30A4\u30EB(&F)")
+            << QString::fromUtf16(u"\u30EC\u30DD\u30FC\u30C8\u4F5C\u6210")
+            << QStringLiteral("Noto Sans CJK JP");
+    }
+    void shippedTranslationsSwitchOpenWindows() {
+        QFETCH(QString, language);
+        QFETCH(int, languageId);
+        QFETCH(QString, loadData);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, runReport);
+        QFETCH(QString, fontFamily);
+
+        OpenWindow open(ShownWindow::MainWindow);
+        frmMain& w = *open.fx->window;
+        const QDir shipped(QDir(binDir()).filePath(QStringLiteral("translations")));
+        const QDir installed(QDir(open.fx->folders.installDir()).filePath(QStringLiteral("translations")));
+        QVERIFY(installed.mkpath(QStringLiteral(".")));
+        for (const QString& name : shipped.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
+            QVERIFY(QFile::copy(shipped.filePath(name), installed.filePath(name)));
+        }
+        w.cmdCallTraffic_Click();
+        QWidget* report = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
+                report = top;
+            }
+        }
+        QVERIFY(report);
+        const auto reportFileMenu = [report] {
+            return report->findChild<QMenuBar*>()->actions().first()->text();
+        };
+        const QString englishReportTitle = report->windowTitle();
+        QCOMPARE(reportFileMenu(), QStringLiteral("&File"));
+
+        auto* languages = w.findChild<QMenu*>(QStringLiteral("mnuLanguage"));
+        QVERIFY(languages);
+        const auto choose = [languages](const QString& caption) {
+            QMetaObject::invokeMethod(languages, "aboutToShow");
+            for (QAction* item : languages->actions()) {
+                if (item->text() == caption) {
+                    item->trigger();
+                    QCoreApplication::processEvents();
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(choose(language));
+        QCOMPARE(w.cmdParseLogs->text(), loadData);
+        QCOMPARE(w.menuBar()->actions().first()->text(), fileMenu);
+        QCOMPARE(w.cmdCallTraffic->text(), runReport);
+        QCOMPARE(reportFileMenu(), fileMenu);
+        QVERIFY(report->windowTitle() != englishReportTitle);
+        if (!fontFamily.isEmpty()) {
+            QCOMPARE(w.cmdParseLogs->font().families().value(1), fontFamily);
+        }
+        QCOMPARE(QSettings(open.fx->settingsPath, QSettings::IniFormat)
+                     .value(QStringLiteral("Language/Id"))
+                     .toInt(),
+                 languageId);
+        // The menu lists English, the two translations, and checks the one in use.
+        QMetaObject::invokeMethod(languages, "aboutToShow");
+        QStringList captions;
+        for (QAction* item : languages->actions()) {
+            captions << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        QVERIFY2(captions.contains(language + QStringLiteral(" *")), qPrintable(captions.join(u',')));
+        QCOMPARE(captions.size(), 3);
+
+        QVERIFY(choose(QStringLiteral("English")));
+        QCOMPARE(w.cmdParseLogs->text(), QStringLiteral("Load Data"));
+        QCOMPARE(w.menuBar()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(reportFileMenu(), QStringLiteral("&File"));
+        QCOMPARE(report->windowTitle(), englishReportTitle);
+        QCOMPARE(w.cmdParseLogs->font().families().value(1), QString());
+        report->close();
     }
 
     // What the main window makes from data is made again in the new language; what the
