@@ -6,7 +6,7 @@
     <message>
         <source>reading the port activity: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポートアクティビティの読み取り: %1</translation>
     </message>
 </context>
 <context>
@@ -14,106 +14,107 @@
     <message>
         <source>Inbound Calls=%1, MWI Dialouts=%2, Notification Dialouts=%3, TRAP Dialouts=%4</source>
         <extracomment>the counts of a load; each %n is a number with a blank before it when not negative</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>着信=%1、MWI 発信=%2、通知発信=%3、TRAP 発信=%4</translation>
     </message>
     <message>
         <source>No call data found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の通話データが見つかりません</translation>
     </message>
     <message>
         <source>No port usage data found in the logs parsed for %1<byte value="xd"/>
 This could mean simply that there was no call activity for the time(s) selected or that the logs you are pointing at were generated with a version of Halcyra Ostrelle earlier than 1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について解析したログにポート使用データが見つかりませんでした<byte value="xd"/>
+選択した時間帯に通話がなかったか、参照しているログが Halcyra Ostrelle 1.1 より前のバージョンで生成された可能性があります。</translation>
     </message>
     <message>
         <source>%1 row(s) of call data could not be read (a time, call type or port count was missing, not a whole number, negative or too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取れなかった通話データ %1 行 (時刻、通話種別またはポート数が欠落しているか、整数でないか、負の値か、大きすぎる値)</translation>
     </message>
     <message>
         <source>%1 call(s) ended before they started</source>
-        <translation type="unfinished"></translation>
+        <translation>開始前に終了した通話 %1 件</translation>
     </message>
     <message>
         <source>%1 duplicate start row(s) of a call were counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>1 回として集計した、通話の重複した開始行 %1 行</translation>
     </message>
     <message>
         <source>%1 call(s) crossed midnight, so they belong to neither day</source>
-        <translation type="unfinished"></translation>
+        <translation>日付をまたいだため、どちらの日にも属さない通話 %1 件</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>joins two items of a list of what a load left out, not the last two</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>joins the last item to a list of what a load left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 および %2</translation>
     </message>
     <message>
         <source>%1; these were left out of this load. The other calls were loaded; check the source if the counts look low.</source>
         <extracomment>%1 is the list of what a load left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。これらは今回の読み込みから除外されました。その他の通話は読み込まれています。件数が少なく見える場合はデータ元を確認してください。</translation>
     </message>
     <message>
         <source>Invalid empty PortName value passed into iGetPortIDFromName function: %1 call(s) had an empty port name. They are counted, and stored with port number -1, so they appear in no per-port report.</source>
-        <translation type="unfinished"></translation>
+        <translation>iGetPortIDFromName 関数に無効な空の PortName 値が渡されました: ポート名が空の通話が %1 件ありました。これらは集計に含まれ、ポート番号 -1 として保存されるため、ポート別のレポートには表示されません。</translation>
     </message>
     <message>
         <source>No call data source is open. Connect to a server (Connect...) or open a backup (Debug &gt; Load raw server data from backup), then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話データのデータ元が開かれていません。サーバーに接続する (接続...) か、バックアップを開いて (デバッグ &gt; バックアップからサーバーの生データを読み込む) から、もう一度日を読み込んでください。</translation>
     </message>
     <message>
         <source>The call data of %1 could not be read from the source: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の通話データをデータ元から読み取れませんでした: %2。%3</translation>
     </message>
     <message>
         <source>Check that the backup file is still in place and readable, then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイルが元の場所にあり読み取り可能であることを確認してから、もう一度日を読み込んでください。</translation>
     </message>
     <message>
         <source>Check that the server is running and can be reached, then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが稼働していて接続できることを確認してから、もう一度日を読み込んでください。</translation>
     </message>
     <message>
         <source>Reading report database...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートデータベースを読み込んでいます...</translation>
     </message>
     <message>
         <source>The local analysis database could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルの分析データベースに書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>Capacity</name>
     <message>
         <source>less than 0.000001%</source>
-        <translation type="unfinished"></translation>
+        <translation>0.000001% 未満</translation>
     </message>
     <message>
         <source>Peak %1 of %2 ports busy at %3.</source>
         <extracomment>%3 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %3 に %2 ポート中 %1 ポートが使用中でした。</translation>
     </message>
     <message>
         <source>No port was busy on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>この日に使用中になったポートはありません。</translation>
     </message>
     <message>
         <source>Busy hour %1–%2 carried %3 erlangs.</source>
         <extracomment>%1 and %2 are clock times, %3 a number of erlangs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最繁時 %1–%2 の呼量は %3 アーランでした。</translation>
     </message>
     <message>
         <source>Every port busy for %1 s.</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全ポートが使用中だった時間: %1 秒。</translation>
     </message>
     <message>
         <source>At %1 erlangs, %2 ports give a blocking probability of %3; %4 ports would give %5.</source>
         <extracomment>%3 and %5 are percentages; %4 ports would bring the blocking down to %5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 アーランでは、%2 ポートの呼損率は %3 です。%4 ポートにすると %5 になります。</translation>
     </message>
 </context>
 <context>
@@ -121,271 +122,271 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>From %1 to %2</source>
         <extracomment>second header line of the per-port charts; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 まで</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Ports busy (calls in progress)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中ポート (通話中)</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Ports Available Or In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>空きポートまたは使用中ポート</translation>
     </message>
     <message>
         <source>Each column represents 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>各列は 1 分を表します</translation>
     </message>
     <message>
         <source>Lines available to take calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信可能な回線</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>現在使用中のポート</translation>
     </message>
     <message>
         <source>Port Availability Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のポート空き状況レポート</translation>
     </message>
     <message>
         <source>Peak: %1 ports busy at %2</source>
         <extracomment>%2 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %2 に %1 ポート使用中</translation>
     </message>
     <message>
         <source>Number of Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>通話数</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>Call Traffic Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の通話トラフィックレポート</translation>
     </message>
     <message>
         <source>Peak: %1 call started at %2</source>
         <extracomment>%2 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %2 に %1 件の通話を開始</translation>
     </message>
     <message>
         <source>Peak: %1 calls started at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %2 に %1 件の通話を開始</translation>
     </message>
     <message>
         <source>Call Distribution Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の通話分布レポート</translation>
     </message>
     <message>
         <source>Ports busy</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中ポート</translation>
     </message>
     <message>
         <source>Each column shows the most ports busy in that minute</source>
-        <translation type="unfinished"></translation>
+        <translation>各列はその 1 分間の最大使用中ポート数を示します</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Port count (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数 (%1)</translation>
     </message>
     <message>
         <source>Mean busy ports per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間ごとの平均使用中ポート数</translation>
     </message>
     <message>
         <source>Capacity Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の容量レポート</translation>
     </message>
     <message>
         <source>Peak: %1 of %2 ports busy at %3</source>
         <extracomment>%3 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ピーク: %3 に %2 ポート中 %1 ポート使用中</translation>
     </message>
     <message>
         <source>Busy hour %1–%2</source>
         <extracomment>shaded stretch in the legend; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最繁時 %1–%2</translation>
     </message>
     <message>
         <source>Port Time Usage Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のポート使用時間レポート</translation>
     </message>
     <message>
         <source>Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>時間 (秒)</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
 </context>
 <context>
     <name>DataSource</name>
     <message>
         <source>The file %1 holds no port activity (tbl_PortActivity).</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 にはポートアクティビティ (tbl_PortActivity) がありません。</translation>
     </message>
 </context>
 <context>
     <name>DayReport</name>
     <message>
         <source>Port Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート空き状況</translation>
     </message>
     <message>
         <source>Ports free to take calls and ports busy, minute by minute: the server&apos;s counts at each call start, and the ports busy with calls in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>着信可能な空きポートと使用中ポートを 1 分ごとに示します: 各通話開始時のサーバーの集計値と、通話中で使用中のポート数です。</translation>
     </message>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>通話トラフィック</translation>
     </message>
     <message>
         <source>Calls of each type started in each minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分ごとに開始された通話数を種別ごとに示します。</translation>
     </message>
     <message>
         <source>Call Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>通話分布</translation>
     </message>
     <message>
         <source>Calls of each type carried by each port.</source>
-        <translation type="unfinished"></translation>
+        <translation>各ポートが処理した通話数を種別ごとに示します。</translation>
     </message>
     <message>
         <source>Port Time Use</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用時間</translation>
     </message>
     <message>
         <source>Seconds each port spent on each call type.</source>
-        <translation type="unfinished"></translation>
+        <translation>各ポートが通話種別ごとに費やした秒数を示します。</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>容量</translation>
     </message>
     <message>
         <source>The most ports busy in each minute against the port count, the mean of each hour and the busy hour (shaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分ごとの最大使用中ポート数をポート数と比較し、各時間の平均と最繁時 (網掛け) を示します。</translation>
     </message>
     <message>
         <source>Port usage report · %1</source>
         <extracomment>the heading of every page; %1 is the day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用状況レポート · %1</translation>
     </message>
     <message>
         <source>%1 · made %2</source>
         <extracomment>the foot of every page; %1 is the program and its version, %2 a date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 作成</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 ページ</translation>
     </message>
     <message>
         <source>Port usage report</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用状況レポート</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>データ元</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム</translation>
     </message>
     <message>
         <source>Made</source>
         <extracomment>when the document was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>The day in figures</source>
-        <translation type="unfinished"></translation>
+        <translation>この日の数値</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目次</translation>
     </message>
     <message>
         <source>page %1</source>
         <extracomment>where a report starts, in the list of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ページ</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
         <extracomment>a table&apos;s caption on the pages it goes on over</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (続き)</translation>
     </message>
     <message>
         <source>Backup file %1</source>
         <extracomment>%1 is a file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バックアップファイル %1</translation>
     </message>
     <message>
         <source>Server %1</source>
         <extracomment>%1 is a server&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバー %1</translation>
     </message>
     <message>
         <source>Port usage report for %1</source>
         <extracomment>the document&apos;s title, shown by PDF readers; %1 is the day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 のポート使用状況レポート</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を作成できませんでした</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin for Ostrelle</translation>
     </message>
 </context>
 <context>
     <name>DrawingFile</name>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF の作成を開始できませんでした</translation>
     </message>
 </context>
 <context>
@@ -393,55 +394,57 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>%1, %2: no such hour</source>
         <extracomment>a heat map cell of an hour the day did not have; %1 is the row, %2 the hour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2: この時刻は存在しません</translation>
     </message>
     <message>
         <source>%1, %2
 %3: %4 (mean)</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2
+%3: %4 (平均)</translation>
     </message>
     <message>
         <source>%1, %2
 %3: %4</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2
+%3: %4</translation>
     </message>
     <message>
         <source>Busiest hour of the row</source>
-        <translation type="unfinished"></translation>
+        <translation>その行で最も混雑した時間帯</translation>
     </message>
 </context>
 <context>
     <name>KeptResults</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The kept results could not be opened: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を開けませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を準備できませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be read: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を読み取れませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be written: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を書き込めませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be cleared: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を消去できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -449,94 +452,95 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Error in form load routine: %1</source>
         <extracomment>%1 is what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーム読み込みルーチンでエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>Some other application or another copy of Tarvelin has the local DB file held open: %1<byte value="xd"/>
 Please close all other applications that may have this file open and try again.</source>
         <extracomment>%1 is the path of the local database file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>他のアプリケーションまたは別の Tarvelin がローカル DB ファイルを開いたままにしています: %1<byte value="xd"/>
+このファイルを開いている可能性のある他のアプリケーションをすべて閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error! Could not find PortData_clean.mdb file in Tarvelin install folder.  Try installing the application again to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: Tarvelin のインストールフォルダーに PortData_clean.mdb ファイルが見つかりません。アプリケーションを再インストールしてファイルを復元してください。</translation>
     </message>
     <message>
         <source>Error in form load routine: could not copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム読み込みルーチンでエラーが発生しました: %1 を %2 にコピーできませんでした。</translation>
     </message>
     <message>
         <source>Error in ClearDatabases: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ClearDatabases でエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>The local database is not an open SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルデータベースが開いている SQLite データベースではありません。</translation>
     </message>
     <message>
         <source>No rows can be added: the append was not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>行を追加できません: 追加処理が開始されていません。</translation>
     </message>
 </context>
 <context>
     <name>Localize</name>
     <message>
         <source> %1.%2 Build %3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.%2 ビルド %3</translation>
     </message>
 </context>
 <context>
     <name>OdbcConnection</name>
     <message>
         <source>Login to remote Ostrelle server via ODBC failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ODBC 経由でのリモート Ostrelle サーバーへのログインに失敗しました</translation>
     </message>
     <message>
         <source>Error number=%1</source>
         <extracomment>%1 is a number, with a blank before it when not negative</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー番号=%1</translation>
     </message>
     <message>
         <source>System error -908 This usually means the server is not found or that the ODBC Proxy is not enabled or cannot be reached on port 20532.  Make sure that port is not being blocked, that the database proxy service is currently active and running and that the server name can be resolved properly from this Windows machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー -908: 通常、サーバーが見つからないか、ODBC プロキシが有効になっていないか、ポート 20532 で到達できないことを示します。このポートがブロックされていないこと、データベースプロキシサービスが有効で稼働中であること、およびこの Windows マシンからサーバー名を正しく解決できることを確認してください。</translation>
     </message>
     <message>
         <source>System error -930 This usually means the server is not found.  Make sure that the server name can be resolved properly from this Windows machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー -930: 通常、サーバーが見つからないことを示します。この Windows マシンからサーバー名を正しく解決できることを確認してください。</translation>
     </message>
     <message>
         <source>System error -11048 This usually means the ODBC driver is not installed properly or it can sometimes mean the PATH environment variable is too long - try moving the INFORMIXDIR/bin reference to the beginning of the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー -11048: 通常、ODBC ドライバーが正しくインストールされていないことを示します。PATH 環境変数が長すぎることが原因の場合もあります。INFORMIXDIR/bin への参照を PATH の先頭に移動してみてください。</translation>
     </message>
     <message>
         <source>System error -27001 This usually means the user name or password are wrong or that they correspond to a user that does not have the Remote Database Access role assigned to them or that the user&apos;s password has expired or is set to require a reset at next login or the account has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー -27001: 通常、ユーザー名またはパスワードが間違っているか、そのユーザーに Remote Database Access ロールが割り当てられていないか、ユーザーのパスワードが期限切れであるか次回ログイン時にリセットが必要な設定になっているか、アカウントがロックされていることを示します。</translation>
     </message>
     <message>
         <source>System error %1 %2</source>
         <extracomment>%1 is the driver&apos;s error number, with a blank before it when not negative; %2 is the driver&apos;s own description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>システムエラー %1 %2</translation>
     </message>
     <message>
         <source>Please review the help file for configuration and troubleshooting assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定とトラブルシューティングについては、ヘルプファイルを参照してください。</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyring</name>
     <message>
         <source>The password was not saved: no keyring service is available on this computer. Type it again at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは保存されませんでした: このコンピューターではキーリングサービスを利用できません。次回のログイン時にもう一度入力してください。</translation>
     </message>
     <message>
         <source>The password was not saved in the keyring (%1). Type it again at the next login.</source>
         <extracomment>%1 is the keyring&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パスワードはキーリングに保存されませんでした (%1)。次回のログイン時にもう一度入力してください。</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
@@ -544,73 +548,74 @@ Please close all other applications that may have this file open and try again.<
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
         <extracomment>%1 is an error number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モジュール modMain のプロシージャ ConstructPortDictionary でエラー %1 (%2) が発生しました</translation>
     </message>
     <message>
         <source>Error 457 (This key is already associated with an element of this collection) in procedure ConstructPortDictionary of Module modMain</source>
-        <translation type="unfinished"></translation>
+        <translation>モジュール modMain のプロシージャ ConstructPortDictionary でエラー 457 (このキーは既にこのコレクションの要素に割り当てられています) が発生しました</translation>
     </message>
     <message>
         <source>Error - could not find any ports defined on the local system.  Program is exiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: ローカルシステムに定義されたポートが見つかりません。プログラムを終了します。</translation>
     </message>
 </context>
 <context>
     <name>RawDataBackup</name>
     <message>
         <source>The empty copy could not be made at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に空のコピーを作成できませんでした。</translation>
     </message>
     <message>
         <source>Connection to remote server not active - exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーへの接続が有効ではありません - 終了します</translation>
     </message>
     <message>
         <source>Empty server data MDB file not found in local install folder - try reinstalling the application into a new directory and trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>空のサーバーデータ MDB ファイルがローカルのインストールフォルダーに見つかりません - 新しいディレクトリにアプリケーションを再インストールして、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error in mnuFetchRawData:%1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mnuFetchRawData でエラーが発生しました:%1</translation>
     </message>
     <message>
         <source>No port activity data found on the remote server - make sure the data harvester service is running and that call activity has taken place on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーにポートアクティビティデータが見つかりません - データ収集サービスが稼働していること、およびこのサーバーで通話が行われたことを確認してください。</translation>
     </message>
     <message>
         <source>Could not open local MDB file for writing.  Exiting function (%1)</source>
         <extracomment>%1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ローカルの MDB ファイルを書き込み用に開けませんでした。処理を終了します (%1)</translation>
     </message>
     <message>
         <source>Error in mnuFetchRawData:%1<byte value="xd"/>
 The previous backup was left unchanged.</source>
         <extracomment>%1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mnuFetchRawData でエラーが発生しました:%1<byte value="xd"/>
+以前のバックアップは変更されていません。</translation>
     </message>
     <message>
         <source>vw_PortActivity lacks one of the columns CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse.</source>
-        <translation type="unfinished"></translation>
+        <translation>vw_PortActivity に次のいずれかの列がありません: CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse。</translation>
     </message>
     <message>
         <source>Data collection done</source>
-        <translation type="unfinished"></translation>
+        <translation>データ収集が完了しました</translation>
     </message>
     <message>
         <source>Data collection done. The server holds no call activity rows: only the port activity was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>データ収集が完了しました。サーバーに通話アクティビティの行がないため、ポートアクティビティのみをコピーしました。</translation>
     </message>
 </context>
 <context>
     <name>RegistryAPI</name>
     <message>
         <source>Unable to create the registry key</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストリキーを作成できません</translation>
     </message>
     <message>
         <source>Unsupported value type</source>
-        <translation type="unfinished"></translation>
+        <translation>サポートされていない値の種類です</translation>
     </message>
 </context>
 <context>
@@ -618,78 +623,78 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form frmRemoteConnection</source>
         <extracomment>%1 is an error number, %2 its description, %3 the name of a routine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーム frmRemoteConnection のプロシージャ %3 でエラー %1 (%2) が発生しました</translation>
     </message>
     <message>
         <source>You must provide a login name to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートデータベースに接続するには、ログイン名を入力する必要があります</translation>
     </message>
     <message>
         <source>You must provide a password to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートデータベースに接続するには、パスワードを入力する必要があります</translation>
     </message>
     <message>
         <source>You must supply a port to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートデータベースに接続するには、ポートを指定する必要があります</translation>
     </message>
     <message>
         <source>You must provide the name or IP address of the remote server</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーの名前または IP アドレスを入力してください</translation>
     </message>
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
         <extracomment>%1 is an error number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>モジュール modMain のプロシージャ ConstructPortDictionary でエラー %1 (%2) が発生しました</translation>
     </message>
     <message>
         <source>Only digits allow for port number</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート番号には数字のみ入力できます</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>Crunching database...</source>
-        <translation type="unfinished"></translation>
+        <translation>データベースを集計しています...</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話が読み込まれていないため、このレポートは空です。メインウィンドウで日を選んで「データの読み込み」を押してから、もう一度レポートを開いてください。</translation>
     </message>
 </context>
 <context>
     <name>SavedServers</name>
     <message>
         <source>Could not copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を %2 にコピーできませんでした。</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Error in %1:%2</source>
         <extracomment>%1 is the name of a routine, %2 what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 でエラーが発生しました:%2</translation>
     </message>
     <message>
         <source>ServerInfo_Clean.MDB file not found in the install folder - try reinstalling TREVIK.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールフォルダーに ServerInfo_Clean.MDB ファイルが見つかりません - TREVIK を再インストールしてください。</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
     </message>
     <message>
         <source>Could not delete the outdated file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>古いファイル %1 を削除できませんでした。</translation>
     </message>
     <message>
         <source>The template %1 has an outdated layout - try reinstalling the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>テンプレート %1 のレイアウトが古くなっています - プログラムを再インストールしてください。</translation>
     </message>
 </context>
 <context>
@@ -697,147 +702,147 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 has an unfinished change (the journal file %1-journal left by a program that stopped while writing it). It is rolled back only when the file is opened with write access, and backups are opened read-only to keep them unchanged. Open it once with a SQLite tool that may write to it and its folder (for example: sqlite3 FILE &quot;PRAGMA quick_check&quot;), which rolls the change back, then open it here again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には完了していない変更があります (書き込み中に停止したプログラムが残したジャーナルファイル %1-journal)。この変更は、ファイルを書き込み可能で開いたときにだけロールバックされますが、バックアップは変更しないよう読み取り専用で開かれます。ファイルとそのフォルダーに書き込める SQLite ツールで一度開いて (例: sqlite3 FILE &quot;PRAGMA quick_check&quot;) 変更をロールバックしてから、もう一度ここで開いてください。(%2)</translation>
     </message>
     <message>
         <source>%1 has an unfinished change (the journal file %1-journal left by a program that stopped while writing it). It is rolled back only when the file is opened with write access. Open it once with a SQLite tool that may write to it and its folder (for example: sqlite3 FILE &quot;PRAGMA quick_check&quot;), which rolls the change back, then open it here again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には完了していない変更があります (書き込み中に停止したプログラムが残したジャーナルファイル %1-journal)。この変更は、ファイルを書き込み可能で開いたときにだけロールバックされます。ファイルとそのフォルダーに書き込める SQLite ツールで一度開いて (例: sqlite3 FILE &quot;PRAGMA quick_check&quot;) 変更をロールバックしてから、もう一度ここで開いてください。(%2)</translation>
     </message>
     <message>
         <source>%1 has a write-ahead log (%1-wal) and its folder %2 cannot be written, so the log cannot be read with it. Copy the file together with its -wal and -shm files to a folder you can write to and open the copy. (%3)</source>
         <extracomment>%1 is the file, %2 its folder, %3 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 には先行書き込みログ (%1-wal) があり、フォルダー %2 に書き込めないため、このログを一緒に読み取ることができません。ファイルをその -wal ファイルおよび -shm ファイルと一緒に書き込み可能なフォルダーにコピーし、そのコピーを開いてください。(%3)</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 が存在しません。</translation>
     </message>
     <message>
         <source>%1 is a folder, not a database file: choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーであり、データベースファイルではありません: ファイルを選択してください。</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a FIFO, device or socket), so it cannot be read as a database: choose a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は通常のファイルではない (FIFO、デバイスまたはソケット) ため、データベースとして読み取れません: データベースファイルを選択してください。</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: you have no permission to read it. Ask its owner for read access, or use a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を読み取れません: 読み取り権限がありません。所有者に読み取り権限を依頼するか、コピーを使用してください。</translation>
     </message>
 </context>
 <context>
     <name>Summaries</name>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>Port Availability Summary Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート空き状況の概要情報</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <source>Maximum Ports In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Min Ports Available To Take Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>最小着信可能ポート数</translation>
     </message>
     <message>
         <source>Call Traffic Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>通話トラフィックの概要</translation>
     </message>
     <message>
         <source>Call Distribution Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>通話分布の概要</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Inbound Call Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>着信秒数</translation>
     </message>
     <message>
         <source>MWI Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信秒数</translation>
     </message>
     <message>
         <source>Notification Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信秒数</translation>
     </message>
     <message>
         <source>TRAP Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信秒数</translation>
     </message>
     <message>
         <source>Port Time Usage Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用時間の概要</translation>
     </message>
     <message>
         <source>Capacity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>容量の概要</translation>
     </message>
     <message>
         <source>Highest Busy Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Carried Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>呼量 (アーラン)</translation>
     </message>
     <message>
         <source>Inbound Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>着信呼量 (アーラン)</translation>
     </message>
     <message>
         <source>Dial-out Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>発信呼量 (アーラン)</translation>
     </message>
     <message>
         <source>Calls Started</source>
-        <translation type="unfinished"></translation>
+        <translation>通話開始数</translation>
     </message>
     <message>
         <source>Seconds With Every Port Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>全ポート使用中の秒数</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>first cell of the line under a summary grid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終日</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Error, could not find port #%1 in the %2 database.</source>
         <extracomment>%1 is a port number, %2 the name of a result table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %2 データベースにポート #%1 が見つかりませんでした。</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>概要を %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
     </message>
 </context>
 <context>
@@ -845,154 +850,154 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Ports busy / erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中ポート数 / アーラン</translation>
     </message>
     <message>
         <source>Daily Peaks for %1</source>
         <extracomment>%1 is a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の日別ピーク</translation>
     </message>
     <message>
         <source>Peak busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク使用中ポート数</translation>
     </message>
     <message>
         <source>Busy-hour traffic (erlangs)</source>
-        <translation type="unfinished"></translation>
+        <translation>最繁時呼量 (アーラン)</translation>
     </message>
     <message>
         <source>Port count (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数 (%1)</translation>
     </message>
     <message>
         <source>Highest: %1 of %2 ports busy on %3</source>
         <extracomment>%3 is a day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最大: %3 に %2 ポート中 %1 ポート使用中</translation>
     </message>
     <message>
         <source>Number of Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>通話数</translation>
     </message>
     <message>
         <source>Calls per Day for %1</source>
         <extracomment>%1 is a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の日別通話数</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>day</source>
         <extracomment>column of the trends window&apos;s days grid; the CSV file keeps the English name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>inbound_calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>mwi_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>notification_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>trap_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>total_calls</source>
-        <translation type="unfinished"></translation>
+        <translation>通話合計</translation>
     </message>
     <message>
         <source>peak_busy_ports</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク使用中ポート数</translation>
     </message>
     <message>
         <source>peak_time</source>
-        <translation type="unfinished"></translation>
+        <translation>ピーク時刻</translation>
     </message>
     <message>
         <source>busy_hour_start</source>
-        <translation type="unfinished"></translation>
+        <translation>最繁時開始</translation>
     </message>
     <message>
         <source>busy_hour_erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>最繁時アーラン</translation>
     </message>
     <message>
         <source>all_busy_seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>全ポート使用中秒数</translation>
     </message>
     <message>
         <source>port_count</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数</translation>
     </message>
     <message>
         <source>blocking_target</source>
-        <translation type="unfinished"></translation>
+        <translation>目標呼損率</translation>
     </message>
     <message>
         <source>ports_needed</source>
-        <translation type="unfinished"></translation>
+        <translation>必要ポート数</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>アーラン</translation>
     </message>
     <message>
         <source>%1 by Hour and Weekday for %2</source>
         <extracomment>heat map title; %1 is what the cells show, %2 a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 の曜日・時間帯別%1</translation>
     </message>
     <message>
         <source>%1 by Hour for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の時間帯別%1</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>現在使用中のポート</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>全通話</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a series of a compared chart in the legend; %1 is the series, %2 its day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 と比較</translation>
     </message>
 </context>
 <context>
@@ -1000,963 +1005,964 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Unable to contact application home page to check for version.  You can access the home page and check for updated versions of all Brevand Halcyra tools by going to %1</source>
         <extracomment>%1 is the address of the tools site</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのホームページに接続してバージョンを確認できませんでした。Brevand Halcyra の全ツールの更新版は、ホームページ %1 で確認できます</translation>
     </message>
     <message>
         <source>An updated version of this tool is available on %1.  Click OK to open the application home page now</source>
         <extracomment>%1 is the address of the tools site</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>このツールの更新版が %1 で公開されています。[OK] をクリックすると、アプリケーションのホームページを開きます</translation>
     </message>
     <message>
         <source>Updated version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>更新版があります</translation>
     </message>
     <message>
         <source>You have the most up to date version of this tool installed</source>
-        <translation type="unfinished"></translation>
+        <translation>このツールは最新バージョンです</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>The end time must be greater than the start time for a report to be generated!</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成するには、終了時刻を開始時刻より後にする必要があります。</translation>
     </message>
     <message>
         <source>Fetching call data from remote database. This may take a few moments...</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートデータベースから通話データを取得しています。しばらくお待ちください...</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::PortAxisReportWindow</name>
     <message>
         <source>&amp;Order of ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートの順序(&amp;O):</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前順</translation>
     </message>
     <message>
         <source>Busiest first</source>
-        <translation type="unfinished"></translation>
+        <translation>使用の多い順</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
         <source>No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームなし</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::ReportChart</name>
     <message>
         <source>the printer could not start the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターが印刷ジョブを開始できませんでした</translation>
     </message>
     <message>
         <source>the print job could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷ジョブを完了できませんでした</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターがエラーを報告しました</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::ReportWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを印刷(&amp;P)</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー(&amp;V)…</translation>
     </message>
     <message>
         <source>&amp;Compare with day…</source>
-        <translation type="unfinished"></translation>
+        <translation>他の日と比較(&amp;C)…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>%1 – %2 and %3</source>
         <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 と %3</translation>
     </message>
     <message>
         <source>Compare with day</source>
-        <translation type="unfinished"></translation>
+        <translation>他の日と比較</translation>
     </message>
     <message>
         <source>No comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>比較しない</translation>
     </message>
     <message>
         <source>Draw over %1 the day</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に重ねる日</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込んでいます...</translation>
     </message>
     <message>
         <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の日をデータ元から読み取れませんでした: %2。データ元がまだ開いていることを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Error in PrintChart routine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PrintChart ルーチンでエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG ファイル (*.png);;BMP ファイル (*.bmp);;PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::SiteZoneBox</name>
     <message>
         <source>Type part of a zone name</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン名の一部を入力</translation>
     </message>
     <message>
         <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込む通話のサイトのタイムゾーンです。日はこのタイムゾーンの午前 0 時に始まり、すべての時刻はこのタイムゾーンで表示されます。サーバーとバックアップファイルごとに記憶されます。</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::SummaryWindow</name>
     <message>
         <source>Save As CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイルとして保存</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイルに保存</translation>
     </message>
     <message>
         <source>Save as CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイルとして保存</translation>
     </message>
     <message>
         <source>Clock hour</source>
-        <translation type="unfinished"></translation>
+        <translation>時間帯</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Error in LoadForm routine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LoadForm ルーチンでエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>Select file for CSV output</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV の出力先ファイルを選択</translation>
     </message>
     <message>
         <source>Summary information saved</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を保存しました</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmAbout</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin for Ostrelle</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>Port and call activity analysis for Halcyra Ostrelle voice-messaging servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halcyra Ostrelle ボイスメッセージングサーバーのポートと通話のアクティビティを分析します。</translation>
     </message>
     <message>
         <source>Copyright © 2026 Brevand. All rights reserved.
 Halcyra and Ostrelle are trademarks of Brevand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Brevand. All rights reserved.
+Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
     <message>
         <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の変更</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の選択</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No languages loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>言語が読み込まれていません</translation>
     </message>
     <message>
         <source>The translation into %1 could not be read. Reinstall the program to repair its language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の翻訳を読み込めませんでした。プログラムを再インストールして言語ファイルを修復してください。</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCallDistribution</name>
     <message>
         <source>Call Distribution Report</source>
-        <translation type="unfinished"></translation>
+        <translation>通話分布レポート</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに含めるデータ:</translation>
     </message>
     <message>
         <source>Save chart to bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallDistribution form: </source>
-        <translation type="unfinished"></translation>
+        <translation>frmCallDistribution フォームの Load プロシージャでエラーが発生しました: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成しています...</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>&amp;Save chart to bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を表示(&amp;I)</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ポートずつ表示(&amp;2)</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>通話トラフィック</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに含めるデータ:</translation>
     </message>
     <message>
         <source>Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallTraffic form: </source>
-        <translation type="unfinished"></translation>
+        <translation>frmCallTraffic フォームの Load プロシージャでエラーが発生しました: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成しています...</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>&amp;Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show summary &amp;information</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を表示(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームなし(&amp;N)</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 時間表示(&amp;2)</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 時間表示(&amp;4)</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間表示(&amp;1)</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>容量</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに含めるデータ:</translation>
     </message>
     <message>
         <source>Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>The capacity report could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>容量レポートを作成できませんでした: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成しています...</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Port count</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数</translation>
     </message>
     <message>
         <source>Mean busy ports per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間ごとの平均使用中ポート数</translation>
     </message>
     <message>
         <source>&amp;Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を表示(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームなし(&amp;N)</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 時間表示(&amp;2)</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 時間表示(&amp;4)</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間表示(&amp;1)</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmHelp</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin for Ostrelle</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help page not found&lt;/h2&gt;&lt;p&gt;The help page &lt;b&gt;Tarvelin.htm&lt;/b&gt; was not found in the program folder:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Reinstall Tarvelin to restore it.&lt;/p&gt;</source>
         <extracomment>%1 is the program folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;ヘルプページが見つかりません&lt;/h2&gt;&lt;p&gt;ヘルプページ &lt;b&gt;Tarvelin.htm&lt;/b&gt; がプログラムフォルダーに見つかりませんでした:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Tarvelin を再インストールして復元してください。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmMain</name>
     <message>
         <source>No languages loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>言語が読み込まれていません</translation>
     </message>
     <message>
         <source>The translation into %1 could not be read. Reinstall the program to repair its language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の翻訳を読み込めませんでした。プログラムを再インストールして言語ファイルを修復してください。</translation>
     </message>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin for Ostrelle</translation>
     </message>
     <message>
         <source>Generate Report From:</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートの作成元:</translation>
     </message>
     <message>
         <source>Ostrelle Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrelle サーバー:</translation>
     </message>
     <message>
         <source>Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>接続...</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムゾーン:</translation>
     </message>
     <message>
         <source>Select day:</source>
-        <translation type="unfinished"></translation>
+        <translation>対象日:</translation>
     </message>
     <message>
         <source>Load Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの読み込み</translation>
     </message>
     <message>
         <source>Port Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート空き状況</translation>
     </message>
     <message>
         <source>Call Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>通話分布</translation>
     </message>
     <message>
         <source>Port Time Use</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用時間</translation>
     </message>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>通話トラフィック</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>容量</translation>
     </message>
     <message>
         <source>Shows how many ports are available to take calls over the course of the day.  Useful for finding out if you&apos;re running low on ports configured to answer calls at any point in the day.  This report is always run over the entire day, however you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so you should be able to get the detail you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 日を通して、着信可能なポートの数を示します。1 日のうち、着信に応答するよう設定されたポートが不足しそうな時間帯がないかを調べるのに役立ちます。このレポートは常に 1 日全体を対象に作成されますが、作成されたグラフは 1 時間から 24 時間全体までズームイン・ズームアウトできるので、必要な詳細を確認できます。</translation>
     </message>
     <message>
         <source>The  X axis shows the time of day, the Y axis shows the minimum number of ports available to take calls and/or the maximum number of ports busy for each minute of the day.  Remember, some ports may be dedicated to do only dialout operations so the number of ports busy does not reflect how many ports are available to take calls directly in all cases.</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸は時刻、Y 軸は 1 日の各分における着信可能ポートの最小数または使用中ポートの最大数を示します。一部のポートは発信専用に割り当てられている場合があるため、使用中ポートの数が、直接着信できるポートの数を常に反映するとは限らないことに注意してください。</translation>
     </message>
     <message>
         <source>Shows the counts for which types of calls hit each port totaled up over the time period specified.  Inbound calls, MWI dialouts, Notification dialouts and TRAP dialouts are totaled for each port.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した期間に各ポートで処理された通話の件数を種別ごとに集計して示します。着信、MWI 発信、通知発信、TRAP 発信がポートごとに集計されます。</translation>
     </message>
     <message>
         <source>The X axis shows the port numbers, the Y axis shows the number of each type of call that came into or originated from that port over the time period specified.  You can select which types of calls are shown on the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸はポート番号、Y 軸は指定した期間にそのポートで着信または発信した通話の件数を種別ごとに示します。グラフに表示する通話種別はその場で選択できます。</translation>
     </message>
     <message>
         <source>This report totals up the number of seconds each port spent servicing the different types of calls.  Call types can include inbound calls, notification dialouts, MWI dialouts or TRAP dialouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>このレポートは、各ポートが種別ごとの通話の処理に費やした秒数を集計します。通話種別には、着信、通知発信、MWI 発信、TRAP 発信があります。</translation>
     </message>
     <message>
         <source>The X axis shows the port numbers and the Y axis shows the number of seconds used for each of the call types for that port over the time period specified.  You can select which call types are shown in the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸はポート番号、Y 軸は指定した期間にそのポートで各通話種別に使用された秒数を示します。グラフに表示する通話種別はその場で選択できます。</translation>
     </message>
     <message>
         <source>Shows how many calls of each type came in or went out for each minute of the day over the time specified.  Gives a graphical view of what kinds of calls are hitting the system or being generated by the system over the course of the day.  This report is always run over the full day&apos;s worth of data, however you can choose to zoom to show as little as 1 hour of data at a time on the chart so you should be able to see what you need to.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した時間について、1 日の各分に種別ごとに何件の通話が着信または発信されたかを示します。1 日を通して、どのような通話がシステムに着信し、またシステムから発信されているかをグラフで確認できます。このレポートは常に 1 日分のデータ全体を対象に作成されますが、グラフを最小 1 時間分までズームして表示できるので、必要な情報を確認できます。</translation>
     </message>
     <message>
         <source>The X axis shows the time, the Y axis shows the total number of calls of each type that came into or originated from the entire system across all ports for each minute of the day.  You can select which types of calls are shown in the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸は時刻、Y 軸は 1 日の各分に全ポートを通じてシステム全体に着信した、またはシステム全体から発信された通話の総数を種別ごとに示します。グラフに表示する通話種別はその場で選択できます。</translation>
     </message>
     <message>
         <source>Shows how many ports were busy at every second of the day, counted from the exact start and end of every call, against the number of ports.  Finds the day&apos;s peak, the busiest hour and its traffic in erlangs, how long every port was busy, and how many ports that traffic needs for the blocking target you choose (Erlang B).</source>
-        <translation type="unfinished"></translation>
+        <translation>各通話の正確な開始時刻と終了時刻から、1 日の各秒に使用中だったポートの数を数え、ポート数と比較して示します。その日のピーク、最繁時とそのアーラン単位の呼量、全ポートが使用中だった時間、および選択した目標呼損率を満たすのに必要なポート数 (Erlang B) を求めます。</translation>
     </message>
     <message>
         <source>The X axis shows the time, the Y axis the most ports busy in each minute.  The busy hour is shaded; the port count and the mean busy ports of each hour are drawn as lines.  The day&apos;s figures are written beneath the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>X 軸は時刻、Y 軸は各分の最大使用中ポート数を示します。最繁時は網掛けで示し、ポート数と各時間の平均使用中ポート数は線で描きます。その日の数値はグラフの下に表示されます。</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート作成</translation>
     </message>
     <message>
         <source>Run report for calls that started between these times:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の時刻の間に開始した通話を対象にレポートを作成:</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>through</source>
-        <translation type="unfinished"></translation>
+        <translation>～</translation>
     </message>
     <message>
         <source>Measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>比較の基準</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート数(&amp;P):</translation>
     </message>
     <message>
         <source>as in the port list</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート一覧のとおり</translation>
     </message>
     <message>
         <source>&amp;Blocking target:</source>
-        <translation type="unfinished"></translation>
+        <translation>目標呼損率(&amp;B):</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Trends over days...</source>
-        <translation type="unfinished"></translation>
+        <translation>日ごとの傾向(&amp;T)...</translation>
     </message>
     <message>
         <source>Save day report as &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>日次レポートを PDF で保存(&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>切断(&amp;D)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>デバッグ(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Fetch raw server report data</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの生レポートデータを取得(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Load raw server data from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップからサーバーの生データを読み込む(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Check for updated version</source>
-        <translation type="unfinished"></translation>
+        <translation>更新版の確認(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>This will gather all the port and call related report data off the remote server - it may take a while, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーからポートと通話に関するすべてのレポートデータを収集します。時間がかかる場合があります。続行しますか?</translation>
     </message>
     <message>
         <source>Connection to remote server not active - exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートサーバーへの接続が有効ではありません - 終了します</translation>
     </message>
     <message>
         <source>Copying raw server data to the backup file...</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの生データをバックアップファイルにコピーしています...</translation>
     </message>
     <message>
         <source>Load raw server data from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップからサーバーの生データを読み込む</translation>
     </message>
     <message>
         <source>MDB Data Files (*.mdb *.MDB)</source>
-        <translation type="unfinished"></translation>
+        <translation>MDB データファイル (*.mdb *.MDB)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Could not open MDB file of raw port output data</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートの生出力データの MDB ファイルを開けませんでした</translation>
     </message>
     <message>
         <source>Save day report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>日次レポートを PDF で保存</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
     <message>
         <source>The day report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
         <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>日次レポートを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>
     <message>
         <source>Port Availability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート空き状況レポート</translation>
     </message>
     <message>
         <source>Include Data In Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに含めるデータ</translation>
     </message>
     <message>
         <source>Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>Error in frmPortAvailability form Load routine: </source>
-        <translation type="unfinished"></translation>
+        <translation>frmPortAvailability フォームの Load ルーチンでエラーが発生しました: </translation>
     </message>
     <message>
         <source>Generating report, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>Ports available to take calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信可能なポート</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>現在使用中のポート</translation>
     </message>
     <message>
         <source>Ports busy (calls in progress)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中ポート (通話中)</translation>
     </message>
     <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を表示(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
         <source>&amp;no Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームなし(&amp;N)</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 時間表示(&amp;2)</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 時間表示(&amp;4)</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 時間表示(&amp;1)</translation>
     </message>
     <message>
         <source>No call activity found in log!</source>
-        <translation type="unfinished"></translation>
+        <translation>ログに通話アクティビティが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmPortTimeUse</name>
     <message>
         <source>Port Time Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート使用時間</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに含めるデータ:</translation>
     </message>
     <message>
         <source>Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmPortTimeUse form: </source>
-        <translation type="unfinished"></translation>
+        <translation>frmPortTimeUse フォームの Load プロシージャでエラーが発生しました: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>レポートを作成しています...</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>着信</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI 発信</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>通知発信</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>概要情報を表示(&amp;I)</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports </source>
-        <translation type="unfinished"></translation>
+        <translation>24 ポートずつ表示(&amp;2) </translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Y 軸の目盛りを合計時間に合わせる(&amp;T)</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmRemoteConnection</name>
     <message>
         <source>Brevand Halcyra Ostrelle Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevand Halcyra Ostrelle リモートログイン</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン名:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmTrends</name>
     <message>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>傾向</translation>
     </message>
     <message>
         <source>From</source>
         <extracomment>the range of days: From [day] to [day]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>期間</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>～</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 7 日間</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>過去 30 日間</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>今月</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Heat map</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒートマップ</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>日別</translation>
     </message>
     <message>
         <source>Colour by</source>
-        <translation type="unfinished"></translation>
+        <translation>色分けの基準</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>最大使用中ポート数</translation>
     </message>
     <message>
         <source>Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>アーラン</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>Save days as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>日別データを CSV で保存(&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを保存(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Print chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを印刷(&amp;P)...</translation>
     </message>
     <message>
         <source>Clear &amp;kept results</source>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を消去(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>The last day lies before the first. Choose a first day on or before the last day.</source>
-        <translation type="unfinished"></translation>
+        <translation>最終日が開始日より前になっています。開始日と同じか、それより後の最終日を選んでください。</translation>
     </message>
     <message>
         <source>%1 days were chosen; at most %2 can be shown at once. Choose a shorter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 日が選択されました。一度に表示できるのは最大 %2 日です。より短い期間を選んでください。</translation>
     </message>
     <message>
         <source>No call data source is open. Connect to a server or open a backup, then show the days again.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話データのデータ元が開かれていません。サーバーに接続するかバックアップを開いてから、もう一度日を表示してください。</translation>
     </message>
     <message>
         <source>Reading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2 を読み込んでいます...</translation>
     </message>
     <message>
         <source>Cancelled: %1 of the days were finished and are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました: 完了した %1 日分を表示しています。</translation>
     </message>
     <message>
         <source>%1 days: %2 kept from earlier, %3 rows of call data read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 日: %2 日は以前の保持済み結果を使用、通話データ %3 行を読み込みました。</translation>
     </message>
     <message>
         <source>%1 The days shown are right; they will be counted again next time.</source>
         <extracomment>%1 says why the days could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 表示中の日の数値は正しいものです。次回あらためて集計されます。</translation>
     </message>
     <message>
         <source>The call data could not be read from the source: %1. The days finished before the failure are shown; check the source and show the days again.</source>
-        <translation type="unfinished"></translation>
+        <translation>通話データをデータ元から読み取れませんでした: %1。失敗する前に完了した日を表示しています。データ元を確認して、もう一度日を表示してください。</translation>
     </message>
     <message>
         <source>Save days as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>日別データを CSV で保存</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>日別データを %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを保存</translation>
     </message>
     <message>
         <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another file name or folder and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを %1 に保存できませんでした: %2。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
     </message>
     <message>
         <source>The printer could not be started. Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンターを起動できませんでした。プリンターを確認して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Clear every kept day? The next trends of any source count their days from the call data again.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの日をすべて消去しますか? 次回からは、どのデータ元の傾向も、日を通話データから集計し直します。</translation>
     </message>
     <message>
         <source>The kept results could not be cleared: %1. Close other Tarvelin windows and commands that may be using them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を消去できませんでした: %1。これらを使用している可能性のある他の Tarvelin ウィンドウやコマンドを閉じて、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Kept results cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>保持済みの結果を消去しました。</translation>
     </message>
 </context>
 </TS>
