@@ -6,7 +6,7 @@
     <message>
         <source>reading the port activity: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Portaktivität: %1</translation>
     </message>
 </context>
 <context>
@@ -14,106 +14,107 @@
     <message>
         <source>Inbound Calls=%1, MWI Dialouts=%2, Notification Dialouts=%3, TRAP Dialouts=%4</source>
         <extracomment>the counts of a load; each %n is a number with a blank before it when not negative</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe=%1, MWI-Wählvorgänge=%2, Benachrichtigungs-Wählvorgänge=%3, TRAP-Wählvorgänge=%4</translation>
     </message>
     <message>
         <source>No call data found for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufdaten für %1 gefunden</translation>
     </message>
     <message>
         <source>No port usage data found in the logs parsed for %1<byte value="xd"/>
 This could mean simply that there was no call activity for the time(s) selected or that the logs you are pointing at were generated with a version of Halcyra Ostrelle earlier than 1.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den für %1 ausgewerteten Protokollen wurden keine Portnutzungsdaten gefunden.<byte value="xd"/>
+Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität stattfand oder dass die verwendeten Protokolle von einer Version von Halcyra Ostrelle vor 1.1 erzeugt wurden.</translation>
     </message>
     <message>
         <source>%1 row(s) of call data could not be read (a time, call type or port count was missing, not a whole number, negative or too large)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeile(n) mit Anrufdaten konnten nicht gelesen werden (eine Zeit, ein Anruftyp oder eine Portanzahl fehlte, war keine ganze Zahl, negativ oder zu groß)</translation>
     </message>
     <message>
         <source>%1 call(s) ended before they started</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anruf(e) endeten vor ihrem Beginn</translation>
     </message>
     <message>
         <source>%1 duplicate start row(s) of a call were counted once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doppelte Startzeile(n) eines Anrufs wurden nur einmal gezählt</translation>
     </message>
     <message>
         <source>%1 call(s) crossed midnight, so they belong to neither day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Anruf(e) reichten über Mitternacht und gehören daher zu keinem der beiden Tage</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>joins two items of a list of what a load left out, not the last two</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>joins the last item to a list of what a load left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1; these were left out of this load. The other calls were loaded; check the source if the counts look low.</source>
         <extracomment>%1 is the list of what a load left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; diese wurden bei diesem Ladevorgang ausgelassen. Die übrigen Anrufe wurden geladen; prüfen Sie die Quelle, falls die Zahlen zu niedrig erscheinen.</translation>
     </message>
     <message>
         <source>Invalid empty PortName value passed into iGetPortIDFromName function: %1 call(s) had an empty port name. They are counted, and stored with port number -1, so they appear in no per-port report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger leerer PortName-Wert an die Funktion iGetPortIDFromName übergeben: %1 Anruf(e) hatten einen leeren Portnamen. Sie werden mitgezählt und mit der Portnummer -1 gespeichert, erscheinen also in keinem Bericht je Port.</translation>
     </message>
     <message>
         <source>No call data source is open. Connect to a server (Connect...) or open a backup (Debug &gt; Load raw server data from backup), then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufdatenquelle geöffnet. Verbinden Sie sich mit einem Server (Verbinden...) oder öffnen Sie eine Sicherung (Debug &gt; Server-Rohdaten aus Sicherung laden) und laden Sie den Tag dann erneut.</translation>
     </message>
     <message>
         <source>The call data of %1 could not be read from the source: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anrufdaten von %1 konnten nicht aus der Quelle gelesen werden: %2. %3</translation>
     </message>
     <message>
         <source>Check that the backup file is still in place and readable, then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob die Sicherungsdatei noch vorhanden und lesbar ist, und laden Sie den Tag dann erneut.</translation>
     </message>
     <message>
         <source>Check that the server is running and can be reached, then load the day again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Server läuft und erreichbar ist, und laden Sie den Tag dann erneut.</translation>
     </message>
     <message>
         <source>Reading report database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsdatenbank wird gelesen...</translation>
     </message>
     <message>
         <source>The local analysis database could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Analysedatenbank konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
     <name>Capacity</name>
     <message>
         <source>less than 0.000001%</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als 0.000001%</translation>
     </message>
     <message>
         <source>Peak %1 of %2 ports busy at %3.</source>
         <extracomment>%3 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitze um %3: %1 von %2 Ports belegt.</translation>
     </message>
     <message>
         <source>No port was busy on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag war kein Port belegt.</translation>
     </message>
     <message>
         <source>Busy hour %1–%2 carried %3 erlangs.</source>
         <extracomment>%1 and %2 are clock times, %3 a number of erlangs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In der Hauptverkehrsstunde %1–%2 wurden %3 Erlang abgewickelt.</translation>
     </message>
     <message>
         <source>Every port busy for %1 s.</source>
         <extracomment>%1 is a number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ports %1 s lang belegt.</translation>
     </message>
     <message>
         <source>At %1 erlangs, %2 ports give a blocking probability of %3; %4 ports would give %5.</source>
         <extracomment>%3 and %5 are percentages; %4 ports would bring the blocking down to %5</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 Erlang ergeben %2 Ports eine Blockierungswahrscheinlichkeit von %3; mit %4 Ports wären es %5.</translation>
     </message>
 </context>
 <context>
@@ -121,271 +122,271 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>From %1 to %2</source>
         <extracomment>second header line of the per-port charts; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 bis %2</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>Ports busy (calls in progress)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Ports (laufende Anrufe)</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Ports Available Or In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie oder belegte Ports</translation>
     </message>
     <message>
         <source>Each column represents 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Säule entspricht 1 Minute</translation>
     </message>
     <message>
         <source>Lines available to take calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Anrufe freie Leitungen</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit belegte Ports</translation>
     </message>
     <message>
         <source>Port Availability Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portverfügbarkeitsbericht für %1</translation>
     </message>
     <message>
         <source>Peak: %1 ports busy at %2</source>
         <extracomment>%2 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: %1 Ports belegt um %2</translation>
     </message>
     <message>
         <source>Number of Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Anrufe</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Call Traffic Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverkehrsbericht für %1</translation>
     </message>
     <message>
         <source>Peak: %1 call started at %2</source>
         <extracomment>%2 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: %1 Anruf begann um %2</translation>
     </message>
     <message>
         <source>Peak: %1 calls started at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: %1 Anrufe begannen um %2</translation>
     </message>
     <message>
         <source>Call Distribution Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverteilungsbericht für %1</translation>
     </message>
     <message>
         <source>Ports busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Ports</translation>
     </message>
     <message>
         <source>Each column shows the most ports busy in that minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Säule zeigt die Höchstzahl belegter Ports in dieser Minute</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Port count (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portanzahl (%1)</translation>
     </message>
     <message>
         <source>Mean busy ports per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel belegter Ports je Stunde</translation>
     </message>
     <message>
         <source>Capacity Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazitätsbericht für %1</translation>
     </message>
     <message>
         <source>Peak: %1 of %2 ports busy at %3</source>
         <extracomment>%3 is a clock time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitze: %1 von %2 Ports belegt um %3</translation>
     </message>
     <message>
         <source>Busy hour %1–%2</source>
         <extracomment>shaded stretch in the legend; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hauptverkehrsstunde %1–%2</translation>
     </message>
     <message>
         <source>Port Time Usage Report for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Zeitnutzungsbericht für %1</translation>
     </message>
     <message>
         <source>Time (seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (Sekunden)</translation>
     </message>
     <message>
         <source>Incoming Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
 </context>
 <context>
     <name>DataSource</name>
     <message>
         <source>The file %1 holds no port activity (tbl_PortActivity).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 enthält keine Portaktivität (tbl_PortActivity).</translation>
     </message>
 </context>
 <context>
     <name>DayReport</name>
     <message>
         <source>Port Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Portverfügbarkeit</translation>
     </message>
     <message>
         <source>Ports free to take calls and ports busy, minute by minute: the server&apos;s counts at each call start, and the ports busy with calls in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Anrufe freie und belegte Ports, Minute für Minute: die Zählwerte des Servers bei jedem Anrufbeginn und die durch laufende Anrufe belegten Ports.</translation>
     </message>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverkehr</translation>
     </message>
     <message>
         <source>Calls of each type started in each minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene Anrufe jedes Typs in jeder Minute.</translation>
     </message>
     <message>
         <source>Call Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverteilung</translation>
     </message>
     <message>
         <source>Calls of each type carried by each port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe jedes Typs je Port.</translation>
     </message>
     <message>
         <source>Port Time Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Zeitnutzung</translation>
     </message>
     <message>
         <source>Seconds each port spent on each call type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden, die jeder Port mit jedem Anruftyp belegt war.</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>The most ports busy in each minute against the port count, the mean of each hour and the busy hour (shaded).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höchstzahl belegter Ports jeder Minute im Vergleich zur Portanzahl, der Mittelwert jeder Stunde und die Hauptverkehrsstunde (schattiert).</translation>
     </message>
     <message>
         <source>Port usage report · %1</source>
         <extracomment>the heading of every page; %1 is the day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Portnutzungsbericht · %1</translation>
     </message>
     <message>
         <source>%1 · made %2</source>
         <extracomment>the foot of every page; %1 is the program and its version, %2 a date and time</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · erstellt %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Port usage report</source>
-        <translation type="unfinished"></translation>
+        <translation>Portnutzungsbericht</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Made</source>
         <extracomment>when the document was made</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>The day in figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag in Zahlen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>page %1</source>
         <extracomment>where a report starts, in the list of contents</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
         <extracomment>a table&apos;s caption on the pages it goes on over</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
         <source>Backup file %1</source>
         <extracomment>%1 is a file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungsdatei %1</translation>
     </message>
     <message>
         <source>Server %1</source>
         <extracomment>%1 is a server&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Server %1</translation>
     </message>
     <message>
         <source>Port usage report for %1</source>
         <extracomment>the document&apos;s title, shown by PDF readers; %1 is the day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Portnutzungsbericht für %1</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin für Ostrelle</translation>
     </message>
 </context>
 <context>
     <name>DrawingFile</name>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -393,55 +394,57 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>%1, %2: no such hour</source>
         <extracomment>a heat map cell of an hour the day did not have; %1 is the row, %2 the hour</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: diese Stunde gab es nicht</translation>
     </message>
     <message>
         <source>%1, %2
 %3: %4 (mean)</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2
+%3: %4 (Mittelwert)</translation>
     </message>
     <message>
         <source>%1, %2
 %3: %4</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2
+%3: %4</translation>
     </message>
     <message>
         <source>Busiest hour of the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkehrsreichste Stunde der Zeile</translation>
     </message>
 </context>
 <context>
     <name>KeptResults</name>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The kept results could not be opened: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be read: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be written: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be cleared: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -449,94 +452,95 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Error in form load routine: %1</source>
         <extracomment>%1 is what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Routine zum Laden des Formulars: %1</translation>
     </message>
     <message>
         <source>Some other application or another copy of Tarvelin has the local DB file held open: %1<byte value="xd"/>
 Please close all other applications that may have this file open and try again.</source>
         <extracomment>%1 is the path of the local database file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Anwendung oder eine weitere Instanz von Tarvelin hält die lokale Datenbankdatei geöffnet: %1<byte value="xd"/>
+Bitte schließen Sie alle anderen Anwendungen, die diese Datei geöffnet haben könnten, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error! Could not find PortData_clean.mdb file in Tarvelin install folder.  Try installing the application again to restore the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler! Die Datei PortData_clean.mdb wurde im Installationsordner von Tarvelin nicht gefunden.  Installieren Sie die Anwendung erneut, um die Datei wiederherzustellen.</translation>
     </message>
     <message>
         <source>Error in form load routine: could not copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Routine zum Laden des Formulars: %1 konnte nicht nach %2 kopiert werden.</translation>
     </message>
     <message>
         <source>Error in ClearDatabases: %1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in ClearDatabases: %1</translation>
     </message>
     <message>
         <source>The local database is not an open SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datenbank ist keine geöffnete SQLite-Datenbank.</translation>
     </message>
     <message>
         <source>No rows can be added: the append was not begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können keine Zeilen hinzugefügt werden: Das Anfügen wurde nicht begonnen.</translation>
     </message>
 </context>
 <context>
     <name>Localize</name>
     <message>
         <source> %1.%2 Build %3</source>
-        <translation type="unfinished"></translation>
+        <translation> %1.%2 Build %3</translation>
     </message>
 </context>
 <context>
     <name>OdbcConnection</name>
     <message>
         <source>Login to remote Ostrelle server via ODBC failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung am entfernten Ostrelle-Server über ODBC fehlgeschlagen</translation>
     </message>
     <message>
         <source>Error number=%1</source>
         <extracomment>%1 is a number, with a blank before it when not negative</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlernummer=%1</translation>
     </message>
     <message>
         <source>System error -908 This usually means the server is not found or that the ODBC Proxy is not enabled or cannot be reached on port 20532.  Make sure that port is not being blocked, that the database proxy service is currently active and running and that the server name can be resolved properly from this Windows machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler -908 Dies bedeutet meist, dass der Server nicht gefunden wird oder dass der ODBC-Proxy nicht aktiviert oder auf Port 20532 nicht erreichbar ist.  Stellen Sie sicher, dass dieser Port nicht blockiert wird, dass der Datenbank-Proxydienst aktiv ist und läuft und dass der Servername von diesem Windows-Rechner aus korrekt aufgelöst werden kann.</translation>
     </message>
     <message>
         <source>System error -930 This usually means the server is not found.  Make sure that the server name can be resolved properly from this Windows machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler -930 Dies bedeutet meist, dass der Server nicht gefunden wird.  Stellen Sie sicher, dass der Servername von diesem Windows-Rechner aus korrekt aufgelöst werden kann.</translation>
     </message>
     <message>
         <source>System error -11048 This usually means the ODBC driver is not installed properly or it can sometimes mean the PATH environment variable is too long - try moving the INFORMIXDIR/bin reference to the beginning of the PATH.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler -11048 Dies bedeutet meist, dass der ODBC-Treiber nicht richtig installiert ist, manchmal auch, dass die Umgebungsvariable PATH zu lang ist – verschieben Sie in diesem Fall den Eintrag INFORMIXDIR/bin an den Anfang von PATH.</translation>
     </message>
     <message>
         <source>System error -27001 This usually means the user name or password are wrong or that they correspond to a user that does not have the Remote Database Access role assigned to them or that the user&apos;s password has expired or is set to require a reset at next login or the account has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler -27001 Dies bedeutet meist, dass Benutzername oder Passwort falsch sind, dass dem Benutzer die Rolle „Remote Database Access“ nicht zugewiesen ist, dass sein Passwort abgelaufen ist oder bei der nächsten Anmeldung zurückgesetzt werden muss oder dass das Konto gesperrt ist.</translation>
     </message>
     <message>
         <source>System error %1 %2</source>
         <extracomment>%1 is the driver&apos;s error number, with a blank before it when not negative; %2 is the driver&apos;s own description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler %1 %2</translation>
     </message>
     <message>
         <source>Please review the help file for configuration and troubleshooting assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu Konfiguration und Fehlerbehebung finden Sie in der Hilfedatei.</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyring</name>
     <message>
         <source>The password was not saved: no keyring service is available on this computer. Type it again at the next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht gespeichert: Auf diesem Computer ist kein Schlüsselbunddienst verfügbar. Geben Sie es bei der nächsten Anmeldung erneut ein.</translation>
     </message>
     <message>
         <source>The password was not saved in the keyring (%1). Type it again at the next login.</source>
         <extracomment>%1 is the keyring&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde nicht im Schlüsselbund gespeichert (%1). Geben Sie es bei der nächsten Anmeldung erneut ein.</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -544,73 +548,74 @@ Please close all other applications that may have this file open and try again.<
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
         <extracomment>%1 is an error number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 (%2) in Prozedur ConstructPortDictionary des Moduls modMain</translation>
     </message>
     <message>
         <source>Error 457 (This key is already associated with an element of this collection) in procedure ConstructPortDictionary of Module modMain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 457 (Dieser Schlüssel ist bereits einem Element dieser Auflistung zugeordnet) in Prozedur ConstructPortDictionary des Moduls modMain</translation>
     </message>
     <message>
         <source>Error - could not find any ports defined on the local system.  Program is exiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler – auf dem lokalen System sind keine Ports definiert.  Das Programm wird beendet.</translation>
     </message>
 </context>
 <context>
     <name>RawDataBackup</name>
     <message>
         <source>The empty copy could not be made at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die leere Kopie konnte nicht unter %1 angelegt werden.</translation>
     </message>
     <message>
         <source>Connection to remote server not active - exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum entfernten Server nicht aktiv – Vorgang wird abgebrochen</translation>
     </message>
     <message>
         <source>Empty server data MDB file not found in local install folder - try reinstalling the application into a new directory and trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere MDB-Datei für Serverdaten im lokalen Installationsordner nicht gefunden – installieren Sie die Anwendung in ein neues Verzeichnis und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error in mnuFetchRawData:%1</source>
         <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in mnuFetchRawData:%1</translation>
     </message>
     <message>
         <source>No port activity data found on the remote server - make sure the data harvester service is running and that call activity has taken place on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem entfernten Server wurden keine Portaktivitätsdaten gefunden – stellen Sie sicher, dass der Datensammeldienst läuft und auf diesem Server Anrufaktivität stattgefunden hat.</translation>
     </message>
     <message>
         <source>Could not open local MDB file for writing.  Exiting function (%1)</source>
         <extracomment>%1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lokale MDB-Datei konnte nicht zum Schreiben geöffnet werden.  Funktion wird beendet (%1)</translation>
     </message>
     <message>
         <source>Error in mnuFetchRawData:%1<byte value="xd"/>
 The previous backup was left unchanged.</source>
         <extracomment>%1 is the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in mnuFetchRawData:%1<byte value="xd"/>
+Die vorherige Sicherung blieb unverändert.</translation>
     </message>
     <message>
         <source>vw_PortActivity lacks one of the columns CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse.</source>
-        <translation type="unfinished"></translation>
+        <translation>In vw_PortActivity fehlt eine der Spalten CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, PortsInUse.</translation>
     </message>
     <message>
         <source>Data collection done</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenerfassung abgeschlossen</translation>
     </message>
     <message>
         <source>Data collection done. The server holds no call activity rows: only the port activity was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenerfassung abgeschlossen. Der Server enthält keine Zeilen mit Anrufaktivität: Nur die Portaktivität wurde kopiert.</translation>
     </message>
 </context>
 <context>
     <name>RegistryAPI</name>
     <message>
         <source>Unable to create the registry key</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Registrierungsschlüssel konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Unsupported value type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützter Werttyp</translation>
     </message>
 </context>
 <context>
@@ -618,78 +623,78 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form frmRemoteConnection</source>
         <extracomment>%1 is an error number, %2 its description, %3 the name of a routine</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 (%2) in Prozedur %3 des Formulars frmRemoteConnection</translation>
     </message>
     <message>
         <source>You must provide a login name to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Anmeldenamen angeben, um sich mit der entfernten Datenbank zu verbinden</translation>
     </message>
     <message>
         <source>You must provide a password to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen ein Passwort angeben, um sich mit der entfernten Datenbank zu verbinden</translation>
     </message>
     <message>
         <source>You must supply a port to connect to the remote database</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen einen Port angeben, um sich mit der entfernten Datenbank zu verbinden</translation>
     </message>
     <message>
         <source>You must provide the name or IP address of the remote server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Namen oder die IP-Adresse des entfernten Servers angeben</translation>
     </message>
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
         <extracomment>%1 is an error number, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1 (%2) in Prozedur ConstructPortDictionary des Moduls modMain</translation>
     </message>
     <message>
         <source>Only digits allow for port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Portnummer sind nur Ziffern zulässig</translation>
     </message>
 </context>
 <context>
     <name>ReportEngine</name>
     <message>
         <source>Crunching database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wird ausgewertet...</translation>
     </message>
 </context>
 <context>
     <name>ReportWindow</name>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Anrufe geladen, daher ist dieser Bericht leer. Wählen Sie im Hauptfenster einen Tag, klicken Sie auf „Daten laden“ und öffnen Sie den Bericht dann erneut.</translation>
     </message>
 </context>
 <context>
     <name>SavedServers</name>
     <message>
         <source>Could not copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht nach %2 kopiert werden.</translation>
     </message>
     <message>
         <source>Could not create %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Error in %1:%2</source>
         <extracomment>%1 is the name of a routine, %2 what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in %1:%2</translation>
     </message>
     <message>
         <source>ServerInfo_Clean.MDB file not found in the install folder - try reinstalling TREVIK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ServerInfo_Clean.MDB wurde im Installationsordner nicht gefunden – installieren Sie TREVIK erneut.</translation>
     </message>
     <message>
         <source>Could not create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Could not delete the outdated file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die veraltete Datei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>The template %1 has an outdated layout - try reinstalling the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlage %1 hat ein veraltetes Layout – installieren Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
@@ -697,147 +702,147 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 has an unfinished change (the journal file %1-journal left by a program that stopped while writing it). It is rolled back only when the file is opened with write access, and backups are opened read-only to keep them unchanged. Open it once with a SQLite tool that may write to it and its folder (for example: sqlite3 FILE &quot;PRAGMA quick_check&quot;), which rolls the change back, then open it here again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält eine unvollständige Änderung (die Journaldatei %1-journal, hinterlassen von einem Programm, das beim Schreiben beendet wurde). Sie wird nur zurückgerollt, wenn die Datei mit Schreibzugriff geöffnet wird, und Sicherungen werden schreibgeschützt geöffnet, damit sie unverändert bleiben. Öffnen Sie die Datei einmal mit einem SQLite-Werkzeug, das in sie und ihren Ordner schreiben darf (zum Beispiel: sqlite3 DATEI &quot;PRAGMA quick_check&quot;); dadurch wird die Änderung zurückgerollt. Öffnen Sie sie dann hier erneut. (%2)</translation>
     </message>
     <message>
         <source>%1 has an unfinished change (the journal file %1-journal left by a program that stopped while writing it). It is rolled back only when the file is opened with write access. Open it once with a SQLite tool that may write to it and its folder (for example: sqlite3 FILE &quot;PRAGMA quick_check&quot;), which rolls the change back, then open it here again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält eine unvollständige Änderung (die Journaldatei %1-journal, hinterlassen von einem Programm, das beim Schreiben beendet wurde). Sie wird nur zurückgerollt, wenn die Datei mit Schreibzugriff geöffnet wird. Öffnen Sie die Datei einmal mit einem SQLite-Werkzeug, das in sie und ihren Ordner schreiben darf (zum Beispiel: sqlite3 DATEI &quot;PRAGMA quick_check&quot;); dadurch wird die Änderung zurückgerollt. Öffnen Sie sie dann hier erneut. (%2)</translation>
     </message>
     <message>
         <source>%1 has a write-ahead log (%1-wal) and its folder %2 cannot be written, so the log cannot be read with it. Copy the file together with its -wal and -shm files to a folder you can write to and open the copy. (%3)</source>
         <extracomment>%1 is the file, %2 its folder, %3 the driver&apos;s own error text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat ein Write-Ahead-Log (%1-wal), und in ihren Ordner %2 kann nicht geschrieben werden, daher kann das Log nicht mitgelesen werden. Kopieren Sie die Datei zusammen mit ihren -wal- und -shm-Dateien in einen Ordner, in den Sie schreiben dürfen, und öffnen Sie die Kopie. (%3)</translation>
     </message>
     <message>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a database file: choose a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Datenbankdatei: Wählen Sie eine Datei.</translation>
     </message>
     <message>
         <source>%1 is not a regular file (it is a FIFO, device or socket), so it cannot be read as a database: choose a database file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei (sondern ein FIFO, ein Gerät oder ein Socket) und kann daher nicht als Datenbank gelesen werden: Wählen Sie eine Datenbankdatei.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: you have no permission to read it. Ask its owner for read access, or use a copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: Sie haben keine Leseberechtigung. Bitten Sie den Eigentümer um Lesezugriff oder verwenden Sie eine Kopie.</translation>
     </message>
 </context>
 <context>
     <name>Summaries</name>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>Port Availability Summary Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Portverfügbarkeit</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Maximum Ports In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Min Ports Available To Take Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. für Anrufe freie Ports</translation>
     </message>
     <message>
         <source>Call Traffic Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Anrufverkehr</translation>
     </message>
     <message>
         <source>Call Distribution Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Anrufverteilung</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Inbound Call Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden eingehende Anrufe</translation>
     </message>
     <message>
         <source>MWI Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Notification Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>TRAP Dialout Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>Port Time Usage Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Port-Zeitnutzung</translation>
     </message>
     <message>
         <source>Capacity Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Kapazität</translation>
     </message>
     <message>
         <source>Highest Busy Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Carried Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgewickelt (Erlang)</translation>
     </message>
     <message>
         <source>Inbound Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehend (Erlang)</translation>
     </message>
     <message>
         <source>Dial-out Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählvorgänge (Erlang)</translation>
     </message>
     <message>
         <source>Calls Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnene Anrufe</translation>
     </message>
     <message>
         <source>Seconds With Every Port Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden mit allen Ports belegt</translation>
     </message>
     <message>
         <source>Day</source>
         <extracomment>first cell of the line under a summary grid</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Error, could not find port #%1 in the %2 database.</source>
         <extracomment>%1 is a port number, %2 the name of a result table</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Port Nr. %1 wurde in der Datenbank %2 nicht gefunden.</translation>
     </message>
     <message>
         <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersicht konnte nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -845,154 +850,154 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Ports busy / erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Ports / Erlang</translation>
     </message>
     <message>
         <source>Daily Peaks for %1</source>
         <extracomment>%1 is a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tagesspitzen für %1</translation>
     </message>
     <message>
         <source>Peak busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze belegter Ports</translation>
     </message>
     <message>
         <source>Busy-hour traffic (erlangs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkehr der Hauptverkehrsstunde (Erlang)</translation>
     </message>
     <message>
         <source>Port count (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portanzahl (%1)</translation>
     </message>
     <message>
         <source>Highest: %1 of %2 ports busy on %3</source>
         <extracomment>%3 is a day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert: %1 von %2 Ports belegt am %3</translation>
     </message>
     <message>
         <source>Number of Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Anrufe</translation>
     </message>
     <message>
         <source>Calls per Day for %1</source>
         <extracomment>%1 is a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe pro Tag für %1</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>day</source>
         <extracomment>column of the trends window&apos;s days grid; the CSV file keeps the English name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>inbound_calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>mwi_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>notification_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>trap_dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>total_calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe gesamt</translation>
     </message>
     <message>
         <source>peak_busy_ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>peak_time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenzeit</translation>
     </message>
     <message>
         <source>busy_hour_start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn Hauptverkehrsstunde</translation>
     </message>
     <message>
         <source>busy_hour_erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlang Hauptverkehrsstunde</translation>
     </message>
     <message>
         <source>all_busy_seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden alle Ports belegt</translation>
     </message>
     <message>
         <source>port_count</source>
-        <translation type="unfinished"></translation>
+        <translation>Portanzahl</translation>
     </message>
     <message>
         <source>blocking_target</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockierungsziel</translation>
     </message>
     <message>
         <source>ports_needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigte Ports</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlang</translation>
     </message>
     <message>
         <source>%1 by Hour and Weekday for %2</source>
         <extracomment>heat map title; %1 is what the cells show, %2 a day or a range of days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach Stunde und Wochentag für %2</translation>
     </message>
     <message>
         <source>%1 by Hour for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach Stunde für %2</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit belegte Ports</translation>
     </message>
     <message>
         <source>All calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Anrufe</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>a series of a compared chart in the legend; %1 is the series, %2 its day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit %1</translation>
     </message>
 </context>
 <context>
@@ -1000,963 +1005,964 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Unable to contact application home page to check for version.  You can access the home page and check for updated versions of all Brevand Halcyra tools by going to %1</source>
         <extracomment>%1 is the address of the tools site</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Homepage der Anwendung konnte nicht erreicht werden, um die Version zu prüfen.  Sie können die Homepage selbst aufrufen und dort nach neuen Versionen aller Brevand-Halcyra-Werkzeuge suchen: %1</translation>
     </message>
     <message>
         <source>An updated version of this tool is available on %1.  Click OK to open the application home page now</source>
         <extracomment>%1 is the address of the tools site</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version dieses Werkzeugs ist auf %1 verfügbar.  Klicken Sie auf OK, um die Homepage der Anwendung jetzt zu öffnen</translation>
     </message>
     <message>
         <source>Updated version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuere Version verfügbar</translation>
     </message>
     <message>
         <source>You have the most up to date version of this tool installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben bereits die neueste Version dieses Werkzeugs installiert</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>The end time must be greater than the start time for a report to be generated!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endzeit muss nach der Startzeit liegen, damit ein Bericht erstellt werden kann!</translation>
     </message>
     <message>
         <source>Fetching call data from remote database. This may take a few moments...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufdaten werden aus der entfernten Datenbank abgerufen. Dies kann einen Moment dauern...</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::PortAxisReportWindow</name>
     <message>
         <source>&amp;Order of ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reihenfolge der Ports:</translation>
     </message>
     <message>
         <source>By name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name</translation>
     </message>
     <message>
         <source>Busiest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Meistbelegte zuerst</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zoom</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::ReportChart</name>
     <message>
         <source>the printer could not start the print job</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker konnte den Druckauftrag nicht starten</translation>
     </message>
     <message>
         <source>the print job could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>der Druckauftrag konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
         <source>the printer reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::ReportWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Print Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;drucken</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau…</translation>
     </message>
     <message>
         <source>&amp;Compare with day…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Tag vergleichen…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>%1 – %2 and %3</source>
         <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 und %3</translation>
     </message>
     <message>
         <source>Compare with day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Tag vergleichen</translation>
     </message>
     <message>
         <source>No comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Vergleich</translation>
     </message>
     <message>
         <source>Draw over %1 the day</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag zum Einblenden über %1</translation>
     </message>
     <message>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen...</translation>
     </message>
     <message>
         <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag %1 konnte nicht aus der Quelle gelesen werden: %2. Prüfen Sie, ob die Quelle noch geöffnet ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error in PrintChart routine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Routine PrintChart: %1</translation>
     </message>
     <message>
         <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::SiteZoneBox</name>
     <message>
         <source>Type part of a zone name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil eines Zonennamens eingeben</translation>
     </message>
     <message>
         <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitzone des Standorts, dessen Anrufe geladen werden: Die Tage beginnen um Mitternacht in dieser Zone, und alle Zeiten werden in ihr angezeigt. Wird für jeden Server und jede Sicherungsdatei gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::SummaryWindow</name>
     <message>
         <source>Save As CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV-Datei speichern</translation>
     </message>
     <message>
         <source>Save to CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>In CSV-Datei speichern</translation>
     </message>
     <message>
         <source>Save as CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV-Datei speichern</translation>
     </message>
     <message>
         <source>Clock hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Error in LoadForm routine: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Routine LoadForm: %1</translation>
     </message>
     <message>
         <source>Select file for CSV output</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei für die CSV-Ausgabe wählen</translation>
     </message>
     <message>
         <source>Summary information saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht gespeichert</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmAbout</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin für Ostrelle</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>Port and call activity analysis for Halcyra Ostrelle voice-messaging servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse der Port- und Anrufaktivität für Halcyra-Ostrelle-Sprachnachrichtenserver.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Brevand. All rights reserved.
 Halcyra and Ostrelle are trademarks of Brevand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Brevand. Alle Rechte vorbehalten.
+Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
     <message>
         <source>Change Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache ändern</translation>
     </message>
     <message>
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No languages loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprachen geladen</translation>
     </message>
     <message>
         <source>The translation into %1 could not be read. Reinstall the program to repair its language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung „%1“ konnte nicht gelesen werden. Installieren Sie das Programm erneut, um seine Sprachdateien zu reparieren.</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCallDistribution</name>
     <message>
         <source>Call Distribution Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverteilungsbericht</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten im Diagramm:</translation>
     </message>
     <message>
         <source>Save chart to bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallDistribution form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Load-Prozedur des Formulars frmCallDistribution: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>&amp;Save chart to bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 Ports anzeigen</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverkehr</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten im Diagramm:</translation>
     </message>
     <message>
         <source>Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallTraffic form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Load-Prozedur des Formulars frmCallTraffic: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>&amp;Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show summary &amp;information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Zoom</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Stunde anzeigen</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten im Diagramm:</translation>
     </message>
     <message>
         <source>Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>The capacity report could not be made: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kapazitätsbericht konnte nicht erstellt werden: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Port count</source>
-        <translation type="unfinished"></translation>
+        <translation>Portanzahl</translation>
     </message>
     <message>
         <source>Mean busy ports per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel belegter Ports je Stunde</translation>
     </message>
     <message>
         <source>&amp;Save chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;No Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Zoom</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Stunde anzeigen</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmHelp</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin für Ostrelle</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help page not found&lt;/h2&gt;&lt;p&gt;The help page &lt;b&gt;Tarvelin.htm&lt;/b&gt; was not found in the program folder:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Reinstall Tarvelin to restore it.&lt;/p&gt;</source>
         <extracomment>%1 is the program folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Hilfeseite nicht gefunden&lt;/h2&gt;&lt;p&gt;Die Hilfeseite &lt;b&gt;Tarvelin.htm&lt;/b&gt; wurde im Programmordner nicht gefunden:&lt;/p&gt;&lt;p&gt;&lt;tt&gt;%1&lt;/tt&gt;&lt;/p&gt;&lt;p&gt;Installieren Sie Tarvelin erneut, um sie wiederherzustellen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmMain</name>
     <message>
         <source>No languages loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sprachen geladen</translation>
     </message>
     <message>
         <source>The translation into %1 could not be read. Reinstall the program to repair its language files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übersetzung „%1“ konnte nicht gelesen werden. Installieren Sie das Programm erneut, um seine Sprachdateien zu reparieren.</translation>
     </message>
     <message>
         <source>Tarvelin for Ostrelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvelin für Ostrelle</translation>
     </message>
     <message>
         <source>Generate Report From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen aus:</translation>
     </message>
     <message>
         <source>Ostrelle Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrelle-Server:</translation>
     </message>
     <message>
         <source>Connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden...</translation>
     </message>
     <message>
         <source>Time zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Select day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag wählen:</translation>
     </message>
     <message>
         <source>Load Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten laden</translation>
     </message>
     <message>
         <source>Port Availability</source>
-        <translation type="unfinished"></translation>
+        <translation>Portverfügbarkeit</translation>
     </message>
     <message>
         <source>Call Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverteilung</translation>
     </message>
     <message>
         <source>Port Time Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Zeitnutzung</translation>
     </message>
     <message>
         <source>Call Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufverkehr</translation>
     </message>
     <message>
         <source>Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapazität</translation>
     </message>
     <message>
         <source>Shows how many ports are available to take calls over the course of the day.  Useful for finding out if you&apos;re running low on ports configured to answer calls at any point in the day.  This report is always run over the entire day, however you can zoom  or out from 1 hour to a full 24 hour scope on the resulting graph so you should be able to get the detail you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wie viele Ports im Lauf des Tages für Anrufe frei sind.  Hilfreich, um festzustellen, ob die für die Anrufannahme konfigurierten Ports zu irgendeinem Zeitpunkt des Tages knapp werden.  Dieser Bericht wird immer über den ganzen Tag erstellt; Sie können im Diagramm jedoch zwischen 1 Stunde und vollen 24 Stunden hinein- oder herauszoomen und so die benötigten Details sehen.</translation>
     </message>
     <message>
         <source>The  X axis shows the time of day, the Y axis shows the minimum number of ports available to take calls and/or the maximum number of ports busy for each minute of the day.  Remember, some ports may be dedicated to do only dialout operations so the number of ports busy does not reflect how many ports are available to take calls directly in all cases.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Achse zeigt die Tageszeit, die Y-Achse die minimale Anzahl der für Anrufe freien Ports und/oder die maximale Anzahl belegter Ports in jeder Minute des Tages.  Beachten Sie, dass manche Ports ausschließlich für Wählvorgänge vorgesehen sein können; die Anzahl belegter Ports zeigt also nicht in jedem Fall direkt, wie viele Ports für Anrufe frei sind.</translation>
     </message>
     <message>
         <source>Shows the counts for which types of calls hit each port totaled up over the time period specified.  Inbound calls, MWI dialouts, Notification dialouts and TRAP dialouts are totaled for each port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt für jeden Port, wie viele Anrufe jedes Typs im angegebenen Zeitraum auf ihm eingingen oder von ihm ausgingen.  Eingehende Anrufe, MWI-Wählvorgänge, Benachrichtigungs-Wählvorgänge und TRAP-Wählvorgänge werden je Port summiert.</translation>
     </message>
     <message>
         <source>The X axis shows the port numbers, the Y axis shows the number of each type of call that came into or originated from that port over the time period specified.  You can select which types of calls are shown on the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Achse zeigt die Portnummern, die Y-Achse die Anzahl der Anrufe jedes Typs, die im angegebenen Zeitraum auf diesem Port eingingen oder von ihm ausgingen.  Welche Anruftypen im Diagramm erscheinen, können Sie jederzeit auswählen.</translation>
     </message>
     <message>
         <source>This report totals up the number of seconds each port spent servicing the different types of calls.  Call types can include inbound calls, notification dialouts, MWI dialouts or TRAP dialouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bericht summiert die Sekunden, die jeder Port mit den verschiedenen Anruftypen belegt war.  Anruftypen sind eingehende Anrufe, Benachrichtigungs-Wählvorgänge, MWI-Wählvorgänge und TRAP-Wählvorgänge.</translation>
     </message>
     <message>
         <source>The X axis shows the port numbers and the Y axis shows the number of seconds used for each of the call types for that port over the time period specified.  You can select which call types are shown in the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Achse zeigt die Portnummern, die Y-Achse die Sekunden, die jeder Anruftyp diesen Port im angegebenen Zeitraum belegt hat.  Welche Anruftypen im Diagramm erscheinen, können Sie jederzeit auswählen.</translation>
     </message>
     <message>
         <source>Shows how many calls of each type came in or went out for each minute of the day over the time specified.  Gives a graphical view of what kinds of calls are hitting the system or being generated by the system over the course of the day.  This report is always run over the full day&apos;s worth of data, however you can choose to zoom to show as little as 1 hour of data at a time on the chart so you should be able to see what you need to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt für jede Minute des Tages im angegebenen Zeitraum, wie viele Anrufe jedes Typs eingingen oder ausgingen.  Gibt einen grafischen Überblick darüber, welche Arten von Anrufen im Lauf des Tages beim System eingehen oder vom System erzeugt werden.  Dieser Bericht wird immer über die Daten des ganzen Tages erstellt; Sie können im Diagramm jedoch bis auf 1 Stunde hineinzoomen und so das Gewünschte sehen.</translation>
     </message>
     <message>
         <source>The X axis shows the time, the Y axis shows the total number of calls of each type that came into or originated from the entire system across all ports for each minute of the day.  You can select which types of calls are shown in the graph dynamically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Achse zeigt die Zeit, die Y-Achse die Gesamtzahl der Anrufe jedes Typs, die im ganzen System über alle Ports in jeder Minute des Tages eingingen oder ausgingen.  Welche Anruftypen im Diagramm erscheinen, können Sie jederzeit auswählen.</translation>
     </message>
     <message>
         <source>Shows how many ports were busy at every second of the day, counted from the exact start and end of every call, against the number of ports.  Finds the day&apos;s peak, the busiest hour and its traffic in erlangs, how long every port was busy, and how many ports that traffic needs for the blocking target you choose (Erlang B).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wie viele Ports in jeder Sekunde des Tages belegt waren – gezählt aus dem genauen Beginn und Ende jedes Anrufs – im Vergleich zur Anzahl der Ports.  Ermittelt die Tagesspitze, die Hauptverkehrsstunde und ihren Verkehr in Erlang, wie lange alle Ports gleichzeitig belegt waren und wie viele Ports dieser Verkehr für das gewählte Blockierungsziel benötigt (Erlang B).</translation>
     </message>
     <message>
         <source>The X axis shows the time, the Y axis the most ports busy in each minute.  The busy hour is shaded; the port count and the mean busy ports of each hour are drawn as lines.  The day&apos;s figures are written beneath the chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Achse zeigt die Zeit, die Y-Achse die Höchstzahl belegter Ports in jeder Minute.  Die Hauptverkehrsstunde ist schattiert; die Portanzahl und der Mittelwert belegter Ports jeder Stunde sind als Linien eingezeichnet.  Die Kennzahlen des Tages stehen unter dem Diagramm.</translation>
     </message>
     <message>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen</translation>
     </message>
     <message>
         <source>Run report for calls that started between these times:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht für Anrufe erstellen, die in dieser Zeit begannen:</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>through</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Measure against</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemessen an</translation>
     </message>
     <message>
         <source>&amp;Ports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ports:</translation>
     </message>
     <message>
         <source>as in the port list</source>
-        <translation type="unfinished"></translation>
+        <translation>wie in der Portliste</translation>
     </message>
     <message>
         <source>&amp;Blocking target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blockierungsziel:</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Trends over days...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trends über Tage...</translation>
     </message>
     <message>
         <source>Save day report as &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht als &amp;PDF speichern…</translation>
     </message>
     <message>
         <source>&amp;Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbindung trennen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Debug</translation>
     </message>
     <message>
         <source>&amp;Fetch raw server report data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdaten vom Server &amp;abrufen</translation>
     </message>
     <message>
         <source>&amp;Load raw server data from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Rohdaten aus &amp;Sicherung laden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Check for updated version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach neuer &amp;Version suchen</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>This will gather all the port and call related report data off the remote server - it may take a while, are you sure you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden alle port- und anrufbezogenen Berichtsdaten vom entfernten Server abgerufen – das kann eine Weile dauern. Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Connection to remote server not active - exiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum entfernten Server nicht aktiv – Vorgang wird abgebrochen</translation>
     </message>
     <message>
         <source>Copying raw server data to the backup file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Rohdaten werden in die Sicherungsdatei kopiert...</translation>
     </message>
     <message>
         <source>Load raw server data from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Rohdaten aus Sicherung laden</translation>
     </message>
     <message>
         <source>MDB Data Files (*.mdb *.MDB)</source>
-        <translation type="unfinished"></translation>
+        <translation>MDB-Datendateien (*.mdb *.MDB)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not open MDB file of raw port output data</source>
-        <translation type="unfinished"></translation>
+        <translation>MDB-Datei mit Port-Rohdaten konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Save day report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbericht als PDF speichern</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The day report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
         <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Tagesbericht konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>
     <message>
         <source>Port Availability Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Portverfügbarkeitsbericht</translation>
     </message>
     <message>
         <source>Include Data In Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten im Diagramm</translation>
     </message>
     <message>
         <source>Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in frmPortAvailability form Load routine: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Load-Routine des Formulars frmPortAvailability: </translation>
     </message>
     <message>
         <source>Generating report, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt, bitte warten...</translation>
     </message>
     <message>
         <source>Ports available to take calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Anrufe freie Ports</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit belegte Ports</translation>
     </message>
     <message>
         <source>Ports busy (calls in progress)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Ports (laufende Anrufe)</translation>
     </message>
     <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;no Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kein Zoom</translation>
     </message>
     <message>
         <source>Show 1&amp;2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>1&amp;2 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Stunden anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Stunde anzeigen</translation>
     </message>
     <message>
         <source>No call activity found in log!</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Protokoll wurde keine Anrufaktivität gefunden!</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmPortTimeUse</name>
     <message>
         <source>Port Time Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Zeitnutzung</translation>
     </message>
     <message>
         <source>Included data in chart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten im Diagramm:</translation>
     </message>
     <message>
         <source>Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmPortTimeUse form: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Load-Prozedur des Formulars frmPortTimeUse: </translation>
     </message>
     <message>
         <source>Generating report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird erstellt...</translation>
     </message>
     <message>
         <source>Inbound Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Anrufe</translation>
     </message>
     <message>
         <source>MWI Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>MWI-Wählvorgänge</translation>
     </message>
     <message>
         <source>Notification Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
     </message>
     <message>
         <source>TRAP Dialouts</source>
-        <translation type="unfinished"></translation>
+        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show Summary &amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht &amp;anzeigen</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;24 Ports anzeigen </translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Achse auf &amp;Gesamtzeit skalieren</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmRemoteConnection</name>
     <message>
         <source>Brevand Halcyra Ostrelle Remote Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevand Halcyra Ostrelle – Remote-Anmeldung</translation>
     </message>
     <message>
         <source>Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>tarvelin::frmTrends</name>
     <message>
         <source>Trends</source>
-        <translation type="unfinished"></translation>
+        <translation>Trends</translation>
     </message>
     <message>
         <source>From</source>
         <extracomment>the range of days: From [day] to [day]</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 7 Tage</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Heat map</source>
-        <translation type="unfinished"></translation>
+        <translation>Heatmap</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Colour by</source>
-        <translation type="unfinished"></translation>
+        <translation>Färben nach</translation>
     </message>
     <message>
         <source>Highest busy ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. belegte Ports</translation>
     </message>
     <message>
         <source>Erlangs</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlang</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Save days as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage als &amp;CSV speichern...</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm s&amp;peichern...</translation>
     </message>
     <message>
         <source>&amp;Print chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;drucken...</translation>
     </message>
     <message>
         <source>Clear &amp;kept results</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte &amp;Ergebnisse löschen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The last day lies before the first. Choose a first day on or before the last day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Tag liegt vor dem ersten. Wählen Sie einen ersten Tag, der am oder vor dem letzten Tag liegt.</translation>
     </message>
     <message>
         <source>%1 days were chosen; at most %2 can be shown at once. Choose a shorter range.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage wurden gewählt; höchstens %2 können gleichzeitig angezeigt werden. Wählen Sie einen kürzeren Zeitraum.</translation>
     </message>
     <message>
         <source>No call data source is open. Connect to a server or open a backup, then show the days again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anrufdatenquelle geöffnet. Verbinden Sie sich mit einem Server oder öffnen Sie eine Sicherung und zeigen Sie die Tage dann erneut an.</translation>
     </message>
     <message>
         <source>Reading %1 to %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 wird gelesen...</translation>
     </message>
     <message>
         <source>Cancelled: %1 of the days were finished and are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1 der Tage wurden fertiggestellt und werden angezeigt.</translation>
     </message>
     <message>
         <source>%1 days: %2 kept from earlier, %3 rows of call data read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage: %2 aus früheren Läufen gespeichert, %3 Zeilen Anrufdaten gelesen.</translation>
     </message>
     <message>
         <source>%1 The days shown are right; they will be counted again next time.</source>
         <extracomment>%1 says why the days could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die angezeigten Tage sind korrekt; sie werden beim nächsten Mal neu berechnet.</translation>
     </message>
     <message>
         <source>The call data could not be read from the source: %1. The days finished before the failure are shown; check the source and show the days again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anrufdaten konnten nicht aus der Quelle gelesen werden: %1. Die vor dem Fehler fertiggestellten Tage werden angezeigt; prüfen Sie die Quelle und zeigen Sie die Tage erneut an.</translation>
     </message>
     <message>
         <source>Save days as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage als CSV speichern</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage konnten nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another file name or folder and save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>The printer could not be started. Check the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Clear every kept day? The next trends of any source count their days from the call data again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gespeicherten Tage löschen? Die nächsten Trends jeder Quelle berechnen ihre Tage dann erneut aus den Anrufdaten.</translation>
     </message>
     <message>
         <source>The kept results could not be cleared: %1. Close other Tarvelin windows and commands that may be using them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Ergebnisse konnten nicht gelöscht werden: %1. Schließen Sie andere Tarvelin-Fenster und -Befehle, die sie verwenden könnten, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Kept results cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Ergebnisse gelöscht.</translation>
     </message>
 </context>
 </TS>
