@@ -15,7 +15,7 @@ build=${TARVELIN_BUILD_DIR:-$root/build}
 cmake --build "$build" --parallel 2 --target tarvelin-main-shots tarvelin-sampledata tarvelin_lrelease >/dev/null
 bin=$(find "$build" -name tarvelin-main-shots -type f -perm -u+x | head -n 1)
 gen=$(find "$build" -name tarvelin-sampledata -type f -perm -u+x | head -n 1)
-install_dir=$(dirname "$(find "$build" -name PortData_clean.mdb | head -n 1)")
+install_dir=$build/bin
 
 mkdir -p "$out"
 backup="$out/site.mdb"

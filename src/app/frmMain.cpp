@@ -130,7 +130,6 @@ void frmMain::buildControls() {
     Label13 = named(new QLabel, "Label13");
     DTPicker1 = named(new QDateEdit, "DTPicker1");
     DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
     DTPicker1->setMinimumWidth(220);
     cmdParseLogs = named(new QPushButton, "cmdParseLogs");
 
@@ -418,7 +417,12 @@ void frmMain::retranslateUi() {
     lblSiteZone->setText(tr("Time zone:"));
     Label13->setText(tr("Select day:"));
     // Day and month names in the window's language.
-    DTPicker1->setLocale(modLocalize::uiLocale());
+    const QLocale locale = modLocalize::uiLocale();
+    DTPicker1->setLocale(locale);
+    // Other languages write a day in their own order ("Freitag, 11. Dezember 2026").
+    DTPicker1->setDisplayFormat(locale.language() == QLocale::English
+                                    ? QStringLiteral("dddd, d MMMM yyyy")
+                                    : locale.dateFormat(QLocale::LongFormat));
     cmdParseLogs->setText(tr("Load Data"));
 
     SSTab1->setTabText(0, tr("Port Availability"));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLocale>
 #include <QSettings>
 
 namespace tarvelin::modLocalize {
@@ -18,6 +19,13 @@ void setProgramFont(qint32 languageId) {
         SetFontForLanguage(font, languageId);
     }
     QApplication::setFont(font);
+}
+
+/** Days and paper sizes follow a translated language; English keeps the desktop's own. */
+void setProgramLocale(const LanguageState& state) {
+    static const QLocale desktop;
+    QLocale::setDefault(translationFor(state, state.lCurrentLanguageID) != nullptr ? uiLocale()
+                                                                                   : desktop);
 }
 
 void applyLanguage(const LanguageState& state) {
@@ -36,8 +44,11 @@ bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint
     const qint32 previous = state.lCurrentLanguageID;
     state.lCurrentLanguageID = languageId;
     InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    // Before the translation: windows rebuild their texts as it arrives.
+    setProgramLocale(state);
     if (!installTranslation(state)) {
         state.lCurrentLanguageID = previous;
+        setProgramLocale(state);
         installTranslation(state);
         return false;
     }
@@ -61,8 +72,12 @@ void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSe
     }
     state.lCurrentLanguageID = chosen;
     InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    setProgramLocale(state);
     if (installTranslation(state)) {
         applyLanguage(state);
+    } else {
+        state.lCurrentLanguageID = 0;
+        setProgramLocale(state);
     }
 }
 

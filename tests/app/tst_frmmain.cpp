@@ -322,7 +322,8 @@ private slots:
         fx.prompt.files.enqueue(path);
         w.mnuSaveDayReport->trigger();
         QCOMPARE(fx.prompt.fileDialogs.size(), 1);
-        QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_12_4_2026.pdf")));
+        QVERIFY(
+            fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_12_4_2026.pdf")));
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'\n')));
         QVERIFY(readAll(path + QStringLiteral(".pdf")).startsWith("%PDF"));
         QCOMPARE(w.state(), MainState::DayLoaded);
@@ -827,12 +828,12 @@ private slots:
         QTest::newRow("German") << QStringLiteral("Deutsch") << 1031
                                 << QStringLiteral("Daten laden") << QStringLiteral("&Datei")
                                 << QStringLiteral("Bericht erstellen") << QString();
-        QTest::newRow("Japanese")
-            << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << 1041
-            << QString::fromUtf16(u"\u30C7\u30FC\u30BF\u306E\u8AAD\u307F\u8FBC\u307F")
-            << QString::fromUtf16(u"\u30D5\u30A1\u30A4\u30EB(&F)")
-            << QString::fromUtf16(u"\u30EC\u30DD\u30FC\u30C8\u4F5C\u6210")
-            << QStringLiteral("Noto Sans CJK JP");
+        QTest::newRow("Japanese") << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << 1041
+                                  << QString::fromUtf16(
+                                         u"\u30C7\u30FC\u30BF\u306E\u8AAD\u307F\u8FBC\u307F")
+                                  << QString::fromUtf16(u"\u30D5\u30A1\u30A4\u30EB(&F)")
+                                  << QString::fromUtf16(u"\u30EC\u30DD\u30FC\u30C8\u4F5C\u6210")
+                                  << QStringLiteral("Noto Sans CJK JP");
     }
     void shippedTranslationsSwitchOpenWindows() {
         QFETCH(QString, language);
@@ -845,7 +846,8 @@ private slots:
         OpenWindow open(ShownWindow::MainWindow);
         frmMain& w = *open.fx->window;
         const QDir shipped(QDir(binDir()).filePath(QStringLiteral("translations")));
-        const QDir installed(QDir(open.fx->folders.installDir()).filePath(QStringLiteral("translations")));
+        const QDir installed(
+            QDir(open.fx->folders.installDir()).filePath(QStringLiteral("translations")));
         QVERIFY(installed.mkpath(QStringLiteral(".")));
         for (const QString& name : shipped.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
             QVERIFY(QFile::copy(shipped.filePath(name), installed.filePath(name)));
@@ -896,7 +898,8 @@ private slots:
         for (QAction* item : languages->actions()) {
             captions << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
         }
-        QVERIFY2(captions.contains(language + QStringLiteral(" *")), qPrintable(captions.join(u',')));
+        QVERIFY2(captions.contains(language + QStringLiteral(" *")),
+                 qPrintable(captions.join(u',')));
         QCOMPARE(captions.size(), 3);
 
         QVERIFY(choose(QStringLiteral("English")));

@@ -206,7 +206,9 @@ void tst_Localize::translationsFound() {
 }
 
 void tst_Localize::translationInstalled() {
-    const QString english = strVersionLabel(1, 0, 34);
+    const auto loadData = [] {
+        return QCoreApplication::translate("tarvelin::frmMain", "Load Data");
+    };
     QTemporaryDir install;
     QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));
     QVERIFY(QFile::copy(QStringLiteral(TARVELIN_BIN_DIR "/translations/tarvelin_de.qm"),
@@ -217,16 +219,16 @@ void tst_Localize::translationInstalled() {
     state.lCurrentLanguageID = 1031;
     InitalizeLanguages(state, install.path(), 1033);
     QVERIFY(installTranslation(state));
-    QVERIFY2(strVersionLabel(1, 0, 34) != english, qPrintable(strVersionLabel(1, 0, 34)));
+    QCOMPARE(loadData(), QStringLiteral("Daten laden"));
 
     // A damaged file leaves the English texts rather than half a language.
     state.lCurrentLanguageID = 1041;
     QVERIFY(!installTranslation(state));
-    QCOMPARE(strVersionLabel(1, 0, 34), english);
+    QCOMPARE(loadData(), QStringLiteral("Load Data"));
 
     state.lCurrentLanguageID = 1033;
     QVERIFY(installTranslation(state));
-    QCOMPARE(strVersionLabel(1, 0, 34), english);
+    QCOMPARE(loadData(), QStringLiteral("Load Data"));
 }
 
 void tst_Localize::fontTable() {
