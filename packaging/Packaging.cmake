@@ -84,7 +84,8 @@ telephony ports were used on one chosen day: ports free and busy minute by
 minute, calls of each type per port, seconds per port and call type, and calls
 started per minute. It reads the server's port activity over ODBC, or from a
 local backup copy, and shows each report as a zoomable, printable chart with a
-summary grid that saves as CSV.
+summary grid that saves as CSV. Its windows are in English, German and
+Japanese.
 .
 The command tarvelin-report writes the same reports from scripts, without a
 desktop.")
@@ -97,4 +98,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # manager are loaded by name at run time, so no linker sees them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6sql6-odbc, unixodbc")
+# Qt's own dialogs (file, print) in German and Japanese; the program runs without them.
+# The CJK font shows Japanese windows and port names.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 include(CPack)
