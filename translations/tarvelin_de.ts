@@ -1114,11 +1114,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>Kein Vergleich</translation>
     </message>
     <message>
-        <source>Draw over %1 the day</source>
-        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation>Tag zum Einblenden über %1</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
     </message>
@@ -1137,6 +1132,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
         <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Day to draw over %1:</source>
+        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
+        <translation>Tag zum Einblenden über %1:</translation>
     </message>
 </context>
 <context>

@@ -1114,11 +1114,6 @@ The previous backup was left unchanged.</source>
         <translation>比較しない</translation>
     </message>
     <message>
-        <source>Draw over %1 the day</source>
-        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation>%1 に重ねる日</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 を読み込んでいます...</translation>
     </message>
@@ -1137,6 +1132,11 @@ The previous backup was left unchanged.</source>
     <message>
         <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
         <translation>グラフを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Day to draw over %1:</source>
+        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
+        <translation>%1 に重ねる日：</translation>
     </message>
 </context>
 <context>

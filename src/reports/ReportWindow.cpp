@@ -360,7 +360,7 @@ void ReportWindow::compareWithDay() {
     QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);
     //: label of the day picker; %1 is the loaded day
-    form->addRow(tr("Draw over %1 the day").arg(shortDayText(loaded)), picker);
+    form->addRow(tr("Day to draw over %1:").arg(shortDayText(loaded)), picker);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     connect(none, &QPushButton::clicked, dialog, [this, dialog] {
