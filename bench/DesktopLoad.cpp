@@ -13,6 +13,7 @@
 #include "data/Session.h"
 #include "reports/ReportEngine.h"
 #include "support/InstallFolder.h"
+#include "support/ProcessMemory.h"
 #include "support/ProcessTimeZone.h"
 #include "support/ProgressSink.h"
 #include "support/StreamPrompt.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char* argv[]) {
     tarvelin::pinProcessTimeZone();
+    tarvelin::keepFreedMemoryForReuse();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const qsizetype b = args.indexOf(QStringLiteral("--backup"));

@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,6 +159,11 @@ private:
 
 }  // namespace
 
+namespace {
+/** How much of a server day one query asks for. */
+constexpr WallSeconds kServerPartSeconds = 4 * 3600;
+}  // namespace
+
 LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     LoadState& load = session.load;
     // Each load starts from nothing: maxima carried over from an earlier, busier day
@@ -203,8 +209,8 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     }
     std::optional<CallPairer> pairer;
     enum class Read { Ok, Failed, Refused };
-    auto read = [&](const UtcWindow& range, Order order,
-                    const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+    auto readOnce = [&](const UtcWindow& range, Order order,
+                        const std::function<bool(const ActivityEvent&)>& take, QString* error) {
         if (reader) {
             if (reader->readEvents(range, order, take) == BackupCallReader::Result::Ok) {
                 return Read::Ok;
@@ -219,6 +225,28 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
                        : Read::Refused;
         }
         return readServerActivity(source, range, order, take, error) ? Read::Ok : Read::Failed;
+    };
+    auto read = [&](const UtcWindow& range, Order order,
+                    const std::function<bool(const ActivityEvent&)>& take, QString* error) {
+        if (reader || order != Order::Stored) {
+            return readOnce(range, order, take, error);
+        }
+        // An ODBC driver may hold a whole result in memory before handing over its first
+        // row (psqlODBC does unless told otherwise): a server day read in parts of a few
+        // hours keeps that to one part. Rows in stored order may come in any order anyway.
+        bool stopped = false;
+        const auto keepTaking = [&](const ActivityEvent& e) {
+            stopped = !take(e);
+            return !stopped;
+        };
+        for (WallSeconds from = range.start; from < range.end && !stopped;
+             from += kServerPartSeconds) {
+            const UtcWindow part{from, std::min(range.end, from + kServerPartSeconds)};
+            if (const Read r = readOnce(part, order, keepTaking, error); r != Read::Ok) {
+                return r;
+            }
+        }
+        return Read::Ok;
     };
     auto readDay = [&](QString* error) {
         pairer.emplace(window);

@@ -1,6 +1,7 @@
 #include "acquire/CallPairing.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -8,11 +9,41 @@ namespace tarvelin {
 
 namespace {
 
+/** Adds \a bytes to \a h eight at a time: a day looks up a million keys, and the general
+    string hash costs two calls per key. */
+std::uint64_t hashBytes(std::string_view bytes, std::uint64_t h) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    h = (h ^ n) * kOdd;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * kOdd;
+        h ^= h >> 29;
+    }
+    if (n > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, n);
+        h = (h ^ word) * kOdd;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+/** The high half picks the slot and tags it, so a growing table needs no key's bytes. */
 std::uint64_t hashOf(std::string_view guid, std::string_view port) {
-    const std::hash<std::string_view> h;
-    const std::uint64_t a = h(guid);
-    // Mixed so that swapping the two parts changes the hash.
-    return (a ^ (a >> 29)) * 0x9E3779B97F4A7C15ULL + h(port);
+    std::uint64_t h = hashBytes(port, hashBytes(guid, 0));
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+constexpr std::uint64_t slotOf(std::uint64_t hashOrSlot, std::uint64_t mask) {
+    return (hashOrSlot >> 32) & mask;
 }
 
 }  // namespace
@@ -26,8 +57,7 @@ void CallPairer::grow() {
         if (slot == 0) {
             continue;
         }
-        const auto index = static_cast<std::uint32_t>(slot) - 1;
-        std::uint64_t i = hashOf(guidOf(index), portOf(index)) & mask;
+        std::uint64_t i = slotOf(slot, mask);
         while (m_slots[i] != 0) {
             i = (i + 1) & mask;
         }
@@ -46,7 +76,7 @@ std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::strin
     const std::uint64_t hash = hashOf(guid, port);
     const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
     const std::uint64_t mask = m_slots.size() - 1;
-    std::uint64_t i = hash & mask;
+    std::uint64_t i = slotOf(hash, mask);
     for (; m_slots[i] != 0; i = (i + 1) & mask) {
         if ((m_slots[i] & 0xFFFFFFFF00000000ULL) != tag) {
             continue;

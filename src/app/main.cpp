@@ -4,6 +4,7 @@
 #include "support/DialogPrompt.h"
 #include "support/InstallFolder.h"
 #include "support/LanguageChoice.h"
+#include "support/ProcessMemory.h"
 #include "support/ProcessTimeZone.h"
 #include "support/UpdateCheckMenu.h"
 
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     tarvelin::pinProcessTimeZone();
+    tarvelin::keepFreedMemoryForReuse();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brevand"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvelin"));

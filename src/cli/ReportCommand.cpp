@@ -670,6 +670,8 @@ ReportExit Run::exec() {
     Session session(m_io.installDir, scratch.path(), localDb, prompt, LocalZone(m_options.zone));
     session.capacityPortCount = m_options.portCount;
     session.blockingTarget = m_options.blockingTarget;
+    // Only a summary is read back from a stored table; tables are written as computed.
+    session.storeResultTables = m_options.form == OutputForm::Summary;
 
     if (serverPassword) {
         m_serverPassword = *serverPassword;

@@ -9,24 +9,55 @@ namespace tarvelin {
 
 namespace {
 
-constexpr QLatin1String kLineEnd("\r\n");
-
+/**
+ * A CSV text built straight as UTF-8 bytes: the result tables are mostly numbers, written
+ * without a string per field.
+ */
 class CsvBuilder {
 public:
     explicit CsvBuilder(const QStringList& header) { line(header); }
     void line(const QStringList& fields) {
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0) {
-                m_text += QLatin1Char(',');
-            }
-            m_text += csvField(fields.at(i));
+        for (const QString& field : fields) {
+            *this << field;
         }
-        m_text += kLineEnd;
+        endLine();
     }
-    QByteArray bytes() const { return m_text.toUtf8(); }
+    CsvBuilder& operator<<(qint64 value) {
+        separate();
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_bytes.append(digits, end - digits);
+        return *this;
+    }
+    CsvBuilder& operator<<(std::optional<int> value) {
+        if (value) {
+            return *this << qint64(*value);
+        }
+        separate();
+        return *this;
+    }
+    CsvBuilder& operator<<(const QString& field) {
+        separate();
+        m_bytes += csvField(field).toUtf8();
+        return *this;
+    }
+    CsvBuilder& operator<<(int value) { return *this << qint64(value); }
+    CsvBuilder& operator<<(double) = delete;  // a real goes through csvNumber()
+    void endLine() {
+        m_bytes.append("\r\n", 2);
+        m_lineStart = true;
+    }
+    QByteArray bytes() const { return m_bytes; }
 
 private:
-    QString m_text;
+    void separate() {
+        if (!m_lineStart) {
+            m_bytes += ',';
+        }
+        m_lineStart = false;
+    }
+    QByteArray m_bytes;
+    bool m_lineStart = true;
 };
 
 QString num(qint64 value) {
@@ -53,16 +84,28 @@ QString csvText(const QString& text) {
 }
 
 QString csvField(const QString& input) {
-    static const QString special = QStringLiteral(",\"\r\n");
-    QString text = input;
-    text.remove(QChar(0));  // a NUL ends the text for many readers of CSV files
     bool quote = false;
-    for (const QChar c : text) {
-        if (special.contains(c)) {
-            quote = true;
-            break;
+    bool nul = false;
+    for (const QChar c : input) {
+        switch (c.unicode()) {
+            case 0:
+                nul = true;
+                break;
+            case ',':
+            case '"':
+            case '\r':
+            case '\n':
+                quote = true;
+                break;
+            default:
+                break;
         }
     }
+    if (!quote && !nul) {
+        return input;
+    }
+    QString text = input;
+    text.remove(QChar(0));  // a NUL ends the text for many readers of CSV files
     if (!quote) {
         return text;
     }
@@ -121,8 +164,9 @@ QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
     CsvBuilder csv(names({"Minute", "MinLinesAvailableToTakeCalls", "MaxLinesInUse",
                           "LastMinLinesAvailableToTakeCalls", "LastMaxLinesInUse"}));
     for (const PortAvailabilityRow& r : rows) {
-        csv.line({num(r.minute), num(r.minLinesAvailableToTakeCalls), num(r.maxLinesInUse),
-                  csvNumber(r.lastMinLinesAvailableToTakeCalls), csvNumber(r.lastMaxLinesInUse)});
+        csv << r.minute << r.minLinesAvailableToTakeCalls << r.maxLinesInUse
+            << r.lastMinLinesAvailableToTakeCalls << r.lastMaxLinesInUse;
+        csv.endLine();
     }
     return csv.bytes();
 }
@@ -131,8 +175,9 @@ QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows) {
     CsvBuilder csv(
         names({"Minute", "InboundCalls", "MWIDialouts", "NotificationDialouts", "TRAPDialouts"}));
     for (const CallTrafficRow& r : rows) {
-        csv.line({num(r.minute), num(r.inboundCalls), num(r.mwiDialouts),
-                  num(r.notificationDialouts), num(r.trapDialouts)});
+        csv << r.minute << r.inboundCalls << r.mwiDialouts << r.notificationDialouts
+            << r.trapDialouts;
+        csv.endLine();
     }
     return csv.bytes();
 }
@@ -141,8 +186,9 @@ QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
     CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "MWIDialouts", "NotificationDialouts",
                           "TRAPDialouts"}));
     for (const CallDistributionRow& r : rows) {
-        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls), num(r.mwiDialouts),
-                  num(r.notificationDialouts), num(r.trapDialouts)});
+        csv << r.port << csvText(r.portName) << r.inboundCalls << r.mwiDialouts
+            << r.notificationDialouts << r.trapDialouts;
+        csv.endLine();
     }
     return csv.bytes();
 }
@@ -164,8 +210,9 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
 QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
     CsvBuilder csv(names({"Minute", "HighestBusy", "LowestBusy", "MeanBusy", "CallsStarted"}));
     for (const CapacityMinute& r : rows) {
-        csv.line({num(r.minute), csvNumber(r.highest), csvNumber(r.lowest),
-                  r.mean ? QString::number(*r.mean, 'f', 4) : QString(), num(r.callsStarted)});
+        csv << r.minute << r.highest << r.lowest
+            << (r.mean ? QString::number(*r.mean, 'f', 4) : QString()) << r.callsStarted;
+        csv.endLine();
     }
     return csv.bytes();
 }
@@ -174,7 +221,9 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
     const auto clock = [](const QTime& time) {
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
     };
-    const auto real = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    const auto real = [](double value, int decimals) {
+        return QString::number(value, 'f', decimals);
+    };
     CsvBuilder csv(names({"Name", "Value"}));
     const std::pair<const char*, QString> figures[] = {
         {"port_count", num(f.portCount)},

@@ -2,6 +2,7 @@
 #include "acquire/OdbcConnection.h"
 #include "cli/ReportCommand.h"
 #include "support/InstallFolder.h"
+#include "support/ProcessMemory.h"
 #include "support/ProcessTimeZone.h"
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ void writeLine(FILE* stream, const QString& line) {
 
 int main(int argc, char* argv[]) {
     tarvelin::pinProcessTimeZone();
+    tarvelin::keepFreedMemoryForReuse();
     // Arguments are file names as often as not: decoded as the system decodes file names, and
     // one that does not survive the round trip names no file we could open.
     QStringList arguments;

@@ -75,6 +75,9 @@ struct Session {
     /** The capacity report's port count (0: the port list's size) and blocking target. */
     int capacityPortCount = 0;
     double blockingTarget = 0.01;
+    /** false: reports hand back their result tables without storing them in the working
+        database, for a run in which nothing reads a stored table back. */
+    bool storeResultTables = true;
     /** RawPortData as the last load stored it, kept so reports need not read it back. */
     std::vector<RawPortRecord> raw;
 };

@@ -28,6 +28,9 @@ const CapacityResult& capacityOf(Session& session) {
 
 /** The stored table of \a kind still answers a request for \a window in this load. */
 bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window) {
+    if (!session.storeResultTables) {
+        return false;
+    }
     const QSqlDatabase db = session.localDb.database();
     switch (kind) {
         case ReportKind::PortAvailability:
@@ -97,21 +100,24 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
         case ReportKind::PortAvailability:
             table.portAvailability =
                 computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
-            stored = writePortAvailability(db, table.portAvailability, &error);
+            stored = session.storeResultTables &&
+                     writePortAvailability(db, table.portAvailability, &error);
             break;
         case ReportKind::CallTraffic:
             table.callTraffic = computeCallTraffic(session.raw);
-            stored = writeCallTraffic(db, table.callTraffic, &error);
+            stored = session.storeResultTables && writeCallTraffic(db, table.callTraffic, &error);
             break;
         case ReportKind::CallDistribution:
             table.callDistribution =
                 computeCallDistribution(session.raw, table.window, maxPort, session.ports);
-            stored = writeCallDistribution(db, table.callDistribution, &error);
+            stored = session.storeResultTables &&
+                     writeCallDistribution(db, table.callDistribution, &error);
             break;
         case ReportKind::PortTimeUse:
             table.portTimeUsage =
                 computePortTimeUsage(session.raw, table.window, maxPort, session.ports);
-            stored = writePortTimeUsage(db, table.portTimeUsage, &error);
+            stored =
+                session.storeResultTables && writePortTimeUsage(db, table.portTimeUsage, &error);
             break;
         case ReportKind::Capacity:
             stored = true;

@@ -3,11 +3,15 @@
 #include "data/PortDictionary.h"
 #include "data/SqlHelpers.h"
 
+#include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace tarvelin {
 
@@ -85,10 +89,6 @@ void setError(QString* error, const QString& text) {
     }
 }
 
-QVariant nullableInt(const std::optional<int>& value) {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
-}
-
 std::optional<int> readNullableInt(const QVariant& value) {
     if (value.isNull()) {
         return std::nullopt;
@@ -96,10 +96,48 @@ std::optional<int> readNullableInt(const QVariant& value) {
     return value.toInt();
 }
 
+/**
+ * Binds one row's values to a prepared insert of the working database, as the Qt SQLite
+ * driver binds them (integers, reals, text as UTF-16, a null text or an absent number as
+ * NULL), without a QVariant per value: a day's tables hold thousands of rows.
+ */
+class RowBinder {
+public:
+    explicit RowBinder(sqlite3_stmt* statement) : m_s(statement) {}
+    void operator()(int column, int value) { sqlite3_bind_int(m_s, column + 1, value); }
+    void operator()(int column, double value) { sqlite3_bind_double(m_s, column + 1, value); }
+    void operator()(int column, std::optional<int> value) {
+        if (value) {
+            sqlite3_bind_int(m_s, column + 1, *value);
+        } else {
+            sqlite3_bind_null(m_s, column + 1);
+        }
+    }
+    void operator()(int column, const QString& value) {
+        if (value.isNull()) {
+            sqlite3_bind_null(m_s, column + 1);
+        } else {
+            sqlite3_bind_text16(m_s, column + 1, value.utf16(),
+                                static_cast<int>(value.size() * qsizetype(sizeof(QChar))),
+                                SQLITE_TRANSIENT);
+        }
+    }
+
+private:
+    sqlite3_stmt* m_s;
+};
+
 /** Replaces every row of \a table in one transaction with one prepared insert. */
 template <typename Row, typename Bind>
-bool replaceTable(QSqlDatabase db, const QString& table, const QString& insertSql,
+bool replaceTable(QSqlDatabase db, const QString& table, const char* insertSql,
                   const std::vector<Row>& rows, Bind bind, QString* error) {
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        setError(error, QCoreApplication::translate(
+                            "LocalDatabase", "The local database is not an open SQLite database."));
+        return false;
+    }
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
     TransactionGuard transaction(db);
     if (!transaction.isActive()) {
         setError(error, transaction.lastError().text());
@@ -110,18 +148,24 @@ bool replaceTable(QSqlDatabase db, const QString& table, const QString& insertSq
         setError(error, clear.lastError().text());
         return false;
     }
-    QSqlQuery insert = preparedQuery(db, insertSql);
-    if (insert.lastError().isValid()) {
-        setError(error, insert.lastError().text());
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(sqlite, insertSql, -1, &insert, nullptr) != SQLITE_OK) {
+        setError(error, QString::fromUtf8(sqlite3_errmsg(sqlite)));
+        sqlite3_finalize(insert);
         return false;
     }
+    RowBinder binder(insert);
     for (const Row& row : rows) {
-        bind(insert, row);
-        if (!insert.exec()) {
-            setError(error, insert.lastError().text());
+        bind(binder, row);
+        const int rc = sqlite3_step(insert);
+        sqlite3_reset(insert);
+        if (rc != SQLITE_DONE) {
+            setError(error, QString::fromUtf8(sqlite3_errmsg(sqlite)));
+            sqlite3_finalize(insert);
             return false;
         }
     }
+    sqlite3_finalize(insert);
     if (!transaction.commit()) {
         setError(error, transaction.lastError().text());
         return false;
@@ -230,16 +274,16 @@ bool writePortAvailability(QSqlDatabase db, const std::vector<PortAvailabilityRo
                            QString* error) {
     return replaceTable(
         db, QStringLiteral("PortAvailability"),
-        QStringLiteral("INSERT INTO PortAvailability (Minute, MinLinesAvailableToTakeCalls, "
-                       "MaxLinesInUse, LastMinLinesAvailableToTakeCalls, LastMaxLinesInUse) "
-                       "VALUES (?, ?, ?, ?, ?)"),
+        "INSERT INTO PortAvailability (Minute, MinLinesAvailableToTakeCalls, "
+        "MaxLinesInUse, LastMinLinesAvailableToTakeCalls, LastMaxLinesInUse) "
+        "VALUES (?, ?, ?, ?, ?)",
         rows,
-        [](QSqlQuery& q, const PortAvailabilityRow& r) {
-            q.bindValue(0, r.minute);
-            q.bindValue(1, r.minLinesAvailableToTakeCalls);
-            q.bindValue(2, r.maxLinesInUse);
-            q.bindValue(3, nullableInt(r.lastMinLinesAvailableToTakeCalls));
-            q.bindValue(4, nullableInt(r.lastMaxLinesInUse));
+        [](RowBinder& q, const PortAvailabilityRow& r) {
+            q(0, r.minute);
+            q(1, r.minLinesAvailableToTakeCalls);
+            q(2, r.maxLinesInUse);
+            q(3, r.lastMinLinesAvailableToTakeCalls);
+            q(4, r.lastMaxLinesInUse);
         },
         error);
 }
@@ -262,15 +306,15 @@ std::vector<PortAvailabilityRow> readPortAvailability(QSqlDatabase db, QString* 
 bool writeCallTraffic(QSqlDatabase db, const std::vector<CallTrafficRow>& rows, QString* error) {
     return replaceTable(
         db, QStringLiteral("CallTraffic"),
-        QStringLiteral("INSERT INTO CallTraffic (Minute, InboundCalls, MWIDialouts, "
-                       "NotificationDialouts, TRAPDialouts) VALUES (?, ?, ?, ?, ?)"),
+        "INSERT INTO CallTraffic (Minute, InboundCalls, MWIDialouts, "
+        "NotificationDialouts, TRAPDialouts) VALUES (?, ?, ?, ?, ?)",
         rows,
-        [](QSqlQuery& q, const CallTrafficRow& r) {
-            q.bindValue(0, r.minute);
-            q.bindValue(1, r.inboundCalls);
-            q.bindValue(2, r.mwiDialouts);
-            q.bindValue(3, r.notificationDialouts);
-            q.bindValue(4, r.trapDialouts);
+        [](RowBinder& q, const CallTrafficRow& r) {
+            q(0, r.minute);
+            q(1, r.inboundCalls);
+            q(2, r.mwiDialouts);
+            q(3, r.notificationDialouts);
+            q(4, r.trapDialouts);
         },
         error);
 }
@@ -293,17 +337,17 @@ bool writeCallDistribution(QSqlDatabase db, const std::vector<CallDistributionRo
                            QString* error) {
     return replaceTable(
         db, QStringLiteral("CallDistribution"),
-        QStringLiteral("INSERT INTO CallDistribution (Port, PortName, InboundCalls, "
-                       "MWIDialouts, NotificationDialouts, TRAPDialouts) "
-                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        "INSERT INTO CallDistribution (Port, PortName, InboundCalls, "
+        "MWIDialouts, NotificationDialouts, TRAPDialouts) "
+        "VALUES (?, ?, ?, ?, ?, ?)",
         rows,
-        [](QSqlQuery& q, const CallDistributionRow& r) {
-            q.bindValue(0, r.port);
-            q.bindValue(1, r.portName);
-            q.bindValue(2, r.inboundCalls);
-            q.bindValue(3, r.mwiDialouts);
-            q.bindValue(4, r.notificationDialouts);
-            q.bindValue(5, r.trapDialouts);
+        [](RowBinder& q, const CallDistributionRow& r) {
+            q(0, r.port);
+            q(1, r.portName);
+            q(2, r.inboundCalls);
+            q(3, r.mwiDialouts);
+            q(4, r.notificationDialouts);
+            q(5, r.trapDialouts);
         },
         error);
 }
@@ -326,22 +370,22 @@ bool writePortTimeUsage(QSqlDatabase db, const std::vector<PortTimeUsageRow>& ro
                         QString* error) {
     return replaceTable(
         db, QStringLiteral("PortTimeUsage"),
-        QStringLiteral("INSERT INTO PortTimeUsage (Port, PortName, InboundCalls, "
-                       "InboundCallSeconds, MWIDialouts, MWIDialoutSeconds, "
-                       "NotificationDialouts, NotificationDialoutSeconds, TRAPDialouts, "
-                       "TRAPDialoutSeconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        "INSERT INTO PortTimeUsage (Port, PortName, InboundCalls, "
+        "InboundCallSeconds, MWIDialouts, MWIDialoutSeconds, "
+        "NotificationDialouts, NotificationDialoutSeconds, TRAPDialouts, "
+        "TRAPDialoutSeconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         rows,
-        [](QSqlQuery& q, const PortTimeUsageRow& r) {
-            q.bindValue(0, r.port);
-            q.bindValue(1, r.portName);
-            q.bindValue(2, r.inboundCalls);
-            q.bindValue(3, r.inboundCallSeconds);
-            q.bindValue(4, r.mwiDialouts);
-            q.bindValue(5, r.mwiDialoutSeconds);
-            q.bindValue(6, r.notificationDialouts);
-            q.bindValue(7, r.notificationDialoutSeconds);
-            q.bindValue(8, r.trapDialouts);
-            q.bindValue(9, r.trapDialoutSeconds);
+        [](RowBinder& q, const PortTimeUsageRow& r) {
+            q(0, r.port);
+            q(1, r.portName);
+            q(2, r.inboundCalls);
+            q(3, r.inboundCallSeconds);
+            q(4, r.mwiDialouts);
+            q(5, r.mwiDialoutSeconds);
+            q(6, r.notificationDialouts);
+            q(7, r.notificationDialoutSeconds);
+            q(8, r.trapDialouts);
+            q(9, r.trapDialoutSeconds);
         },
         error);
 }

@@ -194,6 +194,25 @@ void TestReportTables::tablesRoundTrip() {
         QVERIFY2(writePortTimeUsage(db, time, &error), qPrintable(error));
         QCOMPARE(readPortTimeUsage(db, &error), time);
         QCOMPARE(tableRowCount(db, QStringLiteral("porttimeusage")), 1);
+
+        // Stored with the SQLite types the summaries and other tools read: a real stays
+        // real, a name without text is NULL, an empty name is text.
+        QVERIFY(writeCallDistribution(
+            db, {{1, QString(), 1, 0, 0, 0}, {2, QStringLiteral(""), 0, 0, 0, 0}}));
+        QSqlQuery types(db);
+        QVERIFY(types.exec(QStringLiteral(
+            "SELECT group_concat(t, ' ') FROM (SELECT typeof(PortName) || '/' || "
+            "typeof(InboundCalls) AS t FROM CallDistribution ORDER BY Port)")));
+        QVERIFY(types.next());
+        QCOMPARE(types.value(0).toString(), QStringLiteral("null/integer text/integer"));
+        QVERIFY(types.exec(QStringLiteral(
+            "SELECT typeof(PortName), typeof(InboundCallSeconds), typeof(TRAPDialouts) "
+            "FROM PortTimeUsage")));
+        QVERIFY(types.next());
+        QCOMPARE(types.value(0).toString() + types.value(1).toString() +
+                     types.value(2).toString(),
+                 QStringLiteral("textrealinteger"));
+        types = QSqlQuery();
         db.close();
     }
     QSqlDatabase::removeDatabase(folders.path(QStringLiteral("PortData.mdb")));
