@@ -270,6 +270,8 @@ class tst_ReportWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings the windows remember go to a test folder, not the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void seriesBoxesMatchTheLegend_data();
     void seriesBoxesMatchTheLegend();
     void portAvailabilityOpens();

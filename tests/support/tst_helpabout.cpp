@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -84,6 +85,8 @@ class tst_HelpAbout : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings the windows remember go to a test folder, not the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup();
     void aboutBoxContent();
     void languageMenu_data();
