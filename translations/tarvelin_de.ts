@@ -1654,6 +1654,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <extracomment>%1 is the file, %2 what went wrong</extracomment>
         <translation>Der Tagesbericht konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>[local MDB file]</source>
+        <translation>[lokale MDB-Datei]</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>

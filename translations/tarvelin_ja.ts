@@ -1654,6 +1654,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <extracomment>%1 is the file, %2 what went wrong</extracomment>
         <translation>日次レポートを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>[local MDB file]</source>
+        <translation>[ローカル MDB ファイル]</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>

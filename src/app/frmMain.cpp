@@ -408,6 +408,13 @@ void frmMain::fillLanguageMenu() {
     }
 }
 
+void frmMain::showSourceText() {
+    // The session keeps the backup marker as it is: the load tells the sources apart by it.
+    txtDiagFilePath->setText(m_session.sourceText == localFileSourceText()
+                                 ? tr("[local MDB file]")
+                                 : m_session.sourceText);
+}
+
 void frmMain::retranslateUi() {
     setWindowTitle(tr("Tarvelin for Ostrelle"));
 
@@ -518,6 +525,9 @@ void frmMain::retranslateUi() {
     mnuAbout->setText(tr("&About"));
 
     // Texts made from data: made again from the same data.
+    if (!txtDiagFilePath->text().isEmpty()) {
+        showSourceText();
+    }
     if (m_caption) {
         frmTitle->setTitle(m_caption());
     }
@@ -720,7 +730,7 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
     }
     retirePreviousLoad();
     m_session.sourceText = m_login->serverText();
-    txtDiagFilePath->setText(m_session.sourceText);
+    showSourceText();
     txtDiagFilePath->setToolTip({});
     switch (loadServerPortDictionary(m_session.ports, m_login->controller().odbcTemplate(),
                                      m_login->loginValues(), m_session.prompt)) {
@@ -823,7 +833,7 @@ bool frmMain::openBackup(const QString& path) {
     retirePreviousLoad();
     buildPortDictionaryFromBackup(m_session.ports, m_session.source.database());
     m_session.sourceText = localFileSourceText();
-    txtDiagFilePath->setText(m_session.sourceText);
+    showSourceText();
     txtDiagFilePath->setToolTip(QDir::toNativeSeparators(path));
     sourceOpened(SourceKind::Backup, path);
     return true;

@@ -102,6 +102,8 @@ private:
     void retranslateUi();
     /** Lists the installed languages in Help > Language, the current one checked. */
     void fillLanguageMenu();
+    /** The source field: the server's name, or the backup marker in the window's language. */
+    void showSourceText();
     QWidget* buildCapacityTab();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);

@@ -930,6 +930,9 @@ private slots:
             QVERIFY(
                 w.cboSiteZone->lineEdit()->placeholderText().startsWith(PseudoTranslator::open()));
             QVERIFY(w.spnPortCount->specialValueText().startsWith(PseudoTranslator::open()));
+            // The backup marker is shown in the language; the load still knows the source.
+            QVERIFY(w.txtDiagFilePath->text().startsWith(PseudoTranslator::open()));
+            QCOMPARE(open.fx->session->sourceText, QStringLiteral("[local MDB file]"));
             // Longer words need more room; the window grows to keep them whole.
             QVERIFY(w.minimumWidth() > minimumWidth);
             QCOMPARE(w.SSTab1->currentIndex(), 4);
@@ -940,6 +943,7 @@ private slots:
         QCOMPARE(w.txtSummaryInfo->toPlainText(), summary);
         QCOMPARE(w.cboBlockingTarget->currentIndex(), w.cboBlockingTarget->count() - 1);
         QCOMPARE(w.cmdCapacity->text(), QStringLiteral("Run Report"));
+        QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
         QCOMPARE(w.Frame1->title(),
                  QStringLiteral("Run report for calls that started between these times:"));
         QCOMPARE(w.mnuSaveDayReport->text(), QString::fromUtf8("Save day report as &PDF…"));
