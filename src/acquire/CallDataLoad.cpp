@@ -159,11 +159,6 @@ private:
 
 }  // namespace
 
-namespace {
-/** How much of a server day one query asks for. */
-constexpr WallSeconds kServerPartSeconds = 4 * 3600;
-}  // namespace
-
 LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     LoadState& load = session.load;
     // Each load starts from nothing: maxima carried over from an earlier, busier day
@@ -231,9 +226,8 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         if (reader || order != Order::Stored) {
             return readOnce(range, order, take, error);
         }
-        // An ODBC driver may hold a whole result in memory before handing over its first
-        // row (psqlODBC does unless told otherwise): a server day read in parts of a few
-        // hours keeps that to one part. Rows in stored order may come in any order anyway.
+        // A server day is read in parts (see kServerPartSeconds); rows in stored order may
+        // come in any order anyway.
         bool stopped = false;
         const auto keepTaking = [&](const ActivityEvent& e) {
             stopped = !take(e);

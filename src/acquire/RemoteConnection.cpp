@@ -19,11 +19,6 @@ const QString kParentKey = QStringLiteral("SOFTWARE\\brevand");
 
 }  // namespace
 
-bool isPortText(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\s*\\d+\\s*$"));
-    return digits.match(text).hasMatch();
-}
-
 RemoteConnectionController::RemoteConnectionController(DataSource& source, Prompt& prompt,
                                                        QSettings& settings, QString installDir,
                                                        QString dataDir, QString userName)
@@ -170,40 +165,6 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     m_prompt.info(
         loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
     return ConnectResult::Failed;
-}
-
-PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& odbcTemplate,
-                                         const ServerLogin& login, Prompt& prompt) {
-    const QString connectionName = QStringLiteral("tarvelin.PortList");
-    ports.clear();
-    QString description;
-    std::optional<int> native;
-    if (!openOdbcDatabase(connectionName,
-                          buildOdbcConnectionString(odbcTemplate, login, directoryDatabaseName()),
-                          &description, &native)) {
-        //: %1 is an error number, %2 its description
-        prompt.info(QCoreApplication::translate(
-                        "RemoteConnection",
-                        "Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
-                        .arg(QString::number(native.value_or(-1)), description));
-        return PortListOutcome::Failed;
-    }
-    int rows = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        rows = ConstructPortDictionary(ports, db, prompt);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-    if (rows < 0) {
-        ports.clear();
-        return PortListOutcome::Failed;
-    }
-    if (rows == 0) {
-        prompt.info(noPortsMessage());
-        return PortListOutcome::NoPorts;
-    }
-    return PortListOutcome::Built;
 }
 
 }  // namespace tarvelin

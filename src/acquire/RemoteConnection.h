@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acquire/OdbcConnection.h"
+#include "acquire/ServerPortList.h"
 #include "acquire/SavedServers.h"
 #include "support/RegistryAPI.h"
 
@@ -28,9 +29,6 @@ inline QString defaultServerPort() {
 inline QString portValidationMessage() {
     return QCoreApplication::translate("RemoteConnection", "Only digits allow for port number");
 }
-/** True when \a text is a port number: digits only, blanks around them allowed. */
-bool isPortText(const QString& text);
-
 /**
  * The logic of the login dialog frmRemoteConnection: the four fields, the saved servers,
  * the last server and port in the settings, and the connect itself. The dialog mirrors
@@ -87,20 +85,5 @@ private:
     SavedServers m_saved;
     QString m_odbcTemplate;
 };
-
-/** How building the port dictionary from the server ended. */
-enum class PortListOutcome {
-    Built,    // the dictionary holds the server's ports
-    NoPorts,  // the server has none: noPortsMessage() was shown; the program must end
-    Failed    // the list could not be read (reported); the dictionary is empty
-};
-
-/**
- * The connect step's port list: opens the directory database with the same login on its own
- * ODBC connection, rebuilds \a ports from "SELECT DisplayName FROM vw_MediaPort ORDER BY
- * DisplayName" and closes that connection again.
- */
-PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& odbcTemplate,
-                                         const ServerLogin& login, Prompt& prompt);
 
 }  // namespace tarvelin

@@ -9,6 +9,11 @@
 
 namespace tarvelin {
 
+/** How much of a server day one query asks for. An ODBC driver may hold a whole result in
+    memory before handing over its first row (psqlODBC does unless told otherwise): a day read
+    in parts of a few hours keeps that to one part. */
+constexpr WallSeconds kServerPartSeconds = 4 * 3600;
+
 /** The server's query for the port activity of \a range in \a order; the two bounds are our
     own digits, never outside text. */
 QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order);

@@ -3,11 +3,8 @@
 #include "acquire/CallDataLoad.h"
 #include "acquire/OdbcConnection.h"
 #include "acquire/RawDataBackup.h"
-#include "acquire/RemoteConnection.h"
-#include "chart/ChartPainter.h"
-#include "chart/ChartSheet.h"
-#include "chart/HeatMapPainter.h"
-#include "chart/DayReport.h"
+#include "acquire/ServerPortList.h"
+#include "cli/CommandDrawing.h"
 #include "cli/OutputFile.h"
 #include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
@@ -642,6 +639,11 @@ private:
 };
 
 ReportExit Run::exec() {
+    if (needsDrawing(m_options) && m_io.drawing == nullptr) {
+        error(QStringLiteral("charts, heat maps and the day report cannot be drawn: the drawing "
+                             "part of this program is missing"));
+        return ReportExit::OutputFailed;
+    }
     // Read the password before anything slow, so a pipe that gives none fails at once.
     std::optional<QString> serverPassword;
     if (!m_options.server.isEmpty()) {
@@ -920,7 +922,7 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
     const ChartModel model = chartModel(table, context);
     QString why;
-    if (!saveChartFile(model, ChartView::whole(model), reportChartSize(table.kind), drawn, &why)) {
+    if (!m_io.drawing->saveChart(model, reportChartSize(table.kind), drawn, &why)) {
         error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
         return false;
     }
@@ -991,8 +993,8 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         const std::vector<ChartModel> charts = {trendsPeakChart(outcome.days, zoneSuffix),
                                                 trendsCallsChart(outcome.days, zoneSuffix)};
         if (!writeDrawing(m_options.chart, workFolder, [&](const QString& drawn, QString* why) {
-                return saveChartSheetFile(charts, reportChartSize(ReportKind::Capacity), drawn,
-                                          why);
+                return m_io.drawing->saveChartSheet(charts, reportChartSize(ReportKind::Capacity),
+                                                    drawn, why);
             })) {
             result = ReportExit::OutputFailed;
         }
@@ -1001,7 +1003,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         const HeatMap map = heatMapOf(outcome.days, HeatMeasure::BusyPorts, zoneSuffix);
         const QSize size(900, std::clamp(int(map.rows.size()) * 22 + 120, 300, 2000));
         if (!writeDrawing(m_options.heatmap, workFolder, [&](const QString& drawn, QString* why) {
-                return saveHeatMapFile(map, size, drawn, why);
+                return m_io.drawing->saveHeatMap(map, size, drawn, why);
             })) {
             result = ReportExit::OutputFailed;
         }
@@ -1036,10 +1038,7 @@ bool Run::writeDayReport(Session& session) {
                                ? dayReportSourceText(SourceKind::Backup, m_options.backupPath)
                                : dayReportSourceText(SourceKind::Server, m_options.server);
     const DayReport report = collectDayReport(session, source, m_options.window);
-    const QPageSize paper = m_options.paper == Paper::Locale ? localePaperSize()
-                            : m_options.paper == Paper::A4   ? QPageSize(QPageSize::A4)
-                                                             : QPageSize(QPageSize::Letter);
-    const QByteArray pdf = dayReportPdf(report, paper);
+    const QByteArray pdf = m_io.drawing->dayReportPdf(report, m_options.paper);
     if (pdf.isEmpty()) {
         error(QStringLiteral("could not make the day report %1")
                   .arg(QDir::toNativeSeparators(m_options.pdf)));
@@ -1058,6 +1057,10 @@ bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+bool needsDrawing(const ReportOptions& options) {
+    return !options.chart.isEmpty() || !options.heatmap.isEmpty() || !options.pdf.isEmpty();
+}
 
 ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io) {
     Run run(options, io);

@@ -17,6 +17,8 @@ class QIODevice;
 
 namespace tarvelin {
 
+struct CommandDrawing;
+
 /** What tarvelin-report can produce: the reports and the loaded RawPortData. */
 enum class ReportTarget {
     PortAvailability,
@@ -121,7 +123,12 @@ struct ReportCommandIo {
     QString odbcTemplateSetting;
     /** The user's data folder, where the kept results of trends live. */
     QString dataDir;
+    /** Draws charts, heat maps and the day report; a run that asks for one fails without. */
+    const CommandDrawing* drawing = nullptr;
 };
+
+/** True when the run draws something: a chart, a heat map or the day report. */
+bool needsDrawing(const ReportOptions& options);
 
 /** Runs the command: opens the source, loads the day, computes and writes the reports. */
 ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io);

@@ -1,12 +1,14 @@
 #include "acquire/CallPairing.h"
 #include "acquire/OdbcConnection.h"
+#include "cli/CommandDrawing.h"
 #include "cli/ReportCommand.h"
 #include "support/InstallFolder.h"
 #include "support/ProcessMemory.h"
 #include "support/ProcessTimeZone.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -21,6 +23,12 @@ void writeLine(FILE* stream, const QString& line) {
     const QByteArray bytes = line.toLocal8Bit() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+/** The executable's folder, found before any application object exists. */
+QString executableFolder(const QString& argument0) {
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(self.isEmpty() ? argument0 : self).absolutePath();
 }
 
 }  // namespace
@@ -48,16 +56,24 @@ int main(int argc, char* argv[]) {
     using tarvelin::ParsedCommandLine;
     const ParsedCommandLine parsed = tarvelin::parseReportCommandLine(arguments);
 
-    // Only a chart or the day report needs fonts and painting; they are drawn without a
-    // display unless the caller chose a platform.
+    // Only a chart, a heat map or the day report needs fonts and painting, and only then is
+    // the module that draws them loaded.
+    const tarvelin::CommandDrawing* drawing = nullptr;
     std::unique_ptr<QCoreApplication> app;
-    if (parsed.action == ParsedCommandLine::Action::Run &&
-        (!parsed.options.chart.isEmpty() || !parsed.options.heatmap.isEmpty() ||
-         !parsed.options.pdf.isEmpty())) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (parsed.action == ParsedCommandLine::Action::Run && tarvelin::needsDrawing(parsed.options)) {
+        QString why;
+        drawing = tarvelin::loadCommandDrawing(
+            tarvelin::commandDrawingCandidates(executableFolder(arguments.value(0))), &why);
+        if (drawing == nullptr) {
+            writeLine(stderr,
+                      QStringLiteral("tarvelin-report: charts, heat maps and the day report "
+                                     "cannot be drawn, because the drawing part of the program "
+                                     "could not be loaded: %1. Reinstall Tarvelin, or run "
+                                     "without --chart, --heatmap and --pdf.")
+                          .arg(why));
+            return static_cast<int>(tarvelin::ReportExit::OutputFailed);
         }
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app.reset(drawing->makeApplication(argc, argv));
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
@@ -99,6 +115,7 @@ int main(int argc, char* argv[]) {
     }
     io.odbcTemplateSetting = tarvelin::odbcTemplateFrom(QSettings());
     io.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    io.drawing = drawing;
 
     const tarvelin::ReportExit exit = tarvelin::runReportCommand(parsed.options, io);
     out.flush();

@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -53,10 +54,11 @@ struct Result {
 };
 
 Result runReport(const QStringList& arguments, const QByteArray& input = {},
-                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                 const QString& program = QStringLiteral(TARVELIN_REPORT_EXE)) {
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TARVELIN_REPORT_EXE), arguments);
+    process.start(program, arguments);
     if (!process.waitForStarted()) {
         return {};
     }
@@ -155,7 +157,9 @@ private slots:
     void chartFiles();
     void chartIsTheWindowsPicture_data();
     void chartIsTheWindowsPicture();
-    void chartsNeedNoWidgets();
+    void onlyDrawingLoadsPainting_data();
+    void onlyDrawingLoadsPainting();
+    void withoutTheDrawingModule();
     void dayReportPdf_data();
     void dayReportPdf();
     void alerts_data();
@@ -871,18 +875,75 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     QVERIFY(shown == headless);
 }
 
-void tst_ReportCli::chartsNeedNoWidgets() {
-    // The command draws charts through QtGui alone: it does not even link the widget library,
-    // so it cannot open a window.
+void tst_ReportCli::onlyDrawingLoadsPainting_data() {
+    // A run that writes tables starts without Qt Gui and its libraries (fonts, X11, OpenGL,
+    // D-Bus), nor the keyring: the module that draws links painting, and nothing links widgets,
+    // so the command can never open a window.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("linksNot");
+    const QString exe = QStringLiteral(TARVELIN_REPORT_EXE);
+    QTest::newRow("executable")
+        << exe << QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libQt6Sql")}
+        << QStringList{QStringLiteral("libQt6Gui"), QStringLiteral("libQt6DBus"),
+                       QStringLiteral("keychain"), QStringLiteral("libQt6Widgets")};
+    QTest::newRow("drawing module")
+        << QFileInfo(exe).dir().filePath(QStringLiteral("tarvelin-report-drawing.so"))
+        << QStringList{QStringLiteral("libQt6Gui")}
+        << QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("keychain")};
+}
+
+void tst_ReportCli::onlyDrawingLoadsPainting() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, linksNot);
+    QVERIFY2(QFile::exists(file), qPrintable(file));
     QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {QStringLiteral(TARVELIN_REPORT_EXE)});
+    ldd.start(QStringLiteral("ldd"), {file});
     if (!ldd.waitForStarted()) {
         QSKIP("ldd is not available");
     }
     QVERIFY(ldd.waitForFinished());
-    const QByteArray libraries = ldd.readAllStandardOutput();
-    QVERIFY(libraries.contains("libQt6Gui"));
-    QVERIFY2(!libraries.contains("libQt6Widgets"), libraries.constData());
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    for (const QString& library : links) {
+        QVERIFY2(libraries.contains(library), qPrintable(library + QLatin1Char('\n') + libraries));
+    }
+    for (const QString& library : linksNot) {
+        QVERIFY2(!libraries.contains(library), qPrintable(library + QLatin1Char('\n') + libraries));
+    }
+}
+
+void tst_ReportCli::withoutTheDrawingModule() {
+    // The executable copied alone, with its templates but not the module: tables are written
+    // as ever; a drawing is refused at once with what to do, before anything is written.
+    QTemporaryDir dir;
+    const QFileInfo exe(QStringLiteral(TARVELIN_REPORT_EXE));
+    const QString copy = dir.filePath(exe.fileName());
+    QVERIFY(QFile::copy(exe.filePath(), copy));
+    for (const QFileInfo& file :
+         exe.dir().entryInfoList({QStringLiteral("*_clean.mdb")}, QDir::Files)) {
+        QVERIFY(QFile::copy(file.filePath(), dir.filePath(file.fileName())));
+    }
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+
+    Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"),
+                         {}, env, copy);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
+
+    const QString csv = dir.filePath(QStringLiteral("traffic.csv"));
+    const QString png = dir.filePath(QStringLiteral("traffic.png"));
+    r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
+                         << QStringLiteral("--output") << csv << QStringLiteral("--chart") << png,
+                  {}, env, copy);
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(QStringLiteral("tarvelin-report-drawing.so was not found in ") +
+                            QDir::toNativeSeparators(dir.path())),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("Reinstall Tarvelin, or run without --chart")),
+             qPrintable(r.err));
+    QVERIFY(!QFile::exists(csv));
+    QVERIFY(!QFile::exists(png));
 }
 
 /** The output of a poppler tool (pdftotext, pdfinfo) on \a pdf; empty when it is missing. */

@@ -6,6 +6,7 @@ set -euo pipefail
 
 command -v dpkg-deb >/dev/null || skip "dpkg-deb is not installed (a Debian system builds the package)"
 command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps is not installed (Debian package dpkg-dev)"
+command -v dpkg-architecture >/dev/null || skip "dpkg-architecture is not installed (Debian package dpkg-dev)"
 
 deb=$(package_file)
 rm -f "$deb"
@@ -18,6 +19,7 @@ rm -f "$deb"
 expected=(
     ./usr/bin/tarvelin
     ./usr/bin/tarvelin-report
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tarvelin/tarvelin-report-drawing.so"
     ./usr/share/applications/example.brevand.Tarvelin.desktop
     ./usr/share/bash-completion/completions/tarvelin-report
     ./usr/share/doc/tarvelin/changelog.gz

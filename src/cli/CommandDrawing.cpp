@@ -1,0 +1,54 @@
+#include "cli/CommandDrawing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace tarvelin {
+
+QString commandDrawingModuleName() {
+    return QStringLiteral("tarvelin-report-drawing.so");
+}
+
+std::vector<QString> commandDrawingCandidates(const QString& exeFolder) {
+    const QDir bin(exeFolder);
+    return {bin.filePath(commandDrawingModuleName()),
+            QDir::cleanPath(bin.filePath(QStringLiteral(TARVELIN_DRAWING_MODULE_FROM_BIN) +
+                                         QLatin1Char('/') + commandDrawingModuleName()))};
+}
+
+const CommandDrawing* loadCommandDrawing(const std::vector<QString>& candidates, QString* why) {
+    QStringList reasons;
+    for (const QString& path : candidates) {
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        QLibrary module(path);
+        using Entry = const CommandDrawing* (*)();
+        const auto entry = reinterpret_cast<Entry>(module.resolve("tarvelin_command_drawing"));
+        if (entry != nullptr) {
+            // The module stays loaded for the life of the process: QLibrary does not unload
+            // on destruction.
+            return entry();
+        }
+        reasons << module.errorString();
+    }
+    if (why != nullptr) {
+        *why = reasons.isEmpty()
+                   ? QStringLiteral("%1 was not found in %2")
+                         .arg(commandDrawingModuleName(),
+                              [&] {
+                                  QStringList folders;
+                                  for (const QString& path : candidates) {
+                                      folders << QDir::toNativeSeparators(
+                                          QFileInfo(path).absolutePath());
+                                  }
+                                  folders.removeDuplicates();
+                                  return folders.join(QStringLiteral(" or "));
+                              }())
+                   : reasons.join(QStringLiteral("; "));
+    }
+    return nullptr;
+}
+
+}  // namespace tarvelin
