@@ -285,5 +285,17 @@ if [ "$server_calls" -gt 0 ]; then
   header "server, calls" report psql
   compare "$server_calls" "$work/s-a.txt" "$work/s-b.txt" cmd_a cmd_b
   echo "psql wrote $(($(wc -l <"$work/s-psql.csv") - 1)) rows per run."
+  # The driver's share: the same six queries fetched in blocks as a load fetches them, and
+  # nothing else (no pairing, no reports, no working database).
+  fetch="$bin/tarvelin-odbcfetch"
+  if [ -x "$fetch" ]; then
+    cmd_c=("$fetch" --server "$TARVELIN_STANDIN_HOST" --port "$port"
+      --login "$TARVELIN_STANDIN_LOGIN" --odbc-template "$TARVELIN_STANDIN_ODBC_TEMPLATE"
+      --day "$day")
+    header "fetch alone, calls" fetch psql
+    compare "$server_calls" "$work/s-c.txt" "$work/s-d.txt" cmd_c cmd_b
+  else
+    echo "($fetch is not built: no line for the ODBC fetch alone)"
+  fi
 fi
 echo "Load average at end: $(uptime | sed 's/.*load average: //')"
