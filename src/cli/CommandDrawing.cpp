@@ -6,6 +6,15 @@
 
 namespace tarvelin {
 
+const char* commandDrawingVersion() {
+#define TARVELIN_STRING(x) #x
+#define TARVELIN_VERSION_TEXT(a, b, c) TARVELIN_STRING(a) "." TARVELIN_STRING(b) "." TARVELIN_STRING(c)
+    return TARVELIN_VERSION_TEXT(TARVELIN_VERSION_MAJOR, TARVELIN_VERSION_MINOR,
+                                 TARVELIN_VERSION_PATCH);
+#undef TARVELIN_VERSION_TEXT
+#undef TARVELIN_STRING
+}
+
 QString commandDrawingModuleName() {
     return QStringLiteral("tarvelin-report-drawing.so");
 }
@@ -26,12 +35,20 @@ const CommandDrawing* loadCommandDrawing(const std::vector<QString>& candidates,
         QLibrary module(path);
         using Entry = const CommandDrawing* (*)();
         const auto entry = reinterpret_cast<Entry>(module.resolve("tarvelin_command_drawing"));
-        if (entry != nullptr) {
-            // The module stays loaded for the life of the process: QLibrary does not unload
-            // on destruction.
-            return entry();
+        if (entry == nullptr) {
+            reasons << module.errorString();
+            continue;
         }
-        reasons << module.errorString();
+        // The module stays loaded for the life of the process: QLibrary does not unload on
+        // destruction.
+        const CommandDrawing* drawing = entry();
+        if (drawing != nullptr && qstrcmp(drawing->version, commandDrawingVersion()) == 0) {
+            return drawing;
+        }
+        reasons << QStringLiteral("%1 belongs to Tarvelin %2, not to this Tarvelin %3")
+                       .arg(QDir::toNativeSeparators(path),
+                            QString::fromLatin1(drawing != nullptr ? drawing->version : "?"),
+                            QString::fromLatin1(commandDrawingVersion()));
     }
     if (why != nullptr) {
         *why = reasons.isEmpty()

@@ -23,6 +23,9 @@ enum class Paper;
  * Plain function pointers, so the table crosses the module boundary as it is.
  */
 struct CommandDrawing {
+    /** The program version the module was built with: values cross the boundary as they are,
+        so a module of another version is refused rather than trusted. */
+    const char* version;
     /** The application object a drawing run needs (fonts, painting; offscreen unless the
         caller chose a platform). */
     QCoreApplication* (*makeApplication)(int& argc, char** argv);
@@ -52,5 +55,8 @@ std::vector<QString> commandDrawingCandidates(const QString& exeFolder);
  * exists, so the candidates are plain paths.
  */
 const CommandDrawing* loadCommandDrawing(const std::vector<QString>& candidates, QString* why);
+
+/** "1.0.34": what a module must have been built as to be used. */
+const char* commandDrawingVersion();
 
 }  // namespace tarvelin

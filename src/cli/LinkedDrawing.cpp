@@ -33,8 +33,8 @@ QByteArray dayReportPdfOn(const DayReport& report, Paper paper) {
 }  // namespace
 
 const CommandDrawing& linkedCommandDrawing() {
-    static const CommandDrawing drawing{makeApplication, saveChart, saveChartSheetFile,
-                                        saveHeatMapFile, dayReportPdfOn};
+    static const CommandDrawing drawing{commandDrawingVersion(), makeApplication, saveChart,
+                                        saveChartSheetFile, saveHeatMapFile, dayReportPdfOn};
     return drawing;
 }
 

@@ -5,6 +5,7 @@
 #include "acquire/CallDataLoad.h"
 #include "acquire/RawDataBackup.h"
 #include "acquire/StandinServer.h"
+#include "cli/CommandDrawing.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "reports/ReportChart.h"
@@ -160,6 +161,8 @@ private slots:
     void onlyDrawingLoadsPainting_data();
     void onlyDrawingLoadsPainting();
     void withoutTheDrawingModule();
+    void drawingModuleIsChecked_data();
+    void drawingModuleIsChecked();
     void dayReportPdf_data();
     void dayReportPdf();
     void alerts_data();
@@ -888,7 +891,7 @@ void tst_ReportCli::onlyDrawingLoadsPainting_data() {
         << QStringList{QStringLiteral("libQt6Gui"), QStringLiteral("libQt6DBus"),
                        QStringLiteral("keychain"), QStringLiteral("libQt6Widgets")};
     QTest::newRow("drawing module")
-        << QFileInfo(exe).dir().filePath(QStringLiteral("tarvelin-report-drawing.so"))
+        << QStringLiteral(TARVELIN_DRAWING_MODULE)
         << QStringList{QStringLiteral("libQt6Gui")}
         << QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("keychain")};
 }
@@ -944,6 +947,53 @@ void tst_ReportCli::withoutTheDrawingModule() {
              qPrintable(r.err));
     QVERIFY(!QFile::exists(csv));
     QVERIFY(!QFile::exists(png));
+}
+
+void tst_ReportCli::drawingModuleIsChecked_data() {
+    // The candidates are tried in turn; the first that loads and belongs to this version wins.
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("why");
+    const QString real = QStringLiteral(TARVELIN_DRAWING_MODULE);
+    const QString other = QStringLiteral(TARVELIN_OTHER_VERSION_DRAWING);
+    const QString notModule = m_dir.filePath(QStringLiteral("text/tarvelin-report-drawing.so"));
+    const QString missing = m_dir.filePath(QStringLiteral("nowhere/tarvelin-report-drawing.so"));
+    QTest::newRow("this version's module") << QStringList{real} << true << QString();
+    QTest::newRow("after a missing one") << QStringList{missing, real} << true << QString();
+    QTest::newRow("after another version's") << QStringList{other, real} << true << QString();
+    QTest::newRow("another version's")
+        << QStringList{other} << false
+        << QStringLiteral("belongs to Tarvelin 0.0.1, not to this Tarvelin %1")
+               .arg(QString::fromLatin1(commandDrawingVersion()));
+    QTest::newRow("not a module") << QStringList{notModule} << false
+                                  << QDir::toNativeSeparators(notModule);
+    QTest::newRow("none there")
+        << QStringList{missing} << false
+        << QStringLiteral("tarvelin-report-drawing.so was not found in ") +
+               QDir::toNativeSeparators(QFileInfo(missing).absolutePath());
+}
+
+void tst_ReportCli::drawingModuleIsChecked() {
+    QFETCH(QStringList, candidates);
+    QFETCH(bool, loads);
+    QFETCH(QString, why);
+    QDir(m_dir.path()).mkpath(QStringLiteral("text"));
+    QFile text(m_dir.filePath(QStringLiteral("text/tarvelin-report-drawing.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a module\n");
+    text.close();
+
+    QString reason;
+    const CommandDrawing* drawing =
+        loadCommandDrawing(std::vector<QString>(candidates.begin(), candidates.end()), &reason);
+    QCOMPARE(drawing != nullptr, loads);
+    if (loads) {
+        QCOMPARE(QString::fromLatin1(drawing->version),
+                 QString::fromLatin1(commandDrawingVersion()));
+        QVERIFY(drawing->saveChart != nullptr && drawing->dayReportPdf != nullptr);
+    } else {
+        QVERIFY2(reason.contains(why), qPrintable(reason));
+    }
 }
 
 /** The output of a poppler tool (pdftotext, pdfinfo) on \a pdf; empty when it is missing. */
