@@ -31,9 +31,10 @@ int main(int argc, char* argv[]) {
     const tarvelin::ServerLogin login{value("--server"), value("--port"), value("--login"),
                                       qEnvironmentVariable("TARVELIN_PASSWORD")};
     if (!day.isValid() || login.server.isEmpty() || value("--odbc-template").isEmpty()) {
-        std::fputs("usage: tarvelin-odbcfetch --server HOST --port N --login NAME "
-                   "--odbc-template TEXT --day YYYY-MM-DD\n",
-                   stderr);
+        std::fputs(
+            "usage: tarvelin-odbcfetch --server HOST --port N --login NAME "
+            "--odbc-template TEXT --day YYYY-MM-DD\n",
+            stderr);
         return 2;
     }
     QString description;
@@ -50,13 +51,11 @@ int main(int argc, char* argv[]) {
     tarvelin::OdbcBlockReader reader(
         tarvelin::OdbcBlockReader::handleOf(QSqlDatabase::database(name, false)));
     const tarvelin::WallSeconds start = tarvelin::toWallSeconds(day, QTime(0, 0));
-    constexpr tarvelin::WallSeconds part = tarvelin::kServerPartSeconds;
     long long rows = 0;
-    for (tarvelin::WallSeconds from = start; from < start + 24 * 3600; from += part) {
+    for (const tarvelin::UtcWindow& part : tarvelin::serverReadParts(
+             {start, start + 24 * 3600}, tarvelin::BackupCallReader::Order::Stored)) {
         const auto result = reader.read(
-            tarvelin::serverActivitySql({from, from + part},
-                                        tarvelin::BackupCallReader::Order::Stored)
-                .toLatin1(),
+            tarvelin::serverActivitySql(part, tarvelin::BackupCallReader::Order::Stored).toLatin1(),
             [&rows](const tarvelin::ActivityEvent&) {
                 ++rows;
                 return true;

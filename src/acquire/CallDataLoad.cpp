@@ -223,21 +223,22 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     };
     auto read = [&](const UtcWindow& range, Order order,
                     const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-        if (reader || order != Order::Stored) {
+        if (reader) {
             return readOnce(range, order, take, error);
         }
-        // A server day is read in parts (see kServerPartSeconds); rows in stored order may
-        // come in any order anyway.
+        // A server is read in parts (see serverReadParts): a driver may hold a whole result in
+        // memory before the first row, and a search outside the day usually ends early.
         bool stopped = false;
         const auto keepTaking = [&](const ActivityEvent& e) {
             stopped = !take(e);
             return !stopped;
         };
-        for (WallSeconds from = range.start; from < range.end && !stopped;
-             from += kServerPartSeconds) {
-            const UtcWindow part{from, std::min(range.end, from + kServerPartSeconds)};
+        for (const UtcWindow& part : serverReadParts(range, order)) {
             if (const Read r = readOnce(part, order, keepTaking, error); r != Read::Ok) {
                 return r;
+            }
+            if (stopped) {
+                break;
             }
         }
         return Read::Ok;

@@ -6,7 +6,39 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace tarvelin {
+
+std::vector<UtcWindow> serverReadParts(const UtcWindow& range, BackupCallReader::Order order) {
+    std::vector<UtcWindow> parts;
+    if (range.end <= range.start) {
+        return parts;
+    }
+    using Order = BackupCallReader::Order;
+    if (order == Order::Stored) {
+        for (WallSeconds from = range.start; from < range.end; from += kServerPartSeconds) {
+            parts.push_back({from, std::min(range.end, from + kServerPartSeconds)});
+        }
+        return parts;
+    }
+    // Distances from the near end at which a part ends; the last part takes the rest.
+    static constexpr WallSeconds kSteps[] = {10 * 60, 3600, 4 * 3600};
+    const WallSeconds length = range.end - range.start;
+    WallSeconds done = 0;
+    for (const WallSeconds step : kSteps) {
+        if (step >= length) {
+            break;
+        }
+        parts.push_back(order == Order::Ascending
+                            ? UtcWindow{range.start + done, range.start + step}
+                            : UtcWindow{range.end - step, range.end - done});
+        done = step;
+    }
+    parts.push_back(order == Order::Ascending ? UtcWindow{range.start + done, range.end}
+                                              : UtcWindow{range.start, range.end - done});
+    return parts;
+}
 
 QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order) {
     QString sql = QStringLiteral(

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace tarvelin {
 
@@ -13,6 +14,16 @@ namespace tarvelin {
     memory before handing over its first row (psqlODBC does unless told otherwise): a day read
     in parts of a few hours keeps that to one part. */
 constexpr WallSeconds kServerPartSeconds = 4 * 3600;
+
+/**
+ * The parts a server read of \a range is made in, in reading order; contiguous, half-open,
+ * covering \a range exactly. Rows in stored order (a day) come in parts of
+ * kServerPartSeconds. Rows in time order (the search just outside a day for the other half of
+ * a call that crossed midnight, which nearly always ends within minutes) come in windows
+ * growing away from the near end: 10 minutes, then to 1 hour, 4 hours and the rest, so a
+ * search that is done early fetches little even where the driver fetches a whole result.
+ */
+std::vector<UtcWindow> serverReadParts(const UtcWindow& range, BackupCallReader::Order order);
 
 /** The server's query for the port activity of \a range in \a order; the two bounds are our
     own digits, never outside text. */

@@ -1,5 +1,6 @@
 #include "acquire/CallDataLoad.h"
 #include "acquire/RawDataBackup.h"
+#include "acquire/ServerEventReader.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
 #include "data/SqlHelpers.h"
@@ -69,10 +70,52 @@ QString withoutBrackets(QString text) {
 
 Q_DECLARE_METATYPE(MessageOf)
 
+/** Windows as offsets from a range's start. */
+using Parts = QList<QPair<int, int>>;
+
 class TestCallLoad : public QObject {
     Q_OBJECT
 
 private slots:
+    // A server is read in parts that cover the range exactly, without overlap, in reading
+    // order; the search outside a day starts with a short window at midnight.
+    void serverReadsInParts_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<Parts>("parts");
+        const int stored = int(BackupCallReader::Order::Stored);
+        const int ascending = int(BackupCallReader::Order::Ascending);
+        const int descending = int(BackupCallReader::Order::Descending);
+        QTest::newRow("a day") << stored << 86400
+                               << Parts{{0, 14400},     {14400, 28800}, {28800, 43200},
+                                        {43200, 57600}, {57600, 72000}, {72000, 86400}};
+        QTest::newRow("a 23-hour day")
+            << stored << 82800 << Parts{{0, 14400},     {14400, 28800}, {28800, 43200},
+                                        {43200, 57600}, {57600, 72000}, {72000, 82800}};
+        QTest::newRow("after the day")
+            << ascending << 43200 << Parts{{0, 600}, {600, 3600}, {3600, 14400}, {14400, 43200}};
+        QTest::newRow("before the day")
+            << descending << 43200
+            << Parts{{42600, 43200}, {39600, 42600}, {28800, 39600}, {0, 28800}};
+        QTest::newRow("shorter than the steps")
+            << ascending << 1800 << Parts{{0, 600}, {600, 1800}};
+        QTest::newRow("one step long") << descending << 600 << Parts{{0, 600}};
+        QTest::newRow("empty") << ascending << 0 << Parts{};
+    }
+
+    void serverReadsInParts() {
+        QFETCH(int, order);
+        QFETCH(int, length);
+        QFETCH(Parts, parts);
+        const WallSeconds start = toWallSeconds(QDate(2026, 3, 8), QTime(5, 0));
+        Parts got;
+        for (const UtcWindow& w :
+             serverReadParts({start, start + length}, BackupCallReader::Order(order))) {
+            got.append({int(w.start - start), int(w.end - start)});
+        }
+        QCOMPARE(got, parts);
+    }
+
     void serverCodesAreMappedAndCounted() {
         Fixture fx;
         QVERIFY(fx.ready);

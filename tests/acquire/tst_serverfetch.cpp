@@ -3,14 +3,19 @@
 #include "acquire/CallDataLoad.h"
 #include "acquire/OdbcBlockReader.h"
 #include "acquire/OdbcConnection.h"
+#include "acquire/RawDataBackup.h"
 #include "acquire/RemoteConnection.h"
 #include "data/LocalDatabase.h"
 #include "data/Session.h"
+#include "support/BackupFixture.h"
 #include "support/ProgressSink.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestFolders.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -60,9 +65,10 @@ class TestServerFetch : public QObject {
               session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(zone)) {}
     };
 
-    std::unique_ptr<Server> open() {
-        auto s = std::make_unique<Server>(
-            QTimeZone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toLatin1()));
+    std::unique_ptr<Server> open(
+        const QTimeZone& zone =
+            QTimeZone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toLatin1())) {
+        auto s = std::make_unique<Server>(zone);
         QString error;
         if (!s->db.prepare(s->prompt) ||
             !s->session.source.openOdbc(
@@ -189,6 +195,83 @@ private slots:
         QCOMPARE(*odd.available, -1);
         QVERIFY(std::any_of(blocks->begin(), blocks->end(),
                             [](const Row& r) { return !r.guid && !r.time && !r.callType; }));
+    }
+
+    // The search just outside the day is read in windows growing away from midnight. Halves
+    // of calls in the first window, at the start of the second, in the middle ones and in the
+    // last, after the day and before it, give what a backup of the same rows gives, where the
+    // search is one ordered read.
+    void outsideTheDayInSteps() {
+        const QString p1 = QStringLiteral("Port 1");
+        const QString p2 = QStringLiteral("Port 2");
+        std::vector<ActivityRow> rows;
+        const auto add = [&rows](const std::vector<ActivityRow>& more) {
+            rows.insert(rows.end(), more.begin(), more.end());
+        };
+        add(call(QStringLiteral("n1"), 1, QStringLiteral("2030-01-15 10:00:00"),
+                 QStringLiteral("2030-01-15 10:05:00"), p1));
+        add(call(QStringLiteral("a1"), 1, QStringLiteral("2030-01-15 23:50:00"),
+                 QStringLiteral("2030-01-16 00:05:00"), p1));
+        add(call(QStringLiteral("a2"), 3, QStringLiteral("2030-01-15 23:55:00"),
+                 QStringLiteral("2030-01-16 00:10:00"), p2));
+        add(call(QStringLiteral("a3"), 1, QStringLiteral("2030-01-15 23:56:00"),
+                 QStringLiteral("2030-01-16 03:00:00"), p1));
+        add(call(QStringLiteral("a4"), 4, QStringLiteral("2030-01-15 23:57:00"),
+                 QStringLiteral("2030-01-16 11:59:59"), p2));
+        add(call(QStringLiteral("b1"), 1, QStringLiteral("2030-01-14 23:58:00"),
+                 QStringLiteral("2030-01-15 00:01:00"), p1));
+        add(call(QStringLiteral("b2"), 1, QStringLiteral("2030-01-14 13:00:00"),
+                 QStringLiteral("2030-01-15 00:30:00"), p2));
+        add(call(QStringLiteral("x1"), 1, QStringLiteral("2030-01-16 00:01:00"),
+                 QStringLiteral("2030-01-16 00:02:00"), p2));
+        add(call(QStringLiteral("x2"), 1, QStringLiteral("2030-01-14 23:00:00"),
+                 QStringLiteral("2030-01-14 23:10:00"), p1));
+
+        auto server = open(QTimeZone::utc());
+        QVERIFY(server);
+        {
+            // A temporary table of the same name hides the seeded one for this connection only.
+            QSqlQuery q(server->session.source.database());
+            QVERIFY2(q.exec(QStringLiteral(
+                         "CREATE TEMP TABLE tbl_portactivity (LIKE public.tbl_portactivity)")),
+                     qPrintable(q.lastError().text()));
+            QVERIFY(q.prepare(QStringLiteral(
+                "INSERT INTO tbl_portactivity (callguid, calltype, createddatetime, portid, "
+                "portsavailabletotakecalls, portsinuse) VALUES (?, ?, CAST(? AS timestamp), ?, "
+                "?, ?)")));
+            for (const ActivityRow& r : rows) {
+                q.addBindValue(r.guid);
+                q.addBindValue(r.callType);
+                q.addBindValue(r.createdUtc);
+                q.addBindValue(r.portId);
+                q.addBindValue(r.portsAvailable);
+                q.addBindValue(r.portsInUse);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
+        }
+        NullProgress progress;
+        const QDate date(2030, 1, 15);
+        QCOMPARE(loadDay(server->session, date, progress).status, LoadStatus::Loaded);
+        QCOMPARE(server->session.source.lastServerFetch(), ServerFetch::Blocks);
+        const LoadState fromServer = server->session.load;
+        const std::vector<RawPortRecord> serverRaw = server->session.raw;
+        server.reset();  // one data source at a time: the backup's takes its connection name
+
+        TestFolders folders;
+        const QString path = folders.dataDir() + QStringLiteral("/steps.mdb");
+        QVERIFY(writeBackup(path, rows, {p1, p2}));
+        Server backup(QTimeZone::utc());
+        QVERIFY(backup.db.prepare(backup.prompt));
+        QVERIFY(backup.session.source.openBackup(path));
+        buildPortDictionaryFromBackup(backup.session.ports, backup.session.source.database());
+        QCOMPARE(loadDay(backup.session, date, progress).status, LoadStatus::Loaded);
+
+        QCOMPARE(fromServer.crossedMidnight, 6);
+        QCOMPARE(backup.session.load.crossedMidnight, 6);
+        QCOMPARE(serverRaw.size(), size_t(1));
+        QCOMPARE(backup.session.raw.size(), size_t(1));
+        QCOMPARE(serverRaw[0].startTime, backup.session.raw[0].startTime);
+        QCOMPARE(serverRaw[0].endTime, backup.session.raw[0].endTime);
     }
 
     // What blocks cannot read as the row-by-row path would is refused, so the load reads
