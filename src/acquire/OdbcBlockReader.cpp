@@ -14,6 +14,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace tarvelin {
@@ -109,6 +110,20 @@ std::optional<WallSeconds> timeOf(const Column& c, SQLULEN row) {
         return std::nullopt;
     }
     return toWallSeconds(date, QTime(t.hour, t.minute, t.second));
+}
+
+/** \a count UTF-16 units as UTF-8 into \a out, whose room is kept from row to row. Ids and
+    port names are nearly always ASCII, which needs no encoder and no allocation. */
+void toUtf8(const char16_t* chars, size_t count, std::string& out) {
+    out.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (chars[i] >= 0x80) {
+            const QByteArray bytes = QStringView(chars, qsizetype(count)).toUtf8();
+            out.assign(bytes.constData(), size_t(bytes.size()));
+            return;
+        }
+        out[i] = char(chars[i]);
+    }
 }
 
 }  // namespace
@@ -221,7 +236,7 @@ OdbcBlockReader::Result OdbcBlockReader::read(
     }
 
     ActivityEvent e;
-    QByteArray keys[2];
+    std::string keys[2];
     for (;;) {
         const SQLRETURN rc = SQLFetch(stmt.h);
         if (rc == SQL_NO_DATA) {
@@ -247,8 +262,8 @@ OdbcBlockReader::Result OdbcBlockReader::read(
                 }
                 const auto* chars =
                     reinterpret_cast<const char16_t*>(c.values.data() + row * size_t(c.width));
-                keys[k] = QStringView(chars, qsizetype(length / SQLLEN(sizeof(SQLWCHAR)))).toUtf8();
-                *keyFields[k] = std::string_view(keys[k].constData(), size_t(keys[k].size()));
+                toUtf8(chars, size_t(length) / sizeof(SQLWCHAR), keys[k]);
+                *keyFields[k] = keys[k];
             }
             e.callType = wholeNumber(columns[1], row);
             e.time = timeOf(columns[2], row);
