@@ -1,5 +1,5 @@
 // tarvelin-odbcfetch: the server read alone. It fetches a day's port activity exactly as a
-// load does (the same queries over the same six parts, in blocks through OdbcBlockReader) and
+// load does (the same queries over the same parts, in blocks through OdbcBlockReader) and
 // only counts the rows: no pairing, no reports, no working database. bench/run.sh times it
 // beside tarvelin-report and psql, to tell the ODBC driver's share of a server load.
 //

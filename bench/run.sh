@@ -285,7 +285,7 @@ if [ "$server_calls" -gt 0 ]; then
   header "server, calls" report psql
   compare "$server_calls" "$work/s-a.txt" "$work/s-b.txt" cmd_a cmd_b
   echo "psql wrote $(($(wc -l <"$work/s-psql.csv") - 1)) rows per run."
-  # The driver's share: the same six queries fetched in blocks as a load fetches them, and
+  # The driver's share: the same queries fetched in blocks as a load fetches them, and
   # nothing else (no pairing, no reports, no working database).
   fetch="$bin/tarvelin-odbcfetch"
   if [ -x "$fetch" ]; then

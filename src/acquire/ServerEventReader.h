@@ -13,7 +13,7 @@ namespace tarvelin {
 /** How much of a server day one query asks for. An ODBC driver may hold a whole result in
     memory before handing over its first row (psqlODBC does unless told otherwise): a day read
     in parts of a few hours keeps that to one part. */
-constexpr WallSeconds kServerPartSeconds = 4 * 3600;
+constexpr WallSeconds kServerPartSeconds = 2 * 3600;
 
 /**
  * The parts a server read of \a range is made in, in reading order; contiguous, half-open,

@@ -86,12 +86,15 @@ private slots:
         const int stored = int(BackupCallReader::Order::Stored);
         const int ascending = int(BackupCallReader::Order::Ascending);
         const int descending = int(BackupCallReader::Order::Descending);
-        QTest::newRow("a day") << stored << 86400
-                               << Parts{{0, 14400},     {14400, 28800}, {28800, 43200},
-                                        {43200, 57600}, {57600, 72000}, {72000, 86400}};
-        QTest::newRow("a 23-hour day")
-            << stored << 82800 << Parts{{0, 14400},     {14400, 28800}, {28800, 43200},
-                                        {43200, 57600}, {57600, 72000}, {72000, 82800}};
+        // A day in two-hour parts: each part of a driver's buffered result stays small.
+        Parts day;
+        for (int h = 0; h < 24; h += 2) {
+            day.append({h * 3600, (h + 2) * 3600});
+        }
+        QTest::newRow("a day") << stored << 86400 << day;
+        Parts shortDay = day.mid(0, 11);
+        shortDay.append({79200, 82800});
+        QTest::newRow("a 23-hour day") << stored << 82800 << shortDay;
         QTest::newRow("after the day")
             << ascending << 43200 << Parts{{0, 600}, {600, 3600}, {3600, 14400}, {14400, 43200}};
         QTest::newRow("before the day")
