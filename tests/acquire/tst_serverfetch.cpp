@@ -205,27 +205,24 @@ private slots:
         const QString p1 = QStringLiteral("Port 1");
         const QString p2 = QStringLiteral("Port 2");
         std::vector<ActivityRow> rows;
-        const auto add = [&rows](const std::vector<ActivityRow>& more) {
-            rows.insert(rows.end(), more.begin(), more.end());
-        };
-        add(call(QStringLiteral("n1"), 1, QStringLiteral("2030-01-15 10:00:00"),
-                 QStringLiteral("2030-01-15 10:05:00"), p1));
-        add(call(QStringLiteral("a1"), 1, QStringLiteral("2030-01-15 23:50:00"),
-                 QStringLiteral("2030-01-16 00:05:00"), p1));
-        add(call(QStringLiteral("a2"), 3, QStringLiteral("2030-01-15 23:55:00"),
-                 QStringLiteral("2030-01-16 00:10:00"), p2));
-        add(call(QStringLiteral("a3"), 1, QStringLiteral("2030-01-15 23:56:00"),
-                 QStringLiteral("2030-01-16 03:00:00"), p1));
-        add(call(QStringLiteral("a4"), 4, QStringLiteral("2030-01-15 23:57:00"),
-                 QStringLiteral("2030-01-16 11:59:59"), p2));
-        add(call(QStringLiteral("b1"), 1, QStringLiteral("2030-01-14 23:58:00"),
-                 QStringLiteral("2030-01-15 00:01:00"), p1));
-        add(call(QStringLiteral("b2"), 1, QStringLiteral("2030-01-14 13:00:00"),
-                 QStringLiteral("2030-01-15 00:30:00"), p2));
-        add(call(QStringLiteral("x1"), 1, QStringLiteral("2030-01-16 00:01:00"),
-                 QStringLiteral("2030-01-16 00:02:00"), p2));
-        add(call(QStringLiteral("x2"), 1, QStringLiteral("2030-01-14 23:00:00"),
-                 QStringLiteral("2030-01-14 23:10:00"), p1));
+        append(rows, call(QStringLiteral("n1"), 1, QStringLiteral("2030-01-15 10:00:00"),
+                          QStringLiteral("2030-01-15 10:05:00"), p1));
+        append(rows, call(QStringLiteral("a1"), 1, QStringLiteral("2030-01-15 23:50:00"),
+                          QStringLiteral("2030-01-16 00:05:00"), p1));
+        append(rows, call(QStringLiteral("a2"), 3, QStringLiteral("2030-01-15 23:55:00"),
+                          QStringLiteral("2030-01-16 00:10:00"), p2));
+        append(rows, call(QStringLiteral("a3"), 1, QStringLiteral("2030-01-15 23:56:00"),
+                          QStringLiteral("2030-01-16 03:00:00"), p1));
+        append(rows, call(QStringLiteral("a4"), 4, QStringLiteral("2030-01-15 23:57:00"),
+                          QStringLiteral("2030-01-16 11:59:59"), p2));
+        append(rows, call(QStringLiteral("b1"), 1, QStringLiteral("2030-01-14 23:58:00"),
+                          QStringLiteral("2030-01-15 00:01:00"), p1));
+        append(rows, call(QStringLiteral("b2"), 1, QStringLiteral("2030-01-14 13:00:00"),
+                          QStringLiteral("2030-01-15 00:30:00"), p2));
+        append(rows, call(QStringLiteral("x1"), 1, QStringLiteral("2030-01-16 00:01:00"),
+                          QStringLiteral("2030-01-16 00:02:00"), p2));
+        append(rows, call(QStringLiteral("x2"), 1, QStringLiteral("2030-01-14 23:00:00"),
+                          QStringLiteral("2030-01-14 23:10:00"), p1));
 
         auto server = open(QTimeZone::utc());
         QVERIFY(server);
@@ -240,12 +237,7 @@ private slots:
                 "portsavailabletotakecalls, portsinuse) VALUES (?, ?, CAST(? AS timestamp), ?, "
                 "?, ?)")));
             for (const ActivityRow& r : rows) {
-                q.addBindValue(r.guid);
-                q.addBindValue(r.callType);
-                q.addBindValue(r.createdUtc);
-                q.addBindValue(r.portId);
-                q.addBindValue(r.portsAvailable);
-                q.addBindValue(r.portsInUse);
+                bindActivityRow(q, r);
                 QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
             }
         }

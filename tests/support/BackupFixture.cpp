@@ -23,6 +23,15 @@ void append(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more
     rows.insert(rows.end(), more.begin(), more.end());
 }
 
+void bindActivityRow(QSqlQuery& query, const ActivityRow& row) {
+    query.addBindValue(row.guid);
+    query.addBindValue(row.callType);
+    query.addBindValue(row.createdUtc);
+    query.addBindValue(row.portId);
+    query.addBindValue(row.portsAvailable);
+    query.addBindValue(row.portsInUse);
+}
+
 bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
                  const QStringList& mediaPorts, bool withMediaPortTable) {
     QFile::remove(path);
@@ -62,12 +71,7 @@ bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
             "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PhoneNumber, "
             "PortID, PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, '', ?, ?, ?)"));
         for (const ActivityRow& r : rows) {
-            q.addBindValue(r.guid);
-            q.addBindValue(r.callType);
-            q.addBindValue(r.createdUtc);
-            q.addBindValue(r.portId);
-            q.addBindValue(r.portsAvailable);
-            q.addBindValue(r.portsInUse);
+            bindActivityRow(q, r);
             ok = ok && q.exec();
         }
         if (withMediaPortTable) {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class QSqlQuery;
+
 namespace tarvelin::test {
 
 /** One tbl_PortActivity row of a fixture backup. Times are UTC text. */
@@ -32,6 +34,10 @@ inline std::vector<ActivityRow> operator+(std::vector<ActivityRow> a,
 
 /** Appends \a more to \a rows in place. */
 void append(std::vector<ActivityRow>& rows, const std::vector<ActivityRow>& more);
+
+/** Binds the six values of \a row in the order (CallGUID, CallType, CreatedDateTime, PortID,
+    PortsAvailableToTakeCalls, PortsInUse) to the prepared \a query. */
+void bindActivityRow(QSqlQuery& query, const ActivityRow& row);
 
 /**
  * Writes a backup file of the exchanged layout at \a path
