@@ -1,5 +1,7 @@
 #include "acquire/BackupCallReader.h"
 
+#include "data/DataSource.h"
+
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
@@ -176,6 +178,13 @@ BackupCallReader::Result BackupCallReader::readEvents(
                            (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
                             : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
                                                          : "");
+    // A scan reads each page once, so a cache only takes memory; look-ups through the index
+    // come back to table pages and keep the connection's cache. Failing this costs speed only.
+    const QByteArray cache = "PRAGMA cache_size = -" +
+                             QByteArray::number(access == Access::TableScan
+                                                    ? kScanCacheKiB
+                                                    : DataSource::kBackupCacheKiB);
+    sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {
         return fail();
