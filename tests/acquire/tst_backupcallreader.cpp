@@ -257,7 +257,7 @@ private slots:
         const BackupAccess choose = BackupAccess::Choose;
         const BackupAccess index = BackupAccess::TimeIndex;
         const BackupAccess scan = BackupAccess::TableScan;
-        for (const QString variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
+        for (const QString& variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
                                       QStringLiteral("shuffled, no time index")}) {
             const bool indexed = !variant.contains(QStringLiteral("no time index"));
             const auto row = [&](const char* day, int offset, BackupAccess a, BackupAccess u) {
