@@ -180,10 +180,10 @@ BackupCallReader::Result BackupCallReader::readEvents(
                                                          : "");
     // A scan reads each page once, so a cache only takes memory; look-ups through the index
     // come back to table pages and keep the connection's cache. Failing this costs speed only.
-    const QByteArray cache = "PRAGMA cache_size = -" +
-                             QByteArray::number(access == Access::TableScan
-                                                    ? kScanCacheKiB
-                                                    : DataSource::kBackupCacheKiB);
+    const QByteArray cache =
+        "PRAGMA cache_size = -" + QByteArray::number(access == Access::TableScan
+                                                         ? kScanCacheKiB
+                                                         : DataSource::kBackupCacheKiB);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "acquire/OdbcConnection.h"
-#include "acquire/ServerPortList.h"
 #include "acquire/SavedServers.h"
+#include "acquire/ServerPortList.h"
 #include "support/RegistryAPI.h"
 
 #include <QCoreApplication>

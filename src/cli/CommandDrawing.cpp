@@ -8,7 +8,8 @@ namespace tarvelin {
 
 const char* commandDrawingVersion() {
 #define TARVELIN_STRING(x) #x
-#define TARVELIN_VERSION_TEXT(a, b, c) TARVELIN_STRING(a) "." TARVELIN_STRING(b) "." TARVELIN_STRING(c)
+#define TARVELIN_VERSION_TEXT(a, b, c) \
+    TARVELIN_STRING(a) "." TARVELIN_STRING(b) "." TARVELIN_STRING(c)
     return TARVELIN_VERSION_TEXT(TARVELIN_VERSION_MAJOR, TARVELIN_VERSION_MINOR,
                                  TARVELIN_VERSION_PATCH);
 #undef TARVELIN_VERSION_TEXT
@@ -51,19 +52,18 @@ const CommandDrawing* loadCommandDrawing(const std::vector<QString>& candidates,
                             QString::fromLatin1(commandDrawingVersion()));
     }
     if (why != nullptr) {
-        *why = reasons.isEmpty()
-                   ? QStringLiteral("%1 was not found in %2")
-                         .arg(commandDrawingModuleName(),
-                              [&] {
-                                  QStringList folders;
-                                  for (const QString& path : candidates) {
-                                      folders << QDir::toNativeSeparators(
-                                          QFileInfo(path).absolutePath());
-                                  }
-                                  folders.removeDuplicates();
-                                  return folders.join(QStringLiteral(" or "));
-                              }())
-                   : reasons.join(QStringLiteral("; "));
+        *why = reasons.isEmpty() ? QStringLiteral("%1 was not found in %2")
+                                       .arg(commandDrawingModuleName(),
+                                            [&] {
+                                                QStringList folders;
+                                                for (const QString& path : candidates) {
+                                                    folders << QDir::toNativeSeparators(
+                                                        QFileInfo(path).absolutePath());
+                                                }
+                                                folders.removeDuplicates();
+                                                return folders.join(QStringLiteral(" or "));
+                                            }())
+                                 : reasons.join(QStringLiteral("; "));
     }
     return nullptr;
 }

@@ -34,7 +34,7 @@ QByteArray dayReportPdfOn(const DayReport& report, Paper paper) {
 
 const CommandDrawing& linkedCommandDrawing() {
     static const CommandDrawing drawing{commandDrawingVersion(), makeApplication, saveChart,
-                                        saveChartSheetFile, saveHeatMapFile, dayReportPdfOn};
+                                        saveChartSheetFile,      saveHeatMapFile, dayReportPdfOn};
     return drawing;
 }
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT const tarvelin::CommandDrawing* tarvelin_command_drawing() {
-    static const tarvelin::CommandDrawing drawing{"0.0.1", nullptr, nullptr, nullptr, nullptr,
-                                                  nullptr};
+    static const tarvelin::CommandDrawing drawing{"0.0.1", nullptr, nullptr,
+                                                  nullptr, nullptr, nullptr};
     return &drawing;
 }
