@@ -17,6 +17,7 @@
 #include "reports/frmPortTimeUse.h"
 #include "support/BackupFixture.h"
 #include "support/ProgressSink.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPrompt.h"
 #include "support/MalformedBackups.h"
 #include "support/TestFolders.h"
@@ -57,20 +58,8 @@ struct Result {
 Result runReport(const QStringList& arguments, const QByteArray& input = {},
                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
                  const QString& program = QStringLiteral(TARVELIN_REPORT_EXE)) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    Result r;
-    r.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    r.out = process.readAllStandardOutput();
-    r.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return r;
+    const ProgramRun ran = runProgram(program, arguments, env, input);
+    return {ran.exitCode, ran.out, QString::fromLocal8Bit(ran.err)};
 }
 
 QByteArray readFile(const QString& path) {

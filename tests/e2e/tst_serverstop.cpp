@@ -3,6 +3,7 @@
 // earlier run wrote keep their bytes, and no working folder stays behind. The test runs a
 // stand-in server of its own, so stopping it disturbs no other test.
 #include "acquire/StandinServer.h"
+#include "support/RunProgram.h"
 #include "support/TestFolders.h"
 
 #include <QDeadlineTimer>
@@ -19,29 +20,6 @@
 using namespace tarvelin::test;
 
 namespace {
-
-struct Ran {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Ran run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-        const QByteArray& input = {}) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForStarted()) {
-        return {};
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000)) {
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 /** A port no one listens on now, chosen by the system. */
 QString freePort() {
@@ -66,14 +44,14 @@ public:
 
     QString port() const { return m_env.value(QStringLiteral("TARVELIN_STANDIN_PORT")); }
 
-    Ran start() {
+    ProgramRun start() {
         m_started = true;
         return script({QStringLiteral("start")});
     }
     /** Stops the server at once: its sessions end without a word to their clients. */
-    Ran halt() { return script({QStringLiteral("halt")}); }
+    ProgramRun halt() { return script({QStringLiteral("halt")}); }
     /** psql on the reporting database as the superuser. */
-    Ran sql(const QStringList& arguments, const QByteArray& input = {}) {
+    ProgramRun sql(const QStringList& arguments, const QByteArray& input = {}) {
         return script(QStringList{QStringLiteral("psql"), QStringLiteral("HalcyraRptDB"),
                                   QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
                                   QStringLiteral("-t"), QStringLiteral("-v"),
@@ -83,8 +61,8 @@ public:
     }
 
 private:
-    Ran script(const QStringList& arguments, const QByteArray& input = {}) {
-        return run(QDir(sourceDir()).filePath(QStringLiteral("scripts/standin-server.sh")),
+    ProgramRun script(const QStringList& arguments, const QByteArray& input = {}) {
+        return runProgram(QDir(sourceDir()).filePath(QStringLiteral("scripts/standin-server.sh")),
                    arguments, m_env, input);
     }
 
@@ -141,13 +119,13 @@ void TestServerStop::serverStoppedDuringLoad() {
 
     PrivateStandin server(root.filePath(QStringLiteral("standin")));
     QVERIFY(!server.port().isEmpty());
-    const Ran started = server.start();
+    const ProgramRun started = server.start();
     QVERIFY2(started.exitCode == 0, started.err.constData());
 
     // A busy day, far from the stand-in's own days: about 115,000 rows.
     const QString generated = root.filePath(QStringLiteral("generated"));
-    const Ran generator =
-        run(QDir(binDir()).filePath(QStringLiteral("tarvelin-sampledata")),
+    const ProgramRun generator =
+        runProgram(QDir(binDir()).filePath(QStringLiteral("tarvelin-sampledata")),
             {QStringLiteral("--pg-sql"), generated, QStringLiteral("--seed"), QStringLiteral("17"),
              QStringLiteral("--ports"), QStringLiteral("12"), QStringLiteral("--start-date"), kDay,
              QStringLiteral("--days"), QStringLiteral("1"), QStringLiteral("--busy-day"), kDay,
@@ -155,7 +133,7 @@ void TestServerStop::serverStoppedDuringLoad() {
              kZone},
             QProcessEnvironment::systemEnvironment());
     QVERIFY2(generator.exitCode == 0, generator.err.constData());
-    Ran seeded = server.sql({QStringLiteral("-f"), generated + QStringLiteral("/rpt.sql")});
+    ProgramRun seeded = server.sql({QStringLiteral("-f"), generated + QStringLiteral("/rpt.sql")});
     QVERIFY2(seeded.exitCode == 0, seeded.err.constData());
     seeded = server.sql({}, kHoldAtNoon);
     QVERIFY2(seeded.exitCode == 0, seeded.err.constData());
@@ -201,7 +179,7 @@ void TestServerStop::serverStoppedDuringLoad() {
     QVERIFY2(held, qPrintable(QStringLiteral("the load never reached the held rows; exit %1: %2")
                                   .arg(report.exitCode())
                                   .arg(QString::fromLocal8Bit(report.readAllStandardError()))));
-    const Ran halted = server.halt();
+    const ProgramRun halted = server.halt();
     QVERIFY2(halted.exitCode == 0, halted.err.constData());
 
     QVERIFY(report.waitForFinished(60000));
