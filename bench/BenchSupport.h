@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Prompt.h"
+#include "core/support/Prompt.h"
 
 #include <QString>
 #include <QTextStream>

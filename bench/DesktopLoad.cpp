@@ -7,16 +7,16 @@
 //
 // With --capacity it also runs the capacity report on the loaded day and prints how long the
 // load and the capacity computation took, and the computation's share of the load.
-#include "acquire/CallDataLoad.h"
-#include "acquire/RawDataBackup.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "reports/ReportEngine.h"
-#include "support/InstallFolder.h"
-#include "support/ProcessMemory.h"
-#include "support/ProcessTimeZone.h"
-#include "support/ProgressSink.h"
-#include "support/StreamPrompt.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/reports/ReportEngine.h"
+#include "core/support/InstallFolder.h"
+#include "core/support/ProcessMemory.h"
+#include "core/support/ProcessTimeZone.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 
 #include <QCoreApplication>
 #include <QDate>

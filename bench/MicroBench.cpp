@@ -4,24 +4,24 @@
 
 #include "BenchSupport.h"
 
-#include "acquire/BackupCallReader.h"
-#include "acquire/CallDataLoad.h"
-#include "acquire/RawDataBackup.h"
-#include "data/LocalDatabase.h"
-#include "data/PortDictionary.h"
-#include "data/Session.h"
-#include "data/SqlHelpers.h"
-#include "reports/Capacity.h"
-#include "reports/ReportTables.h"
-#include "support/ProgressSink.h"
+#include "core/acquire/BackupCallReader.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/PortDictionary.h"
+#include "core/data/Session.h"
+#include "core/data/SqlHelpers.h"
+#include "core/reports/Capacity.h"
+#include "core/reports/ReportTables.h"
+#include "core/support/ProgressSink.h"
 
 #include "SampleDataGenerator.h"
 #include "SampleDataWriter.h"
 
 #include "chart/ChartPainter.h"
-#include "reports/ChartModel.h"
-#include "reports/ReportChart.h"
-#include "reports/frmCallTraffic.h"
+#include "core/reports/ChartModel.h"
+#include "ui/widgets/ReportChart.h"
+#include "ui/windows/frmCallTraffic.h"
 
 #include <QApplication>
 

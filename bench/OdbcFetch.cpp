@@ -5,12 +5,12 @@
 //
 //   TARVELIN_PASSWORD=... tarvelin-odbcfetch --server HOST --port N --login NAME
 //                                            --odbc-template TEXT --day YYYY-MM-DD   (UTC day)
-#include "acquire/OdbcBlockReader.h"
-#include "acquire/OdbcConnection.h"
-#include "acquire/ServerEventReader.h"
-#include "data/DataSource.h"
-#include "support/ProcessMemory.h"
-#include "support/ProcessTimeZone.h"
+#include "core/acquire/OdbcBlockReader.h"
+#include "core/acquire/OdbcConnection.h"
+#include "core/acquire/ServerEventReader.h"
+#include "core/data/DataSource.h"
+#include "core/support/ProcessMemory.h"
+#include "core/support/ProcessTimeZone.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/SiteZone.h"
+#include "core/data/SiteZone.h"
 
 namespace tarvelin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainWindowState.h"
-#include "support/ProgressSink.h"
+#include "core/support/ProgressSink.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ChartModel.h"
+#include "core/reports/ChartModel.h"
 
 #include <QRectF>
 #include <QSize>

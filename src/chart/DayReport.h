@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/DayReportContent.h"
+#include "core/reports/DayReportContent.h"
 
 #include <QByteArray>
 #include <QLocale>

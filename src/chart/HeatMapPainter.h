@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/TrendsChart.h"
+#include "core/reports/TrendsChart.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #include "cli/Alerts.h"
 
-#include "reports/Capacity.h"
+#include "core/reports/Capacity.h"
 
 namespace tarvelin {
 

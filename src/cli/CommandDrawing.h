@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reports/ChartModel.h"
-#include "reports/DayReportContent.h"
-#include "reports/TrendsChart.h"
+#include "core/reports/ChartModel.h"
+#include "core/reports/DayReportContent.h"
+#include "core/reports/TrendsChart.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/Alerts.h"
-#include "reports/ReportKind.h"
-#include "reports/ReportTables.h"
+#include "core/reports/ReportKind.h"
+#include "core/reports/ReportTables.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "cli/TableCsv.h"
 
-#include "data/WallClock.h"
+#include "core/data/WallClock.h"
 
 #include <charconv>
 #include <cmath>

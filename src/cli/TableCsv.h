@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/RawPortRecord.h"
-#include "reports/Capacity.h"
-#include "reports/ReportTables.h"
+#include "core/data/RawPortRecord.h"
+#include "core/reports/Capacity.h"
+#include "core/reports/ReportTables.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "acquire/CallPairing.h"
-#include "acquire/OdbcConnection.h"
+#include "core/acquire/CallPairing.h"
+#include "core/acquire/OdbcConnection.h"
 #include "cli/CommandDrawing.h"
 #include "cli/ReportCommand.h"
-#include "support/InstallFolder.h"
-#include "support/ProcessMemory.h"
-#include "support/ProcessTimeZone.h"
+#include "core/support/InstallFolder.h"
+#include "core/support/ProcessMemory.h"
+#include "core/support/ProcessTimeZone.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "chart/ChartPainter.h"
 #include "chart/HeatMapPainter.h"
-#include "support/PseudoTranslator.h"
+#include "testlib/PseudoTranslator.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,12 +2,12 @@
 // long port list flows over the pages, the paper of the locale and the language of its words.
 
 #include "chart/DayReport.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "reports/ReportEngine.h"
-#include "support/PseudoTranslator.h"
-#include "support/ScriptedPrompt.h"
-#include "support/TestFolders.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/reports/ReportEngine.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
 
 #include <QProcess>
 #include <QRegularExpression>

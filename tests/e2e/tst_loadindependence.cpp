@@ -1,13 +1,13 @@
 // The same day gives the same reports whatever was loaded before it.
-#include "acquire/CallDataLoad.h"
-#include "acquire/RawDataBackup.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "reports/ReportTables.h"
-#include "support/BackupFixture.h"
-#include "support/ProgressSink.h"
-#include "support/ScriptedPrompt.h"
-#include "support/TestFolders.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/reports/ReportTables.h"
+#include "testlib/BackupFixture.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
 
 #include <QTest>
 

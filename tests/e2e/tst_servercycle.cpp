@@ -1,16 +1,16 @@
 // The whole server path over real ODBC against the PostgreSQL stand-in: connect, load a
 // day in the server dialect, fetch a backup, open the copy, load the same day again.
-#include "acquire/CallDataLoad.h"
-#include "acquire/OdbcConnection.h"
-#include "acquire/RawDataBackup.h"
-#include "acquire/RemoteConnection.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "data/SqlHelpers.h"
-#include "reports/ReportTables.h"
-#include "support/ProgressSink.h"
-#include "support/ScriptedPrompt.h"
-#include "support/TestFolders.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/OdbcConnection.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/acquire/RemoteConnection.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/data/SqlHelpers.h"
+#include "core/reports/ReportTables.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
 
 #include <QDir>
 #include <QTest>

@@ -2,9 +2,9 @@
 // exit status 3 and a message that names the day and the lost connection, the files an
 // earlier run wrote keep their bytes, and no working folder stays behind. The test runs a
 // stand-in server of its own, so stopping it disturbs no other test.
-#include "acquire/StandinServer.h"
-#include "support/RunProgram.h"
-#include "support/TestFolders.h"
+#include "testlib/StandinServer.h"
+#include "testlib/RunProgram.h"
+#include "testlib/TestFolders.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "SampleDataCommandLine.h"
 #include "SampleDataGenerator.h"
 #include "SampleDataWriter.h"
-#include "support/TestFolders.h"
+#include "testlib/TestFolders.h"
 
 #include <QDir>
 #include <QFile>

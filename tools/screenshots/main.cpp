@@ -4,19 +4,19 @@
 //   tarvelin-screenshots --backup FILE --day YYYY-MM-DD --out DIR [--name PREFIX]
 //                        [--time-zone ZONE] [--real-names]
 
-#include "acquire/CallDataLoad.h"
-#include "acquire/RawDataBackup.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "reports/ReportChart.h"
-#include "reports/ReportWindowManager.h"
-#include "reports/SummaryLauncher.h"
-#include "reports/frmCallDistribution.h"
-#include "reports/frmCallTraffic.h"
-#include "reports/frmPortAvailability.h"
-#include "reports/frmPortTimeUse.h"
-#include "support/ProgressSink.h"
-#include "support/StreamPrompt.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "ui/widgets/ReportChart.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SummaryLauncher.h"
+#include "ui/windows/frmCallDistribution.h"
+#include "ui/windows/frmCallTraffic.h"
+#include "ui/windows/frmPortAvailability.h"
+#include "ui/windows/frmPortTimeUse.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 // zone chosen, at the smallest size (every tab) and at 1920x1080, the zone list searched, and
 // a report window of the zone's day. Run through scripts/main-window-shots.sh; with
 // TARVELIN_SHOT_LANGUAGE=de (a translation's locale) the windows are shown in that language.
-#include "acquire/CallDataLoad.h"
-#include "app/SiteZoneBox.h"
+#include "core/acquire/CallDataLoad.h"
+#include "ui/widgets/SiteZoneBox.h"
 #include "app/frmMain.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "support/LanguageChoice.h"
-#include "support/StreamPrompt.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "ui/common/LanguageChoice.h"
+#include "core/support/StreamPrompt.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

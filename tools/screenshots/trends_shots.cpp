@@ -3,15 +3,15 @@
 //
 //   tarvelin-trends-shots BACKUP FROM TO COMPARE-DAY ZONE OUT-DIR
 
-#include "acquire/CallDataLoad.h"
-#include "acquire/RawDataBackup.h"
-#include "data/LocalDatabase.h"
-#include "data/Session.h"
-#include "reports/ReportWindow.h"
-#include "reports/ReportWindowManager.h"
-#include "reports/frmTrends.h"
-#include "support/ProgressSink.h"
-#include "support/StreamPrompt.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/frmTrends.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 
 #include <QApplication>
 #include <QDir>

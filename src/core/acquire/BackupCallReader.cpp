@@ -1,0 +1,212 @@
+#include "core/acquire/BackupCallReader.h"
+
+#include "core/data/DataSource.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace tarvelin {
+
+struct BackupCallReader::Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+namespace {
+
+std::string_view bytesOf(sqlite3_stmt* s, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, column))};
+}
+
+std::optional<std::string_view> keyOf(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return bytesOf(s, column);
+}
+
+std::optional<int> intOf(sqlite3_stmt* s, int column) {
+    switch (sqlite3_column_type(s, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 n = sqlite3_column_int64(s, column);
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
+                return std::nullopt;
+            }
+            return static_cast<int>(n);
+        }
+        case SQLITE_FLOAT:
+            return wholeNumberFromDouble(sqlite3_column_double(s, column));
+        case SQLITE_TEXT: {
+            const std::string_view t = bytesOf(s, column);
+            return wholeNumberFromText(
+                QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+        }
+        default:
+            return std::nullopt;  // NULL, or a blob
+    }
+}
+
+std::optional<WallSeconds> timeOf(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) != SQLITE_TEXT) {
+        return std::nullopt;
+    }
+    const std::string_view t = bytesOf(s, column);
+    for (const char c : t) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return std::nullopt;
+        }
+    }
+    return parseWallClock(QLatin1String(t.data(), static_cast<qsizetype>(t.size())));
+}
+
+}  // namespace
+
+sqlite3* BackupCallReader::handleOf(const QSqlDatabase& db) {
+    if (!db.isOpen() || !db.driver()) {
+        return nullptr;
+    }
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+BackupCallReader::BackupCallReader(sqlite3* db) : m_db(db) {}
+
+bool BackupCallReader::prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
+                               const QByteArray& end) {
+    return sqlite3_prepare_v2(m_db, sql.constData(), -1, &q.stmt, nullptr) == SQLITE_OK &&
+           sqlite3_bind_text(q.stmt, 1, start.constData(), static_cast<int>(start.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK &&
+           sqlite3_bind_text(q.stmt, 2, end.constData(), static_cast<int>(end.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QByteArray& start,
+                                                                       const QByteArray& end) {
+    if (m_forced) {
+        return m_forced;
+    }
+    static const char* const range =
+        "FROM tbl_PortActivity WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
+    // Without an index on the time every read is a scan; counting the day would be one more.
+    bool indexed = false;
+    {
+        Statement plan;
+        if (!prepare(plan, QByteArray("EXPLAIN QUERY PLAN SELECT 1 ") + range, start, end)) {
+            return std::nullopt;
+        }
+        while (sqlite3_step(plan.stmt) == SQLITE_ROW) {
+            const std::string_view detail = bytesOf(plan.stmt, 3);
+            indexed = indexed || (detail.starts_with("SEARCH") &&
+                                  detail.find(" INDEX ") != std::string_view::npos);
+        }
+    }
+    if (!indexed) {
+        return Access::TableScan;
+    }
+    // Each row found through the index costs a look-up in the table, at a random place when
+    // the rows are stored in no time order; a scan costs one pass in file order. The scan
+    // wins once the day is more than a small share of the file, so the day's rows are
+    // counted only up to that share.
+    sqlite3_int64 total = 0;
+    {
+        Statement count;
+        if (sqlite3_prepare_v2(m_db, "SELECT count(*) FROM tbl_PortActivity", -1, &count.stmt,
+                               nullptr) != SQLITE_OK ||
+            sqlite3_step(count.stmt) != SQLITE_ROW) {
+            return std::nullopt;
+        }
+        total = sqlite3_column_int64(count.stmt, 0);
+    }
+    const sqlite3_int64 enough = total / kScanShareDivisor + 1;
+    Statement day;
+    if (!prepare(day, QByteArray("SELECT count(*) FROM (SELECT 1 ") + range + " LIMIT ?3)", start,
+                 end) ||
+        sqlite3_bind_int64(day.stmt, 3, enough) != SQLITE_OK ||
+        sqlite3_step(day.stmt) != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(day.stmt, 0) >= enough ? Access::TableScan : Access::TimeIndex;
+}
+
+BackupCallReader::~BackupCallReader() {
+    if (m_snapshot) {
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+BackupCallReader::Result BackupCallReader::fail() {
+    //: %1 is the database's own error text
+    m_error = QCoreApplication::translate("BackupCallReader", "reading the port activity: %1")
+                  .arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return Result::Failed;
+}
+
+BackupCallReader::Result BackupCallReader::readEvents(
+    const UtcWindow& range, Order order, const std::function<bool(const ActivityEvent&)>& take) {
+    if (!m_snapshot && sqlite3_get_autocommit(m_db)) {
+        if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return fail();
+        }
+        m_snapshot = true;
+    }
+    const QByteArray start = sqlTimeBound(range.start).toLatin1();
+    const QByteArray end = sqlTimeBound(range.end).toLatin1();
+    // Reads in time order stop early: the index serves them best.
+    Access access = Access::TimeIndex;
+    if (order == Order::Stored) {
+        const std::optional<Access> chosen = chooseAccess(start, end);
+        if (!chosen) {
+            return fail();
+        }
+        access = m_lastAccess = *chosen;
+    }
+    static const char* const columns =
+        "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
+        "PortsInUse FROM tbl_PortActivity";
+    static const char* const where = " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
+    const QByteArray sql = QByteArray(columns) +
+                           (access == Access::TableScan ? " NOT INDEXED" : "") + where +
+                           (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
+                            : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
+                                                         : "");
+    // A scan reads each page once, so a cache only takes memory; look-ups through the index
+    // come back to table pages and keep the connection's cache. Failing this costs speed only.
+    const QByteArray cache =
+        "PRAGMA cache_size = -" + QByteArray::number(access == Access::TableScan
+                                                         ? kScanCacheKiB
+                                                         : DataSource::kBackupCacheKiB);
+    sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
+    Statement q;
+    if (!prepare(q, sql, start, end)) {
+        return fail();
+    }
+    int rc;
+    ActivityEvent e;
+    while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {
+        e.callType = intOf(q.stmt, 1);
+        e.time = timeOf(q.stmt, 2);
+        e.portsAvailable = intOf(q.stmt, 4);
+        e.portsInUse = intOf(q.stmt, 5);
+        // Keys last: reading another column as text may move a column's bytes.
+        e.guid = keyOf(q.stmt, 0);
+        e.port = keyOf(q.stmt, 3);
+        if (!take(e)) {
+            return Result::Ok;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        return fail();
+    }
+    return Result::Ok;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/acquire/CallPairing.h"
+#include "core/data/SqlHelpers.h"
+#include "core/data/WallClock.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+
+namespace tarvelin {
+
+/**
+ * Reads the port activity rows of a SQLite backup through the sqlite3 interface of the
+ * connection's own handle: keys as bytes, values whatever their storage class (a file whose
+ * numbers are stored as text reads like any other). All reads of one reader see the same
+ * rows: they run inside one read transaction, even if another program writes to the file.
+ */
+class BackupCallReader {
+public:
+    enum class Result { Ok, Failed };
+    enum class Order { Stored, Ascending, Descending };
+
+    /** The sqlite3 handle of \a db, or nullptr when it is not an open SQLite connection. */
+    static sqlite3* handleOf(const QSqlDatabase& db);
+
+    explicit BackupCallReader(sqlite3* db);
+    ~BackupCallReader();
+    BackupCallReader(const BackupCallReader&) = delete;
+    BackupCallReader& operator=(const BackupCallReader&) = delete;
+
+    /** Every row with a CreatedDateTime in [range.start, range.end), in \a order. \a take
+        returning false stops the read; that is no failure. */
+    Result readEvents(const UtcWindow& range, Order order,
+                      const std::function<bool(const ActivityEvent&)>& take);
+
+    /** How a read in stored order reaches the day's rows: through the index on the time,
+        or by one pass over the whole table, chosen by the day's share of the file. */
+    enum class Access { TimeIndex, TableScan };
+    /** A day whose rows are at least 1/kScanShareDivisor of the file's is read by a scan. */
+    static constexpr int kScanShareDivisor = 8;
+    /** SQLite's page cache during a scan, in KiB. */
+    static constexpr int kScanCacheKiB = 1024;
+    /** Fixes the access of later reads in stored order, for tests; nullopt chooses again. */
+    void forceAccess(std::optional<Access> access) { m_forced = access; }
+    /** The access of the last read in stored order. */
+    Access lastAccess() const { return m_lastAccess; }
+
+    QString lastError() const { return m_error; }
+
+private:
+    struct Statement;
+    Result fail();
+    bool prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
+                 const QByteArray& end);
+    std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end);
+
+    sqlite3* m_db = nullptr;
+    std::optional<Access> m_forced;
+    Access m_lastAccess = Access::TimeIndex;
+    bool m_snapshot = false;
+    QString m_error;
+};
+
+}  // namespace tarvelin

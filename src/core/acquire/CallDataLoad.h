@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/data/DataSource.h"
+#include "core/data/RawPortRecord.h"
+#include "core/data/WallClock.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace tarvelin {
+
+class ProgressSink;
+struct LoadState;
+struct Session;
+
+/** The program's call type for a server code: 1 -> 1, 3 -> 3, 4 -> 2, 5 -> 4; none for
+    0 (hang-up), 2 and every other value. */
+std::optional<int> mapServerCallType(int serverCode);
+
+/** "Inbound Calls= 5, MWI Dialouts= 0, Notification Dialouts= 2, TRAP Dialouts= 1" */
+QString loadSummaryText(const CallCounters& counters);
+QString noCallDataText(QDate day);
+QString noPortUsageText(QDate day);
+/** The one message about what the load left out, rule by rule: unreadable rows, calls that
+    end before they start, duplicate start rows, calls that crossed midnight. Empty when the
+    load left nothing out. */
+QString setAsideText(const LoadState& load);
+/** The same message for unreadable rows alone. */
+QString skippedRowsText(qint64 skipped);
+/** The one message about rows with an empty port name, or empty when there were none. */
+QString emptyPortNamesText(qint64 count);
+
+enum class LoadStatus {
+    Loaded,       // calls were accepted: the reports may run
+    NoCallData,   // the query returned no rows
+    NoPortUsage,  // rows came back, none was accepted
+    Failed,       // the source could not be read; see LoadOutcome::error
+};
+
+struct LoadOutcome {
+    LoadStatus status = LoadStatus::Failed;
+    QString error;
+};
+
+/**
+ * Loads the local day \a day: empties the local database, reads the day's port activity
+ * from the session's source, pairs each start with its hang-up and fills session.load and
+ * session.raw with one record per call the program reports; it stores the same records in
+ * RawPortData only when the local database keeps that table. Progress moves every 200
+ * calls.
+ */
+LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress);
+
+}  // namespace tarvelin

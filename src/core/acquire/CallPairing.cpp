@@ -1,0 +1,353 @@
+#include "core/acquire/CallPairing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+/** Adds \a bytes to \a h eight at a time: a day looks up a million keys, and the general
+    string hash costs two calls per key. */
+std::uint64_t hashBytes(std::string_view bytes, std::uint64_t h) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+    const char* p = bytes.data();
+    size_t n = bytes.size();
+    h = (h ^ n) * kOdd;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * kOdd;
+        h ^= h >> 29;
+    }
+    if (n > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, n);
+        h = (h ^ word) * kOdd;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+/** The high half picks the slot and tags it, so a growing table needs no key's bytes. */
+std::uint64_t hashOf(std::string_view guid, std::string_view port) {
+    std::uint64_t h = hashBytes(port, hashBytes(guid, 0));
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDULL;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+constexpr std::uint64_t slotOf(std::uint64_t hashOrSlot, std::uint64_t mask) {
+    return (hashOrSlot >> 32) & mask;
+}
+
+}  // namespace
+
+void CallPairer::grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(m_slots);
+    m_slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    const std::uint64_t mask = m_slots.size() - 1;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0) {
+            continue;
+        }
+        std::uint64_t i = slotOf(slot, mask);
+        while (m_slots[i] != 0) {
+            i = (i + 1) & mask;
+        }
+        m_slots[i] = slot;
+    }
+}
+
+std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::string_view port,
+                                               bool create) {
+    if (m_slots.empty()) {
+        if (!create) {
+            return std::nullopt;
+        }
+        grow();
+    }
+    const std::uint64_t hash = hashOf(guid, port);
+    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
+    const std::uint64_t mask = m_slots.size() - 1;
+    std::uint64_t i = slotOf(hash, mask);
+    for (; m_slots[i] != 0; i = (i + 1) & mask) {
+        if ((m_slots[i] & 0xFFFFFFFF00000000ULL) != tag) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(m_slots[i]) - 1;
+        const Key& k = m_keys[index];
+        // Lengths are compared apart, so ("ab", "c") and ("a", "bc") stay two keys.
+        if (k.guidLength == guid.size() && k.portLength == port.size() && guidOf(index) == guid &&
+            portOf(index) == port) {
+            return index;
+        }
+    }
+    if (!create) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::uint32_t>(m_keys.size());
+    m_keys.push_back(Key{static_cast<std::uint32_t>(m_bytes.size()),
+                         static_cast<std::uint32_t>(guid.size()),
+                         static_cast<std::uint32_t>(port.size())});
+    m_bytes.append(guid);
+    m_bytes.append(port);
+    m_slots[i] = tag | (std::uint64_t(index) + 1);
+    if (m_keys.size() * 2 > m_slots.size()) {
+        grow();
+    }
+    return index;
+}
+
+void CallPairer::add(const ActivityEvent& e) {
+    if (!e.callType) {
+        ++m_setAside.unreadable;
+        return;
+    }
+    const bool hangup = *e.callType == 0;
+    if (!e.guid || !e.port) {
+        // A missing call id or port pairs with nothing; only a start is worth naming.
+        if (!hangup) {
+            ++m_setAside.unreadable;
+        }
+        return;
+    }
+    const std::uint32_t key = *keyOf(*e.guid, *e.port, true);
+    if (!e.time) {
+        if (hangup) {
+            ++m_keys[key].badHangups;  // decided when its start finds no other hang-up
+        } else {
+            ++m_setAside.unreadable;
+        }
+        return;
+    }
+    Event event;
+    event.time = *e.time;
+    event.key = key;
+    event.seq = static_cast<std::uint32_t>(m_events.size());
+    event.callType = *e.callType;
+    event.portsAvailable = e.portsAvailable.value_or(0);
+    event.portsInUse = e.portsInUse.value_or(0);
+    event.flags = (hangup ? kHangup : 0) | (e.portsAvailable ? kHasAvailable : 0) |
+                  (e.portsInUse ? kHasInUse : 0);
+    m_events.push_back(event);
+    ++m_keys[key].events;
+}
+
+void CallPairer::pair() {
+    // Events grouped per key by counting, then each (small) group in time order.
+    std::vector<std::uint32_t> first(m_keys.size() + 1, 0);
+    for (size_t k = 0; k < m_keys.size(); ++k) {
+        first[k + 1] = first[k] + m_keys[k].events;
+    }
+    std::vector<std::uint32_t> order(m_events.size());
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (std::uint32_t i = 0; i < m_events.size(); ++i) {
+            order[next[m_events[i].key]++] = i;
+        }
+    }
+    const auto earlier = [this](std::uint32_t ia, std::uint32_t ib) {
+        const Event& a = m_events[ia];
+        const Event& b = m_events[ib];
+        if (a.time != b.time) {
+            return a.time < b.time;
+        }
+        const bool ha = a.flags & kHangup;
+        const bool hb = b.flags & kHangup;
+        if (ha != hb) {
+            return !ha;  // a start and its hang-up in the same second: a call of 0 s
+        }
+        return a.seq < b.seq;
+    };
+
+    std::vector<size_t> unpaired;
+    std::vector<WallSeconds> orphans;
+    std::vector<bool> orphanUsed;
+    m_calls.reserve(m_events.size() / 2);
+    for (std::uint32_t keyIndex = 0; keyIndex < m_keys.size(); ++keyIndex) {
+        const size_t begin = first[keyIndex];
+        const size_t end = first[keyIndex + 1];
+        if (begin == end) {
+            continue;
+        }
+        std::sort(order.begin() + std::ptrdiff_t(begin), order.begin() + std::ptrdiff_t(end),
+                  earlier);
+        Key& key = m_keys[keyIndex];
+        unpaired.clear();
+        orphans.clear();
+        bool orphanBeforeAnyStart = false;
+        constexpr size_t kNone = std::numeric_limits<size_t>::max();
+        size_t pending = kNone;
+        for (size_t i = begin; i < end; ++i) {
+            const Event& e = m_events[order[i]];
+            if (!(e.flags & kHangup)) {
+                if (pending != kNone && m_events[order[pending]].time == e.time) {
+                    ++m_setAside.duplicateStarts;
+                    continue;
+                }
+                if (pending != kNone) {
+                    unpaired.push_back(pending);
+                }
+                pending = i;
+            } else if (pending != kNone) {
+                const Event& s = m_events[order[pending]];
+                PairedCall call;
+                call.startUtc = s.time;
+                call.hangupUtc = e.time;
+                call.serverCallType = s.callType;
+                call.key = keyIndex;
+                call.seq = s.seq;
+                if (s.flags & kHasAvailable) {
+                    call.portsAvailable = s.portsAvailable;
+                }
+                if (s.flags & kHasInUse) {
+                    call.portsInUse = s.portsInUse;
+                }
+                m_calls.push_back(call);
+                pending = kNone;
+            } else {
+                orphanBeforeAnyStart = orphanBeforeAnyStart || i == begin;
+                orphans.push_back(e.time);
+            }
+        }
+        if (pending != kNone) {
+            unpaired.push_back(pending);
+        }
+        orphanUsed.assign(orphans.size(), false);
+        for (const size_t u : unpaired) {
+            const WallSeconds start = m_events[order[u]].time;
+            // The closest hang-up before the start that no call took.
+            std::optional<size_t> before;
+            for (size_t o = 0; o < orphans.size() && orphans[o] < start; ++o) {
+                if (!orphanUsed[o]) {
+                    before = o;
+                }
+            }
+            if (before) {
+                orphanUsed[*before] = true;
+                ++m_setAside.endBeforeStart;
+            } else if (key.badHangups > 0) {
+                --key.badHangups;
+                ++m_setAside.unreadable;
+            } else if (u == pending) {
+                key.openAtEnd = true;  // may hang up after midnight
+                ++m_openAtEnd;
+            }
+        }
+        if (orphanBeforeAnyStart && !orphanUsed.empty() && !orphanUsed.front()) {
+            key.openAtStart = true;  // may have started before midnight
+            ++m_openAtStart;
+        }
+    }
+    // Only the keys are needed from here on.
+    std::vector<Event>().swap(m_events);
+
+    std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
+        if (a.startUtc != b.startUtc) {
+            return a.startUtc < b.startUtc;
+        }
+        if (a.key != b.key) {
+            const std::string_view pa = portOf(a.key);
+            const std::string_view pb = portOf(b.key);
+            if (pa != pb) {
+                return pa < pb;
+            }
+            return guidOf(a.key) < guidOf(b.key);
+        }
+        return a.seq < b.seq;
+    });
+}
+
+bool CallPairer::addAfter(const ActivityEvent& e) {
+    if (m_openAtEnd == 0) {
+        return false;
+    }
+    if (!e.callType || !e.guid || !e.port || !e.time) {
+        return true;
+    }
+    const std::optional<std::uint32_t> key = keyOf(*e.guid, *e.port, false);
+    if (!key || !m_keys[*key].openAtEnd) {
+        return true;
+    }
+    if (*e.callType == 0) {
+        ++m_setAside.crossedMidnight;
+    }
+    m_keys[*key].openAtEnd = false;  // the next event of the call decides, either way
+    return --m_openAtEnd > 0;
+}
+
+bool CallPairer::addBefore(const ActivityEvent& e) {
+    if (m_openAtStart == 0) {
+        return false;
+    }
+    if (!e.callType || !e.guid || !e.port || !e.time) {
+        return true;
+    }
+    const std::optional<std::uint32_t> key = keyOf(*e.guid, *e.port, false);
+    if (!key || !m_keys[*key].openAtStart) {
+        return true;
+    }
+    if (*e.callType != 0) {
+        ++m_setAside.crossedMidnight;
+    }
+    m_keys[*key].openAtStart = false;
+    return --m_openAtStart > 0;
+}
+
+QString portNameFromBytes(std::string_view bytes) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(bytes.size()));
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            out += QLatin1Char(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        // The length and smallest value of a well-formed sequence with this lead byte.
+        size_t length = 0;
+        char32_t value = 0;
+        char32_t minimum = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            value = c & 0x1F;
+            minimum = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            value = c & 0x0F;
+            minimum = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            value = c & 0x07;
+            minimum = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= n;
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (p[i + k] & 0xC0) == 0x80;
+            value = (value << 6) | (p[i + k] & 0x3F);
+        }
+        valid =
+            valid && value >= minimum && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
+        if (valid) {
+            out += QString::fromUcs4(&value, 1);
+            i += length;
+        } else {
+            out += QStringLiteral("\\x") +
+                   QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "core/data/WallClock.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvelin {
+
+/** One tbl_PortActivity row as read from a source, before any pairing. Keys are bytes (a
+    NULL key is \c nullopt); numbers and times are nullopt when they cannot be read. */
+struct ActivityEvent {
+    std::optional<std::string_view> guid;
+    std::optional<std::string_view> port;
+    /** nullopt: NULL, or not a whole number in range. */
+    std::optional<int> callType;
+    std::optional<WallSeconds> time;
+    std::optional<int> portsAvailable;
+    std::optional<int> portsInUse;
+};
+
+/** Rows and calls that a load set aside, by the rule that set them aside. */
+struct SetAsideCounts {
+    qint64 unreadable = 0;       // a value missing, not a whole number, negative or too large
+    qint64 endBeforeStart = 0;   // the only hang-up left for the call lies before its start
+    qint64 duplicateStarts = 0;  // a second start row of the same call at the same second
+    qint64 crossedMidnight = 0;  // start and hang-up on different local days
+    qint64 rows() const { return unreadable + endBeforeStart + duplicateStarts; }
+};
+
+/** A start row with the hang-up it was paired with. */
+struct PairedCall {
+    WallSeconds startUtc = 0;
+    WallSeconds hangupUtc = 0;
+    int serverCallType = 0;
+    /** The call's id and port: CallPairer::guidOf() and portOf() give their bytes. */
+    std::uint32_t key = 0;
+    /** The start row's place in the order the rows were read. */
+    std::uint32_t seq = 0;
+    std::optional<int> portsAvailable;
+    std::optional<int> portsInUse;
+};
+
+/**
+ * Pairs the start and hang-up rows of one day. Both events of a call carry the same call id
+ * and port. Per call id and port, in time order, a start takes the first hang-up after it; a
+ * second start at the same second is a duplicate row and is counted once; a start whose only
+ * remaining hang-up lies before it ends before it starts. A start still open at the end of
+ * the day, or a hang-up without a start at its beginning, is looked for just outside the day
+ * to tell how many calls crossed midnight.
+ *
+ * Rows may come in any order. Keys are kept once each in one block of bytes, found through
+ * an open-addressing table; events are grouped per key by counting, so a day costs about
+ * one pass over its rows and no allocation per row.
+ */
+class CallPairer {
+public:
+    /** How far outside the day the other event of a call that crosses midnight is sought. */
+    static constexpr WallSeconds kMidnightMargin = 12 * 3600;
+
+    explicit CallPairer(UtcWindow window) : m_window(window) {}
+
+    /** An event read inside the day. */
+    void add(const ActivityEvent& event);
+    /** Pairs what was added, and lets go of the events. */
+    void pair();
+
+    /** After pair(): whether events outside the day may still change the count of calls
+        that crossed midnight. */
+    bool wantsEventsAfter() const { return m_openAtEnd > 0; }
+    bool wantsEventsBefore() const { return m_openAtStart > 0; }
+    /** Events after the day, in ascending time order; false once nothing more is wanted. */
+    bool addAfter(const ActivityEvent& event);
+    /** Events before the day, in descending time order; false once nothing more is wanted. */
+    bool addBefore(const ActivityEvent& event);
+
+    /** The calls in the order (start time, port bytes, call id bytes). */
+    const std::vector<PairedCall>& calls() const { return m_calls; }
+    const SetAsideCounts& setAside() const { return m_setAside; }
+
+    /** The CallGUID and PortID bytes of a call's start row. */
+    std::string_view guidOf(const PairedCall& call) const { return guidOf(call.key); }
+    std::string_view portOf(const PairedCall& call) const { return portOf(call.key); }
+
+private:
+    struct Key {
+        std::uint32_t offset = 0;  // call id bytes, then port bytes, in m_bytes
+        std::uint32_t guidLength = 0;
+        std::uint32_t portLength = 0;
+        std::uint32_t events = 0;
+        int badHangups = 0;  // hang-ups of this call whose time cannot be read
+        // what the day leaves open for the search outside it: 1 wanted, 0 not (any more)
+        bool openAtEnd = false;
+        bool openAtStart = false;
+    };
+    struct Event {
+        WallSeconds time = 0;
+        std::uint32_t key = 0;
+        std::uint32_t seq = 0;
+        int callType = 0;
+        int portsAvailable = 0;
+        int portsInUse = 0;
+        std::uint8_t flags = 0;
+    };
+    static constexpr std::uint8_t kHangup = 1;
+    static constexpr std::uint8_t kHasAvailable = 2;
+    static constexpr std::uint8_t kHasInUse = 4;
+
+    std::string_view guidOf(std::uint32_t key) const {
+        const Key& k = m_keys[key];
+        return {m_bytes.data() + k.offset, k.guidLength};
+    }
+    std::string_view portOf(std::uint32_t key) const {
+        const Key& k = m_keys[key];
+        return {m_bytes.data() + k.offset + k.guidLength, k.portLength};
+    }
+    std::optional<std::uint32_t> keyOf(std::string_view guid, std::string_view port, bool create);
+    void grow();
+
+    UtcWindow m_window;
+    std::vector<Key> m_keys;
+    std::string m_bytes;
+    /** Per slot: 0 when empty, else the high half of the key's hash and its index + 1. */
+    std::vector<std::uint64_t> m_slots;
+    std::vector<Event> m_events;
+    std::vector<PairedCall> m_calls;
+    SetAsideCounts m_setAside;
+    qint64 m_openAtEnd = 0;
+    qint64 m_openAtStart = 0;
+};
+
+/** A port name read as bytes: UTF-8 where it is valid, every other byte written as \xHH,
+    so that names that differ only in undecodable bytes stay distinct. */
+QString portNameFromBytes(std::string_view bytes);
+
+}  // namespace tarvelin

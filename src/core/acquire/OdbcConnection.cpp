@@ -1,0 +1,134 @@
+#include "core/acquire/OdbcConnection.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+#include <array>
+
+namespace tarvelin {
+
+QString defaultOdbcTemplate() {
+    return QStringLiteral(
+        "Driver=IBM INFORMIX ODBC DRIVER;Host={server};Server=brevandhalcyra;Service={port};"
+        "Protocol=onsoctcp;Database={database};UID={login};PWD={password};"
+        "DB_LOCALE=en_us.utf8");
+}
+
+QString odbcTemplateFrom(const QSettings& settings) {
+    const QString stored = settings.value(odbcTemplateSettingKey()).toString();
+    return stored.trimmed().isEmpty() ? defaultOdbcTemplate() : stored;
+}
+
+QString odbcValue(const QString& value) {
+    if (value.isEmpty()) {
+        return value;
+    }
+    static const QRegularExpression special(QStringLiteral("[;{}=]"));
+    const bool outerBlank = value.front().isSpace() || value.back().isSpace();
+    if (!outerBlank && !value.contains(special)) {
+        return value;
+    }
+    QString escaped = value;
+    escaped.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + escaped + QLatin1Char('}');
+}
+
+QString buildOdbcConnectionString(const QString& tmpl, const ServerLogin& login,
+                                  const QString& database) {
+    const std::array<std::pair<QString, QString>, 5> fields{{
+        {QStringLiteral("{server}"), login.server},
+        {QStringLiteral("{port}"), login.port},
+        {QStringLiteral("{database}"), database},
+        {QStringLiteral("{login}"), login.login},
+        {QStringLiteral("{password}"), login.password},
+    }};
+    QString out;
+    out.reserve(tmpl.size() + 64);
+    qsizetype i = 0;
+    while (i < tmpl.size()) {
+        bool replaced = false;
+        if (tmpl.at(i) == QLatin1Char('{')) {
+            for (const auto& [placeholder, value] : fields) {
+                if (QStringView(tmpl).mid(i).startsWith(placeholder)) {
+                    out += odbcValue(value);
+                    i += placeholder.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced) {
+            out += tmpl.at(i);
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString signedNumberText(qint64 number) {
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
+}
+
+QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
+                            const QString& description) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QCoreApplication::translate("OdbcConnection",
+                                               "Login to remote Ostrelle server via ODBC failed") +
+                   crlf;
+    //: %1 is a number, with a blank before it when not negative
+    text += QCoreApplication::translate("OdbcConnection", "Error number=%1")
+                .arg(signedNumberText(errorNumber)) +
+            crlf;
+    if (nativeError) {
+        switch (*nativeError) {
+            case -908:
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
+                    "System error -908 This usually means the server is not found or that the "
+                    "ODBC Proxy is not enabled or cannot be reached on port 20532.  Make sure "
+                    "that port is not being blocked, that the database proxy service is "
+                    "currently active and running and that the server name can be resolved "
+                    "properly from this Windows machine.");
+                break;
+            case -930:
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
+                    "System error -930 This usually means the server is not found.  Make sure "
+                    "that the server name can be resolved properly from this Windows machine.");
+                break;
+            case -11048:
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
+                    "System error -11048 This usually means the ODBC driver is not installed "
+                    "properly or it can sometimes mean the PATH environment variable is too "
+                    "long - try moving the INFORMIXDIR/bin reference to the beginning of the "
+                    "PATH.");
+                break;
+            case -27001:
+                text += QCoreApplication::translate(
+                    "OdbcConnection",
+                    "System error -27001 This usually means the user name or password are "
+                    "wrong or that they correspond to a user that does not have the Remote "
+                    "Database Access role assigned to them or that the user's password has "
+                    "expired or is set to require a reset at next login or the account has "
+                    "been locked.");
+                break;
+            default:
+                //: %1 is the driver's error number, with a blank before it when not
+                //: negative; %2 is the driver's own description
+                text += QCoreApplication::translate("OdbcConnection", "System error %1 %2")
+                            .arg(signedNumberText(*nativeError), description);
+                break;
+        }
+        text += crlf;
+    }
+    return text + QLatin1Char(' ') +
+           QCoreApplication::translate(
+               "OdbcConnection",
+               "Please review the help file for configuration and troubleshooting assistance.");
+}
+
+}  // namespace tarvelin

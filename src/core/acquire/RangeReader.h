@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/data/RawPortRecord.h"
+#include "core/data/WallClock.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tarvelin {
+
+struct PairedCall;
+
+/** The calls of one local day of a range, counted as a load of that day alone counts them. */
+struct RangeDay {
+    QDate day;
+    /** RawPortData of the day in the load's order. Port numbers are not given (0): no figure
+        of a range depends on them, and numbering needs the desktop's port list. */
+    std::vector<RawPortRecord> raw;
+    CallCounters counters;
+    /** Rows read inside the day's window. */
+    qint64 rowsRead = 0;
+};
+
+struct RangeReadOutcome {
+    bool cancelled = false;
+    /** Empty when the read succeeded (or was cancelled). */
+    QString error;
+    qint64 rowsRead = 0;
+};
+
+/** The record a load stores for \a call, or none when the load leaves the call out (a
+    hang-up or a code the program does not report, or port counts that cannot be read). */
+std::optional<RawPortRecord> rawRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal);
+
+/**
+ * Reads the local days \a first .. \a last of \a source in \a zone with one scan of the raw
+ * rows in time order, and hands each day to \a onDay as soon as the scan has passed its end.
+ * Each day's rows are paired on their own, by the one-day rules: a call counts on the day
+ * that holds both its start and its hang-up; one that crosses midnight counts on neither.
+ * \a keepGoing is asked every few thousand rows with the share of the range's time read so
+ * far; false cancels (the days already handed over stay handed over). \a onDay returning
+ * false cancels as well.
+ */
+RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
+                               const std::function<bool(RangeDay&&)>& onDay,
+                               const std::function<bool(double done)>& keepGoing);
+
+}  // namespace tarvelin

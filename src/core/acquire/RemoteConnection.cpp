@@ -1,0 +1,170 @@
+#include "core/acquire/RemoteConnection.h"
+
+#include "core/data/DataSource.h"
+#include "core/data/PortDictionary.h"
+#include "core/support/Prompt.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDatabase>
+
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+const QString kParentKey = QStringLiteral("SOFTWARE\\brevand");
+
+}  // namespace
+
+RemoteConnectionController::RemoteConnectionController(DataSource& source, Prompt& prompt,
+                                                       QSettings& settings, QString installDir,
+                                                       QString dataDir, QString userName)
+    : m_source(source),
+      m_prompt(prompt),
+      m_registry(settings),
+      m_saved(std::move(installDir), std::move(dataDir), prompt, std::move(userName)),
+      m_odbcTemplate(odbcTemplateFrom(settings)) {}
+
+void RemoteConnectionController::reportError(int number, const QString& description,
+                                             const char* routine) {
+    //: %1 is an error number, %2 its description, %3 the name of a routine
+    m_prompt.info(
+        QCoreApplication::translate("RemoteConnection",
+                                    "Error %1 (%2) in procedure %3 of Form frmRemoteConnection")
+            .arg(QString::number(number), description, QString::fromLatin1(routine)));
+}
+
+void RemoteConnectionController::fillFields() {
+    m_saved.InitServerInfoDB();
+    bAttemptConnect = false;
+    ReadRegistryData();
+}
+
+void RemoteConnectionController::ReadRegistryData() {
+    if (m_registry.bKeyExists(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey())) {
+        fields.server = m_registry
+                            .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                                         QStringLiteral("ServerName"), REG_SZ, QString())
+                            .toString();
+        fields.port = m_registry
+                          .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                                       QStringLiteral("Port"), REG_SZ, QString())
+                          .toString();
+    } else {
+        fields = ServerLogin{};
+        fields.port = defaultServerPort();
+    }
+    const QStringList saved = m_saved.PopulateLoginInfo();
+    if (!saved.isEmpty()) {
+        serverList = saved;
+        serverChosen(saved.first());
+    }
+}
+
+void RemoteConnectionController::serverChosen(const QString& server) {
+    fields.server = server;
+    KeyringResult keyring;
+    if (const auto saved = m_saved.FillServerLoginInfo(server, &keyring)) {
+        fields.login = saved->login;
+        fields.port = saved->port;
+        fields.password = saved->password;
+        keyringNote = keyring.status == KeyringStatus::Unavailable ? keyringNotStoredText(keyring)
+                                                                   : QString();
+    }
+}
+
+RemoteConnectionController::Field RemoteConnectionController::focusField() const {
+    if (fields.server.isEmpty()) {
+        return Field::Server;
+    }
+    if (fields.port.isEmpty()) {
+        return Field::Port;
+    }
+    if (fields.login.isEmpty()) {
+        return Field::Login;
+    }
+    return Field::Password;
+}
+
+bool RemoteConnectionController::validatePort() {
+    if (isPortText(fields.port)) {
+        return true;
+    }
+    m_prompt.info(portValidationMessage());
+    fields.port.clear();
+    return false;
+}
+
+void RemoteConnectionController::WriteRegistryData() {
+    for (const QString& key : {kParentKey, remoteLoginRegistryKey()}) {
+        try {
+            if (!m_registry.bKeyExists(HKEY_LOCAL_MACHINE, key)) {
+                m_registry.bCreateKey(HKEY_LOCAL_MACHINE, key);
+            }
+        } catch (const RegistryError& e) {
+            reportError(e.number(), e.description(), "WriteRegistryData");
+        }
+    }
+    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
+                           QStringLiteral("ServerName"), REG_SZ, fields.server);
+    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(), QStringLiteral("Port"),
+                           REG_SZ, fields.port);
+}
+
+RemoteConnectionController::ConnectResult RemoteConnectionController::connect() {
+    const struct {
+        const QString& text;
+        Field field;
+        const char* message;
+    } required[] = {
+        {fields.login, Field::Login,
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide a login name to connect to the remote database")},
+        {fields.password, Field::Password,
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide a password to connect to the remote database")},
+        {fields.port, Field::Port,
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must supply a port to connect to the remote database")},
+        {fields.server, Field::Server,
+         QT_TRANSLATE_NOOP("RemoteConnection",
+                           "You must provide the name or IP address of the remote server")},
+    };
+    for (const auto& r : required) {
+        if (r.text.isEmpty()) {
+            m_prompt.info(QCoreApplication::translate("RemoteConnection", r.message));
+            refusedField = r.field;
+            return ConnectResult::Refused;
+        }
+    }
+    // The port box refuses such text when it loses the focus; OK by keyboard can skip that.
+    if (!validatePort()) {
+        refusedField = Field::Port;
+        return ConnectResult::Refused;
+    }
+
+    WriteRegistryData();
+    if (m_source.isOpen()) {
+        m_source.close();
+    }
+    const QString connectionString =
+        buildOdbcConnectionString(m_odbcTemplate, fields, reportingDatabaseName());
+    QString description;
+    std::optional<int> nativeError;
+    if (m_source.openOdbc(connectionString, &description, &nativeError) && m_source.isOpen()) {
+        // Only a login that worked joins the list: a mistyped server or password would
+        // otherwise be offered first next time.
+        keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
+        bAttemptConnect = true;
+        return ConnectResult::Connected;
+    }
+    // The driver ends its text with a line break; keep the message lines as built.
+    m_prompt.info(
+        loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
+    return ConnectResult::Failed;
+}
+
+}  // namespace tarvelin

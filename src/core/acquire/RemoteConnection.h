@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/acquire/OdbcConnection.h"
+#include "core/acquire/SavedServers.h"
+#include "core/acquire/ServerPortList.h"
+#include "core/support/RegistryAPI.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+namespace tarvelin {
+
+class DataSource;
+class PortDictionary;
+class Prompt;
+
+/** The settings key that holds the last server and port. */
+inline QString remoteLoginRegistryKey() {
+    return QStringLiteral("SOFTWARE\\Brevand\\VELDO\\");
+}
+/** The port the login dialog offers at first run. */
+inline QString defaultServerPort() {
+    return QStringLiteral("20532");
+}
+/** Shown when the port text is empty or not a number. */
+inline QString portValidationMessage() {
+    return QCoreApplication::translate("RemoteConnection", "Only digits allow for port number");
+}
+/**
+ * The logic of the login dialog frmRemoteConnection: the four fields, the saved servers,
+ * the last server and port in the settings, and the connect itself. The dialog mirrors
+ * the fields into its widgets and calls these steps from its handlers.
+ */
+class RemoteConnectionController {
+public:
+    enum class Field { Server, Port, Login, Password };
+    enum class ConnectResult { Refused, Connected, Failed };
+
+    RemoteConnectionController(DataSource& source, Prompt& prompt, QSettings& settings,
+                               QString installDir, QString dataDir, QString userName);
+
+    /** Prepares the saved server list and fills the fields (settings, then the newest saved
+        server of this user, which wins). */
+    void fillFields();
+    /** Where the cursor goes when the dialog shows: the first empty of server, port and
+        login, else the password. */
+    Field focusField() const;
+    /** A saved server chosen from the list: fills its login, port and password. */
+    void serverChosen(const QString& server);
+    /** False (message shown, port emptied) when the port typed is not a number. */
+    bool validatePort();
+    /** The Connect button: checks the fields, keeps the last server and port in the settings,
+        closes an open source and opens the reporting database; a login that works is saved
+        in the server list (password to the keyring). On failure the message is shown,
+        the list is left unchanged and bAttemptConnect is left as it was. */
+    ConnectResult connect();
+    /** The Cancel button. */
+    void cancel() { bAttemptConnect = false; }
+
+    /** The fields as typed. */
+    ServerLogin fields;
+    /** The saved servers of this user, newest first (the server box's list). */
+    QStringList serverList;
+    /** True after a connection was opened; false after load and Cancel. */
+    bool bAttemptConnect = false;
+    /** Why the password was not remembered; empty when it was (or was not asked). */
+    QString keyringNote;
+    /** The field that should get the focus after a refused OK. */
+    Field refusedField = Field::Login;
+
+    QString odbcTemplate() const { return m_odbcTemplate; }
+    SavedServers& savedServers() { return m_saved; }
+
+private:
+    void ReadRegistryData();
+    void WriteRegistryData();
+    void reportError(int number, const QString& description, const char* routine);
+
+    DataSource& m_source;
+    Prompt& m_prompt;
+    RegistryAPI m_registry;
+    SavedServers m_saved;
+    QString m_odbcTemplate;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,131 @@
+#include "core/data/DataSource.h"
+
+#include "core/data/SqlHelpers.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace tarvelin {
+
+SourceDialect dialectFromSourceText(const QString& sourceText) {
+    return sourceText.compare(localFileSourceText(), Qt::CaseInsensitive) == 0
+               ? SourceDialect::LocalFile
+               : SourceDialect::Server;
+}
+
+DataSource::DataSource(QString connectionName) : m_connectionName(std::move(connectionName)) {}
+
+DataSource::~DataSource() {
+    close();
+}
+
+void DataSource::close() {
+    closeConnection(m_connectionName);
+    m_filePath.clear();
+}
+
+bool DataSource::isOpen() const {
+    return QSqlDatabase::contains(m_connectionName) &&
+           QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase DataSource::database() const {
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool DataSource::openBackup(const QString& path, QString* error) {
+    close();
+    // Read-only: a backup is the user's file, kept and exchanged; the load never changes it.
+    if (!openSqliteFile(m_connectionName, path, error, /*readOnly=*/true)) {
+        return false;
+    }
+    {
+        QSqlQuery probe(database());
+        if (!probe.exec(
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND "
+                               "lower(name) = 'tbl_portactivity'")) ||
+            !probe.next()) {
+            if (error) {
+                *error = QCoreApplication::translate(
+                             "DataSource", "The file %1 holds no port activity (tbl_PortActivity).")
+                             .arg(path);
+            }
+            probe = QSqlQuery();
+            close();
+            return false;
+        }
+    }
+    {
+        // No memory-mapped reads: a large day is read by one scan, which copies each page
+        // once, while mapped pages would all count as the program's resident memory.
+        // Failing this setting only costs speed.
+        QSqlQuery tune(database());
+        tune.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kBackupCacheKiB));
+    }
+    m_dialect = SourceDialect::LocalFile;
+    m_filePath = path;
+    return true;
+}
+
+bool DataSource::openOdbc(const QString& connectionString, QString* error,
+                          std::optional<int>* nativeError) {
+    close();
+    if (!openOdbcDatabase(m_connectionName, connectionString, error, nativeError)) {
+        return false;
+    }
+    m_dialect = SourceDialect::Server;
+    return true;
+}
+
+std::optional<int> nativeErrorNumber(const QSqlError& error) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QRegularExpressionMatch m = number.match(error.nativeErrorCode());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = m.captured().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString driverDescription(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.driverText().trimmed();
+    }
+    return text;
+}
+
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error, std::optional<int>* nativeError) {
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                              ? QSqlDatabase::database(connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+        if (db.isOpen()) {
+            db.close();
+        }
+        db.setDatabaseName(connectionString);
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
+        opened = db.open();
+        if (!opened) {
+            const QSqlError e = db.lastError();
+            if (error) {
+                *error = driverDescription(e);
+            }
+            if (nativeError) {
+                *nativeError = nativeErrorNumber(e);
+            }
+        }
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return opened;
+}
+
+}  // namespace tarvelin

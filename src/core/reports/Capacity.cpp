@@ -1,0 +1,244 @@
+#include "core/reports/Capacity.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+constexpr int kMinutes = 1440;
+constexpr qint64 kHourSeconds = 3600;
+
+QString clockText(const QTime& time, bool seconds) {
+    return time.toString(seconds ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+}
+
+QString erlangText(double erlangs) {
+    return QString::number(erlangs, 'f', 1);
+}
+
+}  // namespace
+
+std::vector<double> blockingTargets() {
+    return {0.001, 0.005, 0.01, 0.02, 0.05};
+}
+
+double erlangB(int ports, double traffic) {
+    if (traffic <= 0) {
+        return ports <= 0 ? 1.0 : 0.0;
+    }
+    double b = 1.0;
+    for (int n = 1; n <= ports; ++n) {
+        b = traffic * b / (n + traffic * b);
+    }
+    return b;
+}
+
+int portsNeeded(double traffic, double target) {
+    if (traffic <= 0) {
+        return 0;
+    }
+    double b = 1.0;
+    // B falls with every port; far more ports than erlangs always reach any sane target.
+    const int limit = int(traffic * 10) + 1000;
+    for (int n = 1; n <= limit; ++n) {
+        b = traffic * b / (n + traffic * b);
+        if (b <= target) {
+            return n;
+        }
+    }
+    return limit;
+}
+
+QString percentText(double share) {
+    const double percent = share * 100;
+    if (percent == 0) {
+        return QStringLiteral("0%");
+    }
+    if (std::abs(percent) < 0.000001) {
+        return QCoreApplication::translate("Capacity", "less than 0.000001%");
+    }
+    // Three significant digits, never an exponent, at most six decimals.
+    const int decimals = std::clamp(2 - int(std::floor(std::log10(std::abs(percent)))), 0, 6);
+    QString text = QString::number(percent, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) {
+            text.chop(1);
+        }
+        if (text.endsWith(QLatin1Char('.'))) {
+            text.chop(1);
+        }
+    }
+    return text + QLatin1Char('%');
+}
+
+QString capacitySentence(const CapacityFigures& f) {
+    QStringList parts;
+    if (f.peakUtc) {
+        //: %3 is a clock time
+        parts << QCoreApplication::translate("Capacity", "Peak %1 of %2 ports busy at %3.")
+                     .arg(f.peakBusy)
+                     .arg(f.portCount)
+                     .arg(clockText(f.peakTime, true));
+    } else {
+        parts << QCoreApplication::translate("Capacity", "No port was busy on this day.");
+    }
+    if (f.busyHourStartUtc) {
+        //: %1 and %2 are clock times, %3 a number of erlangs
+        parts << QCoreApplication::translate("Capacity", "Busy hour %1\u2013%2 carried %3 erlangs.")
+                     .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false),
+                          erlangText(f.busyHourErlangs));
+    }
+    if (f.portCount > 0) {
+        //: %1 is a number of seconds
+        parts << QCoreApplication::translate("Capacity", "Every port busy for %1 s.")
+                     .arg(f.allBusySeconds);
+    }
+    if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
+        //: %3 and %5 are percentages; %4 ports would bring the blocking down to %5
+        parts << QCoreApplication::translate(
+                     "Capacity",
+                     "At %1 erlangs, %2 ports give a blocking probability of %3; "
+                     "%4 ports would give %5.")
+                     .arg(erlangText(f.busyHourErlangs), QString::number(f.portCount),
+                          percentText(f.blockingAtPortCount), QString::number(f.portsNeeded),
+                          percentText(f.blockingTarget));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone,
+                               QDate day, int portCount, double blockingTarget) {
+    CapacityResult result;
+    result.minutes.resize(kMinutes);
+    result.hours.resize(24);
+    for (int m = 0; m < kMinutes; ++m) {
+        result.minutes[m].minute = m;
+    }
+    for (int h = 0; h < 24; ++h) {
+        result.hours[h].hour = h;
+    }
+    CapacityFigures& f = result.figures;
+    f.portCount = std::max(portCount, 0);
+    f.blockingTarget = blockingTarget;
+
+    const UtcWindow window = zone.dayWindow(day);
+    const qint64 length = std::max<qint64>(window.end - window.start, 0);
+    f.daySeconds = length;
+
+    // Start and end events of every counted call, as changes of the busy count per second.
+    std::vector<int> delta(length + 1, 0);
+    std::vector<int> inboundDelta(length + 1, 0);
+    std::vector<bool> serverZero(kMinutes, false);
+    for (const RawPortRecord& r : raw) {
+        if (r.callType < CallTypeInbound || r.callType > CallTypeTRAP) {
+            continue;
+        }
+        if (r.startMinute >= 0 && r.startMinute < kMinutes) {
+            ++result.minutes[r.startMinute].callsStarted;
+            ++result.hours[r.startMinute / 60].callsStarted;
+            if (r.linesAvailableToTakeCalls <= 0) {
+                serverZero[r.startMinute] = true;
+            }
+        }
+        const qint64 from = std::clamp<qint64>(r.startUtc - window.start, 0, length);
+        const qint64 to = std::clamp<qint64>(r.startUtc + std::max<qint64>(r.seconds, 0) -
+                                                 window.start,
+                                             0, length);
+        if (to <= from) {
+            continue;
+        }
+        ++delta[from];
+        --delta[to];
+        if (r.callType == CallTypeInbound) {
+            ++inboundDelta[from];
+            --inboundDelta[to];
+        }
+    }
+    f.serverZeroMinutes = int(std::count(serverZero.begin(), serverZero.end(), true));
+
+    // The local minute of each UTC minute of the day: zone changes fall on whole minutes.
+    UtcToLocalConverter toLocal(zone);
+    const qint64 utcMinutes = (length + 59) / 60;
+    std::vector<int> localMinute(utcMinutes);
+    for (qint64 u = 0; u < utcMinutes; ++u) {
+        localMinute[u] = minuteOfDay(toLocal(window.start + u * 60));
+    }
+
+    std::vector<qint64> minuteSum(kMinutes, 0);
+    std::vector<qint64> minuteSeconds(kMinutes, 0);
+    std::vector<qint64> hourBusy(24, 0);
+    std::vector<qint64> hourInbound(24, 0);
+    std::vector<qint64> prefix(length + 1, 0);
+    int busy = 0;
+    int inbound = 0;
+    for (qint64 t = 0; t < length; ++t) {
+        busy += delta[t];
+        inbound += inboundDelta[t];
+        prefix[t + 1] = prefix[t] + busy;
+        const int m = localMinute[t / 60];
+        const int h = m / 60;
+        CapacityMinute& minute = result.minutes[m];
+        minute.highest = std::max(minute.highest.value_or(busy), busy);
+        minute.lowest = std::min(minute.lowest.value_or(busy), busy);
+        minuteSum[m] += busy;
+        ++minuteSeconds[m];
+        CapacityHour& hour = result.hours[h];
+        ++hour.seconds;
+        hour.highestBusy = std::max(hour.highestBusy, busy);
+        hourBusy[h] += busy;
+        hourInbound[h] += inbound;
+        if (f.portCount > 0 && busy >= f.portCount) {
+            ++hour.allBusySeconds;
+            ++f.allBusySeconds;
+        }
+        if (busy > f.peakBusy) {
+            f.peakBusy = busy;
+            f.peakUtc = window.start + t;
+        }
+    }
+    for (int m = 0; m < kMinutes; ++m) {
+        if (minuteSeconds[m] > 0) {
+            result.minutes[m].mean = double(minuteSum[m]) / double(minuteSeconds[m]);
+        }
+    }
+    for (int h = 0; h < 24; ++h) {
+        CapacityHour& hour = result.hours[h];
+        if (hour.seconds > 0) {
+            hour.carried = double(hourBusy[h]) / double(hour.seconds);
+            hour.inbound = double(hourInbound[h]) / double(hour.seconds);
+            hour.dialout = hour.carried - hour.inbound;
+        }
+    }
+    if (f.peakUtc) {
+        f.peakTime = wallTime(toLocal(*f.peakUtc));
+    }
+    f.allBusyShare = length > 0 ? double(f.allBusySeconds) / double(length) : 0;
+
+    // The busy hour: windows of 3600 s from each whole minute that end inside the day.
+    qint64 best = -1;
+    for (qint64 s = 0; s + kHourSeconds <= length; s += 60) {
+        const qint64 seconds = prefix[s + kHourSeconds] - prefix[s];
+        if (seconds > best) {
+            best = seconds;
+            f.busyHourStartUtc = window.start + s;
+        }
+    }
+    if (f.busyHourStartUtc) {
+        f.busyHourErlangs = double(best) / double(kHourSeconds);
+        const WallSeconds start = toLocal(*f.busyHourStartUtc);
+        f.busyHourStart = wallTime(start);
+        f.busyHourStartMinute = minuteOfDay(start);
+        f.busyHourEnd = wallTime(toLocal(*f.busyHourStartUtc + kHourSeconds));
+    }
+    f.blockingAtPortCount = erlangB(f.portCount, f.busyHourErlangs);
+    f.portsNeeded = portsNeeded(f.busyHourErlangs, blockingTarget);
+    return result;
+}
+
+}  // namespace tarvelin

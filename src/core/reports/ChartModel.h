@@ -1,0 +1,132 @@
+#pragma once
+
+#include "core/reports/ReportEngine.h"
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tarvelin {
+
+/** What one category of the X axis stands for. */
+enum class ChartAxis { Minutes, Ports };
+
+/** How the column series of one category share it: on top of each other (parts of one
+    total), or each from zero with the shorter in front (readings that do not add up). */
+enum class ColumnLayout { Stacked, Overlaid };
+
+/** Which value a column shows when it is narrower than a pixel and so stands for several
+    categories: the highest (a peak is never hidden) or the lowest (a dip is never hidden). */
+enum class Extreme { Highest, Lowest };
+
+enum class SeriesStyle { Columns, Line };
+
+struct ChartSeries {
+    /** Legend text; also the hover text of its value. */
+    QString name;
+    /** Colour as 0xRRGGBB, the same on screen, on paper and in files. */
+    std::uint32_t rgb = 0;
+    /** One value per category. */
+    std::vector<double> values;
+    SeriesStyle style = SeriesStyle::Columns;
+    Extreme extreme = Extreme::Highest;
+    bool operator==(const ChartSeries&) const = default;
+};
+
+/** The day's highest point, marked on the chart and named in the header. */
+struct ChartPeak {
+    int category = 0;
+    double value = 0;
+    bool operator==(const ChartPeak&) const = default;
+};
+
+/** A stretch of categories shaded behind the columns (the busy hour), named in the legend. */
+struct ChartBand {
+    double first = 0;
+    double last = 0;
+    QString name;
+    std::uint32_t rgb = 0xFFF1C1;
+    bool operator==(const ChartBand&) const = default;
+};
+
+/**
+ * Everything a report chart shows, as a plain value: built from a result table by one of
+ * the functions below, drawn by ChartPainter on screen, paper and into files.
+ */
+struct ChartModel {
+    ChartAxis axis = ChartAxis::Minutes;
+    QStringList header;
+    QString xTitle;
+    QString yTitle;
+    QString footnote;
+    /** Per category: the minute of the day, or the port number. */
+    std::vector<int> keys;
+    /** Per category on a port axis: the port's whole name. */
+    QStringList names;
+    std::vector<ChartSeries> series;
+    ColumnLayout layout = ColumnLayout::Stacked;
+    /** Share of a category's width its columns take when they are wide enough to part. */
+    double columnWidth = 1.0;
+    std::optional<ChartPeak> peak;
+    std::optional<ChartBand> band;
+
+    int categoryCount() const { return int(keys.size()); }
+    /** "10:42" on a minute axis, the port's name on a port axis. */
+    QString categoryText(int category) const;
+};
+
+/** How the per-port charts order their ports. */
+enum class PortOrder { Name, Busiest };
+
+/** What the charts name besides the table: the day, and the time window's clock times. */
+struct ChartContext {
+    QDate day;
+    /** Appended to the first header line (e.g. the site's time zone); may be empty. */
+    QString zoneSuffix;
+    QTime from = QTime(0, 0);
+    QTime to = QTime(23, 59, 59);
+    PortOrder order = PortOrder::Name;
+};
+
+/** Colour of a call type (CallType values), the same in every chart. */
+std::uint32_t callTypeRgb(int callType);
+
+/** "10:42" for minute 642. */
+QString minuteText(int minute);
+
+/** \a time in the locale's long time format without a zone name. */
+QString longTimeText(const QTime& time);
+
+/** Natural order of port names: "Port 2" before "Port 10"; negative, zero or positive. */
+int compareNatural(const QString& a, const QString& b);
+
+/** The size of a report's chart in its window at the opening size, in logical pixels; the
+    headless command draws charts at this size. */
+QSize reportChartSize(ReportKind kind);
+
+/** The chart of \a table: dispatches to the builders below. */
+ChartModel chartModel(const ReportTable& table, const ChartContext& context);
+
+ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
+                                 const ChartContext& context);
+ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const ChartContext& context);
+ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
+                                 const ChartContext& context);
+ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows, const ChartContext& context);
+/** Highest busy ports per minute as columns, the port count and the mean busy ports of each
+    hour as lines, the busy hour shaded and the peak marked. */
+ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& context);
+
+/** Series of the port availability chart: free ports, busy ports (the server's counters at
+    call starts) and the ports busy with calls in progress (exact, every second). */
+inline constexpr int kFreePortsSeries = 0;
+inline constexpr int kBusyPortsSeries = 1;
+inline constexpr int kInProgressSeries = 2;
+
+}  // namespace tarvelin

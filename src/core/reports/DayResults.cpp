@@ -1,0 +1,306 @@
+#include "core/reports/DayResults.h"
+
+#include "core/acquire/OdbcConnection.h"
+#include "core/acquire/RangeReader.h"
+#include "core/data/Session.h"
+#include "core/reports/KeptResults.h"
+#include "core/reports/ReportEngine.h"
+#include "core/reports/ReportTables.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+
+namespace tarvelin {
+
+QString isoDayText(QDate day) {
+    return day.toString(Qt::ISODate);
+}
+
+bool DayResult::operator==(const DayResult& o) const {
+    return day == o.day && calls.inbound == o.calls.inbound && calls.mwi == o.calls.mwi &&
+           calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
+           figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
+           minuteCalls == o.minuteCalls && minutePortsInUse == o.minutePortsInUse;
+}
+
+DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
+                      const LocalZone& zone, QDate day, int portCount, double blockingTarget) {
+    DayResult r;
+    r.day = day;
+    r.calls = calls;
+    CapacityResult capacity = computeCapacity(raw, zone, day, portCount, blockingTarget);
+    r.figures = capacity.figures;
+    r.hours = std::move(capacity.hours);
+    int maxLinesAvailable = 0;
+    for (const RawPortRecord& rec : raw) {
+        maxLinesAvailable = std::max(maxLinesAvailable, rec.linesAvailableToTakeCalls);
+    }
+    const std::vector<PortAvailabilityRow> availability =
+        computePortAvailability(raw, maxLinesAvailable);
+    const std::vector<CallTrafficRow> traffic = computeCallTraffic(raw);
+    r.minuteHighestBusy.assign(kMinutesPerDay, -1);
+    r.minuteCalls.assign(kMinutesPerDay, 0);
+    r.minutePortsInUse.assign(kMinutesPerDay, 0);
+    for (const CapacityMinute& m : capacity.minutes) {
+        r.minuteHighestBusy[m.minute] = m.highest.value_or(-1);
+    }
+    for (const CallTrafficRow& t : traffic) {
+        r.minuteCalls[t.minute] =
+            t.inboundCalls + t.mwiDialouts + t.notificationDialouts + t.trapDialouts;
+    }
+    for (const PortAvailabilityRow& a : availability) {
+        r.minutePortsInUse[a.minute] = a.maxLinesInUse;
+    }
+    return r;
+}
+
+namespace {
+
+constexpr quint32 kLayout = 0x54524431;  // changes with the fields written below
+
+void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
+    s << bool(v) << qint64(v.value_or(0));
+}
+
+std::optional<WallSeconds> readOptional(QDataStream& s) {
+    bool has = false;
+    qint64 v = 0;
+    s >> has >> v;
+    return has ? std::optional<WallSeconds>(v) : std::nullopt;
+}
+
+void writeInts(QDataStream& s, const std::vector<int>& v) {
+    s << quint32(v.size());
+    for (const int x : v) {
+        s << qint32(x);
+    }
+}
+
+bool readInts(QDataStream& s, std::vector<int>& v, quint32 expected) {
+    quint32 n = 0;
+    s >> n;
+    if (n != expected) {
+        return false;
+    }
+    v.resize(n);
+    for (int& x : v) {
+        qint32 y = 0;
+        s >> y;
+        x = y;
+    }
+    return s.status() == QDataStream::Ok;
+}
+
+}  // namespace
+
+QByteArray dayResultBytes(const DayResult& r) {
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << kLayout;
+    s << qint64(r.calls.inbound) << qint64(r.calls.mwi) << qint64(r.calls.notification)
+      << qint64(r.calls.trap);
+    const CapacityFigures& f = r.figures;
+    s << qint32(f.portCount) << qint64(f.daySeconds) << qint32(f.peakBusy);
+    writeOptional(s, f.peakUtc);
+    s << f.peakTime;
+    writeOptional(s, f.busyHourStartUtc);
+    s << f.busyHourStart << f.busyHourEnd << qint32(f.busyHourStartMinute) << f.busyHourErlangs
+      << qint64(f.allBusySeconds) << f.allBusyShare << qint32(f.serverZeroMinutes)
+      << f.blockingTarget << f.blockingAtPortCount << qint32(f.portsNeeded);
+    s << quint32(r.hours.size());
+    for (const CapacityHour& h : r.hours) {
+        s << qint32(h.hour) << qint64(h.seconds) << qint32(h.highestBusy) << h.carried << h.inbound
+          << h.dialout << qint32(h.callsStarted) << qint64(h.allBusySeconds);
+    }
+    writeInts(s, r.minuteHighestBusy);
+    writeInts(s, r.minuteCalls);
+    writeInts(s, r.minutePortsInUse);
+    return bytes;
+}
+
+std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) {
+    QDataStream s(bytes);
+    s.setVersion(QDataStream::Qt_6_0);
+    quint32 layout = 0;
+    s >> layout;
+    if (layout != kLayout) {
+        return std::nullopt;
+    }
+    DayResult r;
+    r.day = day;
+    qint64 a = 0, b = 0, c = 0, d = 0;
+    s >> a >> b >> c >> d;
+    r.calls = CallCounters{a, b, c, d};
+    CapacityFigures& f = r.figures;
+    qint32 portCount = 0, peak = 0, startMinute = 0, zeroMinutes = 0, needed = 0;
+    qint64 daySeconds = 0, allBusy = 0;
+    s >> portCount >> daySeconds >> peak;
+    f.peakUtc = readOptional(s);
+    s >> f.peakTime;
+    f.busyHourStartUtc = readOptional(s);
+    s >> f.busyHourStart >> f.busyHourEnd >> startMinute >> f.busyHourErlangs >> allBusy >>
+        f.allBusyShare >> zeroMinutes >> f.blockingTarget >> f.blockingAtPortCount >> needed;
+    f.portCount = portCount;
+    f.daySeconds = daySeconds;
+    f.peakBusy = peak;
+    f.busyHourStartMinute = startMinute;
+    f.allBusySeconds = allBusy;
+    f.serverZeroMinutes = zeroMinutes;
+    f.portsNeeded = needed;
+    quint32 hours = 0;
+    s >> hours;
+    if (hours != 24) {
+        return std::nullopt;
+    }
+    r.hours.resize(hours);
+    for (CapacityHour& h : r.hours) {
+        qint32 hour = 0, highest = 0, started = 0;
+        qint64 seconds = 0, busy = 0;
+        s >> hour >> seconds >> highest >> h.carried >> h.inbound >> h.dialout >> started >> busy;
+        h.hour = hour;
+        h.seconds = seconds;
+        h.highestBusy = highest;
+        h.callsStarted = started;
+        h.allBusySeconds = busy;
+    }
+    if (!readInts(s, r.minuteHighestBusy, kMinutesPerDay) ||
+        !readInts(s, r.minuteCalls, kMinutesPerDay) ||
+        !readInts(s, r.minutePortsInUse, kMinutesPerDay) || s.status() != QDataStream::Ok) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+SourceIdentity backupIdentity(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    SourceIdentity id;
+    id.origin =
+        QStringLiteral("backup:") + (canonical.isEmpty() ? info.absoluteFilePath() : canonical);
+    id.version = QStringLiteral("%1 bytes, modified %2")
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch());
+    return id;
+}
+
+SourceIdentity serverIdentity(const QString& server, const QString& database) {
+    return SourceIdentity{
+        QStringLiteral("server:") + server.trimmed().toLower() + QLatin1Char('/') + database,
+        QString()};
+}
+
+SourceIdentity sessionSourceIdentity(const Session& session) {
+    if (session.source.dialect() == SourceDialect::LocalFile ||
+        !session.source.filePath().isEmpty()) {
+        return backupIdentity(session.source.filePath());
+    }
+    return serverIdentity(session.sourceText, reportingDatabaseName());
+}
+
+std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error) {
+    RangeRequest request;
+    request.first = day;
+    request.last = day;
+    request.zone = session.zone;
+    request.portCount = capacityPortCount(session);
+    request.blockingTarget = session.blockingTarget;
+    request.source = sessionSourceIdentity(session);
+    request.dataDir = session.dataDir;
+    RangeOutcome outcome = runRange(session.source.database(), request);
+    if (!outcome.error.isEmpty() || outcome.days.empty()) {
+        if (error) {
+            *error = outcome.error;
+        }
+        return std::nullopt;
+    }
+    return std::move(outcome.days.front());
+}
+
+RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
+                      const std::function<bool(double done)>& progress) {
+    RangeOutcome outcome;
+    const QDate first = request.first;
+    const QDate last = request.last;
+    if (!first.isValid() || !last.isValid() || last < first) {
+        return outcome;
+    }
+    const WallSeconds now =
+        request.nowUtc != 0 ? request.nowUtc : QDateTime::currentSecsSinceEpoch();
+    const KeptKey key{request.source, QString::fromUtf8(request.zone.zone().id()),
+                      request.portCount, request.blockingTarget};
+
+    std::unique_ptr<KeptResults> kept;
+    std::map<QDate, DayResult> found;
+    if (request.useKept && !request.dataDir.isEmpty()) {
+        kept = std::make_unique<KeptResults>(request.dataDir);
+        if (!kept->isOpen()) {
+            outcome.keepError = kept->lastError();
+            kept.reset();
+        } else {
+            found = kept->read(key, first, last);
+            outcome.keepError = kept->lastError();
+        }
+    }
+    outcome.keptDays = int(found.size());
+
+    // One scan over the stretch that holds every day still to count.
+    QDate scanFirst;
+    QDate scanLast;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        if (!found.count(d)) {
+            if (!scanFirst.isValid()) {
+                scanFirst = d;
+            }
+            scanLast = d;
+        }
+    }
+    const qint64 totalDays = first.daysTo(last) + 1;
+    auto takeKept = [&](QDate upTo) {
+        // Kept days before \a upTo go out in order with the counted ones.
+        while (!found.empty() && found.begin()->first < upTo) {
+            outcome.days.push_back(std::move(found.begin()->second));
+            found.erase(found.begin());
+        }
+    };
+    if (scanFirst.isValid()) {
+        const double before = double(first.daysTo(scanFirst)) / double(totalDays);
+        const double share = double(scanFirst.daysTo(scanLast) + 1) / double(totalDays);
+        const RangeReadOutcome read = readCallRange(
+            source, request.zone, scanFirst, scanLast,
+            [&](RangeDay&& day) {
+                takeKept(day.day);
+                if (found.count(day.day)) {
+                    return true;  // kept already; passed over by the scan
+                }
+                DayResult r = dayResultOf(day.raw, day.counters, request.zone, day.day,
+                                          request.portCount, request.blockingTarget);
+                if (kept && request.zone.dayWindow(day.day).end <= now && !kept->keep(key, r)) {
+                    outcome.keepError = kept->lastError();
+                    kept.reset();  // counted days are still right; only keeping stops
+                }
+                outcome.days.push_back(std::move(r));
+                return !progress || progress(double(outcome.days.size()) / double(totalDays));
+            },
+            [&](double done) { return !progress || progress(before + share * done); });
+        outcome.rowsRead = read.rowsRead;
+        outcome.cancelled = read.cancelled;
+        outcome.error = read.error;
+        if (read.cancelled || !read.error.isEmpty()) {
+            return outcome;
+        }
+    }
+    takeKept(last.addDays(1));
+    if (progress) {
+        progress(1.0);
+    }
+    return outcome;
+}
+
+}  // namespace tarvelin

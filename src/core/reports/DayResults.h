@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/data/RawPortRecord.h"
+#include "core/data/WallClock.h"
+#include "core/reports/Capacity.h"
+
+#include <QDate>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QSqlDatabase;
+
+namespace tarvelin {
+
+/**
+ * What a range of days keeps of one local day: the calls of each type, the capacity figures
+ * and hours, and the per-minute readings that a comparison with another day draws. Computed
+ * from the day's RawPortData exactly as the one-day reports compute them.
+ */
+struct DayResult {
+    QDate day;
+    CallCounters calls;
+    CapacityFigures figures;
+    /** 24, by local hour. */
+    std::vector<CapacityHour> hours;
+    /** 1440 per local minute: the highest busy ports (-1 for a minute without seconds), the
+        calls of the call traffic report, and the port availability's busy ports. */
+    std::vector<int> minuteHighestBusy;
+    std::vector<int> minuteCalls;
+    std::vector<int> minutePortsInUse;
+    bool operator==(const DayResult& other) const;
+};
+
+/** The result of \a day from its RawPortData \a raw and call counts. */
+DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
+                      const LocalZone& zone, QDate day, int portCount, double blockingTarget);
+
+/** A day's result as bytes for the kept results, and back (nullopt for bytes of another
+    layout). */
+QByteArray dayResultBytes(const DayResult& result);
+std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day);
+
+/** A source as the kept results know it: where it is, and which state of it was read. */
+struct SourceIdentity {
+    /** "backup:" and the canonical path, or "server:" with the server and database. */
+    QString origin;
+    /** A backup's size and modification time; empty for a server. */
+    QString version;
+    bool operator==(const SourceIdentity&) const = default;
+};
+
+SourceIdentity backupIdentity(const QString& path);
+SourceIdentity serverIdentity(const QString& server, const QString& database);
+struct Session;
+/** The identity of the session's open source (a backup file, or the reporting server). */
+SourceIdentity sessionSourceIdentity(const Session& session);
+/** One day of the session's source, with the session's zone and capacity settings, kept
+    results first; nullopt with \a error when the source cannot be read. */
+std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
+
+/** Raised whenever the way a day is counted changes: every kept day goes stale. */
+inline constexpr int kCountingRulesVersion = 1;
+
+/** What a range is asked for. */
+struct RangeRequest {
+    QDate first;
+    QDate last;
+    LocalZone zone;
+    int portCount = 0;
+    double blockingTarget = 0.01;
+    SourceIdentity source;
+    /** The folder of the kept results; empty keeps nothing. */
+    QString dataDir;
+    /** Read kept days and keep new ones. */
+    bool useKept = true;
+    /** Days ending after this UTC instant are not over and are never kept (0: now). */
+    WallSeconds nowUtc = 0;
+};
+
+struct RangeOutcome {
+    /** The days finished, in order: every day of the range unless cancelled or failed. */
+    std::vector<DayResult> days;
+    bool cancelled = false;
+    /** Why the source could not be read; the finished days are still given. */
+    QString error;
+    /** Why kept results could not be read or written; the days are still right. */
+    QString keepError;
+    /** Raw rows read from the source, and days taken from the kept results. */
+    qint64 rowsRead = 0;
+    int keptDays = 0;
+};
+
+/** The longest range that may be asked for. */
+inline constexpr int kMaxRangeDays = 366;
+
+/**
+ * The days of \a request: the kept ones read back, the others read from \a source in one
+ * scan and kept as each finishes. \a progress gets the share done (0..1) and returns false
+ * to cancel; it is asked at least every few thousand rows.
+ */
+RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
+                      const std::function<bool(double done)>& progress = {});
+
+/** "2026-03-10". */
+QString isoDayText(QDate day);
+
+}  // namespace tarvelin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/reports/DayResults.h"
+
+#include <QDate>
+#include <QString>
+
+#include <map>
+
+namespace tarvelin {
+
+/** Which kept days a range may use: the source's identity, the zone and the capacity
+    settings the figures depend on; the counting rules' version is added by the store. */
+struct KeptKey {
+    SourceIdentity source;
+    QString zoneId;
+    int portCount = 0;
+    double blockingTarget = 0.01;
+};
+
+/**
+ * The per-day results kept between runs, in a SQLite file in the user's data folder. A
+ * store opens a connection of its own in the thread that makes it, so a worker thread and
+ * the window never share one. Keeping a day of a source drops that source's days counted
+ * from another state of it (a changed file) or by other rules.
+ */
+class KeptResults {
+public:
+    explicit KeptResults(const QString& dataDir);
+    ~KeptResults();
+    KeptResults(const KeptResults&) = delete;
+    KeptResults& operator=(const KeptResults&) = delete;
+
+    static QString filePath(const QString& dataDir);
+
+    bool isOpen() const { return m_open; }
+    QString lastError() const { return m_error; }
+
+    /** The kept days of \a first .. \a last under \a key. */
+    std::map<QDate, DayResult> read(const KeptKey& key, QDate first, QDate last);
+    /** Keeps \a result under \a key, replacing a day kept before. */
+    bool keep(const KeptKey& key, const DayResult& result);
+    /** Removes every kept day. */
+    bool clear();
+
+private:
+    bool fail(const QString& message);
+
+    QString m_connection;
+    bool m_open = false;
+    QString m_error;
+    SourceIdentity m_pruned;
+};
+
+/** Removes every kept day in \a dataDir; false with \a error when the file cannot be
+    changed. */
+bool clearKeptResults(const QString& dataDir, QString* error = nullptr);
+
+}  // namespace tarvelin

@@ -1,0 +1,460 @@
+#include "core/reports/Summaries.h"
+
+#include "core/data/PortDictionary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
+#include <array>
+#include <cmath>
+
+namespace tarvelin {
+
+namespace {
+
+constexpr int kHours = 24;
+
+QString num(qint64 value) {
+    return QString::number(value);
+}
+QString blankNum(qint64 value) {
+    return QLatin1Char(' ') + QString::number(value);
+}
+
+QString secondsText(double value) {
+    if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 1e15) {
+        return QString::number(static_cast<qint64>(value));
+    }
+    return QString::number(value, 'g', 15);
+}
+
+QStringList emptyRow(const SummaryTable& table, const QString& label) {
+    QStringList row;
+    row.reserve(table.columns.size());
+    row.append(label);
+    for (qsizetype c = 1; c < table.columns.size(); ++c) {
+        row.append(QString());
+    }
+    return row;
+}
+
+int hourIndex(int minute) {
+    return minute >= 0 && minute < kMinutesPerDay ? minute / 60 : -1;
+}
+
+/** \a headers are marked for translation in the "Summaries" context. */
+QList<SummaryColumn> perTypeColumns(const char* const headers[4], const int widths[4]) {
+    static const char* const keys[4] = {"InboundCalls", "MWIDialouts", "NotificationDialouts",
+                                        "TRAPDialouts"};
+    QList<SummaryColumn> columns;
+    for (int i = 0; i < 4; ++i) {
+        columns.append({QCoreApplication::translate("Summaries", headers[i]),
+                        QString::fromLatin1(keys[i]), widths[i]});
+    }
+    return columns;
+}
+
+const char* fileStem(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            return "PortAvailabilitySummary_";
+        case ReportKind::CallTraffic:
+            return "CallTrafficSummary_";
+        case ReportKind::CallDistribution:
+            return "CallDistributionSummary_";
+        case ReportKind::PortTimeUse:
+            return "PortTimeUseSummary_";
+        case ReportKind::Capacity:
+            return "CapacitySummary_";
+    }
+    return "Summary_";
+}
+
+/** Rows of a per-port table by port, so each port is found in one look-up. */
+template <typename Row>
+QHash<int, const Row*> byPort(const std::vector<Row>& rows) {
+    QHash<int, const Row*> index;
+    index.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Row& row : rows) {
+        if (!index.contains(row.port)) {
+            index.insert(row.port, &row);
+        }
+    }
+    return index;
+}
+
+template <typename Row, typename Values>
+SummaryTable condensePerPort(ReportKind kind, const std::vector<Row>& rows,
+                             const PortDictionary& ports, Values values) {
+    SummaryTable table = emptySummaryTable(kind);
+    const QHash<int, const Row*> index = byPort(rows);
+    const int count = static_cast<int>(rows.size());
+    for (int p = 1; p <= count; ++p) {
+        QStringList cells = emptyRow(table, ports.strGetNameFromPortID(p));
+        if (const Row* row = index.value(p, nullptr)) {
+            const QStringList v = values(*row);
+            for (qsizetype c = 0; c < v.size() && c + 1 < cells.size(); ++c) {
+                cells[c + 1] = v[c];
+            }
+        } else {
+            table.messages.append(missingPortMessage(kind, p));
+        }
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+}  // namespace
+
+SummaryTable emptySummaryTable(ReportKind kind) {
+    SummaryTable table;
+    table.kind = kind;
+    static const char* const countHeaders[4] = {
+        QT_TRANSLATE_NOOP("Summaries", "Inbound Calls"),
+        QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts"),
+        QT_TRANSLATE_NOOP("Summaries", "Notification Dialouts"),
+        QT_TRANSLATE_NOOP("Summaries", "TRAP Dialouts")};
+    static const int countWidths[4] = {1140, 1110, 1500, 1140};
+    // Caption and headers are shown in the user's language; the CSV header stays English.
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            table.caption =
+                QCoreApplication::translate("Summaries", "Port Availability Summary Information");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 675},
+                {QCoreApplication::translate("Summaries", "Maximum Ports In Use"),
+                 QStringLiteral("MaxPortsInUse"), 2010},
+                {QCoreApplication::translate("Summaries", "Min Ports Available To Take Calls"),
+                 QStringLiteral("minPortsAvailableToTakeCalls"), 2595},
+            };
+            table.csvHeader =
+                QStringLiteral("Hour, Max ports in use, Minimum ports available to take calls");
+            break;
+        case ReportKind::CallTraffic:
+            table.caption = QCoreApplication::translate("Summaries", "Call Traffic Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510}};
+            table.columns.append(perTypeColumns(countHeaders, countWidths));
+            table.csvHeader = QStringLiteral(
+                "Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+            break;
+        case ReportKind::CallDistribution:
+            table.caption = QCoreApplication::translate("Summaries", "Call Distribution Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
+            table.columns.append(perTypeColumns(countHeaders, countWidths));
+            table.csvHeader = QStringLiteral(
+                "Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+            break;
+        case ReportKind::PortTimeUse: {
+            static const char* const headers[4] = {
+                QT_TRANSLATE_NOOP("Summaries", "Inbound Call Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "MWI Dialout Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "Notification Dialout Seconds"),
+                QT_TRANSLATE_NOOP("Summaries", "TRAP Dialout Seconds")};
+            static const int widths[4] = {1725, 1695, 2160, 1785};
+            table.caption = QCoreApplication::translate("Summaries", "Port Time Usage Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
+            table.columns.append(perTypeColumns(headers, widths));
+            table.csvHeader = QStringLiteral(
+                "Port, Inbound Call Seconds, MWI Dialout Seconds, Notification Dialout Seconds, "
+                "TRAP Dialout Seconds");
+            break;
+        }
+        case ReportKind::Capacity:
+            table.caption = QCoreApplication::translate("Summaries", "Capacity Summary");
+            table.columns = {
+                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510},
+                {QCoreApplication::translate("Summaries", "Highest Busy Ports"),
+                 QStringLiteral("HighestBusyPorts"), 1600},
+                {QCoreApplication::translate("Summaries", "Carried Erlangs"),
+                 QStringLiteral("CarriedErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Inbound Erlangs"),
+                 QStringLiteral("InboundErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Dial-out Erlangs"),
+                 QStringLiteral("DialoutErlangs"), 1500},
+                {QCoreApplication::translate("Summaries", "Calls Started"),
+                 QStringLiteral("CallsStarted"), 1300},
+                {QCoreApplication::translate("Summaries", "Seconds With Every Port Busy"),
+                 QStringLiteral("AllBusySeconds"), 2400},
+            };
+            table.csvHeader = QStringLiteral(
+                "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, Dial-out erlangs, "
+                "Calls started, Seconds with every port busy");
+            break;
+    }
+    return table;
+}
+
+bool isHourlySummary(ReportKind kind) {
+    return kind == ReportKind::PortAvailability || kind == ReportKind::CallTraffic ||
+           kind == ReportKind::Capacity;
+}
+
+QString clockHourText(int hour) {
+    const int h = std::clamp(hour, 1, kHours) - 1;
+    return QStringLiteral("%1:00\u2013%1:59").arg(h, 2, 10, QLatin1Char('0'));
+}
+
+QStringList summaryTotals(const SummaryTable& table) {
+    QStringList totals;
+    const bool extremes = table.kind == ReportKind::PortAvailability;
+    const bool capacity = table.kind == ReportKind::Capacity;
+    //: first cell of the line under a summary grid
+    totals << (extremes || capacity ? QCoreApplication::translate("Summaries", "Day")
+                                    : QCoreApplication::translate("Summaries", "Total"));
+    for (int c = 1; c < table.columns.size(); ++c) {
+        // Port availability: column 1 is the most ports in use, column 2 the fewest free.
+        std::optional<double> value;
+        // Capacity: the day's highest busy count, and erlangs as the mean over the hours
+        // (the day's carried traffic); counts and seconds add up.
+        const bool highest = capacity && c == 1;
+        const bool mean = capacity && c >= 2 && c <= 4;
+        int measured = 0;
+        for (const QStringList& row : table.rows) {
+            bool ok = false;
+            const double v = row.value(c).trimmed().toDouble(&ok);
+            if (!ok) {
+                continue;
+            }
+            ++measured;
+            if (!value) {
+                value = v;
+            } else if (highest) {
+                value = std::max(*value, v);
+            } else if (!extremes) {
+                *value += v;
+            } else {
+                value = c == 1 ? std::max(*value, v) : std::min(*value, v);
+            }
+        }
+        if (value && mean) {
+            totals << QString::number(*value / measured, 'f', 3);
+            continue;
+        }
+        totals << (value ? secondsText(*value) : QString());
+    }
+    return totals;
+}
+
+SummaryTable condensePortAvailability(const std::vector<PortAvailabilityRow>& rows) {
+    SummaryTable table = emptySummaryTable(ReportKind::PortAvailability);
+    std::array<int, kHours> minimum;
+    std::array<int, kHours> maximum;
+    std::array<bool, kHours> seen{};
+    minimum.fill(1000);
+    maximum.fill(0);
+    for (const PortAvailabilityRow& row : rows) {
+        const int h = hourIndex(row.minute);
+        if (h < 0) {
+            continue;
+        }
+        // The first row of an hour sets its minimum: a fixed start of 1000 would cap every
+        // larger count at 1000.
+        minimum[h] = seen[h] ? std::min(minimum[h], row.minLinesAvailableToTakeCalls)
+                             : row.minLinesAvailableToTakeCalls;
+        seen[h] = true;
+        maximum[h] = std::max(maximum[h], row.maxLinesInUse);
+    }
+    for (int h = 0; h < kHours; ++h) {
+        table.rows.append({blankNum(h + 1), blankNum(maximum[h]), blankNum(minimum[h])});
+    }
+    return table;
+}
+
+SummaryTable condenseCallTraffic(const std::vector<CallTrafficRow>& rows) {
+    SummaryTable table = emptySummaryTable(ReportKind::CallTraffic);
+    struct Sums {
+        qint64 inbound = 0, mwi = 0, notification = 0, trap = 0;
+    };
+    std::array<Sums, kHours> sums{};
+    for (const CallTrafficRow& row : rows) {
+        const int h = hourIndex(row.minute);
+        if (h < 0) {
+            continue;
+        }
+        sums[h].inbound += row.inboundCalls;
+        sums[h].mwi += row.mwiDialouts;
+        sums[h].notification += row.notificationDialouts;
+        sums[h].trap += row.trapDialouts;
+    }
+    for (int h = 0; h < kHours; ++h) {
+        const Sums& s = sums[h];
+        table.rows.append(
+            {blankNum(h + 1), num(s.inbound), num(s.mwi), num(s.notification), num(s.trap)});
+    }
+    return table;
+}
+
+SummaryTable condenseCallDistribution(const std::vector<CallDistributionRow>& rows,
+                                      const PortDictionary& ports) {
+    return condensePerPort(ReportKind::CallDistribution, rows, ports,
+                           [](const CallDistributionRow& r) {
+                               return QStringList{num(r.inboundCalls), num(r.mwiDialouts),
+                                                  num(r.notificationDialouts), num(r.trapDialouts)};
+                           });
+}
+
+SummaryTable condensePortTimeUse(const std::vector<PortTimeUsageRow>& rows,
+                                 const PortDictionary& ports) {
+    return condensePerPort(ReportKind::PortTimeUse, rows, ports, [](const PortTimeUsageRow& r) {
+        return QStringList{secondsText(r.inboundCallSeconds), secondsText(r.mwiDialoutSeconds),
+                           secondsText(r.notificationDialoutSeconds),
+                           secondsText(r.trapDialoutSeconds)};
+    });
+}
+
+SummaryTable condenseCapacity(const CapacityResult& capacity) {
+    SummaryTable table = emptySummaryTable(ReportKind::Capacity);
+    const auto erlangs = [](double value) { return QString::number(value, 'f', 3); };
+    for (const CapacityHour& h : capacity.hours) {
+        if (h.seconds == 0) {
+            // An hour the clock skipped: no seconds, nothing to measure.
+            table.rows.append({blankNum(h.hour + 1), QString(), QString(), QString(), QString(),
+                               num(h.callsStarted), QString()});
+            continue;
+        }
+        table.rows.append({blankNum(h.hour + 1), num(h.highestBusy), erlangs(h.carried),
+                           erlangs(h.inbound), erlangs(h.dialout), num(h.callsStarted),
+                           num(h.allBusySeconds)});
+    }
+    return table;
+}
+
+SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary& ports,
+                         QString* error) {
+    QString readError;
+    SummaryTable table;
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            table = condensePortAvailability(readPortAvailability(db, &readError));
+            break;
+        case ReportKind::CallTraffic:
+            table = condenseCallTraffic(readCallTraffic(db, &readError));
+            break;
+        case ReportKind::CallDistribution:
+            table = condenseCallDistribution(readCallDistribution(db, &readError), ports);
+            break;
+        case ReportKind::PortTimeUse:
+            table = condensePortTimeUse(readPortTimeUsage(db, &readError), ports);
+            break;
+        case ReportKind::Capacity:
+            // Computed from the loaded calls, not stored: see condenseCapacity().
+            table = emptySummaryTable(kind);
+            break;
+    }
+    if (!readError.isEmpty()) {
+        table = emptySummaryTable(kind);
+    }
+    if (error) {
+        *error = readError;
+    }
+    return table;
+}
+
+QString missingPortMessage(ReportKind kind, int port) {
+    // The table's name stays as it is: it names the stored table.
+    const QString where = kind == ReportKind::PortTimeUse ? QStringLiteral("PortTimeUsage")
+                                                          : QStringLiteral("Call Distribution");
+    //: %1 is a port number, %2 the name of a result table
+    return QCoreApplication::translate("Summaries",
+                                       "Error, could not find port #%1 in the %2 database.")
+        .arg(QString::number(port), where);
+}
+
+namespace {
+
+/** A cell as it may stand in the CSV: numbers as they are; text without NUL characters, and
+    with a leading ' where a spreadsheet would read it as a formula. */
+QString csvCell(const QString& cell) {
+    QString text = cell.trimmed();
+    text.remove(QChar(0));
+    bool number = false;
+    text.toDouble(&number);
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    if (!number && !text.isEmpty() && formulaStart.contains(text.front())) {
+        text.prepend(QLatin1Char('\''));
+    }
+    return text;
+}
+
+}  // namespace
+
+QByteArray summaryCsvBytes(const SummaryTable& table) {
+    static const QByteArray crlf("\r\n");
+    QByteArray out = table.csvHeader.toUtf8() + crlf;
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        QString line = QString::number(i + 1);
+        const QStringList& cells = table.rows[i];
+        for (qsizetype c = 1; c < table.columns.size(); ++c) {
+            line += QLatin1Char(',');
+            if (c < cells.size()) {
+                line += csvCell(cells[c]);
+            }
+        }
+        out += line.toUtf8() + crlf;
+    }
+    return out;
+}
+
+CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
+    // The user confirmed replacing the file, also a read-only one: lift the flag for the
+    // save, and put it back when the save fails.
+    const QFileInfo existing(path);
+    const QFile::Permissions oldPermissions = existing.permissions();
+    const bool unlocked = existing.isFile() && !existing.isWritable() &&
+                          QFile::setPermissions(path, oldPermissions | QFile::WriteOwner);
+    const auto fail = [&](const QString& reason) {
+        if (unlocked) {
+            QFile::setPermissions(path, oldPermissions);
+        }
+        return CsvWriteResult{false, reason};
+    };
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.errorString());
+    }
+    const QByteArray bytes = summaryCsvBytes(table);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit()) {
+        return fail(file.errorString());
+    }
+    return {true, {}};
+}
+
+QString csvSaveFailedMessage(const QString& path, const QString& reason) {
+    //: %1 is a file path, %2 the reason
+    return QCoreApplication::translate(
+               "Summaries",
+               "The summary could not be saved to %1: %2. Any earlier file of that "
+               "name was left unchanged. Choose another file name or "
+               "folder and save again.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString defaultCsvFileName(ReportKind kind, const QDate& day, const QString& documentsDir) {
+    const QDate date = day.isValid() ? day : QDate::currentDate();
+    const QString name = QString::fromLatin1(fileStem(kind)) + QString::number(date.month()) +
+                         QLatin1Char('_') + QString::number(date.day()) + QLatin1Char('_') +
+                         QString::number(date.year()) + QStringLiteral(".csv");
+    return QDir(documentsDir).filePath(name);
+}
+
+QString documentsFolder() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return dir.isEmpty() ? QDir::homePath() : dir;
+}
+
+}  // namespace tarvelin

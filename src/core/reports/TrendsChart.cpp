@@ -1,0 +1,301 @@
+#include "core/reports/TrendsChart.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarvelin {
+
+namespace {
+
+QString rangeText(const std::vector<DayResult>& days) {
+    if (days.empty()) {
+        return {};
+    }
+    const QLocale locale;
+    const QString first = locale.toString(days.front().day, QLocale::LongFormat);
+    if (days.size() == 1) {
+        return first;
+    }
+    //: a range of days; %1 and %2 are dates
+    return QCoreApplication::translate("TrendsChart", "%1 to %2")
+        .arg(first, locale.toString(days.back().day, QLocale::LongFormat));
+}
+
+ChartModel dayAxis(const std::vector<DayResult>& days) {
+    ChartModel m;
+    m.axis = ChartAxis::Ports;  // named categories: one per day
+    m.xTitle = QCoreApplication::translate("TrendsChart", "Day");
+    for (size_t i = 0; i < days.size(); ++i) {
+        m.keys.push_back(int(i));
+        m.names << shortDayText(days[i].day);
+    }
+    return m;
+}
+
+QString clock(const QTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+}  // namespace
+
+QString shortDayText(QDate day) {
+    return QLocale::c().toString(day, QStringLiteral("ddd d MMM"));
+}
+
+ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
+    ChartModel m = dayAxis(days);
+    m.yTitle = QCoreApplication::translate("TrendsChart", "Ports busy / erlangs");
+    //: %1 is a day or a range of days
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Daily Peaks for %1").arg(rangeText(days)) +
+        zoneSuffix};
+    ChartSeries peak;
+    peak.name = QCoreApplication::translate("TrendsChart", "Peak busy ports");
+    peak.rgb = 0xD55E00;
+    peak.style = SeriesStyle::Line;
+    ChartSeries ports;
+    ports.rgb = 0x555555;
+    ports.style = SeriesStyle::Line;
+    ChartSeries erlangs;
+    erlangs.name = QCoreApplication::translate("TrendsChart", "Busy-hour traffic (erlangs)");
+    erlangs.rgb = 0x0072B2;
+    erlangs.style = SeriesStyle::Line;
+    int portCount = 0;
+    for (const DayResult& d : days) {
+        peak.values.push_back(d.figures.peakBusy);
+        ports.values.push_back(d.figures.portCount);
+        erlangs.values.push_back(d.figures.busyHourErlangs);
+        portCount = d.figures.portCount;
+    }
+    ports.name = QCoreApplication::translate("TrendsChart", "Port count (%1)").arg(portCount);
+    const auto top = std::max_element(peak.values.begin(), peak.values.end());
+    if (top != peak.values.end() && *top > 0) {
+        const int at = int(top - peak.values.begin());
+        m.peak = ChartPeak{at, *top};
+        //: %3 is a day
+        m.header << QCoreApplication::translate("TrendsChart", "Highest: %1 of %2 ports busy on %3")
+                        .arg(int(*top))
+                        .arg(portCount)
+                        .arg(shortDayText(days[at].day));
+    }
+    m.series = {std::move(peak), std::move(ports), std::move(erlangs)};
+    return m;
+}
+
+ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
+    ChartModel m = dayAxis(days);
+    m.yTitle = QCoreApplication::translate("TrendsChart", "Number of Calls");
+    //: %1 is a day or a range of days
+    m.header = {
+        QCoreApplication::translate("TrendsChart", "Calls per Day for %1").arg(rangeText(days)) +
+        zoneSuffix};
+    m.layout = ColumnLayout::Stacked;
+    m.columnWidth = 0.7;
+    auto series = [&](const QString& name, int type, auto value) {
+        ChartSeries s;
+        s.name = name;
+        s.rgb = callTypeRgb(type);
+        for (const DayResult& d : days) {
+            s.values.push_back(double(value(d.calls)));
+        }
+        return s;
+    };
+    m.series = {series(QCoreApplication::translate("TrendsChart", "Inbound Calls"), CallTypeInbound,
+                       [](const CallCounters& c) { return c.inbound; }),
+                series(QCoreApplication::translate("TrendsChart", "MWI Dialouts"), CallTypeMWI,
+                       [](const CallCounters& c) { return c.mwi; }),
+                series(QCoreApplication::translate("TrendsChart", "Notification Dialouts"),
+                       CallTypeNotification, [](const CallCounters& c) { return c.notification; }),
+                series(QCoreApplication::translate("TrendsChart", "TRAP Dialouts"), CallTypeTRAP,
+                       [](const CallCounters& c) { return c.trap; })};
+    return m;
+}
+
+namespace {
+
+//: column of the trends window's days grid; the CSV file keeps the English name
+constexpr const char* kDayColumns[] = {QT_TRANSLATE_NOOP("TrendsChart", "day"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "inbound_calls"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "mwi_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "notification_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "trap_dialouts"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "total_calls"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_busy_ports"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_time"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_start"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_erlangs"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "all_busy_seconds"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "port_count"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "blocking_target"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed")};
+
+}  // namespace
+
+QStringList trendsCsvHeader() {
+    QStringList header;
+    for (const char* name : kDayColumns) {
+        header << QString::fromLatin1(name);
+    }
+    return header;
+}
+
+QStringList trendsGridHeader() {
+    QStringList header;
+    for (const char* name : kDayColumns) {
+        header << QCoreApplication::translate("TrendsChart", name);
+    }
+    return header;
+}
+
+QStringList trendsCsvRow(const DayResult& d) {
+    const CapacityFigures& f = d.figures;
+    const auto num = [](qint64 v) { return QString::number(v); };
+    return {isoDayText(d.day),
+            num(d.calls.inbound),
+            num(d.calls.mwi),
+            num(d.calls.notification),
+            num(d.calls.trap),
+            num(d.calls.total()),
+            num(f.peakBusy),
+            f.peakUtc ? clock(f.peakTime) : QString(),
+            f.busyHourStartUtc ? clock(f.busyHourStart) : QString(),
+            QString::number(f.busyHourErlangs, 'f', 4),
+            num(f.allBusySeconds),
+            num(f.portCount),
+            QString::number(f.blockingTarget, 'f', 4),
+            num(f.portsNeeded)};
+}
+
+QByteArray trendsCsvBytes(const std::vector<DayResult>& days) {
+    QByteArray out = trendsCsvHeader().join(QLatin1Char(',')).toUtf8() + "\r\n";
+    for (const DayResult& d : days) {
+        out += trendsCsvRow(d).join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
+                  const QString& zoneSuffix) {
+    HeatMap map;
+    const bool ports = measure == HeatMeasure::BusyPorts;
+    map.measureName = ports ? QCoreApplication::translate("TrendsChart", "Highest busy ports")
+                            : QCoreApplication::translate("TrendsChart", "Erlangs");
+    map.weekdays = int(days.size()) > kHeatMapDaysByDate;
+    map.whole = ports && !map.weekdays;
+    //: heat map title; %1 is what the cells show, %2 a day or a range of days
+    map.title =
+        (map.weekdays ? QCoreApplication::translate("TrendsChart", "%1 by Hour and Weekday for %2")
+                      : QCoreApplication::translate("TrendsChart", "%1 by Hour for %2"))
+            .arg(map.measureName, rangeText(days)) +
+        zoneSuffix;
+    constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+    auto valueOf = [&](const DayResult& d, int h) -> double {
+        if (h >= int(d.hours.size()) || d.hours[h].seconds == 0) {
+            return kEmpty;
+        }
+        return ports ? double(d.hours[h].highestBusy) : d.hours[h].carried;
+    };
+    if (map.weekdays) {
+        std::array<std::array<double, 24>, 7> sum{};
+        std::array<std::array<int, 24>, 7> n{};
+        for (const DayResult& d : days) {
+            const int w = d.day.dayOfWeek() - 1;
+            for (int h = 0; h < 24; ++h) {
+                const double v = valueOf(d, h);
+                if (!std::isnan(v)) {
+                    sum[w][h] += v;
+                    ++n[w][h];
+                }
+            }
+        }
+        for (int w = 0; w < 7; ++w) {
+            map.rows << QLocale::c().dayName(w + 1, QLocale::LongFormat);
+            std::array<double, 24> row;
+            for (int h = 0; h < 24; ++h) {
+                row[h] = n[w][h] > 0 ? sum[w][h] / n[w][h] : kEmpty;
+            }
+            map.cells.push_back(row);
+        }
+    } else {
+        for (const DayResult& d : days) {
+            map.rows << shortDayText(d.day);
+            std::array<double, 24> row;
+            for (int h = 0; h < 24; ++h) {
+                row[h] = valueOf(d, h);
+            }
+            map.cells.push_back(row);
+        }
+    }
+    for (const auto& row : map.cells) {
+        int best = -1;
+        for (int h = 0; h < 24; ++h) {
+            if (!std::isnan(row[h]) && row[h] > 0 && (best < 0 || row[h] > row[best])) {
+                best = h;
+            }
+            if (!std::isnan(row[h])) {
+                map.maxValue = std::max(map.maxValue, row[h]);
+            }
+        }
+        map.busiestHour.push_back(best);
+    }
+    return map;
+}
+
+QString heatValueText(const HeatMap& map, double value) {
+    if (std::isnan(value)) {
+        return {};
+    }
+    return map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
+}
+
+void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other) {
+    const std::vector<int>* values = nullptr;
+    QString what;
+    std::uint32_t rgb = 0x000000;
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            values = &other.minutePortsInUse;
+            what = QCoreApplication::translate("TrendsChart", "Ports currently busy");
+            rgb = 0x6A3D9A;
+            break;
+        case ReportKind::CallTraffic:
+            values = &other.minuteCalls;
+            what = QCoreApplication::translate("TrendsChart", "All calls");
+            rgb = 0x222222;
+            break;
+        case ReportKind::Capacity:
+            values = &other.minuteHighestBusy;
+            what = QCoreApplication::translate("TrendsChart", "Highest busy ports");
+            rgb = 0x009E73;
+            break;
+        case ReportKind::CallDistribution:
+        case ReportKind::PortTimeUse:
+            return;  // per-port charts have no minutes to compare
+    }
+    //: a series of a compared chart in the legend; %1 is the series, %2 its day
+    const QString ofDay = QCoreApplication::translate("TrendsChart", "%1, %2");
+    const QString loaded = shortDayText(loadedDay);
+    for (ChartSeries& s : model.series) {
+        if (s.style == SeriesStyle::Columns) {
+            s.name = ofDay.arg(s.name, loaded);
+        }
+    }
+    ChartSeries line;
+    line.name = ofDay.arg(what, shortDayText(other.day));
+    line.rgb = rgb;
+    line.style = SeriesStyle::Line;
+    for (const int minute : model.keys) {
+        const int v = minute >= 0 && minute < int(values->size()) ? (*values)[minute] : 0;
+        line.values.push_back(std::max(v, 0));
+    }
+    model.series.push_back(std::move(line));
+    //: %1 is a date
+    model.header << QCoreApplication::translate("TrendsChart", "Compared with %1")
+                        .arg(QLocale().toString(other.day, QLocale::LongFormat));
+}
+
+}  // namespace tarvelin

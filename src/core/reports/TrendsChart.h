@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/reports/ChartModel.h"
+#include "core/reports/DayResults.h"
+#include "core/reports/ReportKind.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace tarvelin {
+
+/** "Tue 10 Mar": a day as the trends charts and the heat map name it. */
+QString shortDayText(QDate day);
+
+/** Daily peak busy ports and the port count as lines, with the busy-hour traffic in erlangs
+    as a second line; one category per day. */
+ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix);
+/** The calls of each day, stacked by call type. */
+ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& zoneSuffix);
+
+/** The summary grid of a range: one row per day. */
+QStringList trendsCsvHeader();
+/** The CSV header's names as the days grid shows them, in the user's language. */
+QStringList trendsGridHeader();
+QStringList trendsCsvRow(const DayResult& day);
+/** The grid as CSV (CR LF lines, as the other summaries are saved). */
+QByteArray trendsCsvBytes(const std::vector<DayResult>& days);
+
+/** What the heat map's cells show for each hour. */
+enum class HeatMeasure { BusyPorts, Erlangs };
+
+/**
+ * Hours of the day across, days down; for ranges longer than five weeks, the seven weekdays
+ * down, each cell the mean over the days of that weekday. A cell without a value (an hour
+ * skipped by a change of the clock) is empty.
+ */
+struct HeatMap {
+    QString title;
+    QString measureName;
+    QStringList rows;
+    /** Per row, 24 values; NaN for an empty cell. */
+    std::vector<std::array<double, 24>> cells;
+    /** Per row, the hour with the highest value (the first of equals), or -1. */
+    std::vector<int> busiestHour;
+    double maxValue = 0;
+    /** Values are whole numbers (busy ports of single days). */
+    bool whole = true;
+    bool weekdays = false;
+};
+
+/** Ranges longer than this many days are shown by weekday. */
+inline constexpr int kHeatMapDaysByDate = 35;
+
+HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
+                  const QString& zoneSuffix);
+
+/** A cell's value as the hover and the CSV show it ("12", "3.4"). */
+QString heatValueText(const HeatMap& map, double value);
+
+/**
+ * Adds \a other's series of the report \a kind as a line over the loaded day's columns in
+ * \a model, and names both days in the legend: port availability compares busy ports, call
+ * traffic the calls per minute, capacity the highest busy ports.
+ */
+void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other);
+
+}  // namespace tarvelin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/support/Localize.h"
+
+#include <QList>
+
+class QAction;
+class QMenu;
+class QSettings;
+
+namespace tarvelin::modLocalize {
+
+/** Where the chosen language is remembered between runs (its language identifier). */
+QString languageSettingKey();
+
+/**
+ * Shows the program in \a languageId from now on: every open window switches its texts and
+ * fonts at once, and windows opened later follow. The choice is remembered in \a settings.
+ * Returns false when the language's translation cannot be read (English stays).
+ */
+bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint32 languageId,
+                           QSettings& settings);
+
+/**
+ * At start: the language remembered in \a settings, else the desktop's language when a
+ * translation of it is installed; otherwise nothing changes (English).
+ */
+void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSettings& settings);
+
+}  // namespace tarvelin::modLocalize

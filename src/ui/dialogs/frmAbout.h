@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/support/Localize.h"
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tarvelin {
+
+/**
+ * The About box: name, version, legal lines and the language choice. Built once per run;
+ * OK hides it, so its language list is built once.
+ */
+class frmAbout : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmAbout(const QString& installDir,
+                      modLocalize::LanguageState& languages = modLocalize::programLanguageState(),
+                      QWidget* parent = nullptr);
+
+    /** The language items, in menu order. */
+    QList<QAction*> languageItems() const;
+
+public slots:
+    void lblChangeLanguage_Click();
+    void mnuLanguageList_Click(int index);
+    void cmdOK_Click();
+
+public:
+    QLabel* lblProductName = nullptr;
+    QLabel* lblVersionTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblChangeLanguage = nullptr;
+    QMenu* mnuSelectLanguage = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    void fill();
+
+    QString m_installDir;
+    modLocalize::LanguageState& m_languages;
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/acquire/RemoteConnection.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+
+namespace tarvelin {
+
+class DataSource;
+class Prompt;
+
+/**
+ * The modal login dialog. It only mirrors RemoteConnectionController's fields into its
+ * widgets and calls its steps. A successful OK hides it (accept) with bAttemptConnect()
+ * true; the caller keeps the instance so a second showing keeps the entries. Cancel
+ * leaves bAttemptConnect() false; the caller then discards it.
+ */
+class frmRemoteConnection : public QDialog {
+    Q_OBJECT
+
+public:
+    frmRemoteConnection(DataSource& source, Prompt& prompt, QSettings& settings,
+                        const QString& installDir, const QString& dataDir,
+                        QWidget* parent = nullptr, const QString& userName = QString());
+
+    bool bAttemptConnect() const { return m_controller.bAttemptConnect; }
+    /** The server, port, login and password of the last OK, for the port list. */
+    ServerLogin loginValues() const { return m_controller.fields; }
+    QString serverText() const;
+    RemoteConnectionController& controller() { return m_controller; }
+
+public slots:
+    void cmdConnect_Click();
+    void cmdCancel_Click();
+    void cmdHelp_Click();
+    /** Returns false (message shown, box emptied, focus kept) for a port that is no number. */
+    bool txtPort_Validate();
+    /** Cancel and the close box: bAttemptConnect() becomes false. */
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    /** Sets every text of the dialog in the current language. */
+    void retranslateUi();
+    void focusFirstEmptyField();
+    void txtServer_Click(int index);
+    void pullFields();
+    void pushFields();
+    QWidget* widgetFor(RemoteConnectionController::Field field) const;
+
+    RemoteConnectionController m_controller;
+    QString m_installDir;
+    bool m_pushing = false;
+
+    QLabel* lblServer = nullptr;
+    QLabel* lblPort = nullptr;
+    QLabel* lblLogin = nullptr;
+    QLabel* lblPassword = nullptr;
+    QLabel* lblKeyring = nullptr;
+    QComboBox* txtServer = nullptr;
+    QLineEdit* txtPort = nullptr;
+    QLineEdit* txtLogin = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QPushButton* cmdConnect = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdHelp = nullptr;
+};
+
+}  // namespace tarvelin

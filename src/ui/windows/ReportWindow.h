@@ -1,0 +1,296 @@
+#pragma once
+
+#include "core/reports/ChartModel.h"
+#include "core/reports/DayResults.h"
+#include "core/reports/PortAxisNavigation.h"
+#include "core/reports/ReportEngine.h"
+#include "core/reports/ReportKind.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "core/reports/TimeAxisNavigation.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
+class QKeySequence;
+class QLabel;
+class QMenu;
+class QScrollBar;
+
+namespace tarvelin {
+
+class ProgressSink;
+class ReportChart;
+struct Session;
+
+/** The one message of a report opened with no calls loaded. */
+QString noCallsLoadedMessage();
+
+/** The object names and captions of a report window's File and Help menus: the same items
+    in every window, under the names each window has always had. Captions are source texts
+    marked with QT_TR_NOOP in the window's class. */
+struct ReportMenuNames {
+    QString file;
+    QString print;
+    QString save;
+    const char* saveCaption = "";
+    /** "Compare with day..." after the save item. */
+    bool compare = false;
+    QString firstSeparator;
+    QString summary;
+    const char* summaryCaption = "";
+    QString secondSeparator;
+    QString exit;
+    QString help;
+    QString helpItem;
+    QString about;
+    /** About above Help in the Help menu. */
+    bool aboutFirst = false;
+    QString helpSeparator;
+};
+
+/** The items the File and Help menus were given. */
+struct ReportMenuItems {
+    QAction* print = nullptr;
+    QAction* save = nullptr;
+    QAction* summary = nullptr;
+    QAction* exit = nullptr;
+    QAction* help = nullptr;
+    QAction* about = nullptr;
+};
+
+/** What differs between the windows in the shared mechanics. The texts are source texts
+    marked with QT_TR_NOOP in the window's class, translated whenever they are shown. */
+struct ReportWindowTraits {
+    ReportKind kind = ReportKind::PortAvailability;
+    QString name;              // objectName, e.g. "frmPortAvailability"
+    const char* caption = "";  // window title
+    QString frameName;         // "Frame1" or "frExclude"
+    const char* frameCaption = "";
+    QString bitmapPrefix;          // default file name of the saved chart, before M_D_YYYY.png
+    const char* saveCaption = "";  // title of the save dialog
+    const char* loadError = "";    // prefix of the message when the table cannot be stored
+    const char* generating = "";   // status caption while the chart is drawn
+    /** Opening size and minimum size of the client area, in twips. */
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+};
+
+/**
+ * The mechanics the four report windows share: the series boxes, the chart and the scroll
+ * bar in a layout, the series toggle, printing, saving the chart, and the Summary, Help and
+ * About items. load() runs the report through the engine and draws its chart model.
+ */
+class ReportWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    ~ReportWindow() override;
+
+    /** Runs the report and draws the chart; before the window shows, and again when the
+        report is asked for with another time window. */
+    void load();
+
+    ReportChart* chart() const { return Chart2D1; }
+    QScrollBar* scrollBar() const { return ScrollBar; }
+    QGroupBox* seriesFrame() const { return m_frame; }
+    const ReportTable& table() const { return m_table; }
+    ReportKind kind() const { return m_traits.kind; }
+    /** The series that check box \a box shows or excludes. */
+    int seriesOfBox(int box) const;
+    /** Every series box by its index. */
+    const std::map<int, QCheckBox*>& seriesBoxes() const { return m_boxes; }
+
+    /** Series toggle: box \a box shows (checked) or excludes its series. */
+    void seriesBoxClicked(int box, bool checked);
+    /** The print item: printer dialog, then the chart on one page. */
+    void printChart();
+    /** The print preview item: the page as printing makes it; the user may print from it. */
+    void previewChart();
+    /** The save item: file dialog, then the chart in the chosen file (PNG unless the name
+        says BMP or PDF). */
+    void saveChartToBitmap();
+    /** Default path offered by the save item: the folder last used, the report and day. */
+    QString defaultBitmapPath() const;
+
+    /** Draws \a other's series of this report as a line over the loaded day's columns (none:
+        the loaded day alone). A window with a comparison stays open when another day is
+        loaded. */
+    void setComparison(std::optional<DayResult> other);
+    bool isComparing() const { return m_compare.has_value(); }
+    /** "Compare with day...": asks for a day (a week before the loaded day at first) and
+        compares with it. */
+    void compareWithDay();
+
+protected:
+    ReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
+                 ReportWindowTraits traits);
+
+    void changeEvent(QEvent* event) override;
+    /** Sets every text of the window in the present language and, once a chart is drawn,
+        draws it again from the kept table so its header and legend follow. Each window
+        calls it at the end of its constructor; a window with texts of its own adds them
+        after calling its base. */
+    virtual void retranslateUi();
+    /** \a source, a text marked in the window's own class, in the present language. */
+    QString translated(const char* source) const;
+    /** Whether the report has been run and its chart drawn. */
+    bool isDrawn() const { return m_drawn; }
+
+    /** Adds the "Compare with day..." item to \a menu. */
+    QAction* addCompareItem(QMenu* menu);
+    /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle;
+        \a caption is a source text of the window's class. */
+    QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const char* caption,
+                            bool checked);
+    /** A control beside the series boxes. */
+    void addToTopRow(QWidget* widget);
+    /** A control under the scroll bar (the capacity figures). */
+    void addBelowChart(QWidget* widget);
+    /** A menu or item whose \a caption is a source text of the window's class (none: its
+        text is set by the class that adds it). */
+    QMenu* addMenu(const QString& name, const char* caption = nullptr);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption = nullptr);
+    void addSeparator(QMenu* menu, const QString& name = {});
+    /** The File menu, then what \a zoomMenus adds, then the Help menu, all wired. */
+    ReportMenuItems addMenus(const ReportMenuNames& names, const std::function<void()>& zoomMenus);
+    /** Wires the print, save, summary, exit, help and about items and their keys, and adds
+        "Print Preview..." after the print item. */
+    void wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
+                         QAction* help, QAction* about);
+    /** Gives the window its opening and minimum sizes (after the menus exist). */
+    void applyDesignSize();
+
+    /** The time window the report is run for; the per-minute reports take the whole day. */
+    virtual MinuteWindow requestedWindow() const { return {}; }
+    virtual ChartContext chartContext() const;
+    /** Messages after the table is computed or read. */
+    virtual void afterRun() {}
+    /** Navigation for the freshly drawn model. */
+    virtual void afterDraw() = 0;
+    /** Draws the model of the present table again (after a change of order). */
+    void redraw();
+    /** Draws it again over the same stretch of the axis. */
+    void redrawInPlace();
+
+    Session& m_session;
+    ProgressSink& m_progress;
+    QPointer<QWidget> m_anchor;
+    ReportWindowTraits m_traits;
+    ReportTable m_table;
+    QGroupBox* m_frame = nullptr;
+
+public:
+    ReportChart* Chart2D1 = nullptr;
+    QScrollBar* ScrollBar = nullptr;
+
+private:
+    /** A menu, item or box that shows a source text of the window's class. */
+    struct Caption {
+        QPointer<QObject> target;
+        const char* source;
+    };
+    void placeBesideAnchor();
+    void updateTitle();
+    std::vector<Caption> m_captions;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_previewItem = nullptr;
+    QAction* m_compareItem = nullptr;
+    QAction* m_exitItem = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
+    bool m_drawn = false;
+    QHBoxLayout* m_topRow = nullptr;
+    QHBoxLayout* m_boxRow = nullptr;
+    std::map<int, QCheckBox*> m_boxes;
+    std::map<int, int> m_boxSeries;
+    bool m_placed = false;
+    std::optional<DayResult> m_compare;
+};
+
+/** The per-minute windows: four zoom levels over a day of 1440 minutes and scrolling. */
+class TimeAxisReportWindow : public ReportWindow {
+    Q_OBJECT
+
+public:
+    void mnuZoom_Click(int index);
+    void ScrollBar_Change(int value);
+    const TimeAxisState& navigation() const { return m_nav; }
+
+    QList<QAction*> mnuZoom;
+
+protected:
+    using ReportWindow::ReportWindow;
+    /** Adds the four zoom items, named mnuZoom_0 .. mnuZoom_3, to \a menu; \a captions are
+        source texts of the window's class. */
+    void addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions);
+    /** The first drawing opens at "Show 12 Hours" from 6:00. */
+    void afterDraw() override;
+
+private:
+    void apply(const TimeAxisStep& step);
+    TimeAxisState m_nav;
+    bool m_applying = false;
+    bool m_started = false;
+};
+
+/** The per-port windows: all ports, or 24 at a time from 25 ports on; by name or busiest. */
+class PortAxisReportWindow : public ReportWindow {
+    Q_OBJECT
+
+public:
+    void mnuZoomNone_Click();
+    void mnuZoom24Ports_Click();
+    void ScrollBar_Change(int value);
+    bool navigationEnabled() const { return m_navigation; }
+    const PortAxisState& navigation() const { return m_nav; }
+    /** Orders the ports by name (natural order) or busiest first. */
+    void setPortOrder(PortOrder order);
+    /** Takes the time window from \a range from now on, and runs the report again when it
+        differs from the one shown. */
+    void refresh(TimeRangeSource range);
+
+    QMenu* mnuZoom = nullptr;
+    QAction* mnuZoomNone = nullptr;
+    QAction* mnuZoom24Ports = nullptr;
+    QComboBox* cboPortOrder = nullptr;
+
+protected:
+    PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
+                         ReportWindowTraits traits, TimeRangeSource range);
+    void retranslateUi() override;
+    /** \a item24Caption is a source text of the window's class. */
+    void addZoomMenu(const char* item24Caption);
+    /** The time window of the main window's pickers (hour and minute). */
+    std::pair<QTime, QTime> timeRange() const;
+    MinuteWindow requestedWindow() const override;
+    ChartContext chartContext() const override;
+    void afterRun() override;
+    void afterDraw() override;
+
+    TimeRangeSource m_range;
+
+private:
+    void apply(const PortAxisStep& step);
+    PortAxisState m_nav;
+    QLabel* m_orderLabel = nullptr;
+    PortOrder m_order = PortOrder::Name;
+    bool m_navigation = false;
+    bool m_applying = false;
+};
+
+}  // namespace tarvelin

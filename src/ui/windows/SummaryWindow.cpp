@@ -1,0 +1,400 @@
+#include "ui/windows/SummaryWindow.h"
+
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/data/SiteZone.h"
+#include "core/reports/ChartModel.h"
+#include "core/reports/ReportEngine.h"
+#include "ui/common/HelpAndAbout.h"
+#include "core/support/Prompt.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/common/Twips.h"
+
+namespace tarvelin {
+
+/** What differs between the four windows besides their table: names and sizes. */
+struct SummaryWindow::Layout {
+    const char* objectName;
+    const char* saveName;
+    const char* saveCaption;  // marked for translation in this class
+    const char* helpMenuName;
+    const char* helpItemName;
+    const char* aboutItemName;
+    int minWidthTwips;
+    int minHeightTwips;
+    int widthMarginTwips;
+    int heightMarginTwips;
+    bool perPort;
+};
+
+const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
+    static const Layout portAvailability{"frmPortAvailabilitySummary",
+                                         "mnuSaveAsCSV",
+                                         QT_TR_NOOP("Save As CSV File"),
+                                         "mnuHelpHeader",
+                                         "mnuHelp",
+                                         "mnuAbout",
+                                         6030,
+                                         6000,
+                                         180,
+                                         945,
+                                         false};
+    static const Layout callTraffic{"frmCallTrafficSummary",
+                                    "mnuSaveToCSV",
+                                    QT_TR_NOOP("Save to CSV file"),
+                                    "mnuHelp",
+                                    "Help",
+                                    "mnuAbout",
+                                    6030,
+                                    6000,
+                                    135,
+                                    705,
+                                    false};
+    static const Layout callDistribution{"frmCallDistributionSummary",
+                                         "mnuSaveToCSV",
+                                         QT_TR_NOOP("Save as CSV File"),
+                                         "mnuHelp",
+                                         "Help",
+                                         "About",
+                                         6030,
+                                         3000,
+                                         180,
+                                         750,
+                                         true};
+    static const Layout portTimeUse{"frmPortTimeUseSummary",
+                                    "mnuSaveToCSV",
+                                    QT_TR_NOOP("Save to CSV file"),
+                                    "mnuHelp",
+                                    "Help",
+                                    "mnuAbout",
+                                    6030,
+                                    3000,
+                                    180,
+                                    720,
+                                    true};
+    static const Layout capacity{"frmCapacitySummary",
+                                 "mnuSaveToCSV",
+                                 QT_TR_NOOP("Save to CSV file"),
+                                 "mnuHelp",
+                                 "Help",
+                                 "mnuAbout",
+                                 6030,
+                                 6000,
+                                 135,
+                                 705,
+                                 false};
+    switch (kind) {
+        case ReportKind::PortAvailability:
+            return portAvailability;
+        case ReportKind::CallTraffic:
+            return callTraffic;
+        case ReportKind::CallDistribution:
+            return callDistribution;
+        case ReportKind::PortTimeUse:
+            return portTimeUse;
+        case ReportKind::Capacity:
+            return capacity;
+    }
+    return portAvailability;
+}
+
+int findColumnByKey(const QTableWidget* grid, const QString& key) {
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
+        if (header &&
+            header->data(Qt::UserRole).toString().compare(key, Qt::CaseInsensitive) == 0) {
+            return c;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+/** A grid cell that sorts by its number when it holds one, else by its text. */
+class SummaryItem final : public QTableWidgetItem {
+public:
+    explicit SummaryItem(const QString& text) : QTableWidgetItem(text) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (ok) {
+            setData(Qt::UserRole, value);
+        }
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant a = data(Qt::UserRole);
+        const QVariant b = other.data(Qt::UserRole);
+        if (a.isValid() && b.isValid()) {
+            return a.toDouble() < b.toDouble();
+        }
+        if (a.isValid() != b.isValid()) {
+            return a.isValid();  // numbers before text
+        }
+        return compareNatural(text(), other.text()) < 0;
+    }
+};
+
+const QString kClockKey = QStringLiteral("ClockHour");
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
+    : QMainWindow(parent),
+      m_kind(kind),
+      m_session(session),
+      m_layout(layoutOf(kind)),
+      m_table(emptySummaryTable(kind)) {
+    setObjectName(QString::fromLatin1(m_layout.objectName));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("summaryClientArea"));
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_grid = new QTableWidget(central);
+    m_grid->setObjectName(QStringLiteral("gridSummary"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    column->addWidget(m_grid, 1);
+
+    // The day's totals stay under the grid whatever order its rows are sorted in.
+    m_totals = new QTableWidget(1, 0, central);
+    m_totals->setObjectName(QStringLiteral("gridTotals"));
+    m_totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_totals->setFocusPolicy(Qt::NoFocus);
+    m_totals->setSelectionMode(QAbstractItemView::NoSelection);
+    m_totals->horizontalHeader()->hide();
+    m_totals->verticalHeader()->hide();
+    m_totals->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_totals->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(m_totals);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int index, int, int size) { m_totals->setColumnWidth(index, size); });
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_totals->horizontalScrollBar(), &QScrollBar::setValue);
+
+    m_hourly = isHourlySummary(kind);
+    const QList<SummaryColumn> shown = shownColumns();
+    m_grid->setColumnCount(static_cast<int>(shown.size()));
+    m_totals->setColumnCount(static_cast<int>(shown.size()));
+    for (int c = 0; c < shown.size(); ++c) {
+        auto* header = new QTableWidgetItem;
+        header->setData(Qt::UserRole, shown[c].key);
+        m_grid->setHorizontalHeaderItem(c, header);
+        m_widthsTwips.append(shown[c].widthTwips);
+    }
+    const int rowHeight = m_grid->fontMetrics().height() + 8;
+    m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_totals->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_totals->setFixedHeight(rowHeight + 2 * m_totals->frameWidth());
+
+    buildMenus();
+    retranslateUi();
+    setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
+    resize(px(m_layout.minWidthTwips), px(6000));
+}
+
+int SummaryWindow::px(int twips) const {
+    return twipsToPixels(this, twips);
+}
+
+void SummaryWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+QList<SummaryColumn> SummaryWindow::shownColumns() const {
+    QList<SummaryColumn> shown = m_table.columns;
+    if (m_hourly) {
+        shown.insert(1, {tr("Clock hour"), kClockKey, 1200});
+    }
+    return shown;
+}
+
+void SummaryWindow::retranslateUi() {
+    // The table keeps its rows; its caption and headers are worded again.
+    const SummaryTable labels = emptySummaryTable(m_kind);
+    m_table.caption = labels.caption;
+    for (qsizetype c = 0; c < m_table.columns.size() && c < labels.columns.size(); ++c) {
+        m_table.columns[c].header = labels.columns[c].header;
+    }
+    setWindowTitle(m_table.caption + zoneCaptionSuffix(m_session.zone));
+    const QList<SummaryColumn> shown = shownColumns();
+    for (int c = 0; c < shown.size() && c < m_grid->columnCount(); ++c) {
+        if (QTableWidgetItem* header = m_grid->horizontalHeaderItem(c)) {
+            header->setText(shown[c].header);
+        }
+    }
+    if (QTableWidgetItem* label = m_totals->item(0, 0)) {
+        label->setText(summaryTotals(m_table).value(0));
+    }
+    m_fileMenu->setTitle(tr("&File"));
+    m_saveItem->setText(
+        QCoreApplication::translate(staticMetaObject.className(), m_layout.saveCaption));
+    m_exitItem->setText(tr("Exit"));
+    m_helpMenu->setTitle(tr("&Help"));
+    m_helpItem->setText(tr("Help"));
+    m_aboutItem->setText(tr("About"));
+    if (m_filled) {
+        sizeColumns();
+    }
+}
+
+void SummaryWindow::buildMenus() {
+    const auto named = [](auto* object, const char* name) {
+        object->setObjectName(QString::fromLatin1(name));
+        return object;
+    };
+    m_fileMenu = named(menuBar()->addMenu(QString()), "mnuFile");
+    m_saveItem = named(m_fileMenu->addAction(QString()), m_layout.saveName);
+    connect(m_saveItem, &QAction::triggered, this, &SummaryWindow::saveToCsv);
+    m_fileMenu->addSeparator();
+    m_exitItem = named(m_fileMenu->addAction(QString()), "mnuExit");
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
+
+    m_helpMenu = named(menuBar()->addMenu(QString()), m_layout.helpMenuName);
+    m_helpItem = named(m_helpMenu->addAction(QString()), m_layout.helpItemName);
+    connect(m_helpItem, &QAction::triggered, this, &SummaryWindow::showHelp);
+    m_helpMenu->addSeparator();
+    m_aboutItem = named(m_helpMenu->addAction(QString()), m_layout.aboutItemName);
+    connect(m_aboutItem, &QAction::triggered, this, &SummaryWindow::showAbout);
+}
+
+void SummaryWindow::load() {
+    QString error;
+    if (m_kind == ReportKind::Capacity) {
+        m_table = condenseCapacity(runReport(m_session, ReportKind::Capacity).capacity);
+    } else {
+        m_table = loadSummary(m_kind, m_session.localDb.database(), m_session.ports, &error);
+    }
+    fillGrid();
+    if (!error.isEmpty()) {
+        m_session.prompt.message(tr("Error in LoadForm routine: %1").arg(error));
+    }
+    for (const QString& message : m_table.messages) {
+        m_session.prompt.message(message);
+    }
+}
+
+void SummaryWindow::fillGrid() {
+    m_grid->setSortingEnabled(false);
+    m_grid->setRowCount(0);
+    m_grid->setRowCount(static_cast<int>(m_table.rows.size()));
+    const QBrush labelBrush = palette().brush(QPalette::Button);
+    const auto place = [&](QTableWidget* grid, int r, const QStringList& cells) {
+        for (int c = 0; c < cells.size() && c < grid->columnCount(); ++c) {
+            auto* item = new SummaryItem(cells[c]);
+            if (c == 0) {
+                item->setBackground(labelBrush);
+            } else {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            grid->setItem(r, c, item);
+        }
+    };
+    const auto shownCells = [this](QStringList cells, int hour) {
+        if (m_hourly) {
+            cells.insert(1, hour > 0 ? clockHourText(hour) : QString());
+        }
+        return cells;
+    };
+    for (int r = 0; r < m_table.rows.size(); ++r) {
+        place(m_grid, r, shownCells(m_table.rows[r], r + 1));
+    }
+    place(m_totals, 0, shownCells(summaryTotals(m_table), 0));
+    if (QTableWidgetItem* label = m_totals->item(0, 0)) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        for (int c = 0; c < m_totals->columnCount(); ++c) {
+            if (QTableWidgetItem* item = m_totals->item(0, c)) {
+                item->setFont(bold);
+            }
+        }
+    }
+    m_grid->setSortingEnabled(true);
+    m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_filled = true;
+    sizeColumns();
+    m_grid->setCurrentCell(-1, -1);
+    fitToGrid();
+}
+
+void SummaryWindow::sizeColumns() {
+    QHeaderView* header = m_grid->horizontalHeader();
+    if (m_layout.perPort) {
+        m_grid->resizeColumnsToContents();
+    } else {
+        // The designed widths, widened where this system's font needs more for a header.
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            m_grid->setColumnWidth(c, std::max(px(m_widthsTwips.value(c)), header->sectionSizeHint(c)));
+        }
+    }
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        m_totals->setColumnWidth(c, m_grid->columnWidth(c));
+    }
+}
+
+void SummaryWindow::fitToGrid() {
+    // Open large enough to show every column and row when the screen allows it.
+    int columns = 0;
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        columns += m_grid->columnWidth(c);
+    }
+    const int frame = 2 * m_grid->frameWidth();
+    const int wanted = columns + frame + m_grid->verticalScrollBar()->sizeHint().width() +
+                       px(m_layout.widthMarginTwips);
+    const int rows = m_grid->verticalHeader()->defaultSectionSize() * m_grid->rowCount();
+    const int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
+                             m_totals->height() + menuBar()->sizeHint().height() +
+                             px(m_layout.heightMarginTwips);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize available =
+        s ? s->availableGeometry().size() * 9 / 10 : QSize(wanted, wantedHeight);
+    resize(std::max(width(), std::min(wanted, available.width())),
+           std::max(height(), std::min(wantedHeight, available.height())));
+}
+
+void SummaryWindow::saveToCsv() {
+    const QString initial =
+        defaultCsvFileName(m_kind, m_session.load.dtReportDay, documentsFolder());
+    const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
+    if (path.isEmpty()) {
+        return;
+    }
+    const CsvWriteResult result = writeSummaryCsv(path, m_table);
+    if (result.ok) {
+        m_session.prompt.message(tr("Summary information saved"));
+    } else {
+        m_session.prompt.message(csvSaveFailedMessage(path, result.error));
+    }
+}
+
+void SummaryWindow::showHelp() {
+    showHelpViewer(m_session.installDir, this);
+}
+
+void SummaryWindow::showAbout() {
+    showAboutBox(m_session.installDir, this);
+}
+
+}  // namespace tarvelin

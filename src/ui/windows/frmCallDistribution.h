@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/windows/ReportWindow.h"
+
+namespace tarvelin {
+
+/** Per port, for a time window of the day: calls of each type. */
+class frmCallDistribution : public PortAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
+                        TimeRangeSource range);
+
+    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
+    QAction* mnuPrintChart = nullptr;
+    QAction* SaveChartAsBitmap = nullptr;
+    QAction* mnuSummaryInfo = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuHelpFile = nullptr;
+    QAction* mnuAbout = nullptr;
+
+private:
+    static ReportWindowTraits traits();
+};
+
+}  // namespace tarvelin

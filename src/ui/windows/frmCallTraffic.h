@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/windows/ReportWindow.h"
+
+#include <QMap>
+
+namespace tarvelin {
+
+/** Minute by minute over the loaded day: calls of each type that started. */
+class frmCallTraffic : public TimeAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmCallTraffic(Session& session, ProgressSink& progress, QWidget* anchor);
+
+protected:
+    void afterRun() override;
+
+public:
+
+    /** chkESeries1(0), (1), (2) and (4); there is no box 3. */
+    QMap<int, QCheckBox*> chkESeries1;
+    QAction* PrintChart = nullptr;
+    QAction* SaveChartToBitmap = nullptr;
+    QAction* mnuSummaryData = nullptr;
+    QAction* Exit = nullptr;
+    QAction* Help = nullptr;
+    QAction* About = nullptr;
+
+private:
+    static ReportWindowTraits traits();
+};
+
+}  // namespace tarvelin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/windows/ReportWindow.h"
+
+class QLabel;
+
+namespace tarvelin {
+
+/** Minute by minute over the loaded day: the exact busy ports against the port count, the
+    busy hour and the day's figures in words. */
+class frmCapacity : public TimeAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor);
+
+    QCheckBox* chkCapacity[3] = {nullptr, nullptr, nullptr};
+    QLabel* lblFigures = nullptr;
+    QAction* PrintChart = nullptr;
+    QAction* SaveChartToBitmap = nullptr;
+    QAction* mnuSummaryInfo = nullptr;
+    QAction* Exit = nullptr;
+    QAction* Help = nullptr;
+    QAction* About = nullptr;
+
+protected:
+    void afterRun() override;
+    void retranslateUi() override;
+
+private:
+    static ReportWindowTraits traits();
+};
+
+}  // namespace tarvelin

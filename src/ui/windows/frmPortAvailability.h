@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/windows/ReportWindow.h"
+
+namespace tarvelin {
+
+/** Minute by minute over the loaded day: ports free to take calls and ports busy. */
+class frmPortAvailability : public TimeAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor);
+
+protected:
+    void afterRun() override;
+
+public:
+
+    /** Free ports, busy ports at call starts, and ports busy with calls in progress. */
+    QCheckBox* chkShowData[3] = {nullptr, nullptr, nullptr};
+    QAction* mnuPrintChart = nullptr;
+    QAction* SaveChartToBitmap = nullptr;
+    QAction* mnuSummaryInfo = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuShowHelp = nullptr;
+
+private:
+    static ReportWindowTraits traits();
+};
+
+}  // namespace tarvelin

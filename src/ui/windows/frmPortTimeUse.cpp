@@ -1,0 +1,85 @@
+#include "ui/windows/frmPortTimeUse.h"
+
+#include "ui/widgets/ReportChart.h"
+
+#include <QCheckBox>
+#include <QMenu>
+
+namespace tarvelin {
+
+ReportWindowTraits frmPortTimeUse::traits() {
+    ReportWindowTraits t;
+    t.kind = ReportKind::PortTimeUse;
+    t.name = QStringLiteral("frmPortTimeUse");
+    t.caption = QT_TR_NOOP("Port Time Usage");
+    t.frameName = QStringLiteral("frExclude");
+    t.frameCaption = QT_TR_NOOP("Included data in chart:");
+    t.bitmapPrefix = QStringLiteral("PortTimeUseGraph_");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
+    t.loadError = QT_TR_NOOP("Error in form Load procedure for frmPortTimeUse form: ");
+    t.generating = QT_TR_NOOP("Generating report...");
+    t.clientWidth = 10590;
+    t.clientHeight = 8145;
+    t.minimumWidth = 10410;
+    t.minimumHeight = 4980;
+    return t;
+}
+
+frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
+                               TimeRangeSource range)
+    : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
+    const QString array = QStringLiteral("chkESeries1");
+    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
+
+    chkYAxesSetToTotalTime = new QCheckBox(centralWidget());
+    chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
+    addToTopRow(chkYAxesSetToTotalTime);
+    connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
+            &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
+
+    ReportMenuNames names;
+    names.file = QStringLiteral("File");
+    names.print = QStringLiteral("PrintChart");
+    names.save = QStringLiteral("SaveChartToBitmap");
+    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
+    names.summary = QStringLiteral("mnuShowSummary");
+    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
+    names.exit = QStringLiteral("Exit");
+    names.help = QStringLiteral("HelpMenu");
+    names.helpItem = QStringLiteral("Help");
+    names.about = QStringLiteral("About");
+    const ReportMenuItems items =
+        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports ")); });
+    PrintChart = items.print;
+    SaveChartToBitmap = items.save;
+    mnuShowSummary = items.summary;
+    Exit = items.exit;
+    Help = items.help;
+    About = items.about;
+    retranslateUi();
+    applyDesignSize();
+}
+
+void frmPortTimeUse::retranslateUi() {
+    PortAxisReportWindow::retranslateUi();
+    chkYAxesSetToTotalTime->setText(tr("Set Y Axis Scale to &Total Time"));
+}
+
+void frmPortTimeUse::afterDraw() {
+    PortAxisReportWindow::afterDraw();
+    chkYAxesSetToTotalTime_Click(chkYAxesSetToTotalTime->isChecked());
+}
+
+void frmPortTimeUse::chkYAxesSetToTotalTime_Click(bool checked) {
+    if (checked) {
+        const auto [start, end] = timeRange();
+        Chart2D1->setYAxisMax(start.secsTo(end));
+    } else {
+        Chart2D1->setAutoYAxisMax();
+    }
+}
+
+}  // namespace tarvelin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/windows/ReportWindow.h"
+
+namespace tarvelin {
+
+/** Per port, for a time window of the day: seconds spent on each call type. */
+class frmPortTimeUse : public PortAxisReportWindow {
+    Q_OBJECT
+
+public:
+    frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
+                   TimeRangeSource range);
+
+    /** Y maximum to the length of the time window (checked) or back to the automatic one. */
+    void chkYAxesSetToTotalTime_Click(bool checked);
+
+protected:
+    void afterDraw() override;
+    void retranslateUi() override;
+
+public:
+
+
+    QCheckBox* chkYAxesSetToTotalTime = nullptr;
+    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
+    QAction* PrintChart = nullptr;
+    QAction* SaveChartToBitmap = nullptr;
+    QAction* mnuShowSummary = nullptr;
+    QAction* Exit = nullptr;
+    QAction* Help = nullptr;
+    QAction* About = nullptr;
+
+private:
+    static ReportWindowTraits traits();
+};
+
+}  // namespace tarvelin

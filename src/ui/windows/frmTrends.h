@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/reports/DayResults.h"
+#include "core/reports/TrendsChart.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace tarvelin {
+
+class RangeJob;
+class ReportChart;
+struct Session;
+
+/** Draws a heat map and names the cell under the pointer. */
+class HeatMapView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HeatMapView(QWidget* parent = nullptr);
+    void setMap(HeatMap map);
+    const HeatMap& map() const { return m_map; }
+    /** What hovering at \a point shows. */
+    QString toolTipAt(QPoint point) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    HeatMap m_map;
+};
+
+/**
+ * Trends over a range of days of the open source: the daily peaks and calls per day, the
+ * heat map by hour and day, and a grid with a row per day. The range is read in a thread of
+ * its own, kept days first, so the window stays responsive and Cancel keeps what is done.
+ */
+class frmTrends : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /** \a latest: the last day offered by the shortcuts (the main window's day). */
+    frmTrends(Session& session, QDate latest, QWidget* parent = nullptr);
+    ~frmTrends() override;
+
+    /** Reads the days of the two pickers. */
+    void showRange();
+    void cancel();
+    void setRange(QDate first, QDate last);
+    bool isWorking() const;
+    const std::vector<DayResult>& days() const { return m_days; }
+
+    void saveSummary();
+    void saveChart();
+    void printChart();
+    void clearKept();
+
+    QDateEdit* dtpFrom = nullptr;
+    QDateEdit* dtpTo = nullptr;
+    QPushButton* cmdLast7 = nullptr;
+    QPushButton* cmdLast30 = nullptr;
+    QPushButton* cmdThisMonth = nullptr;
+    QPushButton* cmdShow = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QProgressBar* prgRange = nullptr;
+    QLabel* lblStatus = nullptr;
+    QTabWidget* tabTrends = nullptr;
+    ReportChart* chtPeaks = nullptr;
+    ReportChart* chtCalls = nullptr;
+    HeatMapView* heatMap = nullptr;
+    QComboBox* cboHeatMeasure = nullptr;
+    QTableWidget* grdDays = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    /** Sets every text in the present language; charts, heat map and grid shown already are
+        made again from the days read, over the same stretch of their axes. */
+    void retranslateUi();
+    void finished();
+    void present();
+    /** Shows the text \a status makes now and whenever the language changes. */
+    void setStatus(std::function<QString()> status);
+    void setWorking(bool working);
+    void zoom(ReportChart* chart, int steps);
+
+    Session& m_session;
+    QDate m_latest;
+    std::unique_ptr<RangeJob> m_job;
+    std::vector<DayResult> m_days;
+    std::function<QString()> m_status;
+    bool m_presented = false;
+    QLabel* m_fromLabel = nullptr;
+    QLabel* m_toLabel = nullptr;
+    QLabel* m_measureLabel = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_saveSummaryItem = nullptr;
+    QAction* m_saveChartItem = nullptr;
+    QAction* m_printItem = nullptr;
+    QAction* m_clearItem = nullptr;
+    QAction* m_closeItem = nullptr;
+};
+
+}  // namespace tarvelin

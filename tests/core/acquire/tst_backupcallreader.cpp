@@ -1,0 +1,400 @@
+// The load over backups that go wrong in one way each, and over a generated busy backup that
+// must give exactly the calls of the self-join that pairs each start with its hang-up.
+
+#include "core/acquire/BackupCallReader.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/data/SqlHelpers.h"
+#include "testlib/MalformedBackups.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+
+#include "SampleDataGenerator.h"
+#include "SampleDataWriter.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+Q_DECLARE_METATYPE(tarvelin::test::MalformedCase)
+Q_DECLARE_METATYPE(tarvelin::BackupAccess)
+
+namespace {
+
+/** A session over one backup file, in \a zone. */
+struct Loaded {
+    Loaded(const QString& path, const QByteArray& zone)
+        : db(folders.installDir(), folders.dataDir(),
+             QStringLiteral("reader.local") + QString::number(++serial)),
+          session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(QTimeZone(zone))) {
+        ready = db.prepare(prompt) && session.source.openBackup(path);
+        session.sourceText = localFileSourceText();
+        buildPortDictionaryFromBackup(session.ports, session.source.database());
+    }
+    static inline int serial = 0;
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    Session session;
+    bool ready = false;
+};
+
+}  // namespace
+
+class TestBackupCallReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every case through the index on the time and by a scan of the table: the way the rows
+    // are reached changes nothing the load decides.
+    void malformedBackups_data() {
+        QTest::addColumn<MalformedCase>("c");
+        QTest::addColumn<BackupAccess>("access");
+        for (const MalformedCase& c : malformedCases()) {
+            QTest::newRow(qPrintable(c.name)) << c << BackupAccess::Choose;
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", by index")))
+                << c << BackupAccess::TimeIndex;
+            QTest::newRow(qPrintable(c.name + QStringLiteral(", by scan")))
+                << c << BackupAccess::TableScan;
+        }
+    }
+
+    void malformedBackups() {
+        QFETCH(MalformedCase, c);
+        QFETCH(BackupAccess, access);
+        TestFolders folders;
+        const QString path = folders.path(QStringLiteral("m.mdb"));
+        QVERIFY(writeMalformedBackup(path, c));
+        Loaded l(path, c.zone);
+        QVERIFY(l.ready);
+        l.session.source.setBackupAccess(access);
+        NullProgress progress;
+        const LoadOutcome outcome = loadDay(l.session, c.day, progress);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        const LoadState& s = l.session.load;
+        QCOMPARE(qint64(l.session.raw.size()), qint64(c.calls));
+        QCOMPARE(s.counters.total(), qint64(c.calls));
+        if (c.calls > 0) {
+            QCOMPARE(outcome.status, LoadStatus::Loaded);
+        } else {
+            QVERIFY(outcome.status == LoadStatus::NoPortUsage ||
+                    outcome.status == LoadStatus::NoCallData);
+        }
+        QCOMPARE(s.skippedRows, c.unreadable);
+        QCOMPARE(s.endBeforeStart, c.endBeforeStart);
+        QCOMPARE(s.duplicateStarts, c.duplicateStarts);
+        QCOMPARE(s.crossedMidnight, c.crossedMidnight);
+        if (!c.seconds.isEmpty()) {
+            QList<qint64> seconds;
+            for (const RawPortRecord& r : l.session.raw) {
+                seconds << r.seconds;
+            }
+            QCOMPARE(seconds, c.seconds);
+        }
+        if (c.distinctPorts >= 0) {
+            std::set<int> ports;
+            for (const RawPortRecord& r : l.session.raw) {
+                ports.insert(r.port);
+            }
+            QCOMPARE(int(ports.size()), c.distinctPorts);
+        }
+        for (const RawPortRecord& r : l.session.raw) {
+            QVERIFY(r.seconds >= 0);
+            QVERIFY(r.linesInUse >= 0 && r.linesAvailableToTakeCalls >= 0);
+        }
+        const QString message = setAsideText(s);
+        for (const QString& word : c.words) {
+            if (!word.startsWith(QStringLiteral("No "))) {
+                QVERIFY2(message.contains(word), qPrintable(message));
+            }
+        }
+        QCOMPARE(message.isEmpty(),
+                 c.unreadable + c.endBeforeStart + c.duplicateStarts + c.crossedMidnight == 0);
+    }
+
+    void fallBackCallKeepsLocalMinutes() {
+        MalformedCase c;
+        for (const MalformedCase& m : malformedCases()) {
+            if (m.name == QLatin1String("call over the fall-back change")) {
+                c = m;
+            }
+        }
+        TestFolders folders;
+        const QString path = folders.path(QStringLiteral("dst.mdb"));
+        QVERIFY(writeMalformedBackup(path, c));
+        Loaded l(path, c.zone);
+        NullProgress progress;
+        QCOMPARE(loadDay(l.session, c.day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.raw.size(), size_t(1));
+        QCOMPARE(l.session.raw[0].startMinute, 119);  // 01:59 daylight time
+        QCOMPARE(l.session.raw[0].endMinute, 120);    // 02:00 standard time
+        QCOMPARE(l.session.raw[0].seconds, 3700);
+    }
+
+    void portNamesKeepUndecodableBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ascii") << QByteArray("Port 1") << QStringLiteral("Port 1");
+        QTest::newRow("utf-8") << QByteArray("P\xc3\xb6rt") << QString::fromUtf8("P\xc3\xb6rt");
+        QTest::newRow("ff") << QByteArray("\xff") << QStringLiteral("\\xFF");
+        QTest::newRow("fe") << QByteArray("\xfe") << QStringLiteral("\\xFE");
+        QTest::newRow("cut sequence") << QByteArray("a\xc3") << QStringLiteral("a\\xC3");
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << QStringLiteral("\\xC0\\xAF");
+        QTest::newRow("surrogate")
+            << QByteArray("\xed\xa0\x80") << QStringLiteral("\\xED\\xA0\\x80");
+        QTest::newRow("four bytes")
+            << QByteArray("\xf0\x9f\x93\x9e") << QString::fromUtf8("\xf0\x9f\x93\x9e");
+    }
+
+    void portNamesKeepUndecodableBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QCOMPARE(portNameFromBytes(std::string_view(bytes.constData(), size_t(bytes.size()))),
+                 name);
+    }
+
+    // The server path reads values as the driver hands them over.
+    void wholeNumbersOfEveryKind_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("expected");  // -999: not readable
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("int") << QVariant(7) << 7;
+        QTest::newRow("int64 in range") << QVariant(qlonglong(-5)) << -5;
+        QTest::newRow("int64 out of range") << QVariant(qlonglong(1) << 40) << -999;
+        QTest::newRow("uint64 huge") << QVariant(qulonglong(1) << 63) << -999;
+        QTest::newRow("double 3.0") << QVariant(3.0) << 3;
+        QTest::newRow("double 2.5") << QVariant(2.5) << -999;
+        QTest::newRow("double 3e9") << QVariant(3e9) << -999;
+        QTest::newRow("double 1e300") << QVariant(1e300) << -999;
+        QTest::newRow("double inf") << QVariant(inf) << -999;
+        QTest::newRow("double nan") << QVariant(std::nan("")) << -999;
+        QTest::newRow("text 7") << QVariant(QStringLiteral(" 7 ")) << 7;
+        QTest::newRow("text 7.0") << QVariant(QStringLiteral("7.0")) << 7;
+        QTest::newRow("text 2.5") << QVariant(QStringLiteral("2.5")) << -999;
+        QTest::newRow("text 3e9") << QVariant(QStringLiteral("3e9")) << -999;
+        QTest::newRow("text inf") << QVariant(QStringLiteral("inf")) << -999;
+        QTest::newRow("text word") << QVariant(QStringLiteral("x")) << -999;
+        QTest::newRow("null") << QVariant(QMetaType::fromType<int>()) << -999;
+    }
+
+    void wholeNumbersOfEveryKind() {
+        QFETCH(QVariant, value);
+        QFETCH(int, expected);
+        QCOMPARE(intFromSql(value).value_or(-999), expected);
+    }
+
+    // A simulated busy backup with missing hang-ups and calls across every midnight, in a
+    // zone with a change of offset inside the days: every call id is used once, so the load
+    // gives exactly the pairs of the self-join over the day.
+    void generatedDaysMatchTheSelfJoin() {
+        TestFolders folders;
+        sampledata::GeneratorOptions o;
+        o.seed = 11;
+        o.ports = 40;
+        o.firstDay = QDate(2026, 3, 7);
+        o.days = 3;
+        o.callsPerDay = 4000;
+        o.timeZone = QTimeZone("America/New_York");
+        o.oddities = true;
+        const QString path = folders.path(QStringLiteral("gen.mdb"));
+        const auto written =
+            sampledata::writeBackupFile(sampledata::generateSampleData(o), path, QString());
+        QVERIFY2(written.ok, qPrintable(written.error));
+        Loaded l(path, "America/New_York");
+        QVERIFY(l.ready);
+        qint64 crossed = 0;
+        for (int i = 0; i < o.days; ++i) {
+            const QDate day = o.firstDay.addDays(i);
+            const UtcWindow w = l.session.zone.dayWindow(day);
+            QSqlQuery q(l.session.source.database());
+            QVERIFY(q.prepare(QStringLiteral(
+                "SELECT count(*), coalesce(sum(strftime('%s', h.CreatedDateTime) - "
+                "strftime('%s', c.CreatedDateTime)), 0) FROM tbl_PortActivity c "
+                "JOIN tbl_PortActivity h ON c.CallGUID = h.CallGUID AND c.PortID = h.PortID "
+                "WHERE c.CallType IN (1, 3, 4, 5) AND h.CallType = 0 AND "
+                "c.CreatedDateTime >= ? AND c.CreatedDateTime < ? AND "
+                "h.CreatedDateTime >= ? AND h.CreatedDateTime < ?")));
+            for (const WallSeconds t : {w.start, w.end, w.start, w.end}) {
+                q.addBindValue(formatWallClock(t));
+            }
+            QVERIFY(q.exec() && q.next());
+            NullProgress progress;
+            QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
+            QCOMPARE(qint64(l.session.raw.size()), q.value(0).toLongLong());
+            qint64 seconds = 0;
+            for (const RawPortRecord& r : l.session.raw) {
+                seconds += r.seconds;
+            }
+            QCOMPARE(seconds, q.value(1).toLongLong());
+            QCOMPARE(l.session.load.skippedRows + l.session.load.endBeforeStart +
+                         l.session.load.duplicateStarts,
+                     0);
+            crossed += l.session.load.crossedMidnight;
+        }
+        QVERIFY(crossed > 0);  // the generator puts calls across every local midnight
+    }
+
+    // One generated backup stored three ways: rows in time order, the same rows in shuffled
+    // order, and shuffled without the index on the time. Its busy day holds most of the
+    // file's rows, the day before a small part. Every way of reading gives the same calls
+    // field by field, and a load left to choose scans for the busy day only.
+    void storedOrderAndAccessGiveTheSameDay_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("dayOffset");
+        QTest::addColumn<BackupAccess>("access");
+        QTest::addColumn<BackupAccess>("used");
+        const BackupAccess choose = BackupAccess::Choose;
+        const BackupAccess index = BackupAccess::TimeIndex;
+        const BackupAccess scan = BackupAccess::TableScan;
+        for (const QString& variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
+                                      QStringLiteral("shuffled, no time index")}) {
+            const bool indexed = !variant.contains(QStringLiteral("no time index"));
+            const auto row = [&](const char* day, int offset, BackupAccess a, BackupAccess u) {
+                QTest::newRow(qPrintable(variant + QStringLiteral(", ") + QLatin1String(day) +
+                                         (a == choose  ? QStringLiteral(", chosen")
+                                          : a == index ? QStringLiteral(", by index")
+                                                       : QStringLiteral(", by scan"))))
+                    << variant << offset << a << u;
+            };
+            row("busy day", 1, choose, scan);
+            row("quiet day", 0, choose, indexed ? index : scan);
+            row("busy day", 1, index, index);
+            row("quiet day", 0, scan, scan);
+        }
+    }
+
+    void storedOrderAndAccessGiveTheSameDay() {
+        QFETCH(QString, variant);
+        QFETCH(int, dayOffset);
+        QFETCH(BackupAccess, access);
+        QFETCH(BackupAccess, used);
+        const QString path = storedVariant(variant);
+        QVERIFY(!path.isEmpty());
+        const QDate day = m_generated.firstDay.addDays(dayOffset);
+
+        const std::vector<RawPortRecord> expected =
+            loadOf(m_orderedPath, day, BackupAccess::TimeIndex);
+        QVERIFY2(expected.size() > 50, qPrintable(QString::number(expected.size())));
+        Loaded l(path, "America/New_York");
+        QVERIFY(l.ready);
+        l.session.source.setBackupAccess(access);
+        NullProgress progress;
+        QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.source.lastBackupAccess(), used);
+        QCOMPARE(l.session.raw.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const RawPortRecord& a = l.session.raw[i];
+            const RawPortRecord& b = expected[i];
+            QCOMPARE(a.startUtc, b.startUtc);
+            QCOMPARE(a.startTime, b.startTime);
+            QCOMPARE(a.endTime, b.endTime);
+            QCOMPARE(a.port, b.port);
+            QCOMPARE(a.callType, b.callType);
+            QCOMPARE(a.seconds, b.seconds);
+            QCOMPARE(a.startMinute, b.startMinute);
+            QCOMPARE(a.endMinute, b.endMinute);
+            QCOMPARE(a.linesAvailableToTakeCalls, b.linesAvailableToTakeCalls);
+            QCOMPARE(a.linesInUse, b.linesInUse);
+        }
+        QCOMPARE(l.session.load.crossedMidnight, m_crossed[dayOffset]);
+    }
+
+private:
+    /** The generated backup in time order (made once), and its stored variants. */
+    QString storedVariant(const QString& variant) {
+        if (m_orderedPath.isEmpty()) {
+            m_generated.seed = 29;
+            m_generated.ports = 30;
+            m_generated.firstDay = QDate(2026, 3, 7);
+            m_generated.days = 2;
+            m_generated.callsPerDay = 300;
+            m_generated.busyDay = m_generated.firstDay.addDays(1);
+            m_generated.busyCalls = 6000;
+            m_generated.timeZone = QTimeZone("America/New_York");
+            m_generated.oddities = true;
+            m_orderedPath = m_folders.path(QStringLiteral("ordered.mdb"));
+            const auto written = sampledata::writeBackupFile(
+                sampledata::generateSampleData(m_generated), m_orderedPath, QString());
+            if (!written.ok) {
+                qWarning() << written.error;
+                return {};
+            }
+            for (int offset = 0; offset < 2; ++offset) {
+                Loaded l(m_orderedPath, "America/New_York");
+                NullProgress progress;
+                loadDay(l.session, m_generated.firstDay.addDays(offset), progress);
+                m_crossed[offset] = l.session.load.crossedMidnight;
+            }
+        }
+        if (variant == QLatin1String("time order")) {
+            return m_orderedPath;
+        }
+        const bool dropIndex = variant.contains(QStringLiteral("no time index"));
+        const QString path = m_folders.path(dropIndex ? QStringLiteral("noindex.mdb")
+                                                      : QStringLiteral("shuffled.mdb"));
+        if (QFile::exists(path)) {
+            return path;
+        }
+        if (!QFile::copy(m_orderedPath, path)) {
+            return {};
+        }
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString name = QStringLiteral("shuffle.") + QString::number(m_serial++);
+        bool ok = openSqliteFile(name, path);
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            QSqlQuery q(db);
+            // A fixed shuffle: rows ordered by a hash of their call id and time.
+            QStringList steps{
+                QStringLiteral("CREATE TEMP TABLE x AS SELECT * FROM tbl_PortActivity ORDER BY "
+                               "(length(CallGUID) * 7919 + unicode(substr(CallGUID, -1)) * 104729 "
+                               "+ CAST(strftime('%s', CreatedDateTime) AS INTEGER) * 15485863) "
+                               "% 1000003"),
+                QStringLiteral("DELETE FROM tbl_PortActivity"),
+                QStringLiteral("INSERT INTO tbl_PortActivity SELECT * FROM x"),
+                QStringLiteral("DROP TABLE x")};
+            if (dropIndex) {
+                QSqlQuery indexes(db);
+                ok = ok && indexes.exec(QStringLiteral(
+                               "SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                               "tbl_name = 'tbl_PortActivity' AND sql LIKE '%CreatedDateTime%'"));
+                while (ok && indexes.next()) {
+                    steps << QStringLiteral("DROP INDEX \"%1\"").arg(indexes.value(0).toString());
+                }
+            }
+            for (const QString& step : steps) {
+                ok = ok && q.exec(step);
+            }
+        }
+        closeConnection(name);
+        return ok ? path : QString();
+    }
+
+    std::vector<RawPortRecord> loadOf(const QString& path, QDate day, BackupAccess access) {
+        Loaded l(path, "America/New_York");
+        l.session.source.setBackupAccess(access);
+        NullProgress progress;
+        loadDay(l.session, day, progress);
+        return l.session.raw;
+    }
+
+    TestFolders m_folders;
+    sampledata::GeneratorOptions m_generated;
+    QString m_orderedPath;
+    qint64 m_crossed[2] = {0, 0};
+    int m_serial = 0;
+};
+
+QTEST_GUILESS_MAIN(TestBackupCallReader)
+#include "tst_backupcallreader.moc"

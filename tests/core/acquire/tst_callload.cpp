@@ -1,0 +1,504 @@
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/acquire/ServerEventReader.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/data/SqlHelpers.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/RecordingProgress.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+namespace {
+
+/** A session over a fixture backup, in a chosen zone. */
+struct Fixture {
+    explicit Fixture(const char* zone = "UTC")
+        : db(folders.installDir(), folders.dataDir(),
+             QStringLiteral("local.") + QString::number(++serial)),
+          session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(QTimeZone(zone))) {
+        ready = db.prepare(prompt);
+        db.setKeepsRawPortData(true);  // these cases read the stored table back
+    }
+    bool open(const std::vector<ActivityRow>& rows, const QStringList& ports = {},
+              bool withMediaPort = true) {
+        const QString path = folders.path(QStringLiteral("backup%1.mdb").arg(++files));
+        if (!writeBackup(path, rows, ports, withMediaPort)) {
+            return false;
+        }
+        if (!session.source.openBackup(path)) {
+            return false;
+        }
+        session.sourceText = localFileSourceText();
+        buildPortDictionaryFromBackup(session.ports, session.source.database());
+        return true;
+    }
+    LoadOutcome load(QDate day) { return loadDay(session, day, progress); }
+
+    static inline int serial = 0;
+    int files = 0;
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    Session session;
+    RecordingProgress progress;
+    bool ready = false;
+};
+
+/** A message as the program makes it at the moment of the call. */
+using MessageOf = QString (*)();
+
+/** \a text as the pseudo language shows one marked text. */
+QString wrapped(const QString& text) {
+    return PseudoTranslator::open() + text + PseudoTranslator::close();
+}
+
+QString withoutBrackets(QString text) {
+    return text.remove(PseudoTranslator::open()).remove(PseudoTranslator::close());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MessageOf)
+
+/** Windows as offsets from a range's start. */
+using Parts = QList<QPair<int, int>>;
+
+class TestCallLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A server is read in parts that cover the range exactly, without overlap, in reading
+    // order; the search outside a day starts with a short window at midnight.
+    void serverReadsInParts_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<Parts>("parts");
+        const int stored = int(BackupCallReader::Order::Stored);
+        const int ascending = int(BackupCallReader::Order::Ascending);
+        const int descending = int(BackupCallReader::Order::Descending);
+        // A day in two-hour parts: each part of a driver's buffered result stays small.
+        Parts day;
+        for (int h = 0; h < 24; h += 2) {
+            day.append({h * 3600, (h + 2) * 3600});
+        }
+        QTest::newRow("a day") << stored << 86400 << day;
+        Parts shortDay = day.mid(0, 11);
+        shortDay.append({79200, 82800});
+        QTest::newRow("a 23-hour day") << stored << 82800 << shortDay;
+        QTest::newRow("after the day")
+            << ascending << 43200 << Parts{{0, 600}, {600, 3600}, {3600, 14400}, {14400, 43200}};
+        QTest::newRow("before the day")
+            << descending << 43200
+            << Parts{{42600, 43200}, {39600, 42600}, {28800, 39600}, {0, 28800}};
+        QTest::newRow("shorter than the steps")
+            << ascending << 1800 << Parts{{0, 600}, {600, 1800}};
+        QTest::newRow("one step long") << descending << 600 << Parts{{0, 600}};
+        QTest::newRow("empty") << ascending << 0 << Parts{};
+    }
+
+    void serverReadsInParts() {
+        QFETCH(int, order);
+        QFETCH(int, length);
+        QFETCH(Parts, parts);
+        const WallSeconds start = toWallSeconds(QDate(2026, 3, 8), QTime(5, 0));
+        Parts got;
+        for (const UtcWindow& w :
+             serverReadParts({start, start + length}, BackupCallReader::Order(order))) {
+            got.append({int(w.start - start), int(w.end - start)});
+        }
+        QCOMPARE(got, parts);
+    }
+
+    void serverCodesAreMappedAndCounted() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        std::vector<ActivityRow> rows;
+        for (int code = 0; code <= 6; ++code) {
+            append(rows, call(QStringLiteral("g%1").arg(code), code,
+                              QStringLiteral("2026-12-04 10:00:0%1").arg(code),
+                              QStringLiteral("2026-12-04 10:05:00"), QStringLiteral("Port 1")));
+        }
+        QVERIFY(fx.open(rows, {QStringLiteral("Port 1")}));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        const CallCounters& c = fx.session.load.counters;
+        QCOMPARE(c.inbound, 1);
+        QCOMPARE(c.mwi, 1);
+        QCOMPARE(c.notification, 1);
+        QCOMPARE(c.trap, 1);
+        QList<int> types;
+        for (const RawPortRecord& r : readRawPortData(fx.db.database())) {
+            types.append(r.callType);
+        }
+        // Stored order follows the start time: codes 1, 3, 4, 5 -> 1, 3, 2, 4.
+        QCOMPARE(types, (QList<int>{1, 3, 2, 4}));
+        QCOMPARE(fx.session.load.dtReportDay, QDate(2026, 12, 4));
+    }
+
+    // Nothing reads RawPortData back, so unless asked the load keeps its calls in memory only.
+    void rawPortDataIsStoredOnlyWhenKept() {
+        for (const bool keep : {false, true}) {
+            Fixture fx;
+            fx.db.setKeepsRawPortData(keep);
+            QVERIFY(fx.open(call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 10:15:59"),
+                                 QStringLiteral("2026-12-04 10:16:01"), QStringLiteral("Port 1")),
+                            {QStringLiteral("Port 1")}));
+            QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+            QCOMPARE(fx.session.raw.size(), size_t(1));
+            QCOMPARE(readRawPortData(fx.db.database()).size(), keep ? size_t(1) : size_t(0));
+        }
+    }
+
+    void recordFields() {
+        Fixture fx;
+        QVERIFY(fx.open(
+            call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 10:15:59"),
+                 QStringLiteral("2026-12-04 10:16:01"), QStringLiteral("Port 2"), 17, 5),
+            {QStringLiteral("Port 1"), QStringLiteral("Port 10"), QStringLiteral("Port 2")}));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        const auto rows = readRawPortData(fx.db.database());
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].port, 3);
+        QCOMPARE(rows[0].startMinute, 615);
+        QCOMPARE(rows[0].endMinute, 616);
+        QCOMPARE(rows[0].seconds, 2);
+        QCOMPARE(rows[0].linesAvailableToTakeCalls, 17);
+        QCOMPARE(rows[0].linesInUse, 5);
+        QCOMPARE(fx.session.load.iMaxLinesAvailable, 17);
+        QCOMPARE(fx.session.load.iMaxPortID, 3);
+        QCOMPARE(fx.session.raw.size(), size_t(1));
+    }
+
+    // A call belongs to the local day in which both its events lie, and to no other.
+    void localDayWindow_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("localStart");
+        QTest::addColumn<int>("dayOffset");  // day of the call relative to `day`
+        QTest::addColumn<bool>("inDay");
+        const QList<std::pair<QByteArray, QDate>> days{{"America/New_York", QDate(2026, 3, 8)},
+                                                       {"America/New_York", QDate(2026, 11, 1)},
+                                                       {"Australia/Sydney", QDate(2026, 10, 4)},
+                                                       {"Australia/Sydney", QDate(2026, 4, 5)}};
+        for (const auto& [zone, day] : days) {
+            const QByteArray tag = zone + ' ' + day.toString(Qt::ISODate).toLatin1();
+            QTest::newRow((tag + " 23:30 own day").constData())
+                << zone << day << QTime(23, 30) << 0 << true;
+            QTest::newRow((tag + " 23:30 seen from next day").constData())
+                << zone << day.addDays(1) << QTime(23, 30) << -1 << false;
+            QTest::newRow((tag + " 00:30 next day").constData())
+                << zone << day << QTime(0, 30) << 1 << false;
+            QTest::newRow((tag + " midnight own day").constData())
+                << zone << day << QTime(0, 0) << 0 << true;
+            QTest::newRow((tag + " midnight seen from day before").constData())
+                << zone << day.addDays(-1) << QTime(0, 0) << 1 << false;
+        }
+    }
+    void localDayWindow() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, localStart);
+        QFETCH(int, dayOffset);
+        QFETCH(bool, inDay);
+        Fixture fx(zone.constData());
+        const LocalZone& z = fx.session.zone;
+        const WallSeconds start = z.localToUtc(toWallSeconds(day.addDays(dayOffset), localStart));
+        QVERIFY(fx.open(call(QStringLiteral("c"), 1, formatWallClock(start),
+                             formatWallClock(start + 20 * 60), QStringLiteral("Port 1"))));
+        const LoadStatus status = fx.load(day).status;
+        QCOMPARE(status == LoadStatus::Loaded, inDay);
+        if (inDay) {
+            QCOMPARE(fx.session.raw.front().startMinute,
+                     localStart.hour() * 60 + localStart.minute());
+        }
+    }
+
+    void callOverMidnightIsInNeitherDay() {
+        Fixture fx;
+        QVERIFY(fx.open(call(QStringLiteral("m"), 1, QStringLiteral("2026-12-04 23:59:50"),
+                             QStringLiteral("2026-12-05 00:00:20"), QStringLiteral("Port 1"))));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::NoCallData);
+        QCOMPARE(fx.load(QDate(2026, 12, 5)).status, LoadStatus::NoCallData);
+    }
+
+    void noPortUsageWhenNothingIsAccepted() {
+        Fixture fx;
+        QVERIFY(fx.open(call(QStringLiteral("x"), 2, QStringLiteral("2026-12-04 09:00:00"),
+                             QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")) +
+                        call(QStringLiteral("y"), 6, QStringLiteral("2026-12-04 09:00:00"),
+                             QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1"))));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::NoPortUsage);
+        QCOMPARE(fx.session.load.counters.total(), 0);
+        QVERIFY(readRawPortData(fx.db.database()).empty());
+    }
+
+    void messages() {
+        CallCounters c;
+        c.inbound = 5;
+        c.notification = 2;
+        c.trap = 1;
+        QCOMPARE(loadSummaryText(c), QStringLiteral("Inbound Calls= 5, MWI Dialouts= 0, "
+                                                    "Notification Dialouts= 2, TRAP Dialouts= 1"));
+        QCOMPARE(noCallDataText(QDate(2026, 12, 4)),
+                 QStringLiteral("No call data found for 2026-12-04"));
+        QVERIFY(noPortUsageText(QDate(2026, 12, 4))
+                    .startsWith(QStringLiteral("No port usage data found in the logs parsed for "
+                                               "2026-12-04\r\nThis could mean simply")));
+        QCOMPARE(dialectFromSourceText(QStringLiteral("[LOCAL MDB FILE]")),
+                 SourceDialect::LocalFile);
+        QCOMPARE(dialectFromSourceText(QStringLiteral("[local MDB file]")),
+                 SourceDialect::LocalFile);
+        QCOMPARE(dialectFromSourceText(QStringLiteral("ostrelle01")), SourceDialect::Server);
+        QVERIFY(skippedRowsText(0).isEmpty());
+        QVERIFY(emptyPortNamesText(0).isEmpty());
+    }
+
+    void messagesFollowTheLanguage_data() {
+        QTest::addColumn<MessageOf>("message");
+        QTest::addColumn<QString>("english");
+        // Every marked piece in brackets: a word outside them would stay English.
+        QTest::addColumn<QString>("pseudo");
+
+        const QString unreadable = QStringLiteral(
+            "row(s) of call data could not be read (a time, call type or port count was missing, "
+            "not a whole number, negative or too large)");
+        const QString ended = QStringLiteral("call(s) ended before they started");
+        const QString duplicate =
+            QStringLiteral("duplicate start row(s) of a call were counted once");
+        const QString crossed =
+            QStringLiteral("call(s) crossed midnight, so they belong to neither day");
+        const QString leftOut = QStringLiteral(
+            "; these were left out of this load. The other calls were loaded; check the source if "
+            "the counts look low.");
+        const QString noPortUsage = QStringLiteral(
+            "No port usage data found in the logs parsed for 2026-12-04\r\nThis could mean simply "
+            "that there was no call activity for the time(s) selected or that the logs you are "
+            "pointing at were generated with a version of Halcyra Ostrelle earlier than 1.1.");
+        const QString emptyPorts = QStringLiteral(
+            "Invalid empty PortName value passed into iGetPortIDFromName function: 7 call(s) had "
+            "an empty port name. They are counted, and stored with port number -1, so they "
+            "appear in no per-port report.");
+        const QString noSource = QStringLiteral(
+            "No call data source is open. Connect to a server (Connect...) or open a backup "
+            "(Debug > Load raw server data from backup), then load the day again.");
+        const QString summary = QStringLiteral(
+            "Inbound Calls= 5, MWI Dialouts=-1, Notification Dialouts= 0, TRAP Dialouts= 12");
+
+        QTest::newRow("no call data")
+            << MessageOf(+[] { return noCallDataText(QDate(2026, 12, 4)); })
+            << QStringLiteral("No call data found for 2026-12-04")
+            << wrapped(QStringLiteral("No call data found for 2026-12-04"));
+        QTest::newRow("no port usage")
+            << MessageOf(+[] { return noPortUsageText(QDate(2026, 12, 4)); }) << noPortUsage
+            << wrapped(noPortUsage);
+        QTest::newRow("unreadable rows")
+            << MessageOf(+[] { return skippedRowsText(3); })
+            << QStringLiteral("3 ") + unreadable + leftOut
+            << wrapped(wrapped(QStringLiteral("3 ") + unreadable) + leftOut);
+        QTest::newRow("two set aside")
+            << MessageOf(+[] {
+                   LoadState load;
+                   load.endBeforeStart = 1;
+                   load.crossedMidnight = 2;
+                   return setAsideText(load);
+               })
+            << QStringLiteral("1 ") + ended + QStringLiteral(" and 2 ") + crossed + leftOut
+            << wrapped(wrapped(wrapped(QStringLiteral("1 ") + ended) + QStringLiteral(" and ") +
+                               wrapped(QStringLiteral("2 ") + crossed)) +
+                       leftOut);
+        QTest::newRow("everything set aside")
+            << MessageOf(+[] {
+                   LoadState load;
+                   load.skippedRows = 2;
+                   load.endBeforeStart = 1;
+                   load.duplicateStarts = 3;
+                   load.crossedMidnight = 4;
+                   return setAsideText(load);
+               })
+            << QStringLiteral("2 ") + unreadable + QStringLiteral(", 1 ") + ended +
+                   QStringLiteral(", 3 ") + duplicate + QStringLiteral(" and 4 ") + crossed +
+                   leftOut
+            << wrapped(wrapped(wrapped(wrapped(wrapped(QStringLiteral("2 ") + unreadable) +
+                                               QStringLiteral(", ") +
+                                               wrapped(QStringLiteral("1 ") + ended)) +
+                                       QStringLiteral(", ") +
+                                       wrapped(QStringLiteral("3 ") + duplicate)) +
+                               QStringLiteral(" and ") + wrapped(QStringLiteral("4 ") + crossed)) +
+                       leftOut);
+        QTest::newRow("load summary") << MessageOf(+[] {
+            CallCounters c;
+            c.inbound = 5;
+            c.mwi = -1;
+            c.trap = 12;
+            return loadSummaryText(c);
+        }) << summary << wrapped(summary);
+        QTest::newRow("empty port names") << MessageOf(+[] { return emptyPortNamesText(7); })
+                                          << emptyPorts << wrapped(emptyPorts);
+        QTest::newRow("no source open") << MessageOf(+[] {
+            Fixture fx;
+            return fx.load(QDate(2026, 12, 4)).error;
+        }) << noSource << wrapped(noSource);
+        QTest::newRow("progress caption") << MessageOf(+[] {
+            Fixture fx;
+            if (!fx.open(call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 08:00:00"),
+                              QStringLiteral("2026-12-04 08:01:00"), QStringLiteral("Port 1")))) {
+                return QString();
+            }
+            fx.load(QDate(2026, 12, 4));
+            return fx.progress.captions.value(0);
+        }) << QStringLiteral("Reading report database...")
+                                          << wrapped(QStringLiteral("Reading report database..."));
+    }
+
+    void messagesFollowTheLanguage() {
+        // The desktop shows these in the chosen language; the headless command, which installs
+        // no translator, prints them in English byte for byte.
+        QFETCH(MessageOf, message);
+        QFETCH(QString, english);
+        QFETCH(QString, pseudo);
+        QCOMPARE(withoutBrackets(pseudo), english);
+        QCOMPARE(message(), english);
+        {
+            PseudoLanguage language;
+            QCOMPARE(message(), pseudo);
+        }
+        QCOMPARE(message(), english);
+    }
+
+    void progressMovesEvery200Rows() {
+        Fixture fx;
+        std::vector<ActivityRow> rows;
+        for (int i = 0; i < 450; ++i) {
+            const QString t = formatWallClock(*parseWallClock(u"2026-12-04 08:00:00") + i * 10);
+            const QString h = formatWallClock(*parseWallClock(u"2026-12-04 08:00:00") + i * 10 + 5);
+            append(rows, call(QStringLiteral("p%1").arg(i, 4, 10, QLatin1Char('0')), 1, t, h,
+                              QStringLiteral("Port 1")));
+        }
+        QVERIFY(fx.open(rows));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        QCOMPARE(fx.progress.captions, QStringList{QStringLiteral("Reading report database...")});
+        QCOMPARE(fx.progress.max, 450);
+        QCOMPARE(fx.progress.values, (QList<int>{200, 400}));
+        QVERIFY(fx.progress.ended);
+    }
+
+    void unreadableRowsAreSkippedAndCounted() {
+        Fixture fx;
+        std::vector<ActivityRow> rows =
+            call(QStringLiteral("ok"), 1, QStringLiteral("2026-12-04 08:00:00"),
+                 QStringLiteral("2026-12-04 08:01:00"), QStringLiteral("Port 1"), 20, 3);
+        rows = rows + std::vector<ActivityRow>{
+                          {QStringLiteral("bad"), 1, QStringLiteral("2026-12-04 08:00:30"),
+                           QStringLiteral("Port 2"), QVariant(), QVariant()},
+                          {QStringLiteral("bad"), 0, QStringLiteral("2026-12-04 08:02:00"),
+                           QStringLiteral("Port 2"), 1, 1}};
+        QVERIFY(fx.open(rows));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.load.skippedRows, 1);
+        const auto stored = readRawPortData(fx.db.database());
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].linesAvailableToTakeCalls, 20);
+        QVERIFY(skippedRowsText(1).startsWith(
+            QStringLiteral("1 row(s) of call data could not be read")));
+    }
+
+    void emptyPortNamesAreStoredAndCountedOnce() {
+        Fixture fx;
+        std::vector<ActivityRow> rows;
+        for (int i = 0; i < 500; ++i) {
+            rows =
+                rows + call(QStringLiteral("e%1").arg(i), 1, QStringLiteral("2026-12-04 09:00:00"),
+                            QStringLiteral("2026-12-04 09:00:09"), QStringLiteral(" "));
+        }
+        QVERIFY(fx.open(rows));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.load.emptyPortRows, 500);
+        QCOMPARE(fx.session.raw.size(), size_t(500));
+        QCOMPARE(fx.session.raw.front().port, -1);
+        QVERIFY(fx.prompt.messages.isEmpty());  // the window shows one message, not 500
+    }
+
+    void eachLoadStartsFromNothing() {
+        Fixture fx;
+        std::vector<ActivityRow> rows;
+        for (int p = 1; p <= 30; ++p) {  // busy day: 30 ports, 40 available
+            rows =
+                rows + call(QStringLiteral("b%1").arg(p), 1, QStringLiteral("2026-12-04 09:00:00"),
+                            QStringLiteral("2026-12-04 09:10:00"), QStringLiteral("Port %1").arg(p),
+                            40, p);
+        }
+        append(rows, call(QStringLiteral("q"), 1, QStringLiteral("2026-12-05 09:00:00"),
+                          QStringLiteral("2026-12-05 09:10:00"), QStringLiteral("Port 1"), 4, 1));
+        QVERIFY(fx.open(rows));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.load.iMaxLinesAvailable, 40);
+        QCOMPARE(fx.load(QDate(2026, 12, 5)).status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.load.iMaxLinesAvailable, 4);
+        QCOMPARE(fx.session.load.iMaxPortID, 1);
+        QCOMPARE(fx.session.load.counters.total(), 1);
+        QCOMPARE(readRawPortData(fx.db.database()).size(), size_t(1));
+    }
+
+    void notADatabaseLeavesNoSource() {
+        Fixture fx;
+        const QString path = fx.folders.path(QStringLiteral("notes.mdb"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QString error;
+        QVERIFY(!fx.session.source.openBackup(path, &error));
+        QVERIFY(!fx.session.source.isOpen());
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Failed);
+    }
+
+    void backupWithoutPortListNumbersPortsByName() {
+        Fixture fx;
+        QVERIFY(fx.open(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                             QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")) +
+                            call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:10"),
+                                 QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 10")) +
+                            call(QStringLiteral("3"), 1, QStringLiteral("2026-12-04 09:00:20"),
+                                 QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")),
+                        {}, /*withMediaPort=*/false));
+        QCOMPARE(fx.session.ports.names(),
+                 (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 10"),
+                              QStringLiteral("Port 2")}));
+        QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
+        QList<int> ports;
+        for (const RawPortRecord& r : fx.session.raw) {
+            ports.append(r.port);
+        }
+        QCOMPARE(ports, (QList<int>{3, 2, 1}));
+    }
+
+    void storedRangeGivesBothEnds() {
+        Fixture fx;
+        QVERIFY(
+            fx.open(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-01 23:00:00"),
+                         QStringLiteral("2026-12-01 23:01:00"), QStringLiteral("P")) +
+                    call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                         QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("P")) +
+                    // Unreadable times sort before and after every date as text.
+                    std::vector<ActivityRow>{
+                        {QStringLiteral("z"), 1, QStringLiteral("garbage"), QStringLiteral("P")},
+                        {QStringLiteral("y"), 1, QStringLiteral(" "), QStringLiteral("P")}}));
+        const StoredRange r = storedEventRange(fx.session.source.database());
+        QVERIFY(r.valid);
+        QCOMPARE(r.minUtc, QStringLiteral("2026-12-01 23:00:00"));
+        QCOMPARE(r.maxUtc, QStringLiteral("2026-12-04 09:01:00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCallLoad)
+#include "tst_callload.moc"

@@ -1,0 +1,113 @@
+#include "core/data/PortDictionary.h"
+#include "core/data/SqlHelpers.h"
+#include "testlib/ScriptedPrompt.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace tarvelin;
+using tarvelin::test::ScriptedPrompt;
+
+class TestPortDictionary : public QObject {
+    Q_OBJECT
+
+    QSqlDatabase portsDb(const QStringList& names) {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ports"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE tbl_MediaPort (DisplayName TEXT)"));
+        q.exec(QStringLiteral("CREATE VIEW vw_MediaPort AS SELECT DisplayName FROM tbl_MediaPort"));
+        for (const QString& n : names) {
+            q.prepare(QStringLiteral("INSERT INTO tbl_MediaPort VALUES (?)"));
+            q.addBindValue(n);
+            q.exec();
+        }
+        return db;
+    }
+
+private slots:
+    void cleanup() { QSqlDatabase::removeDatabase(QStringLiteral("ports")); }
+
+    void numbersFollowTheTextOrderOfNames() {
+        ScriptedPrompt prompt;
+        PortDictionary dict;
+        {
+            QSqlDatabase db = portsDb(
+                {QStringLiteral("Port 2"), QStringLiteral("Port 10"), QStringLiteral("Port 1")});
+            QCOMPARE(ConstructPortDictionary(dict, db, prompt), 3);
+        }
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 1")), 1);
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 10")), 2);
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 2")), 3);
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral(" Port 2 ")), 3);
+        QCOMPARE(dict.strGetNameFromPortID(2), QStringLiteral("Port 10"));
+        QCOMPARE(dict.strGetNameFromPortID(0), QString());
+        QVERIFY(prompt.messages.isEmpty());
+    }
+
+    void unknownNameIsAppendedAndKeepsItsNumber() {
+        PortDictionary dict;
+        for (int i = 1; i <= 8; ++i) {
+            dict.insert(QStringLiteral("P%1").arg(i), i);
+        }
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Spare")), 9);
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Spare")), 9);
+        QCOMPARE(dict.strGetNameFromPortID(9), QStringLiteral("Spare"));
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("   ")), -1);
+        QCOMPARE(dict.iGetPortIDFromName(QString()), -1);
+        QCOMPARE(dict.size(), 9);
+    }
+
+    void duplicateNameLeavesItsNumberUnusedAndIsReportedOnce() {
+        ScriptedPrompt prompt;
+        PortDictionary dict;
+        {
+            QSqlDatabase db =
+                portsDb({QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")});
+            ConstructPortDictionary(dict, db, prompt);
+        }
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].text.endsWith(
+            QStringLiteral("in procedure ConstructPortDictionary of Module modMain")));
+        QCOMPARE(dict.find(QStringLiteral("A")), 1);
+        QCOMPARE(dict.find(QStringLiteral("B")), 3);
+        // A new name must not collide with B.
+        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("C")), 4);
+    }
+
+    void rebuildStartsAfresh() {
+        ScriptedPrompt prompt;
+        PortDictionary dict;
+        dict.iGetPortIDFromName(QStringLiteral("old"));
+        {
+            QSqlDatabase db = portsDb({QStringLiteral("x")});
+            ConstructPortDictionary(dict, db, prompt);
+        }
+        QCOMPARE(dict.size(), 1);
+        QCOMPARE(dict.find(QStringLiteral("old")), -1);
+    }
+
+    void fixSqlQuotes_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("no quote") << QStringLiteral("server1") << QStringLiteral("server1");
+        QTest::newRow("one quote") << QStringLiteral("O'Brien") << QStringLiteral("O''Brien");
+        QTest::newRow("already doubled")
+            << QStringLiteral("O''Brien") << QStringLiteral("O''Brien");
+        QTest::newRow("blanks trimmed")
+            << QStringLiteral("  host's  ") << QStringLiteral("host''s");
+        QTest::newRow("two quotes") << QStringLiteral("a'b'c") << QStringLiteral("a''b''c");
+    }
+    void fixSqlQuotes() {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(FixSQLQuotes(input), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPortDictionary)
+#include "tst_portdictionary.moc"

@@ -1,0 +1,457 @@
+// A range of days read in one scan, against the same days loaded one by one; the kept
+// results; cancelling; the heat map's cells.
+
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/reports/DayResults.h"
+#include "core/reports/KeptResults.h"
+#include "core/reports/RangeJob.h"
+#include "core/reports/TrendsChart.h"
+#include "testlib/BackupFixture.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+namespace {
+
+constexpr int kPorts = 12;
+constexpr double kTarget = 0.01;
+
+QString utcText(WallSeconds t) {
+    return formatWallClock(t);
+}
+
+/**
+ * Calls over the UTC stretch [from, to): one start every few minutes on a rotating port,
+ * lengths from a second to two hours, so some cross local midnights; every server code
+ * including hang-ups and the ones the program ignores; a duplicate start row; a hang-up
+ * without its start. Rows are written out of time order, as a server may store them.
+ */
+std::vector<ActivityRow> busyStretch(WallSeconds from, WallSeconds to) {
+    std::vector<ActivityRow> rows;
+    quint32 seed = 12345;
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    static const int codes[] = {1, 1, 1, 3, 4, 5, 2};
+    int n = 0;
+    for (WallSeconds t = from; t < to; t += 30 + WallSeconds(next(600))) {
+        const int code = codes[next(7)];
+        WallSeconds length = 1 + WallSeconds(next(600));
+        if (next(20) == 0) {
+            length = 3600 + WallSeconds(next(3600));  // long enough to cross a midnight
+        }
+        const QString guid = QStringLiteral("c%1").arg(++n);
+        const QString port = QStringLiteral("Port %1").arg(1 + next(kPorts));
+        append(rows, call(guid, code, utcText(t), utcText(t + length), port, int(next(kPorts + 1)),
+                          int(next(kPorts))));
+        if (n % 97 == 0) {
+            rows.push_back({guid, code, utcText(t), port, 5, 1});  // the same start again
+        }
+        if (n % 131 == 0) {
+            rows.push_back({QStringLiteral("orphan%1").arg(n), 0, utcText(t + 5), port, 5, 1});
+        }
+    }
+    // Stored order is not time order.
+    for (size_t i = 0; i + 7 < rows.size(); i += 7) {
+        std::swap(rows[i], rows[i + 5]);
+    }
+    return rows;
+}
+
+QStringList portNames() {
+    QStringList names;
+    for (int p = 1; p <= kPorts; ++p) {
+        names << QStringLiteral("Port %1").arg(p);
+    }
+    return names;
+}
+
+/** A backup with \a rows, its session (for loading days alone) and its source. */
+struct Fixture {
+    explicit Fixture(const QTimeZone& zone)
+        : db(folders.installDir(), folders.dataDir(),
+             QStringLiteral("ranges.local.%1").arg(++serial)),
+          session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(zone)) {
+        ready = db.prepare(prompt);
+    }
+    bool open(const std::vector<ActivityRow>& rows) {
+        path = folders.path(QStringLiteral("backup.mdb"));
+        if (!writeBackup(path, rows, portNames()) || !session.source.openBackup(path)) {
+            return false;
+        }
+        session.sourceText = localFileSourceText();
+        buildPortDictionaryFromBackup(session.ports, session.source.database());
+        return true;
+    }
+    RangeRequest request(QDate first, QDate last, bool keep = true) const {
+        RangeRequest r;
+        r.first = first;
+        r.last = last;
+        r.zone = session.zone;
+        r.portCount = kPorts;
+        r.blockingTarget = kTarget;
+        r.source = backupIdentity(path);
+        r.dataDir = keep ? folders.path(QStringLiteral("kept")) : QString();
+        r.useKept = keep;
+        return r;
+    }
+    RangeOutcome run(const RangeRequest& r, const std::function<bool(double)>& progress = {}) {
+        return runRange(session.source.database(), r, progress);
+    }
+    /** The day as a load of that day alone gives it. */
+    DayResult alone(QDate day) {
+        NullProgress quiet;
+        const LoadOutcome outcome = loadDay(session, day, quiet);
+        if (outcome.status == LoadStatus::Failed) {
+            qWarning("loading %s failed: %s", qPrintable(isoDayText(day)),
+                     qPrintable(outcome.error));
+        }
+        crossedMidnight += session.load.crossedMidnight;
+        return dayResultOf(session.raw, session.load.counters, session.zone, day, kPorts, kTarget);
+    }
+
+    static inline int serial = 0;
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    Session session;
+    QString path;
+    bool ready = false;
+    qint64 crossedMidnight = 0;
+};
+
+WallSeconds utc(const char* text) {
+    return *parseWallClock(QLatin1String(text));
+}
+
+}  // namespace
+
+class tst_DayRanges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rangeEqualsDaysLoadedAlone_data();
+    void rangeEqualsDaysLoadedAlone();
+    void keptResultsAreUsed();
+    void changedFileMakesKeptDaysStale();
+    void unfinishedDaysAreNotKept();
+    void cancelKeepsFinishedDays();
+    void jobRunsInItsOwnThread();
+    void heatMapCellsOfAWeek();
+    void heatMapByWeekdayAveragesTheSameWeekday();
+    void comparisonNamesBothDays();
+};
+
+void tst_DayRanges::rangeEqualsDaysLoadedAlone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    // 2026-03-08 in New York has 23 hours; 2026-04-05 in Sydney has 25.
+    QTest::newRow("New York, spring forward")
+        << QByteArray("America/New_York") << QDate(2026, 3, 6) << QDate(2026, 3, 10);
+    QTest::newRow("Sydney, clocks back")
+        << QByteArray("Australia/Sydney") << QDate(2026, 4, 3) << QDate(2026, 4, 7);
+    QTest::newRow("an ordinary week")
+        << QByteArray("Europe/Berlin") << QDate(2026, 6, 1) << QDate(2026, 6, 7);
+}
+
+void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    Fixture fx{QTimeZone(zone)};
+    QVERIFY(fx.ready);
+    // Rows from a day before the range to a day after it: the edges must not leak in.
+    const LocalZone& z = fx.session.zone;
+    QVERIFY(fx.open(busyStretch(z.dayWindow(first.addDays(-1)).start + 1800,
+                                z.dayWindow(last.addDays(1)).end - 1800)));
+
+    const RangeOutcome range = fx.run(fx.request(first, last, false));
+    QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
+    QVERIFY(!range.cancelled);
+    QCOMPARE(qint64(range.days.size()), first.daysTo(last) + 1);
+    qint64 calls = 0;
+    for (const DayResult& got : range.days) {
+        const DayResult want = fx.alone(got.day);
+        QCOMPARE(got.calls.inbound, want.calls.inbound);
+        QCOMPARE(got.calls.mwi, want.calls.mwi);
+        QCOMPARE(got.calls.notification, want.calls.notification);
+        QCOMPARE(got.calls.trap, want.calls.trap);
+        QCOMPARE(got.figures, want.figures);
+        QCOMPARE(got.hours, want.hours);
+        QVERIFY2(got == want, qPrintable(isoDayText(got.day)));
+        calls += got.calls.total();
+    }
+    // The fixture is worth its name: many calls, some of them over a midnight.
+    QVERIFY(calls > 800);
+    QVERIFY(fx.crossedMidnight > 0);
+}
+
+void tst_DayRanges::keptResultsAreUsed() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-03-01 00:00:00"), utc("2026-03-12 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 3, 2), QDate(2026, 3, 10));
+
+    const RangeOutcome first = fx.run(request);
+    QVERIFY2(first.keepError.isEmpty(), qPrintable(first.keepError));
+    QVERIFY(first.rowsRead > 0);
+    QCOMPARE(first.keptDays, 0);
+
+    const RangeOutcome second = fx.run(request);
+    QCOMPARE(second.rowsRead, 0);
+    QCOMPARE(second.keptDays, 9);
+    QVERIFY(second.days == first.days);
+
+    // With no source to read at all, the kept days still answer.
+    fx.session.source.close();
+    const RangeOutcome third = runRange(QSqlDatabase(), request);
+    QVERIFY(third.error.isEmpty());
+    QCOMPARE(third.rowsRead, 0);
+    QVERIFY(third.days == first.days);
+
+    // A sub-range and a range reaching past the kept days: only the new day is read.
+    QVERIFY(fx.session.source.openBackup(fx.path));
+    const RangeOutcome part = fx.run(fx.request(QDate(2026, 3, 4), QDate(2026, 3, 6)));
+    QCOMPARE(part.rowsRead, 0);
+    QCOMPARE(part.days.size(), size_t(3));
+    const RangeOutcome wider = fx.run(fx.request(QDate(2026, 3, 2), QDate(2026, 3, 11)));
+    QVERIFY(wider.rowsRead > 0);
+    QCOMPARE(wider.keptDays, 9);
+    QCOMPARE(wider.days.size(), size_t(10));
+    QCOMPARE(wider.days.back().day, QDate(2026, 3, 11));
+    QVERIFY(std::equal(first.days.begin(), first.days.end(), wider.days.begin()));
+
+    // Other figures asked for are other kept days.
+    RangeRequest otherPorts = request;
+    otherPorts.portCount = kPorts - 2;
+    QVERIFY(fx.run(otherPorts).rowsRead > 0);
+
+    // Clearing them all: the next look reads the source again.
+    QString why;
+    QVERIFY2(clearKeptResults(request.dataDir, &why), qPrintable(why));
+    QVERIFY(fx.run(request).rowsRead > 0);
+}
+
+void tst_DayRanges::changedFileMakesKeptDaysStale() {
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    const RangeOutcome before = fx.run(fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3)));
+    QVERIFY(before.rowsRead > 0);
+
+    // One more inbound call on the 2nd, written into the same file.
+    QThread::msleep(20);
+    {
+        QSqlDatabase writer =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(fx.path);
+        QVERIFY(writer.open());
+        QSqlQuery q(writer);
+        for (const ActivityRow& row :
+             call(QStringLiteral("late"), 1, QStringLiteral("2026-05-02 12:00:00"),
+                  QStringLiteral("2026-05-02 12:10:00"), QStringLiteral("Port 1"), 5, 1)) {
+            q.prepare(QStringLiteral(
+                "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PortID, "
+                "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const QVariant& v : {QVariant(row.guid), row.callType, QVariant(row.createdUtc),
+                                      QVariant(row.portId), row.portsAvailable, row.portsInUse}) {
+                q.addBindValue(v);
+            }
+            QVERIFY(q.exec());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    const RangeOutcome after = fx.run(fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3)));
+    QVERIFY(after.rowsRead > 0);
+    QCOMPARE(after.keptDays, 0);
+    QCOMPARE(after.days[1].calls.inbound, before.days[1].calls.inbound + 1);
+    QCOMPARE(after.days[0], before.days[0]);
+}
+
+void tst_DayRanges::unfinishedDaysAreNotKept() {
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    request.nowUtc = utc("2026-05-02 15:00:00");  // the 2nd and the 3rd are not over
+    QVERIFY(fx.run(request).rowsRead > 0);
+    const RangeOutcome again = fx.run(request);
+    QCOMPARE(again.keptDays, 1);
+    QVERIFY(again.rowsRead > 0);
+}
+
+void tst_DayRanges::cancelKeepsFinishedDays() {
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-11 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10));
+    const RangeOutcome whole = fx.run(fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10), false));
+
+    double last = 0;
+    const RangeOutcome cut = fx.run(request, [&last](double done) {
+        last = done;
+        return done < 0.45;  // Cancel pressed a little before half way
+    });
+    QVERIFY(cut.cancelled);
+    QVERIFY(cut.error.isEmpty());
+    QVERIFY(last >= 0.45);
+    QVERIFY(!cut.days.empty());
+    QVERIFY(cut.days.size() < whole.days.size());
+    QVERIFY(std::equal(cut.days.begin(), cut.days.end(), whole.days.begin()));
+
+    // The finished days were kept: the next look reads only the rest.
+    const RangeOutcome rest = fx.run(request);
+    QCOMPARE(rest.keptDays, int(cut.days.size()));
+    QVERIFY(rest.days == whole.days);
+}
+
+void tst_DayRanges::jobRunsInItsOwnThread() {
+    Fixture fx{QTimeZone("Australia/Sydney")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-04-01 00:00:00"), utc("2026-04-08 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 4, 2), QDate(2026, 4, 6));
+    const RangeOutcome direct = fx.run(fx.request(QDate(2026, 4, 2), QDate(2026, 4, 6), false));
+
+    RangeJob job(fx.session.source.connectionName(), request);
+    QSignalSpy finished(&job, &RangeJob::finished);
+    QSignalSpy progress(&job, &RangeJob::progress);
+    job.start();
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(job.outcome().error.isEmpty(), qPrintable(job.outcome().error));
+    QVERIFY(job.outcome().days == direct.days);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 1000);
+
+    // The window's own connection is still usable after the job's thread is gone.
+    QVERIFY(fx.run(request).rowsRead == 0);
+
+    // Cancelled at once: it ends, and what it gives is a prefix of the range.
+    clearKeptResults(request.dataDir);
+    RangeJob cancelled(fx.session.source.connectionName(), request);
+    QSignalSpy cancelledFinished(&cancelled, &RangeJob::finished);
+    cancelled.start();
+    cancelled.cancel();
+    QVERIFY(cancelledFinished.wait(20000));
+    QVERIFY(cancelled.outcome().days.size() <= direct.days.size());
+    QVERIFY(std::equal(cancelled.outcome().days.begin(), cancelled.outcome().days.end(),
+                       direct.days.begin()));
+}
+
+void tst_DayRanges::heatMapCellsOfAWeek() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    std::vector<ActivityRow> rows;
+    // Thu 5 March (EST, UTC-5): two calls overlapping from 10:15 to 10:30 local.
+    append(rows, call(QStringLiteral("a"), 1, QStringLiteral("2026-03-05 15:00:00"),
+                      QStringLiteral("2026-03-05 15:30:00"), QStringLiteral("Port 1")));
+    append(rows, call(QStringLiteral("b"), 3, QStringLiteral("2026-03-05 15:15:00"),
+                      QStringLiteral("2026-03-05 15:45:00"), QStringLiteral("Port 2")));
+    // ... and one at 14:00 for the whole hour.
+    append(rows, call(QStringLiteral("c"), 1, QStringLiteral("2026-03-05 19:00:00"),
+                      QStringLiteral("2026-03-05 20:00:00"), QStringLiteral("Port 3")));
+    // Mon 9 March (EDT, UTC-4): three calls at 09:00 for six minutes.
+    for (int i = 0; i < 3; ++i) {
+        append(rows,
+               call(QStringLiteral("m%1").arg(i), 4, QStringLiteral("2026-03-09 13:00:00"),
+                    QStringLiteral("2026-03-09 13:06:00"), QStringLiteral("Port %1").arg(i + 1)));
+    }
+    QVERIFY(fx.open(rows));
+    const RangeOutcome week = fx.run(fx.request(QDate(2026, 3, 5), QDate(2026, 3, 11), false));
+    QCOMPARE(week.days.size(), size_t(7));
+
+    const HeatMap ports = heatMapOf(week.days, HeatMeasure::BusyPorts, {});
+    QVERIFY(!ports.weekdays);
+    QCOMPARE(ports.rows.size(), 7);
+    QCOMPARE(ports.rows.front(), QStringLiteral("Thu 5 Mar"));
+    QCOMPARE(ports.cells[0][10], 2.0);
+    QCOMPARE(ports.cells[0][14], 1.0);
+    QCOMPARE(ports.cells[0][9], 0.0);
+    QCOMPARE(ports.busiestHour[0], 10);
+    QCOMPARE(ports.cells[4][9], 3.0);  // Monday
+    QCOMPARE(ports.busiestHour[4], 9);
+    QCOMPARE(ports.busiestHour[1], -1);      // a day without calls outlines nothing
+    QVERIFY(std::isnan(ports.cells[3][2]));  // 2:00 does not exist on Sunday 8 March
+    QCOMPARE(ports.cells[3][3], 0.0);
+    QCOMPARE(ports.maxValue, 3.0);
+
+    const HeatMap erlangs = heatMapOf(week.days, HeatMeasure::Erlangs, {});
+    QCOMPARE(erlangs.cells[0][10], 1.0);  // 30 + 30 call-minutes in the hour
+    QCOMPARE(erlangs.cells[0][14], 1.0);
+    QCOMPARE(erlangs.busiestHour[0], 10);  // the first of equal hours
+    QCOMPARE(erlangs.cells[4][9], 0.3);    // 18 call-minutes
+    QCOMPARE(heatValueText(erlangs, erlangs.cells[4][9]), QStringLiteral("0.3"));
+    QCOMPARE(heatValueText(ports, ports.cells[4][9]), QStringLiteral("3"));
+}
+
+void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
+    // Six weeks of made-up days: every Monday at 08:00 has 2, 4, 6, ... busy ports.
+    std::vector<DayResult> days;
+    const QDate monday(2026, 1, 5);
+    for (int i = 0; i < 42; ++i) {
+        DayResult d;
+        d.day = monday.addDays(i);
+        d.hours.resize(24);
+        for (int h = 0; h < 24; ++h) {
+            d.hours[h].hour = h;
+            d.hours[h].seconds = 3600;
+        }
+        if (d.day.dayOfWeek() == 1) {
+            d.hours[8].highestBusy = 2 * (i / 7 + 1);
+            d.hours[8].carried = 1.5;
+        }
+        days.push_back(d);
+    }
+    const HeatMap map = heatMapOf(days, HeatMeasure::BusyPorts, {});
+    QVERIFY(map.weekdays);
+    QCOMPARE(map.rows.size(), 7);
+    QCOMPARE(map.rows.front(), QStringLiteral("Monday"));
+    QCOMPARE(map.cells[0][8], 7.0);  // (2 + 4 + ... + 12) / 6
+    QCOMPARE(map.busiestHour[0], 8);
+    QCOMPARE(map.cells[1][8], 0.0);
+    QCOMPARE(heatValueText(map, map.cells[0][8]), QStringLiteral("7.0"));
+}
+
+void tst_DayRanges::comparisonNamesBothDays() {
+    DayResult other;
+    other.day = QDate(2026, 3, 3);
+    other.minuteHighestBusy.assign(1440, 0);
+    other.minuteHighestBusy[600] = 4;
+    other.minuteHighestBusy[120] = -1;  // no such minute that day
+    CapacityResult loaded;
+    for (int m = 0; m < 1440; ++m) {
+        loaded.minutes.push_back(CapacityMinute{m, 1, 0, 0.5, 0});
+    }
+    loaded.hours.resize(24);
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    ChartModel model = capacityChart(loaded, context);
+    const size_t before = model.series.size();
+    addComparison(model, ReportKind::Capacity, context.day, other);
+    QCOMPARE(model.series.size(), before + 1);
+    QCOMPARE(model.series.front().name, QStringLiteral("Highest busy ports, Tue 10 Mar"));
+    const ChartSeries& line = model.series.back();
+    QCOMPARE(line.name, QStringLiteral("Highest busy ports, Tue 3 Mar"));
+    QCOMPARE(line.style, SeriesStyle::Line);
+    QCOMPARE(line.values.size(), size_t(1440));
+    QCOMPARE(line.values[600], 4.0);
+    QCOMPARE(line.values[120], 0.0);
+}
+
+QTEST_GUILESS_MAIN(tst_DayRanges)
+#include "tst_dayranges.moc"

@@ -1,0 +1,229 @@
+#include "core/reports/PortAxisNavigation.h"
+#include "core/reports/TimeAxisNavigation.h"
+
+#include <QTest>
+
+using namespace tarvelin;
+
+namespace {
+
+// A script of menu and scroll bar actions: "zoom N" selects a level (time axis) or
+// "none" / "24" (port axis); "scroll N" moves the scroll bar to N.
+struct Action {
+    QString verb;
+    int arg = 0;
+};
+
+QList<Action> parse(const QString& script) {
+    QList<Action> actions;
+    const QStringList parts = script.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const QStringList words = part.trimmed().split(QLatin1Char(' '));
+        actions.append({words.value(0), words.value(1).toInt()});
+    }
+    return actions;
+}
+
+}  // namespace
+
+class tst_Navigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timeAxis_data();
+    void timeAxis();
+    void timeZoomLevels_data();
+    void timeZoomLevels();
+    void timeScrollAndZoomAgree();
+    void portAxis_data();
+    void portAxis();
+    void everyPortReachable_data();
+    void everyPortReachable();
+    void portNavigationThreshold();
+};
+
+void tst_Navigation::timeAxis_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("scrollEnabled");
+
+    QTest::newRow("window opens") << "zoom 1, scroll 360" << 360.0 << 1080.0 << 360 << true;
+    QTest::newRow("12 hours from 0") << "zoom 1" << 0.0 << 720.0 << 0 << true;
+    QTest::newRow("4 hours near the end moves left")
+        << "zoom 1, scroll 700, zoom 2, scroll 1300" << 1200.0 << 1440.0 << 1200 << true;
+    QTest::newRow("zoom out near the end moves left")
+        << "zoom 3, scroll 1300, zoom 1" << 720.0 << 1440.0 << 720 << true;
+    QTest::newRow("1 hour, first arrow step moves")
+        << "zoom 3, scroll 1" << 1.0 << 61.0 << 1 << true;
+    QTest::newRow("no zoom from the middle")
+        << "zoom 1, scroll 360, zoom 0" << 0.0 << 1440.0 << 0 << false;
+    QTest::newRow("1 hour dragged to the end shows 23:00 to 23:59")
+        << "zoom 3, scroll 1440" << 1380.0 << 1440.0 << 1380 << true;
+    QTest::newRow("12 hours scrolled to the end")
+        << "zoom 1, scroll 1440" << 720.0 << 1440.0 << 720 << true;
+    QTest::newRow("dragged back to the start")
+        << "zoom 3, scroll 1440, scroll 0" << 0.0 << 60.0 << 0 << true;
+    QTest::newRow("zoom after a scroll starts at the value")
+        << "zoom 3, scroll 600, zoom 2" << 600.0 << 840.0 << 600 << true;
+}
+
+void tst_Navigation::timeAxis() {
+    QFETCH(QString, script);
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(int, value);
+    QFETCH(bool, scrollEnabled);
+
+    TimeAxisState state;
+    XRange range;
+    for (const Action& action : parse(script)) {
+        const TimeAxisStep step = action.verb == QLatin1String("zoom")
+                                      ? timeZoom(state, action.arg)
+                                      : timeScroll(state, action.arg);
+        state = step.state;
+        range = step.range;
+    }
+    QCOMPARE(range.min, xMin);
+    QCOMPARE(range.max, xMax);
+    QCOMPARE(state.value, value);
+    QCOMPARE(state.scrollEnabled, scrollEnabled);
+    QCOMPARE(range.max - range.min, double(state.largeChange));
+    QVERIFY(state.value <= state.maximum());
+}
+
+void tst_Navigation::timeZoomLevels_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("step");
+
+    // The arrow step of "no Zoom" is whatever the previous level left (here 1 hour's 1).
+    QTest::newRow("no zoom") << 0 << 1440 << 1;
+    QTest::newRow("12 hours") << 1 << 720 << 30;
+    QTest::newRow("4 hours") << 2 << 240 << 10;
+    QTest::newRow("1 hour") << 3 << 60 << 1;
+}
+
+void tst_Navigation::timeZoomLevels() {
+    QFETCH(int, index);
+    QFETCH(int, span);
+    QFETCH(int, step);
+
+    const TimeAxisState before = timeZoom(TimeAxisState{}, 3).state;
+    const TimeAxisStep after = timeZoom(before, index);
+    QCOMPARE(after.state.zoomIndex, index);
+    QCOMPARE(after.state.largeChange, span);
+    QCOMPARE(after.state.smallChange, step);
+    QCOMPARE(after.range.max - after.range.min, double(span));
+}
+
+void tst_Navigation::timeScrollAndZoomAgree() {
+    // Whatever position the scroll bar reaches, choosing the same zoom level again from the
+    // menu shows the same minutes.
+    for (int level = 1; level < TimeAxisState::kLevelCount; ++level) {
+        TimeAxisState state = timeZoom(TimeAxisState{}, level).state;
+        for (int value = 0; value <= state.maximum(); value += 7) {
+            const TimeAxisStep scrolled = timeScroll(state, value);
+            const TimeAxisStep zoomed = timeZoom(scrolled.state, level);
+            QCOMPARE(zoomed.range, scrolled.range);
+        }
+        const TimeAxisStep end = timeScroll(state, state.maximum());
+        QCOMPARE(end.range.max, 1440.0);
+    }
+}
+
+void tst_Navigation::portAxis_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("scrollEnabled");
+
+    QTest::newRow("25: load shows all") << 25 << "zoom none" << 0.0 << 25.0 << 0 << false;
+    QTest::newRow("25: 24 ports from the first")
+        << 25 << "zoom none, zoom 24" << 0.0 << 24.0 << 0 << true;
+    QTest::newRow("25: first arrow click moves")
+        << 25 << "zoom 24, scroll 1" << 1.0 << 25.0 << 1 << true;
+    QTest::newRow("25: back to the start shows 24 ports")
+        << 25 << "zoom 24, scroll 1, scroll 0" << 0.0 << 24.0 << 0 << true;
+    QTest::newRow("40: scroll to 10") << 40 << "zoom 24, scroll 10" << 10.0 << 34.0 << 10 << true;
+    QTest::newRow("40: no zoom") << 40 << "zoom 24, scroll 10, zoom none" << 0.0 << 40.0 << 10
+                                 << false;
+    QTest::newRow("40: scroll past the end shows the last port")
+        << 40 << "zoom 24, scroll 99" << 16.0 << 40.0 << 16 << true;
+    QTest::newRow("40: zoom 24 starts where it was left")
+        << 40 << "zoom 24, scroll 10, zoom none, zoom 24" << 10.0 << 34.0 << 10 << true;
+}
+
+void tst_Navigation::portAxis() {
+    QFETCH(int, count);
+    QFETCH(QString, script);
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(int, value);
+    QFETCH(bool, scrollEnabled);
+
+    PortAxisState state = portAxisStart(count);
+    XRange range;
+    for (const Action& action : parse(script)) {
+        PortAxisStep step;
+        if (action.verb == QLatin1String("scroll")) {
+            step = portScroll(state, action.arg);
+        } else {
+            step = action.arg == 24 ? portZoom24(state) : portZoomNone(state);
+        }
+        state = step.state;
+        range = step.range;
+    }
+    QCOMPARE(range.min, xMin);
+    QCOMPARE(range.max, xMax);
+    QCOMPARE(state.value, value);
+    QCOMPARE(state.scrollEnabled, scrollEnabled);
+}
+
+void tst_Navigation::everyPortReachable_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("25 ports") << 25;
+    QTest::newRow("48 ports") << 48;
+    QTest::newRow("250 ports") << 250;
+}
+
+void tst_Navigation::everyPortReachable() {
+    QFETCH(int, count);
+
+    // Arrow clicks from the first view to the end, then back: every port is shown on the
+    // way, every view holds 24 ports, and each click moves by exactly one.
+    PortAxisStep step = portZoom24(portAxisStart(count));
+    QSet<int> seen;
+    int previous = -1;
+    for (int click = 0; click <= count; ++click) {
+        QCOMPARE(step.range.max - step.range.min, 24.0);
+        QVERIFY(step.range.min >= 0 && step.range.max <= count);
+        for (int p = int(step.range.min); p < int(step.range.max); ++p) {
+            seen.insert(p);
+        }
+        if (previous >= 0 && step.state.value != previous) {
+            QCOMPARE(step.state.value, previous + 1);
+        }
+        previous = step.state.value;
+        step = portScroll(step.state, step.state.value + step.state.smallChange);
+    }
+    QCOMPARE(seen.size(), count);
+    QCOMPARE(step.range.max, double(count));
+    QCOMPARE(step.state.value, step.state.maximum());
+    for (int click = 0; click <= count; ++click) {
+        step = portScroll(step.state, step.state.value - step.state.smallChange);
+    }
+    QCOMPARE(step.range, (XRange{0.0, 24.0}));
+}
+
+void tst_Navigation::portNavigationThreshold() {
+    QVERIFY(!portNavigationAvailable(0));
+    QVERIFY(!portNavigationAvailable(24));
+    QVERIFY(portNavigationAvailable(25));
+}
+
+QTEST_APPLESS_MAIN(tst_Navigation)
+#include "tst_navigation.moc"

@@ -1,0 +1,296 @@
+#include "testlib/SummaryFixture.h"
+#include "core/reports/Summaries.h"
+#include "testlib/TestFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace tarvelin;
+
+Q_DECLARE_METATYPE(tarvelin::ReportKind)
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+std::vector<PortAvailabilityRow> flatAvailability(int available) {
+    std::vector<PortAvailabilityRow> rows;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        rows.push_back({m, available, 0, std::nullopt, std::nullopt});
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestSummaries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hourRowsCoverTheirMinutes_data();
+    void hourRowsCoverTheirMinutes();
+    void availabilityLabelsAndValues();
+    void trafficSumsAnHour();
+    void perPortRowsAreLabelledByName();
+    void missingPortKeepsOnlyItsLabel();
+    void secondsAreWholeNumbers();
+    void csvMatchesExpectedFiles_data();
+    void csvMatchesExpectedFiles();
+    void overwriteReplacesTheFile();
+    void failedWriteKeepsTheOldFile_data();
+    void failedWriteKeepsTheOldFile();
+    void defaultFileName_data();
+    void defaultFileName();
+};
+
+void TestSummaries::hourRowsCoverTheirMinutes_data() {
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("hourRow");
+    QTest::newRow("first minute") << 0 << 1;
+    QTest::newRow("last minute of hour 1") << 59 << 1;
+    QTest::newRow("first minute of hour 2") << 60 << 2;
+    QTest::newRow("first minute of hour 24") << 1380 << 24;
+    QTest::newRow("last minute") << 1439 << 24;
+}
+
+void TestSummaries::hourRowsCoverTheirMinutes() {
+    QFETCH(int, minute);
+    QFETCH(int, hourRow);
+
+    auto availability = flatAvailability(5);
+    availability[minute].minLinesAvailableToTakeCalls = 3;
+    availability[minute].maxLinesInUse = 2;
+    const SummaryTable a = condensePortAvailability(availability);
+
+    std::vector<CallTrafficRow> traffic;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        traffic.push_back({m, 0, 0, 0, 0});
+    }
+    traffic[minute] = {minute, 1, 2, 3, 4};
+    const SummaryTable t = condenseCallTraffic(traffic);
+
+    QCOMPARE(a.rows.size(), 24);
+    QCOMPARE(t.rows.size(), 24);
+    for (int r = 1; r <= 24; ++r) {
+        const bool hit = r == hourRow;
+        QCOMPARE(a.rows[r - 1].mid(1),
+                 hit ? QStringList({QStringLiteral(" 2"), QStringLiteral(" 3")})
+                     : QStringList({QStringLiteral(" 0"), QStringLiteral(" 5")}));
+        QCOMPARE(t.rows[r - 1].mid(1), hit ? QStringList({QStringLiteral("1"), QStringLiteral("2"),
+                                                          QStringLiteral("3"), QStringLiteral("4")})
+                                           : QStringList(4, QStringLiteral("0")));
+    }
+}
+
+void TestSummaries::availabilityLabelsAndValues() {
+    const SummaryTable table = condensePortAvailability(flatAvailability(12));
+    QCOMPARE(table.caption, QStringLiteral("Port Availability Summary Information"));
+    QCOMPARE(table.rows.first(),
+             QStringList({QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 12")}));
+    QCOMPARE(table.rows.last().first(), QStringLiteral(" 24"));
+
+    // A server with more than a thousand free ports shows its own least number, not the
+    // starting value of the search.
+    QCOMPARE(condensePortAvailability(flatAvailability(1200)).rows.first().last(),
+             QStringLiteral(" 1200"));
+
+    // An hour without rows keeps the starting values.
+    const SummaryTable empty = condensePortAvailability({});
+    QCOMPARE(empty.rows[5],
+             QStringList({QStringLiteral(" 6"), QStringLiteral(" 0"), QStringLiteral(" 1000")}));
+}
+
+void TestSummaries::trafficSumsAnHour() {
+    std::vector<CallTrafficRow> traffic;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        traffic.push_back({m, 0, 0, 0, 0});
+    }
+    traffic[120].inboundCalls = 2;
+    traffic[150].inboundCalls = 0;
+    traffic[179].inboundCalls = 1;
+    traffic[130].trapDialouts = 40000;
+    const SummaryTable table = condenseCallTraffic(traffic);
+    QCOMPARE(table.rows[2],
+             QStringList({QStringLiteral(" 3"), QStringLiteral("3"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("40000")}));
+}
+
+void TestSummaries::perPortRowsAreLabelledByName() {
+    const PortDictionary ports = test::summaryFixturePorts();
+    const auto raw = test::summaryFixtureCalls();
+    const SummaryTable distribution =
+        condenseCallDistribution(computeCallDistribution(raw, {0, 1439}, 3, ports), ports);
+    const SummaryTable time =
+        condensePortTimeUse(computePortTimeUsage(raw, {0, 1439}, 3, ports), ports);
+    for (const SummaryTable* table : {&distribution, &time}) {
+        QCOMPARE(table->rows.size(), 3);
+        QCOMPARE(table->rows[0][0], QStringLiteral("Port A"));
+        QCOMPARE(table->rows[1][0], QStringLiteral("Port B"));
+        QCOMPARE(table->rows[2][0], QStringLiteral("Port C"));
+        QVERIFY(table->messages.isEmpty());
+        const QList<QByteArray> lines = summaryCsvBytes(*table).split('\n');
+        QVERIFY(lines[1].startsWith("1,"));
+        QVERIFY(lines[2].startsWith("2,"));
+        QVERIFY(lines[3].startsWith("3,"));
+    }
+}
+
+void TestSummaries::missingPortKeepsOnlyItsLabel() {
+    const PortDictionary ports = test::summaryFixturePorts();
+    const std::vector<CallDistributionRow> distribution = {
+        {1, QStringLiteral("Port A"), 1, 2, 3, 4},
+        {3, QStringLiteral("Port C"), 5, 6, 7, 8},
+        {5, QStringLiteral("Port E"), 0, 0, 0, 0}};
+    const SummaryTable table = condenseCallDistribution(distribution, ports);
+    QCOMPARE(table.rows.size(), 3);
+    QCOMPARE(table.rows[1], QStringList({QStringLiteral("Port B"), {}, {}, {}, {}}));
+    QCOMPARE(table.rows[2][1], QStringLiteral("5"));
+    QCOMPARE(table.messages,
+             QStringList({QStringLiteral(
+                 "Error, could not find port #2 in the Call Distribution database.")}));
+    QVERIFY(summaryCsvBytes(table).contains("\r\n2,,,,\r\n"));
+
+    const SummaryTable time =
+        condensePortTimeUse({{2, QStringLiteral("Port B"), 0, 1, 0, 0, 0, 0, 0, 0}}, ports);
+    QCOMPARE(time.messages, QStringList({QStringLiteral(
+                                "Error, could not find port #1 in the PortTimeUsage database.")}));
+}
+
+void TestSummaries::secondsAreWholeNumbers() {
+    const PortDictionary ports = test::summaryFixturePorts();
+    const SummaryTable table = condensePortTimeUse(
+        {{1, QStringLiteral("Port A"), 1, 86400.0, 1, 0.0, 1, 1.5, 1, 123456789.0}}, ports);
+    QCOMPARE(table.rows[0].mid(1),
+             QStringList({QStringLiteral("86400"), QStringLiteral("0"), QStringLiteral("1.5"),
+                          QStringLiteral("123456789")}));
+}
+
+void TestSummaries::csvMatchesExpectedFiles_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("port availability")
+        << ReportKind::PortAvailability << QStringLiteral("PortAvailabilitySummary.csv");
+    QTest::newRow("call traffic") << ReportKind::CallTraffic
+                                  << QStringLiteral("CallTrafficSummary.csv");
+    QTest::newRow("call distribution")
+        << ReportKind::CallDistribution << QStringLiteral("CallDistributionSummary.csv");
+    QTest::newRow("port time use")
+        << ReportKind::PortTimeUse << QStringLiteral("PortTimeUseSummary.csv");
+}
+
+void TestSummaries::csvMatchesExpectedFiles() {
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, expected);
+    test::TestFolders folders;
+    const QString dbPath = folders.path(QStringLiteral("PortData.mdb"));
+    QVERIFY(QFile::copy(QDir(folders.installDir()).filePath(QStringLiteral("PortData_clean.mdb")),
+                        dbPath));
+    QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), dbPath);
+        db.setDatabaseName(dbPath);
+        QVERIFY(db.open());
+        QVERIFY(test::writeSummaryFixture(db));
+
+        QString error;
+        const SummaryTable table = loadSummary(kind, db, test::summaryFixturePorts(), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(table.messages.isEmpty());
+        const QString out = folders.path(expected);
+        const CsvWriteResult result = writeSummaryCsv(out, table);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(readAll(out), readAll(test::sourceDir() +
+                                       QStringLiteral("/tests/ui/expected/") + expected));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(dbPath);
+}
+
+void TestSummaries::overwriteReplacesTheFile() {
+    test::TestFolders folders;
+    const QString path = folders.path(QStringLiteral("summary.csv"));
+    QVERIFY(writeFile(path, QByteArray(100000, 'x')));
+    const SummaryTable table = condenseCallTraffic({});
+    QVERIFY(writeSummaryCsv(path, table).ok);
+    QCOMPARE(readAll(path), summaryCsvBytes(table));
+    QVERIFY(readAll(path).endsWith("24,0,0,0,0\r\n"));
+
+    // A read-only file is replaced as well once the user has confirmed it.
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    const SummaryTable other = condensePortAvailability({});
+    QVERIFY(writeSummaryCsv(path, other).ok);
+    QCOMPARE(readAll(path), summaryCsvBytes(other));
+}
+
+void TestSummaries::failedWriteKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("oldFile");
+    // The target names an existing folder: the folder and what it holds stay as they were.
+    QTest::newRow("target is a folder")
+        << QStringLiteral("taken.csv") << QStringLiteral("taken.csv/old.csv");
+    QTest::newRow("folder does not exist")
+        << QStringLiteral("missing/summary.csv") << QStringLiteral("summary.csv");
+    if (geteuid() != 0) {
+        QTest::newRow("read-only folder")
+            << QStringLiteral("locked/summary.csv") << QStringLiteral("locked/summary.csv");
+    }
+}
+
+void TestSummaries::failedWriteKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, oldFile);
+    test::TestFolders folders;
+    const QString old = folders.path(oldFile);
+    QVERIFY(QDir().mkpath(QFileInfo(old).absolutePath()));
+    QVERIFY(writeFile(old, "previous content\r\n"));
+    const QString lockedDir = folders.path(QStringLiteral("locked"));
+    if (QFileInfo::exists(lockedDir)) {
+        QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    const CsvWriteResult result =
+        writeSummaryCsv(folders.path(target), condensePortAvailability({}));
+    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(readAll(old), QByteArray("previous content\r\n"));
+    QVERIFY(csvSaveFailedMessage(folders.path(target), result.error).contains(result.error));
+}
+
+void TestSummaries::defaultFileName_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("port availability") << ReportKind::PortAvailability << QDate(2012, 3, 7)
+                                       << QStringLiteral("PortAvailabilitySummary_3_7_2012.csv");
+    QTest::newRow("call traffic") << ReportKind::CallTraffic << QDate(2024, 12, 31)
+                                  << QStringLiteral("CallTrafficSummary_12_31_2024.csv");
+    QTest::newRow("call distribution") << ReportKind::CallDistribution << QDate(2025, 1, 10)
+                                       << QStringLiteral("CallDistributionSummary_1_10_2025.csv");
+    QTest::newRow("port time use") << ReportKind::PortTimeUse << QDate(2026, 10, 5)
+                                   << QStringLiteral("PortTimeUseSummary_10_5_2026.csv");
+}
+
+void TestSummaries::defaultFileName() {
+    QFETCH(ReportKind, kind);
+    QFETCH(QDate, day);
+    QFETCH(QString, name);
+    QCOMPARE(defaultCsvFileName(kind, day, QStringLiteral("/home/u/Documents")),
+             QStringLiteral("/home/u/Documents/") + name);
+}
+
+QTEST_GUILESS_MAIN(TestSummaries)
+#include "tst_summaries.moc"

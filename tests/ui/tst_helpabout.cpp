@@ -1,0 +1,391 @@
+#include "ui/dialogs/DialogPrompt.h"
+#include "ui/common/HelpAndAbout.h"
+#include "ui/common/LanguageFonts.h"
+#include "core/support/Localize.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/TestFolders.h"
+#include "ui/dialogs/frmAbout.h"
+#include "ui/windows/frmHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tarvelin;
+
+namespace {
+
+void touch(const QString& dir, const QString& name) {
+    QFile file(QDir(dir).filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("language resources");
+}
+
+/** An ordinary window with a few controls, standing for any open window of the program. */
+std::unique_ptr<QWidget> someWindow(const QString& name) {
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(name);
+    auto* layout = new QVBoxLayout(window.get());
+    layout->addWidget(new QLabel(QStringLiteral("Label"), window.get()));
+    layout->addWidget(new QLineEdit(QStringLiteral("text"), window.get()));
+    auto* bold = new QPushButton(QStringLiteral("Button"), window.get());
+    QFont font = bold->font();
+    font.setBold(true);
+    bold->setFont(font);
+    layout->addWidget(bold);
+    window->show();
+    return window;
+}
+
+QList<frmHelp*> openViewers() {
+    QList<frmHelp*> viewers;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* viewer = qobject_cast<frmHelp*>(window);
+            viewer != nullptr && viewer->isVisible()) {
+            viewers << viewer;
+        }
+    }
+    return viewers;
+}
+
+frmAbout* theAboutBox() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* box = qobject_cast<frmAbout*>(window)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+int px(int twips) {
+    return twipsToPixels(twips, QGuiApplication::primaryScreen()->logicalDotsPerInch());
+}
+
+const QString kMsPGothic = QString::fromUtf16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+
+}  // namespace
+
+class tst_HelpAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Settings the windows remember go to a test folder, not the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup();
+    void aboutBoxContent();
+    void languageMenu_data();
+    void languageMenu();
+    void choosingJapaneseSwitchesEveryWindow();
+    void aboutBoxIsOneModalInstance();
+    void helpViewerIsSharedAndKeepsItsMinimum();
+    void helpViewerFromTheLoginDialogIsModal();
+    void missingHelpPageSaysSo();
+    void helpViewerFollowsTheLanguage_data();
+    void helpViewerFollowsTheLanguage();
+    void messageBoxTitleFollowsTheLanguage();
+    void twips();
+};
+
+void tst_HelpAbout::cleanup() {
+    for (frmHelp* viewer : openViewers()) {
+        viewer->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_HelpAbout::aboutBoxContent() {
+    test::TestFolders folders(false);
+    modLocalize::LanguageState languages;
+    frmAbout box(folders.installDir(), languages);
+    QCOMPARE(box.windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblVersionTitle"))->text(),
+             QStringLiteral("Version:"));
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral(" 1.0 Build 34"));
+    QVERIFY(box.findChild<QLabel*>(QStringLiteral("lblChangeLanguage"))
+                ->text()
+                .contains(QStringLiteral(">Change Language<")));
+    QCOMPARE(box.findChild<QMenu*>(QStringLiteral("mnuSelectLanguage"))->title(),
+             QStringLiteral("Select Language"));
+    QVERIFY(box.findChild<QPushButton*>(QStringLiteral("cmdOK")) != nullptr);
+    QVERIFY(languages.lCurrentLanguageID != 0);  // set from the user's language at load
+
+    if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
+        box.adjustSize();
+        box.grab().save(qEnvironmentVariable("TARVELIN_SHOTS") + QStringLiteral("/about.png"));
+    }
+}
+
+void tst_HelpAbout::languageMenu_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("tags");
+    QTest::newRow("none") << QStringList{} << QStringList{QStringLiteral("No languages loaded")}
+                          << QStringList{QStringLiteral("1033")};
+    QTest::newRow("one") << QStringList{QStringLiteral("BrandingRes_DEU.dll")}
+                         << QStringList{QStringLiteral("No languages loaded")}
+                         << QStringList{QStringLiteral("1033")};
+    QTest::newRow("ENU and DEU, folder order")
+        << QStringList{QStringLiteral("BrandingRes_ENU.dll"), QStringLiteral("BRANDINGRES_DEU.DLL")}
+        << QStringList{QStringLiteral("German (Germany)"),
+                       QStringLiteral("English (United States)")}
+        << QStringList{QStringLiteral("1031"), QStringLiteral("1033")};
+}
+
+void tst_HelpAbout::languageMenu() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, tags);
+    test::TestFolders folders(false);
+    for (const QString& name : files) {
+        touch(folders.installDir(), name);
+    }
+    modLocalize::LanguageState languages;
+    frmAbout box(folders.installDir(), languages);
+    QStringList shownCaptions;
+    QStringList shownTags;
+    const QList<QAction*> items = box.findChildren<QAction*>(QStringLiteral("mnuLanguageList"));
+    QCOMPARE(items, box.languageItems());
+    for (QAction* item : items) {
+        shownCaptions << item->text();
+        shownTags << item->data().toString();
+    }
+    QCOMPARE(shownCaptions, captions);
+    QCOMPARE(shownTags, tags);
+}
+
+void tst_HelpAbout::choosingJapaneseSwitchesEveryWindow() {
+    test::TestFolders folders(false);
+    touch(folders.installDir(), QStringLiteral("BrandingRes_ENU.dll"));
+    touch(folders.installDir(), QStringLiteral("BrandingRes_JPN.dll"));
+    const auto first = someWindow(QStringLiteral("first"));
+    const auto second = someWindow(QStringLiteral("second"));
+    const QString ownFamily = first->findChild<QLineEdit*>()->font().family();
+
+    modLocalize::LanguageState languages;
+    languages.lCurrentLanguageID = 1033;
+    frmAbout box(folders.installDir(), languages);
+    const QList<QAction*> items = box.languageItems();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(1)->text(), QStringLiteral("Japanese (Japan)"));
+
+    items.at(1)->trigger();
+    QCOMPARE(languages.lCurrentLanguageID, 1041);
+    QCOMPARE(QFileInfo(languages.strResourceFile).fileName(),
+             QStringLiteral("BrandingRes_JPN.dll"));
+    for (QWidget* window : {first.get(), second.get()}) {
+        QList<QWidget*> controls = window->findChildren<QWidget*>();
+        controls << window;
+        for (QWidget* control : controls) {
+            QCOMPARE(control->font().family(), kMsPGothic);
+        }
+        // Size and weight are the control's own.
+        QVERIFY(window->findChild<QPushButton*>()->font().bold());
+    }
+
+    // Back to English: the controls get their own family again.
+    items.at(0)->trigger();
+    QCOMPARE(languages.lCurrentLanguageID, 1033);
+    for (QWidget* window : {first.get(), second.get()}) {
+        const QList<QWidget*> controls = window->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            QCOMPARE(control->font().family(), ownFamily);
+        }
+        QVERIFY(window->findChild<QPushButton*>()->font().bold());
+    }
+}
+
+void tst_HelpAbout::aboutBoxIsOneModalInstance() {
+    test::TestFolders folders(false);
+    QWidget owner;
+    owner.show();
+
+    QPointer<frmAbout> seen;
+    bool wasModal = false;
+    auto pressOk = [&] {
+        seen = theAboutBox();
+        QVERIFY(seen);
+        wasModal = seen->isVisible() && seen->isModal();
+        QTest::mouseClick(seen->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    };
+
+    QTimer::singleShot(0, this, pressOk);
+    showAboutBox(folders.installDir(), &owner);
+    QVERIFY(seen);
+    QVERIFY(wasModal);
+    QVERIFY(!seen->isVisible());  // hidden, not destroyed
+    const frmAbout* firstBox = seen;
+
+    QTimer::singleShot(0, this, pressOk);
+    showAboutBox(folders.installDir(), &owner);
+    QCOMPARE(seen.data(), firstBox);
+}
+
+void tst_HelpAbout::helpViewerIsSharedAndKeepsItsMinimum() {
+    test::TestFolders folders(false);
+    QVERIFY(QFile::copy(QDir(test::binDir()).filePath(QStringLiteral("Tarvelin.htm")),
+                        QDir(folders.installDir()).filePath(QStringLiteral("Tarvelin.htm"))));
+    const auto first = someWindow(QStringLiteral("first"));
+    const auto second = someWindow(QStringLiteral("second"));
+
+    showHelpViewer(folders.installDir(), first.get());
+    QCOMPARE(openViewers().size(), 1);
+    frmHelp* viewer = openViewers().first();
+    showHelpViewer(folders.installDir(), second.get());
+    QCOMPARE(openViewers(), QList<frmHelp*>{viewer});
+    QVERIFY(!viewer->isModal());
+
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
+    auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("browserHelp"));
+    QVERIFY(browser != nullptr);
+    QCOMPARE(browser->source(), frmHelp::helpPageUrl(folders.installDir()));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Tarvelin for Ostrelle - Help"));
+
+    viewer->resize(40, 30);
+    QCOMPARE(viewer->size(), QSize(px(2500), px(2400)));
+    QCOMPARE(browser->geometry(),
+             QRect(px(50), px(1), viewer->width() - px(200), viewer->height() - px(400)));
+
+    viewer->resize(700, 500);
+    QCOMPARE(browser->geometry(), QRect(px(50), px(1), 700 - px(200), 500 - px(400)));
+
+    if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
+        viewer->resize(760, 900);
+        viewer->grab().save(qEnvironmentVariable("TARVELIN_SHOTS") + QStringLiteral("/help.png"));
+        browser->scrollToAnchor(QStringLiteral("trouble"));
+        viewer->grab().save(qEnvironmentVariable("TARVELIN_SHOTS") + QStringLiteral("/help2.png"));
+    }
+
+    // Closing destroys it; the next Help opens a fresh one.
+    QPointer<frmHelp> closed = viewer;
+    viewer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    showHelpViewer(folders.installDir(), first.get());
+    QCOMPARE(openViewers().size(), 1);
+}
+
+void tst_HelpAbout::helpViewerFromTheLoginDialogIsModal() {
+    test::TestFolders folders(false);
+    QWidget login;
+    login.show();
+
+    bool wasModal = false;
+    QTimer::singleShot(0, this, [&] {
+        QCOMPARE(openViewers().size(), 1);
+        wasModal = openViewers().first()->isModal();
+        openViewers().first()->close();
+    });
+    showHelpViewer(folders.installDir(), &login, true);  // returns when the viewer is closed
+    QVERIFY(wasModal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(openViewers().isEmpty());
+
+    // Already open without being modal: brought forward, the call does not block.
+    showHelpViewer(folders.installDir(), &login);
+    showHelpViewer(folders.installDir(), &login, true);
+    QCOMPARE(openViewers().size(), 1);
+}
+
+void tst_HelpAbout::missingHelpPageSaysSo() {
+    test::TestFolders folders(false);
+    showHelpViewer(folders.installDir(), nullptr);
+    QCOMPARE(openViewers().size(), 1);
+    const QString text = openViewers().first()->browserHelp->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Help page not found")), qPrintable(text));
+    QVERIFY(text.contains(QDir::toNativeSeparators(folders.installDir())));
+}
+
+void tst_HelpAbout::helpViewerFollowsTheLanguage_data() {
+    QTest::addColumn<bool>("withPage");
+    QTest::newRow("help page") << true;
+    QTest::newRow("no help page") << false;
+}
+
+// The viewer's own words change with the language; the help page stays the page it is.
+void tst_HelpAbout::helpViewerFollowsTheLanguage() {
+    QFETCH(bool, withPage);
+    test::TestFolders folders(false);
+    if (withPage) {
+        QVERIFY(QFile::copy(QDir(test::binDir()).filePath(QStringLiteral("Tarvelin.htm")),
+                            QDir(folders.installDir()).filePath(QStringLiteral("Tarvelin.htm"))));
+    }
+    showHelpViewer(folders.installDir(), nullptr);
+    QCOMPARE(openViewers().size(), 1);
+    frmHelp* viewer = openViewers().first();
+    const QString page = viewer->browserHelp->toPlainText();
+    const QUrl source = viewer->browserHelp->source();
+    {
+        test::PseudoLanguage language;
+        QCoreApplication::processEvents();
+        QCOMPARE(viewer->windowTitle(), test::PseudoTranslator::open() +
+                                            QStringLiteral("Tarvelin for Ostrelle") +
+                                            test::PseudoTranslator::close());
+        const QString shown = viewer->browserHelp->toPlainText();
+        if (withPage) {
+            QCOMPARE(shown, page);
+            QCOMPARE(viewer->browserHelp->source(), source);
+        } else {
+            QVERIFY2(shown.startsWith(test::PseudoTranslator::open()) &&
+                         shown.contains(QStringLiteral("Help page not found")),
+                     qPrintable(shown));
+            QVERIFY(shown.contains(QDir::toNativeSeparators(folders.installDir())));
+        }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
+    QCOMPARE(viewer->browserHelp->toPlainText(), page);
+}
+
+// A message shown without a title of its own takes the program's name, in the language
+// of the moment.
+void tst_HelpAbout::messageBoxTitleFollowsTheLanguage() {
+    DialogPrompt dialogs;
+    Prompt& prompt = dialogs;  // as the program calls it
+    QStringList titles;
+    auto answer = [&titles] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        titles << box->windowTitle();
+        box->done(QMessageBox::Ok);
+    };
+    QTimer::singleShot(0, this, answer);
+    prompt.message(QStringLiteral("first"));
+    {
+        test::PseudoLanguage language;
+        QTimer::singleShot(0, this, answer);
+        prompt.message(QStringLiteral("second"));
+        QTimer::singleShot(0, this, answer);
+        prompt.message(QStringLiteral("third"), QStringLiteral("Own title"));
+    }
+    QCOMPARE(titles,
+             (QStringList{QStringLiteral("Tarvelin for Ostrelle"),
+                          test::PseudoTranslator::open() + QStringLiteral("Tarvelin for Ostrelle") +
+                              test::PseudoTranslator::close(),
+                          QStringLiteral("Own title")}));
+}
+
+void tst_HelpAbout::twips() {
+    QCOMPARE(twipsToPixels(1440, 96), 96);
+    QCOMPARE(twipsToPixels(2500, 96), 167);
+    QCOMPARE(twipsToPixels(2500, 144), 250);
+}
+
+QTEST_MAIN(tst_HelpAbout)
+#include "tst_helpabout.moc"

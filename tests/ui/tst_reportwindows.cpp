@@ -1,0 +1,1072 @@
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/reports/ChartModel.h"
+#include "ui/widgets/ReportChart.h"
+#include "core/reports/ReportTables.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SummaryLauncher.h"
+#include "ui/windows/frmCallDistribution.h"
+#include "ui/windows/frmCallTraffic.h"
+#include "ui/windows/frmCapacity.h"
+#include "ui/windows/frmPortAvailability.h"
+#include "ui/windows/frmPortTimeUse.h"
+#include "ui/windows/frmTrends.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/RecordingProgress.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+namespace {
+
+struct Fixture {
+    Fixture() : db(folders.installDir(), folders.dataDir()) {
+        ok = db.prepare(prompt);
+        session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
+                                            LocalZone(QTimeZone::utc()));
+        session->load.dtReportDay = QDate(2026, 12, 4);
+        anchor.move(40, 30);
+        reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
+    }
+    ~Fixture() {
+        reports.reset();
+        session.reset();
+    }
+
+    void addPorts(int count) {
+        for (int i = 1; i <= count; ++i) {
+            session->ports.insert(QStringLiteral("Port %1").arg(i, 2, 10, QLatin1Char('0')), i);
+        }
+        session->load.iMaxPortID = count;
+    }
+    /** The fixture's day begins at UTC midnight (the session's zone is UTC). */
+    static qint64 dayStart() { return toWallSeconds(QDate(2026, 12, 4), QTime(0, 0)); }
+
+    void addCall(int port, int type, int startMinute, int seconds, int inUse = 1,
+                 int available = 10) {
+        RawPortRecord r;
+        r.port = port;
+        r.callType = type;
+        r.startMinute = startMinute;
+        r.endMinute = std::min(1439, startMinute + seconds / 60);
+        r.seconds = seconds;
+        r.startUtc = dayStart() + startMinute * 60;
+        r.linesInUse = inUse;
+        r.linesAvailableToTakeCalls = available;
+        session->raw.push_back(r);
+        session->load.iMaxLinesAvailable = std::max(session->load.iMaxLinesAvailable, available);
+    }
+
+    /** A working day on 48 ports: inbound calls hunt from port 1 up through ports 1-40 with
+        morning and afternoon peaks; dial-outs use ports 41-48. */
+    void addBusinessDay() {
+        addPorts(48);
+        QRandomGenerator rng(20261204);
+        std::vector<int> busyUntil(49, -1);  // second of the day each port is free again
+        std::vector<std::pair<int, int>> starts;
+        const auto peak = [&](double centre, double spread) {
+            const double u = rng.generateDouble() + rng.generateDouble() + rng.generateDouble();
+            return int(centre + (u - 1.5) * spread);
+        };
+        for (int i = 0; i < 4200; ++i) {
+            const double pick = rng.generateDouble();
+            int minute = pick < 0.45   ? peak(600, 200)
+                         : pick < 0.85 ? peak(870, 220)
+                                       : int(rng.bounded(1440));
+            minute = std::clamp(minute, 0, 1439);
+            const double kind = rng.generateDouble();
+            const int type = kind < 0.74   ? CallTypeInbound
+                             : kind < 0.87 ? CallTypeMWI
+                             : kind < 0.97 ? CallTypeNotification
+                                           : CallTypeTRAP;
+            starts.emplace_back(minute * 60 + int(rng.bounded(60)), type);
+        }
+        std::sort(starts.begin(), starts.end());
+        for (const auto& [second, type] : starts) {
+            const bool inbound = type == CallTypeInbound;
+            const int first = inbound ? 1 : 41;
+            const int last = inbound ? 40 : 48;
+            int port = 0;
+            for (int p = first; p <= last; ++p) {
+                if (busyUntil[p] <= second) {
+                    port = p;
+                    break;
+                }
+            }
+            if (port == 0) {
+                continue;  // all busy: the call is not answered
+            }
+            const int length = inbound ? 20 + int(rng.bounded(260)) : 8 + int(rng.bounded(50));
+            busyUntil[port] = second + length;
+            int busy = 0;
+            int inboundFree = 0;
+            for (int p = 1; p <= 48; ++p) {
+                busy += busyUntil[p] > second ? 1 : 0;
+                inboundFree += p <= 40 && busyUntil[p] <= second ? 1 : 0;
+            }
+            RawPortRecord r;
+            r.port = port;
+            r.callType = type;
+            r.startMinute = second / 60;
+            r.endMinute = std::min(1439, (second + length) / 60);
+            r.seconds = length;
+            r.startUtc = dayStart() + second;
+            r.linesInUse = busy;
+            r.linesAvailableToTakeCalls = inboundFree;
+            session->raw.push_back(r);
+        }
+        session->load.iMaxLinesAvailable = 40;
+    }
+
+    TimeRangeSource range(QTime start, QTime end) {
+        return [start, end] { return std::pair{start, end}; };
+    }
+
+    TestFolders folders;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    std::unique_ptr<Session> session;
+    RecordingProgress progress;
+    QWidget anchor;
+    std::unique_ptr<ReportWindowManager> reports;
+    bool ok = false;
+};
+
+template <typename T>
+T* child(QWidget* window, const QString& name) {
+    return window != nullptr ? window->findChild<T*>(name) : nullptr;
+}
+
+ReportChart* chartOf(QWidget* window) {
+    return child<ReportChart>(window, QStringLiteral("Chart2D1"));
+}
+
+int countPages(const QByteArray& pdf) {
+    int pages = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0;
+         at = pdf.indexOf("/Type /Page", at + 1)) {
+        pages += pdf.mid(at + 11, 1) == "s" ? 0 : 1;
+    }
+    return pages;
+}
+
+QWidget* open(Fixture& fx, const QString& which) {
+    if (which == QLatin1String("frmPortAvailability")) {
+        fx.reports->openPortAvailability();
+        return fx.reports->portAvailability();
+    }
+    if (which == QLatin1String("frmCallTraffic")) {
+        fx.reports->openCallTraffic();
+        return fx.reports->callTraffic();
+    }
+    if (which == QLatin1String("frmCapacity")) {
+        fx.reports->openCapacity();
+        return fx.reports->capacity();
+    }
+    if (which == QLatin1String("frmCallDistribution")) {
+        fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
+        return fx.reports->callDistribution();
+    }
+    fx.reports->openPortTimeUse(fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    return fx.reports->portTimeUse();
+}
+
+const QStringList kWindows = {
+    QStringLiteral("frmPortAvailability"), QStringLiteral("frmCallTraffic"),
+    QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse"),
+    QStringLiteral("frmCapacity")};
+
+/** A trends window over 3 and 4 December of a backup with a call on each day, its days read. */
+std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
+    const QString path = fx.folders.path(QStringLiteral("trends.mdb"));
+    const std::vector<ActivityRow> rows =
+        call(QStringLiteral("a"), 1, QStringLiteral("2026-12-03 10:00:00"),
+             QStringLiteral("2026-12-03 10:05:00"), QStringLiteral("Port 01")) +
+        call(QStringLiteral("b"), 3, QStringLiteral("2026-12-04 10:42:00"),
+             QStringLiteral("2026-12-04 10:44:00"), QStringLiteral("Port 02"));
+    if (!writeBackup(path, rows, {QStringLiteral("Port 01"), QStringLiteral("Port 02")}) ||
+        !fx.session->source.openBackup(path)) {
+        return nullptr;
+    }
+    fx.session->sourceText = localFileSourceText();
+    auto window = std::make_unique<frmTrends>(*fx.session, QDate(2026, 12, 4));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->setRange(QDate(2026, 12, 3), QDate(2026, 12, 4));
+    // Finished once the window has taken the days (the job's thread ends a little earlier).
+    if (!QTest::qWaitFor([&] { return window->cmdShow->isEnabled(); }, 20000) ||
+        window->days().size() != 2) {
+        return nullptr;
+    }
+    // The days grid shows its header only on its own tab.
+    window->tabTrends->setCurrentIndex(2);
+    return window;
+}
+
+/** Every text a chart draws from its model: header, axis titles, footnote, series, band. */
+QStringList chartTexts(const ChartModel& model) {
+    QStringList texts = model.header;
+    texts << model.xTitle << model.yTitle << model.footnote;
+    for (const ChartSeries& series : model.series) {
+        texts << series.name;
+    }
+    if (model.band) {
+        texts << model.band->name;
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+/** What the chart shows on hovering the middle of its plot. */
+QString hoverText(const ReportChart* chart) {
+    const ChartPainter painter(chart->model(), chart->view(), chart->size());
+    return chart->toolTipAt(painter.plotRect().center().toPoint());
+}
+
+/** A window's shown texts and its charts' texts, legends and hover texts, one per line. */
+QStringList everyText(QWidget* window) {
+    QStringList texts;
+    for (const ShownText& shown : shownTexts(window)) {
+        texts << shown.where + QStringLiteral(": ") + shown.text;
+    }
+    for (const ReportChart* chart : window->findChildren<ReportChart*>()) {
+        texts << chartTexts(chart->model()) << chart->legendLabels() << hoverText(chart);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class tst_ReportWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Settings the windows remember go to a test folder, not the user's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void seriesBoxesMatchTheLegend_data();
+    void seriesBoxesMatchTheLegend();
+    void portAvailabilityOpens();
+    void callTrafficBoxFourDrivesMwi();
+    void secondOpeningReusesStoredTable();
+    void secondRequestBringsWindowForward();
+    void newTimeWindowRunsTheReportAgain();
+    void closeAllDiscardsWindows();
+    void recomputedPortTableRetiresItsSummary_data();
+    void recomputedPortTableRetiresItsSummary();
+    void timeNavigationThroughMenuScrollBarAndWheel();
+    void portNavigation_data();
+    void portNavigation();
+    void portOrder();
+    void hoverNamesTheMinuteAndValues();
+    void siteZoneIsNamed();
+    void capacityShowsTheDaysFigures();
+    void yAxisSetToTotalTime();
+    void nothingLoaded_data();
+    void nothingLoaded();
+    void printsOnePage();
+    void cancelledPrintDoesNothing();
+    void printedChartFillsThePage_data();
+    void printedChartFillsThePage();
+    void savesChart();
+    void failedSaveSaysWhy();
+    void layoutFollowsTheWindow();
+    void everyTextFollowsTheLanguage_data();
+    void everyTextFollowsTheLanguage();
+};
+
+void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : kWindows) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
+}
+
+void tst_ReportWindows::seriesBoxesMatchTheLegend() {
+    // Every series can be shown and excluded by exactly one box, and a box excludes exactly
+    // its own series from the legend.
+    QFETCH(QString, window);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    ReportChart* chart = w->Chart2D1;
+    for (const auto& [box, check] : w->seriesBoxes()) {
+        check->setChecked(true);
+    }
+    QStringList all = chart->legendLabels();
+    if (chart->model().band) {
+        all.removeAll(chart->model().band->name);  // the shaded busy hour has no box
+    }
+    QCOMPARE(all.size(), int(chart->model().series.size()));
+    QCOMPARE(int(w->seriesBoxes().size()), all.size());
+    QSet<int> driven;
+    for (const auto& [box, check] : w->seriesBoxes()) {
+        QVERIFY(check->objectName().endsWith(QStringLiteral("_%1").arg(box)));
+        check->click();
+        QStringList without = chart->legendLabels();
+        if (chart->model().band) {
+            without.removeAll(chart->model().band->name);
+        }
+        QCOMPARE(without.size(), all.size() - 1);
+        const int series = w->seriesOfBox(box);
+        QVERIFY(!without.contains(chart->model().series[series].name));
+        driven.insert(series);
+        check->click();
+    }
+    QCOMPARE(driven.size(), all.size());
+}
+
+void tst_ReportWindows::portAvailabilityOpens() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
+    fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
+    fx.anchor.setGeometry(100, 70, 300, 200);
+    fx.reports->openPortAvailability();
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    QVERIFY(w);
+    QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
+    ReportChart* chart = w->Chart2D1;
+    const ChartModel& model = chart->model();
+    QCOMPARE(model.header.value(0), QStringLiteral("Port Availability Report for ") +
+                                        QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
+    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 9 ports busy at 10:00"));
+    QCOMPARE(model.xTitle, QStringLiteral("Time"));
+    QCOMPARE(model.yTitle, QStringLiteral("Ports Available Or In Use"));
+    QCOMPARE(model.footnote, QStringLiteral("Each column represents 1 minute"));
+    QCOMPARE(chart->xAxisMin(), 360.0);
+    QCOMPARE(chart->xAxisMax(), 1080.0);
+    QCOMPARE(w->ScrollBar->value(), 360);
+    QVERIFY(w->mnuZoom[1]->isChecked());
+    QCOMPARE(model.categoryCount(), 1440);
+    QCOMPARE(model.series[0].values[600], 12.0);
+    QCOMPARE(model.series[1].values[600], 9.0);
+    QCOMPARE(model.series[0].values[0], 20.0);  // no call: all lines available
+
+    // The busy series starts hidden, its box cleared; the boxes drive the series.
+    QVERIFY(!w->chkShowData[1]->isChecked());
+    QVERIFY(!chart->isSeriesShown(1));
+    QCOMPARE(chart->legendLabels(),
+             (QStringList{QStringLiteral("Lines available to take calls"),
+                          QStringLiteral("Ports busy (calls in progress)")}));
+    w->chkShowData[1]->click();
+    QVERIFY(chart->isSeriesShown(1));
+    w->chkShowData[0]->click();
+    w->chkShowData[2]->click();
+    QVERIFY(!chart->isSeriesShown(0));
+    QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Ports currently busy")});
+
+    QCOMPARE(fx.progress.captions,
+             (QStringList{QStringLiteral("Crunching database..."),
+                          QStringLiteral("Generating report, please wait...")}));
+    QVERIFY(!fx.progress.visible);
+    QVERIFY(fx.prompt.messages.isEmpty());
+    QCOMPARE(tableRowCount(fx.db.database(), QStringLiteral("PortAvailability")), 1440);
+}
+
+void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 10, 60);
+    fx.addCall(2, CallTypeInbound, 10, 60);
+    fx.addCall(3, CallTypeMWI, 10, 60);
+    fx.addCall(4, CallTypeTRAP, 10, 60);
+    fx.reports->openCallTraffic();
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    QVERIFY(w);
+    QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
+    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(
+        chart->legendLabels(),
+        (QStringList{QStringLiteral("TRAP Dialouts"), QStringLiteral("Inbound Calls"),
+                     QStringLiteral("Notification Dialouts"), QStringLiteral("MWI Dialouts")}));
+    QCOMPARE(chart->model().series[0].values[10], 1.0);  // TRAP
+    QCOMPARE(chart->model().series[1].values[10], 2.0);  // inbound
+    QCOMPARE(chart->model().series[3].values[10], 1.0);  // MWI
+    w->chkESeries1[4]->click();
+    QVERIFY(!chart->isSeriesShown(3));
+    QVERIFY(chart->isSeriesShown(0) && chart->isSeriesShown(1) && chart->isSeriesShown(2));
+    QCOMPARE(fx.progress.captions.last(), QStringLiteral("Generating report..."));
+}
+
+void tst_ReportWindows::secondOpeningReusesStoredTable() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
+    fx.reports->openPortAvailability();
+    fx.reports->openCallTraffic();
+    delete fx.reports->portAvailability();
+    delete fx.reports->callTraffic();
+
+    QSqlQuery q(fx.db.database());
+    QVERIFY(q.exec(
+        QStringLiteral("UPDATE PortAvailability SET MaxLinesInUse = 77 WHERE Minute = 600")));
+    QVERIFY(q.exec(QStringLiteral("UPDATE CallTraffic SET InboundCalls = 55 WHERE Minute = 600")));
+    fx.progress.captions.clear();
+
+    fx.reports->openPortAvailability();
+    fx.reports->openCallTraffic();
+    QCOMPARE(chartOf(fx.reports->portAvailability())->model().series[1].values[600], 77.0);
+    QCOMPARE(chartOf(fx.reports->callTraffic())->model().series[1].values[600], 55.0);
+    QVERIFY(!fx.progress.captions.contains(QStringLiteral("Crunching database...")));
+}
+
+void tst_ReportWindows::secondRequestBringsWindowForward() {
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(2, CallTypeInbound, 600, 60);
+    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
+    QWidget* first = fx.reports->callDistribution();
+    QVERIFY(first);
+    QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
+
+    fx.session->raw.clear();
+    fx.progress.captions.clear();
+    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->callDistribution(), first);
+    QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
+    QVERIFY(fx.progress.captions.isEmpty());
+    QVERIFY(fx.prompt.messages.isEmpty());
+}
+
+void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(2, CallTypeInbound, 8 * 60 + 30, 60);
+    fx.addCall(3, CallTypeInbound, 16 * 60 + 30, 60);
+    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
+    QWidget* window = fx.reports->portTimeUse();
+    ReportChart* chart = chartOf(window);
+    QCOMPARE(chart->model().series[0].values[1], 60.0);
+    QCOMPARE(chart->model().series[0].values[2], 0.0);
+
+    fx.reports->openPortTimeUse(fx.range(QTime(16, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->portTimeUse(), window);
+    QCOMPARE(chart->model().series[0].values[1], 0.0);
+    QCOMPARE(chart->model().series[0].values[2], 60.0);
+    QVERIFY(chart->model().header.value(1).startsWith(QStringLiteral("From ") +
+                                                      longTimeText(QTime(16, 0))));
+    QCOMPARE(readPortTimeUsage(fx.db.database())[2].inboundCallSeconds, 60.0);
+}
+
+void tst_ReportWindows::closeAllDiscardsWindows() {
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    for (const QString& name : kWindows) {
+        QVERIFY(open(fx, name));
+    }
+    QPointer<QWidget> closedByUser = fx.reports->callTraffic();
+    closedByUser->close();
+    QTRY_VERIFY(!closedByUser);
+    QVERIFY(!fx.reports->callTraffic());
+
+    fx.reports->closeAll();
+    QVERIFY(!fx.reports->portAvailability());
+    QVERIFY(!fx.reports->callDistribution());
+    QVERIFY(!fx.reports->portTimeUse());
+}
+
+void tst_ReportWindows::recomputedPortTableRetiresItsSummary_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("call distribution")
+        << QStringLiteral("frmCallDistribution") << QStringLiteral("frmCallDistributionSummary");
+    QTest::newRow("port time use")
+        << QStringLiteral("frmPortTimeUse") << QStringLiteral("frmPortTimeUseSummary");
+}
+
+void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
+    // The summary of a per-port report shows the table of one time window; when the report
+    // is run again for another window, that summary no longer matches and must not stay up.
+    QFETCH(QString, window);
+    QFETCH(QString, summary);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 8 * 60 + 10, 60);
+    fx.addCall(2, CallTypeInbound, 16 * 60 + 10, 60);
+    const auto openFor = [&](QTime start, QTime end) {
+        if (window == QStringLiteral("frmCallDistribution")) {
+            fx.reports->openCallDistribution(fx.range(start, end));
+        } else {
+            fx.reports->openPortTimeUse(fx.range(start, end));
+        }
+    };
+    openFor(QTime(8, 0), QTime(9, 0));
+    QWidget* report = window == QStringLiteral("frmCallDistribution")
+                          ? fx.reports->callDistribution()
+                          : fx.reports->portTimeUse();
+    QVERIFY(report);
+    const ReportKind kind = window == QStringLiteral("frmCallDistribution")
+                                ? ReportKind::CallDistribution
+                                : ReportKind::PortTimeUse;
+    showSummaryWindow(kind, *fx.session, report);
+    QPointer<QWidget> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == summary && top->isVisible()) {
+            shown = top;
+        }
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->findChild<QTableWidget*>(QStringLiteral("gridSummary"))->item(1, 1)->text(),
+             QStringLiteral("0"));
+
+    openFor(QTime(16, 0), QTime(17, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!shown || !shown->isVisible(), "the summary still shows the 08:00 to 09:00 table");
+    closeSummaryWindows();
+}
+
+void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openCallTraffic();
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    ReportChart* chart = w->Chart2D1;
+
+    w->ScrollBar->setValue(700);
+    w->mnuZoom[2]->trigger();
+    QCOMPARE(w->ScrollBar->value(), 700);
+    w->ScrollBar->setValue(1300);
+    QCOMPARE(w->ScrollBar->value(), 1200);
+    QCOMPARE(chart->xAxisMin(), 1200.0);
+    QCOMPARE(chart->xAxisMax(), 1440.0);
+    QCOMPARE(w->ScrollBar->pageStep(), 240);
+    QCOMPARE(w->ScrollBar->singleStep(), 10);
+
+    w->mnuZoom[3]->trigger();
+    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    QCOMPARE(chart->xAxisMin(), 1380.0);
+    QCOMPARE(chart->xAxisMax(), 1440.0);
+
+    // The wheel scrolls a zoomed chart; with Ctrl it zooms.
+    emit chart->scrollRequested(-3);
+    QCOMPARE(chart->xAxisMin(), 1377.0);
+    emit chart->zoomRequested(-1);
+    QVERIFY(w->mnuZoom[2]->isChecked());
+    QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
+
+    w->mnuZoom[0]->trigger();
+    QVERIFY(!w->ScrollBar->isEnabled());
+    QCOMPARE(chart->xAxisMin(), 0.0);
+    QCOMPARE(chart->xAxisMax(), 1440.0);
+    QVERIFY(w->mnuZoom[0]->isChecked() && !w->mnuZoom[1]->isChecked());
+}
+
+void tst_ReportWindows::portNavigation_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("enabled");
+    for (const char* w : {"frmCallDistribution", "frmPortTimeUse"}) {
+        QTest::addRow("%s 24", w) << QString::fromLatin1(w) << 24 << false;
+        QTest::addRow("%s 30", w) << QString::fromLatin1(w) << 30 << true;
+    }
+}
+
+void tst_ReportWindows::portNavigation() {
+    QFETCH(QString, window);
+    QFETCH(int, ports);
+    QFETCH(bool, enabled);
+    Fixture fx;
+    fx.addPorts(ports);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    auto* w = qobject_cast<PortAxisReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(w->navigationEnabled(), enabled);
+    QCOMPARE(w->mnuZoom->menuAction()->isEnabled(), enabled);
+    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(chart->xAxisMin(), 0.0);
+    QCOMPARE(chart->xAxisMax(), double(ports));
+    if (!enabled) {
+        QVERIFY(!w->ScrollBar->isEnabled());
+        return;
+    }
+    QVERIFY(w->mnuZoomNone->isChecked());
+    QVERIFY(!w->ScrollBar->isEnabled());
+
+    w->mnuZoom24Ports->trigger();
+    QVERIFY(w->mnuZoom24Ports->isChecked() && !w->mnuZoomNone->isChecked());
+    QVERIFY(w->ScrollBar->isEnabled());
+    QCOMPARE(w->ScrollBar->maximum(), ports - 24);
+    QCOMPARE(chart->xAxisMax(), 24.0);
+    w->ScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(chart->xAxisMin(), 1.0);
+    QCOMPARE(chart->xAxisMax(), 25.0);
+    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    QCOMPARE(chart->xAxisMax(), double(ports));
+    w->ScrollBar->setValue(0);
+    QCOMPARE(chart->xAxisMin(), 0.0);
+    QCOMPARE(chart->xAxisMax(), 24.0);
+}
+
+void tst_ReportWindows::portOrder() {
+    Fixture fx;
+    // Names in natural order, whatever numbers the ports have.
+    fx.session->ports.insert(QStringLiteral("Port 10"), 1);
+    fx.session->ports.insert(QStringLiteral("Port 2"), 2);
+    fx.session->ports.insert(QStringLiteral("Port 1"), 3);
+    fx.session->load.iMaxPortID = 3;
+    fx.addCall(1, CallTypeNotification, 600, 60);
+    fx.addCall(1, CallTypeNotification, 601, 60);
+    fx.addCall(2, CallTypeMWI, 602, 60);
+    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
+                                                QStringLiteral("Port 10")}));
+    QCOMPARE(chart->model().series[2].values[2], 2.0);  // "Port 10": two notification dial-outs
+    QCOMPARE(chart->model().series[1].values[1], 1.0);  // "Port 2": one MWI dial-out
+    QCOMPARE(chart->header(), QStringLiteral("Call Distribution Report for ") +
+                                  QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat) +
+                                  QStringLiteral("\nFrom ") + longTimeText(QTime(0, 0)) +
+                                  QStringLiteral(" to ") + longTimeText(QTime(23, 59, 59)));
+
+    w->setPortOrder(PortOrder::Busiest);
+    QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 10"), QStringLiteral("Port 2"),
+                                                QStringLiteral("Port 1")}));
+    QCOMPARE(chart->model().series[2].values[0], 2.0);
+    // The table keeps its order and numbers.
+    const auto rows = readCallDistribution(fx.db.database());
+    QCOMPARE(rows.size(), size_t(3));
+    QCOMPARE(rows[0].portName, QStringLiteral("Port 10"));
+    QCOMPARE(rows[0].notificationDialouts, 2);
+}
+
+void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 642, 60);
+    fx.addCall(2, CallTypeTRAP, 642, 60);
+    fx.reports->openCallTraffic();
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    w->mnuZoom[3]->trigger();
+    w->ScrollBar->setValue(600);
+    ReportChart* chart = w->Chart2D1;
+    chart->resize(800, 500);
+    const ChartPainter painter(chart->model(), chart->view(), chart->size());
+    const QRectF plot = painter.plotRect();
+    const QPoint at(int(plot.left() + (42.5 / 60.0) * plot.width()), int(plot.bottom() - 3));
+    const QString text = chart->toolTipAt(at);
+    QVERIFY2(text.startsWith(QStringLiteral("10:42\n")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("TRAP Dialouts: 1")));
+    QVERIFY(text.contains(QStringLiteral("Inbound Calls: 1")));
+    QVERIFY(chart->toolTipAt(QPoint(2, 2)).isEmpty());
+}
+
+void tst_ReportWindows::siteZoneIsNamed() {
+    // The tests run on a UTC desktop; a site in another zone says so in headers and captions.
+    Fixture fx;
+    fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openCallTraffic();
+    ReportChart* chart = chartOf(fx.reports->callTraffic());
+    QVERIFY2(chart->model().header.value(0).endsWith(QStringLiteral(" (America/New_York)")),
+             qPrintable(chart->header()));
+    showSummaryWindow(ReportKind::CallTraffic, *fx.session, fx.reports->callTraffic());
+    bool named = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
+            named = top->windowTitle() == QStringLiteral("Call Traffic Summary (America/New_York)");
+        }
+    }
+    QVERIFY(named);
+    closeSummaryWindows();
+
+    Fixture local;
+    local.addCall(1, CallTypeInbound, 600, 60);
+    local.reports->openCallTraffic();
+    QVERIFY(!chartOf(local.reports->callTraffic())->header().contains(QLatin1Char('(')));
+}
+
+void tst_ReportWindows::capacityShowsTheDaysFigures() {
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeMWI, 602, 120);
+    fx.reports->openCapacity();
+    auto* w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    QVERIFY(w);
+    const ChartModel& model = w->Chart2D1->model();
+    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
+    QVERIFY(model.band);
+    QCOMPARE(model.series[0].values[602], 2.0);
+    QCOMPARE(model.series[1].values[0], 2.0);  // the port count
+    QVERIFY(w->lblFigures->text().startsWith(
+        QStringLiteral("Peak 2 of 2 ports busy at 10:02:00. Busy hour ")));
+    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 120 s.")));
+
+    // The port count setting replaces the port list's size.
+    fx.reports->closeAll();
+    fx.session->capacityPortCount = 5;
+    fx.reports->openCapacity();
+    w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 0 s.")));
+    QCOMPARE(w->Chart2D1->model().series[1].values[0], 5.0);
+}
+
+void tst_ReportWindows::yAxisSetToTotalTime() {
+    Fixture fx;
+    fx.addPorts(4);
+    fx.addCall(1, CallTypeInbound, 490, 300);
+    fx.addCall(2, CallTypeMWI, 500, 40);
+    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
+    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->portTimeUse());
+    QVERIFY(w);
+    ReportChart* chart = w->Chart2D1;
+    const double automatic = chart->yAxisMax();
+    QVERIFY(automatic >= 300 && automatic < 3600);
+
+    w->chkYAxesSetToTotalTime->click();
+    QCOMPARE(chart->yAxisMax(), 3600.0);
+    w->chkESeries1[0]->click();  // a fixed maximum stays fixed
+    QCOMPARE(chart->yAxisMax(), 3600.0);
+    w->chkESeries1[0]->click();
+    w->chkYAxesSetToTotalTime->click();
+    QCOMPARE(chart->yAxisMax(), automatic);
+}
+
+void tst_ReportWindows::nothingLoaded_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("port availability") << kWindows[0] << "PortAvailability" << 1440;
+    QTest::newRow("call traffic") << kWindows[1] << "CallTraffic" << 1440;
+    QTest::newRow("call distribution") << kWindows[2] << "CallDistribution" << 0;
+    QTest::newRow("port time use") << kWindows[3] << "PortTimeUsage" << 0;
+    QTest::newRow("capacity") << kWindows[4] << "PortAvailability" << 0;
+}
+
+void tst_ReportWindows::nothingLoaded() {
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    QFETCH(int, rows);
+    Fixture fx;
+    QWidget* w = open(fx, window);
+    QVERIFY(w);
+    QCOMPARE(fx.prompt.texts(), QStringList{noCallsLoadedMessage()});
+    QCOMPARE(tableRowCount(fx.db.database(), table), rows);
+    ReportChart* chart = chartOf(w);
+    if (window != kWindows[4]) {
+        QCOMPARE(chart->model().categoryCount(), rows);
+    }
+    QVERIFY(!chart->model().peak);
+    QVERIFY(!fx.progress.visible);
+}
+
+void tst_ReportWindows::printsOnePage() {
+    Fixture fx;
+    fx.addBusinessDay();
+    const QString path = fx.folders.path(QStringLiteral("print.pdf"));
+    fx.prompt.printer = [path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    fx.reports->openCallTraffic();
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    w->PrintChart->trigger();
+    QVERIFY(fx.prompt.messages.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(countPages(pdf), 1);
+}
+
+/** The page of a one-page PDF as an image at \a dpi (poppler's pdftoppm). */
+QImage rasterisedPage(const QString& pdf, int dpi) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), pdf, pdf});
+    process.waitForFinished(60000);
+    return QImage(pdf + QStringLiteral(".png"));
+}
+
+/** The smallest rectangle holding every pixel that is not (nearly) white. */
+QRect inkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 235) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+void tst_ReportWindows::printedChartFillsThePage_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("preview");
+    for (const QString& w : {kWindows[0], kWindows[2], kWindows[4]}) {
+        QTest::addRow("%s printed", qPrintable(w)) << w << false;
+        QTest::addRow("%s previewed", qPrintable(w)) << w << true;
+    }
+}
+
+void tst_ReportWindows::printedChartFillsThePage() {
+    QFETCH(QString, window);
+    QFETCH(bool, preview);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        QSKIP("pdftoppm is not installed (Debian package poppler-utils)");
+    }
+    Fixture fx;
+    fx.addBusinessDay();
+    const QString path = fx.folders.path(QStringLiteral("page.pdf"));
+    QPageLayout layout;
+    const auto toFile = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        layout = printer.pageLayout();
+        return true;
+    };
+    (preview ? fx.prompt.preview : fx.prompt.printer) = toFile;
+    QWidget* w = open(fx, window);
+    QVERIFY(w);
+    fx.prompt.clear();
+    // The print item is "mnuPrintChart" in some windows and "PrintChart" in others.
+    QAction* item = preview ? w->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))
+                            : w->findChild<QAction*>(QStringLiteral("mnuPrintChart"));
+    if (!preview && !item) {
+        item = w->findChild<QAction*>(QStringLiteral("PrintChart"));
+    }
+    QVERIFY(item);
+    item->trigger();
+    QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'\n')));
+    QCOMPARE(fx.prompt.previews, preview ? 1 : 0);
+    QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+
+    constexpr int dpi = 40;
+    const QImage page = rasterisedPage(path, dpi);
+    QVERIFY(!page.isNull());
+    QVERIFY(page.width() > page.height());
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    const QRect printable(qRound(inches.left() * dpi), qRound(inches.top() * dpi),
+                          qRound(inches.width() * dpi), qRound(inches.height() * dpi));
+    const QRect ink = inkBounds(page);
+    // Nothing outside the printable area (nothing cut), and the chart spans it: its axes and
+    // legend reach across the width, its X labels and footnote down to the bottom.
+    const auto rect = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString where = QStringLiteral("ink %1, printable %2").arg(rect(ink), rect(printable));
+    QVERIFY2(printable.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(where));
+    QVERIFY2(ink.width() >= printable.width() * 0.93, qPrintable(where));
+    QVERIFY2(ink.height() >= printable.height() * 0.9, qPrintable(where));
+}
+
+void tst_ReportWindows::cancelledPrintDoesNothing() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openPortAvailability();
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    w->mnuPrintChart->trigger();  // unscripted: cancelled
+    QVERIFY(fx.prompt.messages.isEmpty());
+}
+
+void tst_ReportWindows::savesChart() {
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    QCOMPARE(w->SaveChartAsBitmap->shortcut(), QKeySequence(QKeySequence::Save));
+
+    w->SaveChartAsBitmap->trigger();  // cancelled
+    QCOMPARE(fx.prompt.fileDialogs.size(), 1);
+    QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(
+        QStringLiteral("/CallDistributionGraph_12_4_2026.png")));
+
+    const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
+    fx.prompt.files.enqueue(path);
+    w->SaveChartAsBitmap->trigger();
+    QImage image;
+    QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
+    QCOMPARE(image.size(), w->Chart2D1->size());
+    QVERIFY(fx.prompt.messages.isEmpty());
+
+    // The next dialog starts in the folder last used.
+    w->SaveChartAsBitmap->trigger();
+    QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
+             QFileInfo(path).absolutePath());
+}
+
+void tst_ReportWindows::failedSaveSaysWhy() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openPortAvailability();
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
+    fx.prompt.files.enqueue(path);
+    w->SaveChartToBitmap->trigger();
+    QCOMPARE(fx.prompt.messages.size(), 1);
+    QVERIFY(fx.prompt.messages[0].text.startsWith(
+        QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(path)));
+}
+
+void tst_ReportWindows::layoutFollowsTheWindow() {
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->openPortAvailability();
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize before = w->Chart2D1->size();
+    w->resize(w->width() + 300, w->height() + 200);
+    QTRY_COMPARE(w->Chart2D1->width(), before.width() + 300);
+    QCOMPARE(w->Chart2D1->height(), before.height() + 200);
+    QCOMPARE(w->ScrollBar->width(), w->Chart2D1->width());
+    QVERIFY(w->ScrollBar->y() > w->Chart2D1->geometry().bottom());
+
+    w->resize(100, 100);
+    QCOMPARE(w->size(), w->minimumSize());
+    QVERIFY(w->seriesFrame()->width() >= w->seriesFrame()->sizeHint().width());
+}
+
+void tst_ReportWindows::everyTextFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : kWindows) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
+    QTest::newRow("frmTrends") << QStringLiteral("frmTrends");
+}
+
+void tst_ReportWindows::everyTextFollowsTheLanguage() {
+    // Installing a language re-words every open report window and its summary at once: the
+    // window's own texts, the chart's header, titles, legend and hover text, the figures in
+    // words; removing it brings back the very same English.
+    QFETCH(QString, window);
+    Fixture fx;
+    fx.addPorts(30);  // enough for the per-port zoom items to be in use
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeMWI, 602, 120);
+    std::unique_ptr<frmTrends> trends;
+    // A compared window outlives the manager; it must not outlive the fixture's session.
+    QPointer<ReportWindow> compared;
+    const auto uncompare = qScopeGuard([&compared] {
+        if (compared) {
+            compared->setComparison(std::nullopt);
+        }
+    });
+    QList<QWidget*> windows;
+    if (window == QStringLiteral("frmTrends")) {
+        trends = openTrends(fx);
+        QVERIFY(trends);
+        windows << trends.get();
+    } else {
+        auto* report = qobject_cast<ReportWindow*>(open(fx, window));
+        QVERIFY(report);
+        // A zoomed per-port window, so its scroll position has to survive the change; a
+        // per-minute window compared with another day, so its title and legend name days.
+        if (auto* perPort = qobject_cast<PortAxisReportWindow*>(report)) {
+            perPort->mnuZoom24Ports->trigger();
+            perPort->ScrollBar->setValue(3);
+        } else {
+            DayResult other;
+            other.day = QDate(2026, 11, 27);
+            other.minuteCalls.assign(1440, 1);
+            other.minuteHighestBusy.assign(1440, 1);
+            other.minutePortsInUse.assign(1440, 1);
+            report->setComparison(other);
+            compared = report;
+            QVERIFY(report->windowTitle().endsWith(QStringLiteral("Fri 4 Dec and Fri 27 Nov")));
+        }
+        showSummaryWindow(report->kind(), *fx.session, report);
+        windows << report;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window + QStringLiteral("Summary") && top->isVisible()) {
+                windows << top;
+            }
+        }
+        QCOMPARE(windows.size(), 2);
+    }
+    for (QWidget* w : windows) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    const auto totalsLabel = [](QWidget* w) {
+        auto* totals = w->findChild<QTableWidget*>(QStringLiteral("gridTotals"));
+        return totals && totals->item(0, 0) ? totals->item(0, 0)->text() : QString();
+    };
+    QList<QStringList> english;
+    QList<std::pair<double, double>> ranges;
+    for (QWidget* w : windows) {
+        english << everyText(w) + QStringList{totalsLabel(w)};
+        for (const ReportChart* chart : w->findChildren<ReportChart*>()) {
+            ranges.append({chart->xAxisMin(), chart->xAxisMax()});
+        }
+    }
+    fx.prompt.clear();
+
+    {
+        PseudoLanguage pseudo;
+        QCoreApplication::processEvents();
+        const QString open = PseudoTranslator::open();
+        for (QWidget* w : windows) {
+            const QStringList missing = untranslatedTexts(w);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+            for (const ReportChart* chart : w->findChildren<ReportChart*>()) {
+                const QStringList drawn = chartTexts(chart->model()) + chart->legendLabels();
+                QVERIFY(!drawn.isEmpty());
+                for (const QString& text : drawn) {
+                    QVERIFY2(text.contains(open), qPrintable(chart->objectName() + u' ' + text));
+                }
+                const QString hover = hoverText(chart);
+                QVERIFY2(hover.contains(open), qPrintable(hover));
+            }
+            if (!totalsLabel(w).isEmpty()) {
+                QVERIFY2(totalsLabel(w).contains(open), qPrintable(totalsLabel(w)));
+            }
+        }
+        if (trends) {
+            QVERIFY(trends->heatMap->map().title.contains(open));
+            QVERIFY(trends->heatMap->map().measureName.contains(open));
+        }
+        if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
+            QVERIFY(capacity->lblFigures->text().startsWith(open + QStringLiteral("Peak ")));
+        }
+    }
+    QCoreApplication::processEvents();
+
+    QList<std::pair<double, double>> rangesAfter;
+    for (int i = 0; i < windows.size(); ++i) {
+        QCOMPARE(everyText(windows[i]) + QStringList{totalsLabel(windows[i])}, english[i]);
+        for (const ReportChart* chart : windows[i]->findChildren<ReportChart*>()) {
+            rangesAfter.append({chart->xAxisMin(), chart->xAxisMax()});
+        }
+    }
+    QCOMPARE(rangesAfter, ranges);
+    QVERIFY(fx.prompt.messages.isEmpty());  // nothing was run again
+    closeSummaryWindows();
+}
+
+QTEST_MAIN(tst_ReportWindows)
+#include "tst_reportwindows.moc"
