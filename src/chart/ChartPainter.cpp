@@ -33,8 +33,13 @@ QColor color(std::uint32_t rgb) {
     return QColor::fromRgb(QRgb(0xff000000u | rgb));
 }
 
-/** A step of 1, 2, 2.5 or 5 times a power of ten that gives about six ticks; whole numbers. */
-double niceStep(double top) {
+/** Between the Y axis and the first column, and after the last: a column at the edge of
+    the view stays clear of the axis line. */
+constexpr double kInset = 3;
+
+/** A step of 1, 2 or 5 times a power of ten that gives about six ticks; whole numbers when
+    \a whole, where 2.5 would label fractional ticks with rounded numbers. */
+double niceStep(double top, bool whole) {
     if (top <= 0) {
         return 1;
     }
@@ -42,24 +47,33 @@ double niceStep(double top) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
     double step = magnitude;
     for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (whole && m == 2.5) {
+            continue;
+        }
         step = m * magnitude;
         if (step >= rough) {
             break;
         }
     }
-    return std::max(step, 1.0);
+    return whole ? std::max(step, 1.0) : step;
 }
 
-double niceCeiling(double value) {
+double niceCeiling(double value, bool whole) {
     if (value <= 0) {
         return 1;
     }
-    const double step = niceStep(value);
+    const double step = niceStep(value, whole);
     return std::ceil(value * 1.02 / step) * step;
 }
 
-QString numberText(double value) {
-    return QString::number(value, 'f', 0);
+/** Enough decimals to tell the ticks of \a step apart, none for whole steps. */
+int decimalsFor(double step) {
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step * std::pow(10.0, decimals) -
+                                    std::round(step * std::pow(10.0, decimals))) > 1e-6) {
+        ++decimals;
+    }
+    return decimals;
 }
 
 }  // namespace
@@ -101,7 +115,7 @@ double ChartPainter::autoYMax(const ChartModel& model, const ChartView& view) {
             }
         }
     }
-    return niceCeiling(top);
+    return niceCeiling(top, model.wholeValues);
 }
 
 std::vector<int> ChartPainter::shownColumns() const {
@@ -126,6 +140,14 @@ QStringList ChartPainter::xLabels() const {
     QStringList texts;
     for (const Label& label : m_labels) {
         texts << label.text;
+    }
+    return texts;
+}
+
+QStringList ChartPainter::yLabels() const {
+    QStringList texts;
+    for (double v = 0; v <= m_yMax + 1e-9; v += m_yStep) {
+        texts << tickText(v);
     }
     return texts;
 }
@@ -236,10 +258,10 @@ void ChartPainter::layOut() {
     if (m_yMax <= 0) {
         m_yMax = 1;
     }
-    m_yStep = niceStep(m_yMax);
+    m_yStep = niceStep(m_yMax, m_model.wholeValues);
     double labelWidth = 0;
     for (double v = 0; v <= m_yMax + 1e-9; v += m_yStep) {
-        labelWidth = std::max(labelWidth, tickFm.horizontalAdvance(numberText(v)));
+        labelWidth = std::max(labelWidth, tickFm.horizontalAdvance(tickText(v)));
     }
     double left = kMargin;
     if (!m_model.yTitle.isEmpty()) {
@@ -248,15 +270,19 @@ void ChartPainter::layOut() {
     }
     left += labelWidth + 8;
     const double right = width - kMargin - 12;
-    const double plotWidth = std::max(right - left, 10.0);
+    const double plotWidth = std::max(right - left, 10.0 + 2 * kInset);
+    const double dataLeft = left + kInset;
+    const double dataWidth = plotWidth - 2 * kInset;
     const double span = m_view.last - m_view.first;
-    const double perCategory = plotWidth / span;
+    const double perCategory = dataWidth / span;
 
     // X labels.
     m_labels.clear();
     m_labelAngle = 0;
     double labelHeight = tickFm.height();
-    const auto xAt = [&](double category) { return left + (category - m_view.first) * perCategory; };
+    const auto xAt = [&](double category) {
+        return dataLeft + (category - m_view.first) * perCategory;
+    };
     if (m_model.axis == ChartAxis::Minutes) {
         const double needed = tickFm.horizontalAdvance(QStringLiteral("24:00")) + 24;
         int step = 360;
@@ -327,32 +353,91 @@ void ChartPainter::layOut() {
     top += m_model.peak ? 14 : 4;
     m_plot = QRectF(std::round(left), std::round(top), std::round(plotWidth),
                     std::round(std::max(bottom - top, 10.0)));
+    m_data = m_plot.adjusted(kInset, 0, -kInset, 0);
     if (!m_model.yTitle.isEmpty()) {
         m_yTitleRect.setTop(m_plot.top());
         m_yTitleRect.setHeight(m_plot.height());
     }
     // Labels were placed before the plot was rounded to whole pixels: move them with it.
-    const double scale = m_plot.width() / plotWidth;
+    const double scale = m_data.width() / dataWidth;
     for (Label& label : m_labels) {
-        label.x = m_plot.left() + (label.x - left) * scale;
+        label.x = m_data.left() + (label.x - dataLeft) * scale;
     }
 }
 
 double ChartPainter::xOf(double category) const {
-    return m_plot.left() +
-           (category - m_view.first) * m_plot.width() / (m_view.last - m_view.first);
+    return m_data.left() +
+           (category - m_view.first) * m_data.width() / (m_view.last - m_view.first);
+}
+
+QString ChartPainter::tickText(double value) const {
+    return QString::number(value, 'f', decimalsFor(m_yStep));
 }
 
 double ChartPainter::yOf(double value) const {
     return m_plot.bottom() - std::clamp(value / m_yMax, 0.0, 1.0) * m_plot.height();
 }
 
+std::pair<int, int> ChartPainter::pixelCategories(int px) const {
+    const double perCategory = m_data.width() / (m_view.last - m_view.first);
+    const int n = m_model.categoryCount();
+    const double from = m_view.first + px / perCategory;
+    const double to = m_view.first + (px + 1) / perCategory;
+    const int c0 = std::max(0, int(std::floor(from + 1e-9)));
+    const int c1 = std::min(n - 1, std::max(c0, int(std::ceil(to - 1e-9)) - 1));
+    return {c0, c1};
+}
+
+int ChartPainter::drawnCategory(int c0, int c1) const {
+    // The stacked total, else the first shown series that keeps its highest: the minute a
+    // pixel column shows is the one its peak comes from.
+    const std::vector<int> shown = shownColumns();
+    const auto value = [&](int s, int c) {
+        const auto& v = m_model.series[s].values;
+        return c < int(v.size()) ? std::max(v[c], 0.0) : 0.0;
+    };
+    std::vector<int> counted;
+    if (m_model.layout == ColumnLayout::Stacked) {
+        counted = shown;
+    } else {
+        for (const int s : shown) {
+            if (m_model.series[s].extreme == Extreme::Highest) {
+                counted = {s};
+                break;
+            }
+        }
+        if (counted.empty() && !shown.empty()) {
+            counted = {shown.front()};
+        }
+    }
+    int best = c0;
+    double bestTotal = -1;
+    for (int c = c0; c <= c1; ++c) {
+        double total = 0;
+        for (const int s : counted) {
+            total += value(s, c);
+        }
+        if (total > bestTotal) {
+            bestTotal = total;
+            best = c;
+        }
+    }
+    return best;
+}
+
 int ChartPainter::categoryAt(QPointF point) const {
-    if (!m_plot.contains(point)) {
+    if (!m_plot.contains(point) || m_model.categoryCount() == 0) {
         return -1;
     }
-    const double c = m_view.first + (point.x() - m_plot.left()) * (m_view.last - m_view.first) /
-                                        m_plot.width();
+    const double x = std::clamp(point.x(), m_data.left(), m_data.right() - 1e-6);
+    const double perCategory = m_data.width() / (m_view.last - m_view.first);
+    if (perCategory < 2) {
+        // One pixel column stands for several categories: name the one it draws, so every
+        // value drawn (the peak above all) can be read by pointing at it.
+        const auto [c0, c1] = pixelCategories(int(std::floor(x - m_data.left())));
+        return c0 < m_model.categoryCount() ? drawnCategory(c0, c1) : -1;
+    }
+    const double c = m_view.first + (x - m_data.left()) / perCategory;
     const int category = int(std::floor(c));
     return category >= 0 && category < m_model.categoryCount() ? category : -1;
 }
@@ -372,7 +457,7 @@ void ChartPainter::paintColumns(QPainter& p) const {
         const double y = yOf(base + v);
         return v > 0 ? std::min(y, yOf(base) - 1) : y;
     };
-    const double perCategory = m_plot.width() / (m_view.last - m_view.first);
+    const double perCategory = m_data.width() / (m_view.last - m_view.first);
     const auto draw = [&](double x0, double x1, const std::vector<std::pair<int, double>>& parts) {
         if (m_model.layout == ColumnLayout::Stacked) {
             double base = 0;
@@ -416,28 +501,14 @@ void ChartPainter::paintColumns(QPainter& p) const {
         return;
     }
     // Narrower than two pixels: one column per pixel, standing for the categories it covers.
-    const int pixels = int(std::ceil(m_plot.width()));
+    const int pixels = int(std::ceil(m_data.width()));
     for (int px = 0; px < pixels; ++px) {
-        const double from = m_view.first + px / perCategory;
-        const double to = m_view.first + (px + 1) / perCategory;
-        const int c0 = std::max(0, int(std::floor(from + 1e-9)));
-        const int c1 = std::min(n - 1, std::max(c0, int(std::ceil(to - 1e-9)) - 1));
+        const auto [c0, c1] = pixelCategories(px);
         if (c0 >= n) {
             break;
         }
         if (m_model.layout == ColumnLayout::Stacked) {
-            int best = c0;
-            double bestTotal = -1;
-            for (int c = c0; c <= c1; ++c) {
-                double total = 0;
-                for (int s : shown) {
-                    total += value(s, c);
-                }
-                if (total > bestTotal) {
-                    bestTotal = total;
-                    best = c;
-                }
-            }
+            const int best = drawnCategory(c0, c1);
             for (size_t i = 0; i < shown.size(); ++i) {
                 parts[i] = {shown[i], value(shown[i], best)};
             }
@@ -451,7 +522,7 @@ void ChartPainter::paintColumns(QPainter& p) const {
                 parts[i] = {shown[i], v};
             }
         }
-        const double x0 = m_plot.left() + px;
+        const double x0 = m_data.left() + px;
         draw(x0, x0 + 1, parts);
     }
 }
@@ -488,21 +559,19 @@ void ChartPainter::paintPeak(QPainter& p) const {
         return;
     }
     const ChartPeak& peak = *m_model.peak;
+    // On the value the header names, over the series that holds it; nothing when that series
+    // is hidden, since no column or line would be under the mark.
+    if (peak.series != kStackTotal && !m_view.isShown(peak.series)) {
+        return;
+    }
+    if (peak.series == kStackTotal && shownColumns().empty()) {
+        return;
+    }
     const double centre = xOf(peak.category + 0.5);
-    if (centre < m_plot.left() || centre > m_plot.right()) {
+    if (centre < m_data.left() || centre > m_data.right()) {
         return;
     }
-    // Above the column as drawn, whichever series are shown.
-    double top = 0;
-    for (const int s : shownColumns()) {
-        const auto& values = m_model.series[s].values;
-        const double v = peak.category < int(values.size()) ? std::max(values[peak.category], 0.0) : 0;
-        top = m_model.layout == ColumnLayout::Stacked ? top + v : std::max(top, v);
-    }
-    if (shownColumns().empty()) {
-        return;
-    }
-    const double y = std::max(yOf(top), m_plot.top()) - 3;
+    const double y = std::max(yOf(peak.value), m_plot.top()) - 3;
     QPainterPath mark;
     mark.moveTo(centre, y);
     mark.lineTo(centre - 5, y - 8);
@@ -547,8 +616,8 @@ void ChartPainter::paint(QPainter& p) const {
 
     // The shaded stretch lies behind the grid and the columns.
     if (m_model.band) {
-        const double x0 = std::max(xOf(m_model.band->first), m_plot.left());
-        const double x1 = std::min(xOf(m_model.band->last), m_plot.right());
+        const double x0 = std::max(xOf(m_model.band->first), m_data.left());
+        const double x1 = std::min(xOf(m_model.band->last), m_data.right());
         if (x1 > x0) {
             p.fillRect(QRectF(x0, m_plot.top(), x1 - x0, m_plot.height()), color(m_model.band->rgb));
         }
@@ -568,12 +637,12 @@ void ChartPainter::paint(QPainter& p) const {
         p.drawLine(QPointF(m_plot.left() - 4, y), QPointF(m_plot.left(), y));
         p.setPen(color(kTextColor));
         p.drawText(QRectF(m_plot.left() - 200 - 6, y - tickFm.height() / 2, 200, tickFm.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, numberText(v));
+                   Qt::AlignRight | Qt::AlignVCenter, tickText(v));
     }
 
     // Data.
     p.save();
-    p.setClipRect(m_plot.adjusted(0, -14, 0, 0));
+    p.setClipRect(m_data.adjusted(0, -14, 0, 0));
     paintColumns(p);
     p.setRenderHint(QPainter::Antialiasing, true);
     paintLines(p);

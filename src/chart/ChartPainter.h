@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -48,7 +49,10 @@ public:
     void paint(QPainter& painter) const;
 
     QRectF plotRect() const { return m_plot; }
-    /** The category under \a point in the plot area, or -1. */
+    /** Where the categories lie: the plot less a small gap inside each axis. */
+    QRectF dataRect() const { return m_data; }
+    /** The category under \a point in the plot area, or -1. Where a pixel column stands for
+        several categories, the one whose value it draws. */
     int categoryAt(QPointF point) const;
     /** The top of the Y axis in use. */
     double yMax() const { return m_yMax; }
@@ -57,6 +61,8 @@ public:
     /** The X labels drawn, left to right, and their angle (0 or -90 degrees). */
     QStringList xLabels() const;
     double xLabelAngle() const { return m_labelAngle; }
+    /** The Y tick labels, bottom to top. */
+    QStringList yLabels() const;
     /** Legend texts of the shown series. */
     QStringList legend() const;
     /** The header's lines and the font size they fit in. */
@@ -72,6 +78,11 @@ private:
     void layOut();
     double xOf(double category) const;
     double yOf(double value) const;
+    QString tickText(double value) const;
+    /** The categories pixel column \a px of the data area covers, first and last. */
+    std::pair<int, int> pixelCategories(int px) const;
+    /** Of \a c0 .. \a c1, the category a narrow pixel column draws. */
+    int drawnCategory(int c0, int c1) const;
     void paintColumns(QPainter& p) const;
     void paintLines(QPainter& p) const;
     void paintPeak(QPainter& p) const;
@@ -82,6 +93,7 @@ private:
     ChartView m_view;
     QSizeF m_size;
     QRectF m_plot;
+    QRectF m_data;
     double m_yMax = 1;
     double m_yStep = 1;
     int m_headerPx = 16;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 using namespace tarvelin;
 
@@ -35,10 +36,38 @@ ChartModel trafficDay(const std::vector<std::array<int, 3>>& calls) {
 
 /** The pixel column that draws \a category, and the row just above the X axis. */
 QPoint columnFoot(const ChartPainter& painter, const ChartView& view, int category) {
-    const QRectF plot = painter.plotRect();
-    const double perCategory = plot.width() / (view.last - view.first);
-    const int x = int(plot.left() + std::floor((category - view.first) * perCategory));
-    return {x, int(plot.bottom()) - 1};
+    const QRectF data = painter.dataRect();
+    const double perCategory = data.width() / (view.last - view.first);
+    const int x = int(data.left() + std::floor((category - view.first) * perCategory));
+    return {x, int(data.bottom()) - 1};
+}
+
+constexpr QRgb kMarkColor = 0x202020;
+
+/** The lowest row of the peak mark in pixel column \a x, or -1 when none is drawn there. */
+int markTip(const QImage& image, int x) {
+    int tip = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixelColor(x, y) == rgb(kMarkColor)) {
+            tip = y;
+        }
+    }
+    return tip;
+}
+
+/** A port availability day on 44 ports: 44 free and none busy, but for \a busy minutes. */
+ChartModel availabilityDay(const std::map<int, int>& busy) {
+    std::vector<PortAvailabilityRow> rows(kMinutesPerDay);
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        rows[m] = {m, 44, 0, std::nullopt, std::nullopt};
+    }
+    for (const auto& [minute, ports] : busy) {
+        rows[minute].minLinesAvailableToTakeCalls = 44 - ports;
+        rows[minute].maxLinesInUse = ports;
+    }
+    ChartContext context;
+    context.day = QDate(2026, 12, 11);
+    return portAvailabilityChart(rows, context);
 }
 
 bool isWhite(const QImage& image, QPoint at) {
@@ -84,6 +113,14 @@ private slots:
     void overlaidShorterSeriesInFront();
     void wideColumnsPerCategory();
     void excludedSeriesLeavesScaleAndLegend();
+    void peakMarkSitsOnTheNamedValue_data();
+    void peakMarkSitsOnTheNamedValue();
+    void edgeMinutesAreDrawnInsideTheAxes_data();
+    void edgeMinutesAreDrawnInsideTheAxes();
+    void pointingFindsTheDrawnMinute_data();
+    void pointingFindsTheDrawnMinute();
+    void countAxesTickInWholeNumbers_data();
+    void countAxesTickInWholeNumbers();
     void timeLabels_data();
     void timeLabels();
     void portLabelsFitAndNeverOverlap_data();
@@ -196,6 +233,174 @@ void tst_ChartPainter::excludedSeriesLeavesScaleAndLegend() {
     QVERIFY(painter.legend().contains(QStringLiteral("Inbound Calls")));
     view.yMax = 100;
     QCOMPARE(ChartPainter(model, view, QSize(640, 400)).yMax(), 100.0);
+}
+
+void tst_ChartPainter::peakMarkSitsOnTheNamedValue_data() {
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::addColumn<bool>("drawn");
+    // Port availability: 31 busy and 13 free at 10:55; the mark belongs to the busy column,
+    // wherever the free one stands and whether or not it is shown.
+    QTest::newRow("availability, all shown") << "availability" << QList<bool>{} << true;
+    QTest::newRow("availability, busy only") << "availability" << QList<bool>{false, true} << true;
+    QTest::newRow("availability, free only") << "availability" << QList<bool>{true, false}
+                                             << false;
+    // Call traffic stacks its types; the mark names the total, also when a type is hidden.
+    QTest::newRow("traffic, all shown") << "traffic" << QList<bool>{} << true;
+    QTest::newRow("traffic, TRAP hidden") << "traffic" << QList<bool>{false} << true;
+}
+
+void tst_ChartPainter::peakMarkSitsOnTheNamedValue() {
+    QFETCH(QString, chart);
+    QFETCH(QList<bool>, shown);
+    QFETCH(bool, drawn);
+    const ChartModel model = chart == QStringLiteral("availability")
+                                 ? availabilityDay({{655, 31}, {300, 27}})
+                                 : trafficDay({{655, 3, 2}, {300, 1, 1}});
+    QVERIFY(model.peak);
+    QCOMPARE(model.peak->category, 655);
+    ChartView view = ChartView::whole(model);
+    view.first = 600;
+    view.last = 720;
+    for (int s = 0; s < shown.size(); ++s) {
+        view.shown[s] = shown[s];
+    }
+    const QSize size(800, 480);
+    const ChartPainter painter(model, view, size);
+    const QImage image = renderChartImage(model, view, size);
+    const QRectF data = painter.dataRect();
+    const int centre = int(data.left() + (655.5 - view.first) * data.width() / 120);
+    const int tip = markTip(image, centre);
+    if (!drawn) {
+        QCOMPARE(tip, -1);
+        return;
+    }
+    // A value above the shown scale puts the mark at the top of the plot.
+    const double valueY = std::max(
+        data.bottom() - model.peak->value / painter.yMax() * data.height(), data.top());
+    // The tip is smoothed, so its last solid row lies a few pixels above the point.
+    QVERIFY2(tip <= valueY - 2 && tip >= valueY - 9,
+             qPrintable(QStringLiteral("mark tip at %1, value at %2").arg(tip).arg(valueY)));
+}
+
+void tst_ChartPainter::edgeMinutesAreDrawnInsideTheAxes_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<int>("width");
+    QTest::newRow("whole day, narrow") << 0.0 << 1440.0 << 640;
+    QTest::newRow("whole day, wide") << 0.0 << 1440.0 << 1900;
+    QTest::newRow("6:00 to 18:00") << 360.0 << 1080.0 << 697;
+    QTest::newRow("one hour") << 360.0 << 420.0 << 697;
+}
+
+void tst_ChartPainter::edgeMinutesAreDrawnInsideTheAxes() {
+    // A single call in the first and in the last minute of the view: both columns stand
+    // between the axes, clear of the Y axis line.
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(int, width);
+    const int firstMinute = int(first);
+    const int lastMinute = int(last) - 1;
+    const ChartModel model = trafficDay({{firstMinute, 1, 0}, {lastMinute, 1, 0}});
+    ChartView view = ChartView::whole(model);
+    view.first = first;
+    view.last = last;
+    const QSize size(width, 400);
+    const ChartPainter painter(model, view, size);
+    const QImage image = renderChartImage(model, view, size);
+    const QRectF plot = painter.plotRect();
+    const QColor inbound = rgb(callTypeRgb(CallTypeInbound));
+    const int y = int(plot.bottom()) - 2;
+    int leftmost = -1;
+    int rightmost = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == inbound) {
+            rightmost = x;
+            if (leftmost < 0) {
+                leftmost = x;
+            }
+        }
+    }
+    QVERIFY2(leftmost > plot.left() + 1, qPrintable(QString::number(leftmost)));
+    QVERIFY2(rightmost < plot.right() - 1, qPrintable(QString::number(rightmost)));
+    QCOMPARE(painter.categoryAt(QPointF(leftmost + 0.5, y)), firstMinute);
+    QCOMPARE(painter.categoryAt(QPointF(rightmost + 0.5, y)), lastMinute);
+}
+
+void tst_ChartPainter::pointingFindsTheDrawnMinute_data() {
+    QTest::addColumn<int>("peakMinute");
+    QTest::addColumn<int>("width");
+    for (const int width : {640, 900, 1300}) {
+        for (const int minute : {571, 572, 573, 0, 1439}) {
+            QTest::addRow("%d at %d px", minute, width) << minute << width;
+        }
+    }
+}
+
+void tst_ChartPainter::pointingFindsTheDrawnMinute() {
+    // Narrower than a pixel a minute shares its column with its neighbours; pointing at that
+    // column names the minute whose value it draws, so the peak can be read.
+    QFETCH(int, peakMinute);
+    QFETCH(int, width);
+    std::map<int, int> busy;
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        busy[m] = 10 + m % 3;
+    }
+    busy[peakMinute] = 31;
+    const ChartModel model = availabilityDay(busy);
+    const ChartView view = ChartView::whole(model);
+    const ChartPainter painter(model, view, QSize(width, 400));
+    const QRectF data = painter.dataRect();
+    const double perMinute = data.width() / kMinutesPerDay;
+    QVERIFY(perMinute < 2);
+    const double x = data.left() + (peakMinute + 0.5) * perMinute;
+    QCOMPARE(painter.categoryAt(QPointF(x, data.center().y())), peakMinute);
+    // No minute is skipped by moving the pointer a pixel at a time: every pixel column names
+    // one of the minutes it covers, in order.
+    int previous = -1;
+    for (double px = data.left(); px < data.right(); px += 1) {
+        const int c = painter.categoryAt(QPointF(px + 0.5, data.center().y()));
+        QVERIFY(c >= previous);
+        previous = c;
+    }
+}
+
+void tst_ChartPainter::countAxesTickInWholeNumbers_data() {
+    QTest::addColumn<double>("top");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("12 ports") << 12.0 << true;
+    QTest::newRow("13 ports") << 13.0 << true;
+    QTest::newRow("3 calls") << 3.0 << true;
+    QTest::newRow("47 ports") << 47.0 << true;
+    QTest::newRow("2300 seconds") << 2300.0 << true;
+    QTest::newRow("1.4 erlangs") << 1.4 << false;
+    QTest::newRow("12 erlangs") << 12.0 << false;
+}
+
+void tst_ChartPainter::countAxesTickInWholeNumbers() {
+    QFETCH(double, top);
+    QFETCH(bool, whole);
+    ChartModel model = trafficDay({});
+    model.wholeValues = whole;
+    model.series[0].values[100] = top;
+    const ChartPainter painter(model, ChartView::whole(model), QSize(697, 465));
+    const QStringList labels = painter.yLabels();
+    QVERIFY(labels.size() >= 3);
+    QVERIFY(painter.yMax() >= top);
+    const double step = labels[1].toDouble();
+    for (int i = 0; i < labels.size(); ++i) {
+        // Each label is its tick's value exactly, never a rounded one.
+        QVERIFY2(std::abs(labels[i].toDouble() - i * step) < 1e-9, qPrintable(labels.join(u' ')));
+        if (whole) {
+            QVERIFY2(!labels[i].contains(u'.'), qPrintable(labels.join(u' ')));
+        }
+    }
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    const std::vector<double> allowed =
+        whole ? std::vector<double>{1, 2, 5} : std::vector<double>{1, 2, 2.5, 5};
+    QVERIFY2(std::any_of(allowed.begin(), allowed.end(),
+                         [&](double m) { return std::abs(m - mantissa) < 1e-9; }),
+             qPrintable(QString::number(step)));
 }
 
 void tst_ChartPainter::timeLabels_data() {

@@ -18,12 +18,13 @@ QString longDateText(const QDate& day) {
 }
 
 /** The first category holding the highest of \a totals; none when every total is 0. */
-std::optional<ChartPeak> peakOf(const std::vector<double>& totals) {
-    const auto it = std::max_element(totals.begin(), totals.end());
-    if (it == totals.end() || *it <= 0) {
+/** The first highest of \a values, held by \a series (or the stacked total). */
+std::optional<ChartPeak> peakOf(const std::vector<double>& values, int series) {
+    const auto it = std::max_element(values.begin(), values.end());
+    if (it == values.end() || *it <= 0) {
         return std::nullopt;
     }
-    return ChartPeak{int(it - totals.begin()), *it};
+    return ChartPeak{int(it - values.begin()), *it, series};
 }
 
 ChartSeries series(const QString& name, int callType, std::vector<double> values) {
@@ -242,7 +243,7 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
         free.values.push_back(row.minLinesAvailableToTakeCalls);
         busy.values.push_back(row.maxLinesInUse);
     }
-    m.peak = peakOf(busy.values);
+    m.peak = peakOf(busy.values, kBusyPortsSeries);
     m.header = {QCoreApplication::translate("ChartModel", "Port Availability Report for %1")
                     .arg(longDateText(context.day)) +
                 context.zoneSuffix};
@@ -281,7 +282,7 @@ ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const Chart
                        CallTypeNotification, std::move(notification)),
                 series(QCoreApplication::translate("ChartModel", "MWI Dialouts"), CallTypeMWI,
                        std::move(mwi))};
-    m.peak = peakOf(totals);
+    m.peak = peakOf(totals, kStackTotal);
     m.header = {QCoreApplication::translate("ChartModel", "Call Traffic Report for %1")
                     .arg(longDateText(context.day)) +
                 context.zoneSuffix};
@@ -355,7 +356,7 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
                                          return minute.highest.value_or(0) == f.peakBusy;
                                      });
         if (it != capacity.minutes.end()) {
-            m.peak = ChartPeak{int(it - capacity.minutes.begin()), double(f.peakBusy)};
+            m.peak = ChartPeak{int(it - capacity.minutes.begin()), double(f.peakBusy), 0};
         }
         //: %3 is a clock time
         m.header << QCoreApplication::translate("ChartModel", "Peak: %1 of %2 ports busy at %3")

@@ -43,8 +43,11 @@ struct ChartSeries {
 struct ChartPeak {
     int category = 0;
     double value = 0;
+    /** The series that holds the value; kStackTotal when it is the stacked columns' total. */
+    int series = -1;
     bool operator==(const ChartPeak&) const = default;
 };
+inline constexpr int kStackTotal = -1;
 
 /** A stretch of categories shaded behind the columns (the busy hour), named in the legend. */
 struct ChartBand {
@@ -73,6 +76,8 @@ struct ChartModel {
     ColumnLayout layout = ColumnLayout::Stacked;
     /** Share of a category's width its columns take when they are wide enough to part. */
     double columnWidth = 1.0;
+    /** Values that are counts (ports, calls) get whole-number ticks; erlangs may not. */
+    bool wholeValues = true;
     std::optional<ChartPeak> peak;
     std::optional<ChartBand> band;
 

@@ -49,6 +49,7 @@ QString shortDayText(QDate day) {
 ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
     ChartModel m = dayAxis(days);
     m.yTitle = QCoreApplication::translate("TrendsChart", "Ports busy / erlangs");
+    m.wholeValues = false;
     //: %1 is a day or a range of days
     m.header = {
         QCoreApplication::translate("TrendsChart", "Daily Peaks for %1").arg(rangeText(days)) +
@@ -75,7 +76,7 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
     const auto top = std::max_element(peak.values.begin(), peak.values.end());
     if (top != peak.values.end() && *top > 0) {
         const int at = int(top - peak.values.begin());
-        m.peak = ChartPeak{at, *top};
+        m.peak = ChartPeak{at, *top, 0};
         //: %3 is a day
         m.header << QCoreApplication::translate("TrendsChart", "Highest: %1 of %2 ports busy on %3")
                         .arg(int(*top))
