@@ -1,5 +1,6 @@
 #include "chart/ChartPainter.h"
 
+#include "chart/DistinctNames.h"
 #include "chart/DrawingFile.h"
 
 #include <QFontMetricsF>
@@ -230,8 +231,8 @@ void ChartPainter::layOut() {
             const double left = kMargin + (available - rowWidths[r]) / 2;
             for (LegendItem item : rows[r]) {
                 item.swatch.translate(left, y + (rowHeight - 10) / 2);
-                item.textAt = QPointF(left + item.textAt.x(), y + fm.ascent() +
-                                                                  (rowHeight - fm.height()) / 2);
+                item.textAt = QPointF(left + item.textAt.x(),
+                                      y + fm.ascent() + (rowHeight - fm.height()) / 2);
                 m_legend.push_back(item);
             }
             y += rowHeight;
@@ -331,18 +332,21 @@ void ChartPainter::layOut() {
                 std::stable_sort(order.begin(), order.end(),
                                  [&](int a, int b) { return totals[a] > totals[b]; });
             }
+            QStringList visibleNames;
+            for (int c = first; c < last; ++c) {
+                visibleNames << m_model.names.value(c);
+            }
+            const QStringList shortNames = elideDistinct(visibleNames, tickFm, m_labelExtent);
             std::vector<double> taken;
             for (const int c : order) {
                 const double x = xAt(c + 0.5);
-                const bool clash = std::any_of(taken.begin(), taken.end(), [&](double t) {
-                    return std::abs(t - x) < slot;
-                });
+                const bool clash = std::any_of(taken.begin(), taken.end(),
+                                               [&](double t) { return std::abs(t - x) < slot; });
                 if (clash) {
                     continue;
                 }
                 taken.push_back(x);
-                m_labels.push_back({x, tickFm.elidedText(m_model.names.value(c), Qt::ElideMiddle,
-                                                         m_labelExtent)});
+                m_labels.push_back({x, shortNames[c - first]});
             }
             std::sort(m_labels.begin(), m_labels.end(),
                       [](const Label& a, const Label& b) { return a.x < b.x; });
@@ -605,8 +609,9 @@ void ChartPainter::paint(QPainter& p) const {
     p.setFont(chartFont(12));
     for (const LegendItem& item : m_legend) {
         if (item.line) {
-            p.fillRect(QRectF(item.swatch.left(), item.swatch.center().y() - 1, item.swatch.width(), 3),
-                       color(item.rgb));
+            p.fillRect(
+                QRectF(item.swatch.left(), item.swatch.center().y() - 1, item.swatch.width(), 3),
+                color(item.rgb));
         } else {
             p.fillRect(item.swatch, color(item.rgb));
         }
@@ -619,7 +624,8 @@ void ChartPainter::paint(QPainter& p) const {
         const double x0 = std::max(xOf(m_model.band->first), m_data.left());
         const double x1 = std::min(xOf(m_model.band->last), m_data.right());
         if (x1 > x0) {
-            p.fillRect(QRectF(x0, m_plot.top(), x1 - x0, m_plot.height()), color(m_model.band->rgb));
+            p.fillRect(QRectF(x0, m_plot.top(), x1 - x0, m_plot.height()),
+                       color(m_model.band->rgb));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "chart/DayReport.h"
 
 #include "chart/ChartPainter.h"
+#include "chart/DistinctNames.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -268,7 +269,12 @@ private:
                 const double w = t.columns[c];
                 const int align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) |
                                   (header ? Qt::AlignBottom | Qt::TextWordWrap : Qt::AlignVCenter);
-                m_p->drawText(QRectF(x + 5, m_y, w - 10, height), align, cells.value(c));
+                // Body cells that do not fit end in "…", never cut off silently; port names
+                // come already shortened to what tells them apart.
+                const QString text =
+                    header ? cells.value(c)
+                           : QFontMetricsF(font).elidedText(cells.value(c), Qt::ElideRight, w - 10);
+                m_p->drawText(QRectF(x + 5, m_y, w - 10, height), align, text);
                 x += w;
             }
         }
@@ -314,13 +320,21 @@ private:
         }
         tableHead(table, t, false);
         const QFont font = docFont(11);
+        QStringList labels;
+        for (int r = 0; r < table.rows.size(); ++r) {
+            labels << shownRow(table, r).value(0);
+        }
+        labels = elideDistinct(labels, QFontMetricsF(font), t.columns.front() - 10);
         for (int r = 0; r < table.rows.size(); ++r) {
             if (m_y + t.rowHeight > bottom()) {
                 newPage();
                 tableHead(table, t, true);
             }
-            tableRow(t, shownRow(table, r), font, t.rowHeight, r % 2 ? kStripeRgb : 0xFFFFFF,
-                     false);
+            QStringList cells = shownRow(table, r);
+            if (!cells.isEmpty()) {
+                cells[0] = labels[r];
+            }
+            tableRow(t, cells, font, t.rowHeight, r % 2 ? kStripeRgb : 0xFFFFFF, false);
         }
         if (m_y + t.rowHeight > bottom()) {
             newPage();

@@ -1,10 +1,12 @@
 #include "chart/ChartPainter.h"
+#include "chart/DistinctNames.h"
 #include "chart/HeatMapPainter.h"
 #include "testlib/PseudoTranslator.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +123,8 @@ private slots:
     void pointingFindsTheDrawnMinute();
     void countAxesTickInWholeNumbers_data();
     void countAxesTickInWholeNumbers();
+    void shortenedNamesStayApart_data();
+    void shortenedNamesStayApart();
     void timeLabels_data();
     void timeLabels();
     void portLabelsFitAndNeverOverlap_data();
@@ -243,8 +247,7 @@ void tst_ChartPainter::peakMarkSitsOnTheNamedValue_data() {
     // wherever the free one stands and whether or not it is shown.
     QTest::newRow("availability, all shown") << "availability" << QList<bool>{} << true;
     QTest::newRow("availability, busy only") << "availability" << QList<bool>{false, true} << true;
-    QTest::newRow("availability, free only") << "availability" << QList<bool>{true, false}
-                                             << false;
+    QTest::newRow("availability, free only") << "availability" << QList<bool>{true, false} << false;
     // Call traffic stacks its types; the mark names the total, also when a type is hidden.
     QTest::newRow("traffic, all shown") << "traffic" << QList<bool>{} << true;
     QTest::newRow("traffic, TRAP hidden") << "traffic" << QList<bool>{false} << true;
@@ -276,8 +279,8 @@ void tst_ChartPainter::peakMarkSitsOnTheNamedValue() {
         return;
     }
     // A value above the shown scale puts the mark at the top of the plot.
-    const double valueY = std::max(
-        data.bottom() - model.peak->value / painter.yMax() * data.height(), data.top());
+    const double valueY =
+        std::max(data.bottom() - model.peak->value / painter.yMax() * data.height(), data.top());
     // The tip is smoothed, so its last solid row lies a few pixels above the point.
     QVERIFY2(tip <= valueY - 2 && tip >= valueY - 9,
              qPrintable(QStringLiteral("mark tip at %1, value at %2").arg(tip).arg(valueY)));
@@ -401,6 +404,49 @@ void tst_ChartPainter::countAxesTickInWholeNumbers() {
     QVERIFY2(std::any_of(allowed.begin(), allowed.end(),
                          [&](double m) { return std::abs(m - mantissa) < 1e-9; }),
              qPrintable(QString::number(step)));
+}
+
+void tst_ChartPainter::shortenedNamesStayApart_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("mustKeep");
+    QTest::newRow("ring groups differing in the middle")
+        << QStringList{QStringLiteral("Local/RG-600-9119110445515023672#@from-internal"),
+                       QStringLiteral("Local/RG-601-9119110445515023672#@from-internal")}
+        << QStringList{QStringLiteral("600"), QStringLiteral("601")};
+    QTest::newRow("numbers at the end")
+        << QStringList{QStringLiteral("PJSIP/VIOrig-voicemail-trunk-0001"),
+                       QStringLiteral("PJSIP/VIOrig-voicemail-trunk-0002"),
+                       QStringLiteral("PJSIP/VIOrig-voicemail-trunk-0010")}
+        << QStringList{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0010")};
+    QTest::newRow("differing at the start")
+        << QStringList{QStringLiteral("alpha-line-of-the-voice-mail-server-ports"),
+                       QStringLiteral("bravo-line-of-the-voice-mail-server-ports")}
+        << QStringList{QStringLiteral("alpha"), QStringLiteral("bravo")};
+    QTest::newRow("one name inside another")
+        << QStringList{QStringLiteral("SIP/trunk-of-the-voice-mail-server"),
+                       QStringLiteral("SIP/trunk-of-the-voice-mail-server-2")}
+        << QStringList{QString(), QStringLiteral("-2")};
+}
+
+void tst_ChartPainter::shortenedNamesStayApart() {
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, mustKeep);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    const QFontMetricsF fm(font);
+    const double width = 120;
+    const QStringList shortened = elideDistinct(names, fm, width);
+    QCOMPARE(shortened.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY2(fm.horizontalAdvance(shortened[i]) <= width, qPrintable(shortened[i]));
+        QVERIFY2(shortened[i].contains(mustKeep[i]), qPrintable(shortened[i]));
+        if (shortened[i] != names[i]) {
+            QVERIFY2(shortened[i].contains(QChar(0x2026)), qPrintable(shortened[i]));
+        }
+    }
+    QCOMPARE(QSet<QString>(shortened.begin(), shortened.end()).size(), names.size());
+    // Names that fit stay whole.
+    QCOMPARE(elideDistinct(names, fm, 2000), names);
 }
 
 void tst_ChartPainter::timeLabels_data() {

@@ -351,10 +351,9 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
                     .arg(longDateText(context.day)) +
                 context.zoneSuffix};
     if (f.peakUtc) {
-        const auto it = std::find_if(capacity.minutes.begin(), capacity.minutes.end(),
-                                     [&](const CapacityMinute& minute) {
-                                         return minute.highest.value_or(0) == f.peakBusy;
-                                     });
+        const auto it = std::find_if(
+            capacity.minutes.begin(), capacity.minutes.end(),
+            [&](const CapacityMinute& minute) { return minute.highest.value_or(0) == f.peakBusy; });
         if (it != capacity.minutes.end()) {
             m.peak = ChartPeak{int(it - capacity.minutes.begin()), double(f.peakBusy), 0};
         }
