@@ -1,8 +1,13 @@
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
-#include "ui/widgets/ReportChart.h"
 #include "core/reports/ReportTables.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/RecordingProgress.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+#include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/frmCallDistribution.h"
@@ -11,11 +16,6 @@
 #include "ui/windows/frmPortAvailability.h"
 #include "ui/windows/frmPortTimeUse.h"
 #include "ui/windows/frmTrends.h"
-#include "testlib/BackupFixture.h"
-#include "testlib/PseudoTranslator.h"
-#include "testlib/RecordingProgress.h"
-#include "testlib/ScriptedPrompt.h"
-#include "testlib/TestFolders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
@@ -200,10 +201,10 @@ QWidget* open(Fixture& fx, const QString& which) {
     return fx.reports->portTimeUse();
 }
 
-const QStringList kWindows = {
-    QStringLiteral("frmPortAvailability"), QStringLiteral("frmCallTraffic"),
-    QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse"),
-    QStringLiteral("frmCapacity")};
+const QStringList kWindows = {QStringLiteral("frmPortAvailability"),
+                              QStringLiteral("frmCallTraffic"),
+                              QStringLiteral("frmCallDistribution"),
+                              QStringLiteral("frmPortTimeUse"), QStringLiteral("frmCapacity")};
 
 /** A trends window over 3 and 4 December of a backup with a call on each day, its days read. */
 std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
@@ -264,6 +265,28 @@ QStringList everyText(QWidget* window) {
     return texts;
 }
 
+/** A window's menu bar, one line per menu ("name=title"), item ("  name=text shortcut")
+    and separator ("  -name"). */
+QStringList menuBarLines(QMainWindow* window) {
+    QStringList lines;
+    for (const QAction* menu : window->menuBar()->actions()) {
+        lines << menu->objectName() + QLatin1Char('=') + menu->text();
+        for (const QAction* item : menu->menu()->actions()) {
+            QString line = QStringLiteral("  ") +
+                           (item->isSeparator() ? QStringLiteral("-") : QString()) +
+                           item->objectName();
+            if (!item->isSeparator()) {
+                line += QLatin1Char('=') + item->text();
+            }
+            if (!item->shortcut().isEmpty()) {
+                line += QLatin1Char(' ') + item->shortcut().toString(QKeySequence::PortableText);
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 class tst_ReportWindows : public QObject {
@@ -274,6 +297,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void seriesBoxesMatchTheLegend_data();
     void seriesBoxesMatchTheLegend();
+    void menusKeepTheirNames_data();
+    void menusKeepTheirNames();
     void portAvailabilityOpens();
     void callTrafficBoxFourDrivesMwi();
     void secondOpeningReusesStoredTable();
@@ -346,6 +371,72 @@ void tst_ReportWindows::seriesBoxesMatchTheLegend() {
     QCOMPARE(driven.size(), all.size());
 }
 
+void tst_ReportWindows::menusKeepTheirNames_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menus");
+    const auto lines = [](std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts) {
+            list << QString::fromUtf8(text);
+        }
+        return list;
+    };
+    const QStringList perMinuteZoom =
+        lines({"  mnuZoom_0=&No Zoom", "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
+               "  mnuZoom_3=Show &1 Hour"});
+    const QString preview = QStringLiteral("  mnuPrintPreview=Print Pre&view\u2026");
+    const QString compare = QStringLiteral("  mnuCompareWithDay=&Compare with day\u2026");
+    QTest::newRow("frmPortAvailability")
+        << kWindows[0]
+        << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
+                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
+                      "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
+                      "  mnuZoom_3=Show &1 Hour", "mnuHelp=&Help", "  mnuAbout=&About",
+                      "  -mnuSkip", "  mnuShowHelp=&Help F1"});
+    QTest::newRow("frmCallTraffic")
+        << kWindows[1]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -seperator2", "  mnuSummaryData=Show summary &information", "  -spacer",
+                      "  Exit=E&xit", "Zoom=&Zoom"}) +
+               perMinuteZoom +
+               lines({"HelpMenu=&Help", "  Help=&Help F1", "  -spacer2", "  About=&About"});
+    QTest::newRow("frmCallDistribution")
+        << kWindows[2]
+        << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartAsBitmap=&Save chart to bitmap Ctrl+S", "  -",
+                      "  mnuSummaryInfo=Show Summary &Information", "  -", "  mnuExit=E&xit",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports",
+                      "mnuHelp=&Help", "  mnuHelpFile=&Help F1", "  -", "  mnuAbout=&About"});
+    QTest::newRow("frmPortTimeUse")
+        << kWindows[3]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
+                      "  mnuShowSummary=Show Summary &Information", "  -", "  Exit=E&xit",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports ",
+                      "HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
+    QTest::newRow("frmCapacity")
+        << kWindows[4]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -", "  mnuSummaryInfo=Show Summary &Information", "  -", "  Exit=E&xit",
+                      "Zoom=&Zoom"}) +
+               perMinuteZoom +
+               lines({"HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
+}
+
+void tst_ReportWindows::menusKeepTheirNames() {
+    // Every window keeps the object names its menus have always had, in their order.
+    QFETCH(QString, window);
+    QFETCH(QStringList, menus);
+    Fixture fx;
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(menuBarLines(w), menus);
+}
+
 void tst_ReportWindows::portAvailabilityOpens() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
@@ -357,8 +448,9 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->Chart2D1;
     const ChartModel& model = chart->model();
-    QCOMPARE(model.header.value(0), QStringLiteral("Port Availability Report for ") +
-                                        QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
+    QCOMPARE(model.header.value(0),
+             QStringLiteral("Port Availability Report for ") +
+                 QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 9 ports busy at 10:00"));
     QCOMPARE(model.xTitle, QStringLiteral("Time"));
     QCOMPARE(model.yTitle, QStringLiteral("Ports Available Or In Use"));
@@ -790,7 +882,7 @@ void tst_ReportWindows::printsOnePage() {
     };
     fx.reports->openCallTraffic();
     auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    w->PrintChart->trigger();
+    w->printItem()->trigger();
     QVERIFY(fx.prompt.messages.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -890,7 +982,7 @@ void tst_ReportWindows::cancelledPrintDoesNothing() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openPortAvailability();
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
-    w->mnuPrintChart->trigger();  // unscripted: cancelled
+    w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
 
@@ -900,23 +992,23 @@ void tst_ReportWindows::savesChart() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
     auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
-    QCOMPARE(w->SaveChartAsBitmap->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
-    w->SaveChartAsBitmap->trigger();  // cancelled
+    w->saveItem()->trigger();  // cancelled
     QCOMPARE(fx.prompt.fileDialogs.size(), 1);
     QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(
         QStringLiteral("/CallDistributionGraph_12_4_2026.png")));
 
     const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
     fx.prompt.files.enqueue(path);
-    w->SaveChartAsBitmap->trigger();
+    w->saveItem()->trigger();
     QImage image;
     QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
     QCOMPARE(image.size(), w->Chart2D1->size());
     QVERIFY(fx.prompt.messages.isEmpty());
 
     // The next dialog starts in the folder last used.
-    w->SaveChartAsBitmap->trigger();
+    w->saveItem()->trigger();
     QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
              QFileInfo(path).absolutePath());
 }
@@ -928,7 +1020,7 @@ void tst_ReportWindows::failedSaveSaysWhy() {
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
-    w->SaveChartToBitmap->trigger();
+    w->saveItem()->trigger();
     QCOMPARE(fx.prompt.messages.size(), 1);
     QVERIFY(fx.prompt.messages[0].text.startsWith(
         QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(path)));

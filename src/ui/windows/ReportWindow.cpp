@@ -2,14 +2,14 @@
 
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
-#include "ui/widgets/ReportChart.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "core/reports/TrendsChart.h"
-#include "ui/common/HelpAndAbout.h"
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
+#include "ui/common/HelpAndAbout.h"
 #include "ui/common/Twips.h"
+#include "ui/widgets/ReportChart.h"
+#include "ui/windows/SummaryLauncher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -119,21 +119,11 @@ QString ReportWindow::translated(const char* source) const {
 void ReportWindow::retranslateUi() {
     updateTitle();
     m_frame->setTitle(translated(m_traits.frameCaption));
-    m_fileMenu->setTitle(tr("&File"));
-    m_printItem->setText(tr("&Print Chart"));
-    if (m_previewItem) {
-        m_previewItem->setText(tr("Print Pre&view\u2026"));
-    }
-    if (m_compareItem) {
-        m_compareItem->setText(tr("&Compare with day\u2026"));
-    }
-    m_exitItem->setText(tr("E&xit"));
-    m_helpMenu->setTitle(tr("&Help"));
-    m_helpItem->setText(tr("&Help"));
-    m_aboutItem->setText(tr("&About"));
     for (const Caption& caption : m_captions) {
         if (caption.target) {
-            setShownText(caption.target, translated(caption.source));
+            setShownText(caption.target, caption.context ? QCoreApplication::translate(
+                                                               caption.context, caption.source)
+                                                         : translated(caption.source));
         }
     }
     if (m_drawn) {
@@ -180,7 +170,7 @@ QMenu* ReportWindow::addMenu(const QString& name, const char* caption) {
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     if (caption != nullptr) {
-        m_captions.push_back({menu, caption});
+        m_captions.push_back({menu, caption, kReportMenusContext});
     }
     return menu;
 }
@@ -189,77 +179,65 @@ QAction* ReportWindow::addItem(QMenu* menu, const QString& name, const char* cap
     QAction* action = menu->addAction(QString());
     action->setObjectName(name);
     if (caption != nullptr) {
-        m_captions.push_back({action, caption});
+        m_captions.push_back({action, caption, kReportMenusContext});
     }
     return action;
 }
 
-void ReportWindow::addSeparator(QMenu* menu, const QString& name) {
+namespace {
+
+void addSeparator(QMenu* menu, const QString& name) {
     QAction* separator = menu->addSeparator();
     if (!name.isEmpty()) {
         separator->setObjectName(name);
     }
 }
 
-ReportMenuItems ReportWindow::addMenus(const ReportMenuNames& names,
-                                      const std::function<void()>& zoomMenus) {
-    ReportMenuItems items;
-    m_fileMenu = addMenu(names.file);
-    QMenu* file = m_fileMenu;
-    items.print = m_printItem = addItem(file, names.print);
-    items.save = addItem(file, names.save, names.saveCaption);
+}  // namespace
+
+void ReportWindow::buildMenus(const std::function<void(const ReportMenuLayout&)>& zoomMenus) {
+    using T = ReportMenuTexts;
+    const ReportMenuLayout& names = reportMenuLayout(m_traits.kind);
+    QMenu* file = addMenu(names.file, T::file);
+    m_printItem = addItem(file, names.print, T::print);
+    m_printItem->setShortcut(QKeySequence::Print);
+    connect(m_printItem, &QAction::triggered, this, &ReportWindow::printChart);
+    QAction* preview = addItem(file, QStringLiteral("mnuPrintPreview"), T::preview);
+    connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
+    m_saveItem = addItem(file, names.save, names.saveCaption);
+    m_saveItem->setShortcut(QKeySequence::Save);
+    connect(m_saveItem, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
     if (names.compare) {
-        m_compareItem = addCompareItem(file);
+        QAction* compare = addItem(file, QStringLiteral("mnuCompareWithDay"), T::compare);
+        connect(compare, &QAction::triggered, this, &ReportWindow::compareWithDay);
     }
     addSeparator(file, names.firstSeparator);
-    items.summary = addItem(file, names.summary, names.summaryCaption);
-    addSeparator(file, names.secondSeparator);
-    items.exit = m_exitItem = addItem(file, names.exit);
-
-    zoomMenus();
-
-    m_helpMenu = addMenu(names.help);
-    QMenu* help = m_helpMenu;
-    if (names.aboutFirst) {
-        items.about = addItem(help, names.about);
-        addSeparator(help, names.helpSeparator);
-        items.help = addItem(help, names.helpItem);
-    } else {
-        items.help = addItem(help, names.helpItem);
-        addSeparator(help, names.helpSeparator);
-        items.about = addItem(help, names.about);
-    }
-    m_helpItem = items.help;
-    m_aboutItem = items.about;
-    wireCommonItems(items.print, items.save, items.summary, items.exit, items.help, items.about);
-    return items;
-}
-
-void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
-                                   QAction* help, QAction* about) {
-    print->setShortcut(QKeySequence::Print);
-    save->setShortcut(QKeySequence::Save);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(print, &QAction::triggered, this, &ReportWindow::printChart);
-    for (QObject* owner : print->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(owner)) {
-            const QList<QAction*> items = menu->actions();
-            const qsizetype at = items.indexOf(print);
-            auto* preview = new QAction(menu);
-            preview->setObjectName(QStringLiteral("mnuPrintPreview"));
-            m_previewItem = preview;
-            menu->insertAction(items.value(at + 1, nullptr), preview);
-            connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
-            break;
-        }
-    }
-    connect(save, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
-    connect(summary, &QAction::triggered, this,
+    m_summaryItem = addItem(file, names.summary, names.summaryCaption);
+    connect(m_summaryItem, &QAction::triggered, this,
             [this] { showSummaryWindow(m_traits.kind, m_session, this); });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(help, &QAction::triggered, this,
+    addSeparator(file, names.secondSeparator);
+    m_exitItem = addItem(file, names.exit, T::exit);
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
+
+    zoomMenus(names);
+
+    QMenu* help = addMenu(names.help, T::help);
+    const auto addHelp = [&] { m_helpItem = addItem(help, names.helpItem, T::help); };
+    const auto addAbout = [&] { m_aboutItem = addItem(help, names.about, T::about); };
+    if (names.aboutFirst) {
+        addAbout();
+        addSeparator(help, names.helpSeparator);
+        addHelp();
+    } else {
+        addHelp();
+        addSeparator(help, names.helpSeparator);
+        addAbout();
+    }
+    m_helpItem->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
-    connect(about, &QAction::triggered, this, [this] { showAboutBox(m_session.installDir, this); });
+    connect(m_aboutItem, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 }
 
 void ReportWindow::applyDesignSize() {
@@ -338,12 +316,6 @@ void ReportWindow::redrawInPlace() {
     const double last = Chart2D1->xAxisMax();
     redraw();
     Chart2D1->setXRange(first, last);
-}
-
-QAction* ReportWindow::addCompareItem(QMenu* menu) {
-    QAction* item = addItem(menu, QStringLiteral("mnuCompareWithDay"));
-    connect(item, &QAction::triggered, this, &ReportWindow::compareWithDay);
-    return item;
 }
 
 void ReportWindow::compareWithDay() {
@@ -459,6 +431,14 @@ void ReportWindow::saveChartToBitmap() {
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------
 
+TimeAxisReportWindow::TimeAxisReportWindow(Session& session, ProgressSink& progress,
+                                           QWidget* anchor, ReportWindowTraits traits)
+    : ReportWindow(session, progress, anchor, std::move(traits)) {
+    buildMenus([this](const ReportMenuLayout& names) {
+        addZoomItems(addMenu(names.zoom, ReportMenuTexts::zoom), names.zoomLevels);
+    });
+}
+
 void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions) {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
@@ -536,9 +516,9 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     row->addWidget(m_orderLabel);
     row->addWidget(cboPortOrder);
     addToTopRow(orderBox);
-    connect(cboPortOrder, &QComboBox::activated, this, [this](int index) {
-        setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt()));
-    });
+    connect(cboPortOrder, &QComboBox::activated, this,
+            [this](int index) { setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt())); });
+    buildMenus([this](const ReportMenuLayout& names) { addZoomMenu(names.zoom24Ports); });
 }
 
 void PortAxisReportWindow::retranslateUi() {
@@ -546,15 +526,11 @@ void PortAxisReportWindow::retranslateUi() {
     m_orderLabel->setText(tr("&Order of ports:"));
     cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Name)), tr("By name"));
     cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Busiest)), tr("Busiest first"));
-    if (mnuZoom) {
-        mnuZoom->setTitle(tr("&Zoom"));
-        mnuZoomNone->setText(tr("No Zoom"));
-    }
 }
 
 void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
-    mnuZoom = addMenu(QStringLiteral("mnuZoom"));
-    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"));
+    mnuZoom = addMenu(QStringLiteral("mnuZoom"), ReportMenuTexts::zoom);
+    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"), ReportMenuTexts::noZoom);
     mnuZoom24Ports = addItem(mnuZoom, QStringLiteral("mnuZoom24Ports"), item24Caption);
     mnuZoomNone->setCheckable(true);
     mnuZoom24Ports->setCheckable(true);

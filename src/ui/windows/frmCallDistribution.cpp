@@ -1,7 +1,6 @@
 #include "ui/windows/frmCallDistribution.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -32,25 +31,6 @@ frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progres
     chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
     chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("mnuFile");
-    names.print = QStringLiteral("mnuPrintChart");
-    names.save = QStringLiteral("SaveChartAsBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save chart to bitmap");
-    names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.exit = QStringLiteral("mnuExit");
-    names.help = QStringLiteral("mnuHelp");
-    names.helpItem = QStringLiteral("mnuHelpFile");
-    names.about = QStringLiteral("mnuAbout");
-    const ReportMenuItems items =
-        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports")); });
-    mnuPrintChart = items.print;
-    SaveChartAsBitmap = items.save;
-    mnuSummaryInfo = items.summary;
-    mnuExit = items.exit;
-    mnuHelpFile = items.help;
-    mnuAbout = items.about;
     retranslateUi();
     applyDesignSize();
 }

@@ -13,12 +13,6 @@ public:
                         TimeRangeSource range);
 
     QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
-    QAction* mnuPrintChart = nullptr;
-    QAction* SaveChartAsBitmap = nullptr;
-    QAction* mnuSummaryInfo = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuHelpFile = nullptr;
-    QAction* mnuAbout = nullptr;
 
 private:
     static ReportWindowTraits traits();

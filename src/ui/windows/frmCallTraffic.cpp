@@ -4,7 +4,6 @@
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -36,32 +35,6 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
     chkESeries1[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("File");
-    names.print = QStringLiteral("PrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save chart to Bitmap");
-    names.compare = true;
-    names.firstSeparator = QStringLiteral("seperator2");
-    names.summary = QStringLiteral("mnuSummaryData");
-    names.summaryCaption = QT_TR_NOOP("Show summary &information");
-    names.secondSeparator = QStringLiteral("spacer");
-    names.exit = QStringLiteral("Exit");
-    names.help = QStringLiteral("HelpMenu");
-    names.helpItem = QStringLiteral("Help");
-    names.about = QStringLiteral("About");
-    names.helpSeparator = QStringLiteral("spacer2");
-    const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QT_TR_NOOP("&Zoom"));
-        addZoomItems(zoom, {QT_TR_NOOP("&No Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
-                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
-    });
-    PrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuSummaryData = items.summary;
-    Exit = items.exit;
-    Help = items.help;
-    About = items.about;
     retranslateUi();
     applyDesignSize();
 }

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -40,29 +39,6 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
     lblFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addBelowChart(lblFigures);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("File");
-    names.print = QStringLiteral("PrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save chart to Bitmap");
-    names.compare = true;
-    names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.exit = QStringLiteral("Exit");
-    names.help = QStringLiteral("HelpMenu");
-    names.helpItem = QStringLiteral("Help");
-    names.about = QStringLiteral("About");
-    const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QT_TR_NOOP("&Zoom"));
-        addZoomItems(zoom, {QT_TR_NOOP("&No Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
-                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
-    });
-    PrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuSummaryInfo = items.summary;
-    Exit = items.exit;
-    Help = items.help;
-    About = items.about;
     retranslateUi();
     applyDesignSize();
 }

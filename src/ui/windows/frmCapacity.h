@@ -16,12 +16,6 @@ public:
 
     QCheckBox* chkCapacity[3] = {nullptr, nullptr, nullptr};
     QLabel* lblFigures = nullptr;
-    QAction* PrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuSummaryInfo = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
 
 protected:
     void afterRun() override;

@@ -4,7 +4,6 @@
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -34,33 +33,6 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
                                   QT_TR_NOOP("Ports busy (calls in progress)"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("mnuFile");
-    names.print = QStringLiteral("mnuPrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
-    names.compare = true;
-    names.firstSeparator = QStringLiteral("mnuSkip2");
-    names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.secondSeparator = QStringLiteral("mnuSkip1");
-    names.exit = QStringLiteral("mnuExit");
-    names.help = QStringLiteral("mnuHelp");
-    names.helpItem = QStringLiteral("mnuShowHelp");
-    names.about = QStringLiteral("mnuAbout");
-    names.aboutFirst = true;
-    names.helpSeparator = QStringLiteral("mnuSkip");
-    const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QT_TR_NOOP("&Zoom"));
-        addZoomItems(zoom, {QT_TR_NOOP("&no Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
-                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
-    });
-    mnuPrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuSummaryInfo = items.summary;
-    mnuExit = items.exit;
-    mnuShowHelp = items.help;
-    mnuAbout = items.about;
     retranslateUi();
     applyDesignSize();
 }

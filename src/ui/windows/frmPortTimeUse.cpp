@@ -3,7 +3,6 @@
 #include "ui/widgets/ReportChart.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -40,25 +39,6 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
     connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
             &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("File");
-    names.print = QStringLiteral("PrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
-    names.summary = QStringLiteral("mnuShowSummary");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.exit = QStringLiteral("Exit");
-    names.help = QStringLiteral("HelpMenu");
-    names.helpItem = QStringLiteral("Help");
-    names.about = QStringLiteral("About");
-    const ReportMenuItems items =
-        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports ")); });
-    PrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuShowSummary = items.summary;
-    Exit = items.exit;
-    Help = items.help;
-    About = items.about;
     retranslateUi();
     applyDesignSize();
 }

@@ -20,16 +20,8 @@ protected:
     void retranslateUi() override;
 
 public:
-
-
     QCheckBox* chkYAxesSetToTotalTime = nullptr;
     QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
-    QAction* PrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuShowSummary = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
 
 private:
     static ReportWindowTraits traits();
