@@ -60,8 +60,8 @@ frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> s
     retranslateUi();
     m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
 
-    DTPicker1->setDate(QDate::currentDate());
-    cboSiteZone->setZone(m_session.zone.zone());
+    dayPicker->setDate(QDate::currentDate());
+    zoneBox->setZone(m_session.zone.zone());
     setState(MainState::NoSource);
     const int width = setWholeMinimumSize(this);
     resize(std::max(width, 760), minimumSizeHint().height() + 40);
@@ -70,45 +70,44 @@ frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> s
 frmMain::~frmMain() = default;
 
 void frmMain::wireControls() {
-    connect(cmdParseLogs, &QPushButton::clicked, this, &frmMain::cmdParseLogs_Click);
-    connect(cmdConnectToRemoteOstrelleDB, &QPushButton::clicked, this,
-            &frmMain::cmdConnectToRemoteOstrelleDB_Click);
-    connect(cmdPortUsage, &QPushButton::clicked, this, &frmMain::cmdPortUsage_Click);
-    connect(cmdCallDistribution, &QPushButton::clicked, this, &frmMain::cmdCallDistribution_Click);
-    connect(cmdPortTimeUse, &QPushButton::clicked, this, &frmMain::cmdPortTimeUse_Click);
-    connect(cmdCallTraffic, &QPushButton::clicked, this, &frmMain::cmdCallTraffic_Click);
-    connect(cmdCapacity, &QPushButton::clicked, this, &frmMain::cmdCapacity_Click);
-    connect(cboSiteZone, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
+    connect(loadButton, &QPushButton::clicked, this, &frmMain::loadChosenDay);
+    connect(connectButton, &QPushButton::clicked, this, &frmMain::connectToServer);
+    connect(portAvailabilityButton, &QPushButton::clicked, this, &frmMain::openPortAvailability);
+    connect(callDistributionButton, &QPushButton::clicked, this, &frmMain::openCallDistribution);
+    connect(portTimeUseButton, &QPushButton::clicked, this, &frmMain::openPortTimeUse);
+    connect(callTrafficButton, &QPushButton::clicked, this, &frmMain::openCallTraffic);
+    connect(capacityButton, &QPushButton::clicked, this, &frmMain::openCapacity);
+    connect(zoneBox, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
 
-    connect(mnuTrends, &QAction::triggered, this, &frmMain::mnuTrends_Click);
-    connect(mnuSaveDayReport, &QAction::triggered, this, &frmMain::mnuSaveDayReport_Click);
-    connect(mnuDisconnect, &QAction::triggered, this, &frmMain::mnuDisconnect_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmMain::CloseDatabaseAndEnd);
-    connect(mnuFetchRawData, &QAction::triggered, this, &frmMain::mnuFetchRawData_Click);
-    connect(mnuLoadRawServerData, &QAction::triggered, this, &frmMain::mnuLoadRawServerData_Click);
+    connect(trendsItem, &QAction::triggered, this, &frmMain::showTrends);
+    connect(saveDayReportItem, &QAction::triggered, this, &frmMain::saveDayReport);
+    connect(disconnectItem, &QAction::triggered, this, &frmMain::disconnectServer);
+    connect(exitItem, &QAction::triggered, this, &frmMain::closeSourceAndQuit);
+    connect(fetchItem, &QAction::triggered, this, &frmMain::copyServerData);
+    connect(loadBackupItem, &QAction::triggered, this, &frmMain::chooseBackup);
     // Listed when opened: translations can be installed while the program runs.
     connect(languageMenu, &QMenu::aboutToShow, this, &frmMain::fillLanguageMenu);
-    connect(mnuHelpFile, &QAction::triggered, this,
+    connect(helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
-    connect(mnuCheckForUpdatedVersion, &QAction::triggered, this,
+    connect(updateCheckItem, &QAction::triggered, this,
             [this] { checkForUpdatedVersionFromMenu(m_session.prompt); });
-    connect(mnuAbout, &QAction::triggered, this,
+    connect(aboutItem, &QAction::triggered, this,
             [this] { showAboutBox(m_session.installDir, this); });
 }
 
 void frmMain::wireCapacitySettings() {
-    spnPortCount->setValue(m_settings->value(kCapacityPortCountKey, 0).toInt());
+    portCountBox->setValue(m_settings->value(kCapacityPortCountKey, 0).toInt());
     const double target = m_settings->value(kBlockingTargetKey, 0.01).toDouble();
-    const int index = cboBlockingTarget->findData(target);
-    cboBlockingTarget->setCurrentIndex(index >= 0 ? index : cboBlockingTarget->findData(0.01));
-    m_session.capacityPortCount = spnPortCount->value();
-    m_session.blockingTarget = cboBlockingTarget->currentData().toDouble();
-    connect(spnPortCount, &QSpinBox::valueChanged, this, [this](int ports) {
+    const int index = blockingTargetBox->findData(target);
+    blockingTargetBox->setCurrentIndex(index >= 0 ? index : blockingTargetBox->findData(0.01));
+    m_session.capacityPortCount = portCountBox->value();
+    m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
+    connect(portCountBox, &QSpinBox::valueChanged, this, [this](int ports) {
         m_session.capacityPortCount = ports;
         m_settings->setValue(kCapacityPortCountKey, ports);
     });
-    connect(cboBlockingTarget, &QComboBox::currentIndexChanged, this, [this](int) {
-        m_session.blockingTarget = cboBlockingTarget->currentData().toDouble();
+    connect(blockingTargetBox, &QComboBox::currentIndexChanged, this, [this](int) {
+        m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
         m_settings->setValue(kBlockingTargetKey, m_session.blockingTarget);
     });
 }
@@ -144,21 +143,21 @@ void frmMain::fillLanguageMenu() {
 
 void frmMain::showSourceText() {
     // The session keeps the backup marker as it is: the load tells the sources apart by it.
-    txtDiagFilePath->setText(m_session.sourceText == localFileSourceText() ? tr("[local MDB file]")
-                                                                           : m_session.sourceText);
+    sourceField->setText(m_session.sourceText == localFileSourceText() ? tr("[local MDB file]")
+                                                                       : m_session.sourceText);
 }
 
 void frmMain::retranslateUi() {
     MainWindowUi::retranslateUi(this);
     // Texts made from data: made again from the same data.
-    if (!txtDiagFilePath->text().isEmpty()) {
+    if (!sourceField->text().isEmpty()) {
         showSourceText();
     }
     if (m_caption) {
-        frmTitle->setTitle(m_caption());
+        statusBox->setTitle(m_caption());
     }
     if (m_summary) {
-        txtSummaryInfo->setPlainText(m_summary());
+        summaryText->setPlainText(m_summary());
     }
 }
 
@@ -179,20 +178,20 @@ void frmMain::setState(MainState state) {
 // The only place that enables or disables the main window's commands.
 void frmMain::updateActions() {
     const MainActions a = m_flow.actions();
-    cmdConnectToRemoteOstrelleDB->setEnabled(a.connect);
-    cmdParseLogs->setEnabled(a.loadData);
-    for (QPushButton* b :
-         {cmdCallDistribution, cmdCallTraffic, cmdPortUsage, cmdPortTimeUse, cmdCapacity}) {
+    connectButton->setEnabled(a.connect);
+    loadButton->setEnabled(a.loadData);
+    for (QPushButton* b : {callDistributionButton, callTrafficButton, portAvailabilityButton,
+                           portTimeUseButton, capacityButton}) {
         b->setEnabled(a.reports);
     }
-    mnuFetchRawData->setEnabled(a.fetch);
-    mnuLoadRawServerData->setEnabled(a.loadBackup);
-    mnuDisconnect->setEnabled(a.disconnect);
-    mnuTrends->setEnabled(a.trends);
-    mnuSaveDayReport->setEnabled(a.dayReport);
-    cboSiteZone->setEnabled(a.siteZone);
-    lblSiteZone->setEnabled(a.siteZone);
-    DTPicker1->setEnabled(a.dayPicker);
+    fetchItem->setEnabled(a.fetch);
+    loadBackupItem->setEnabled(a.loadBackup);
+    disconnectItem->setEnabled(a.disconnect);
+    trendsItem->setEnabled(a.trends);
+    saveDayReportItem->setEnabled(a.dayReport);
+    zoneBox->setEnabled(a.siteZone);
+    zoneLabel->setEnabled(a.siteZone);
+    dayPicker->setEnabled(a.dayPicker);
 }
 
 // --- status panel ------------------------------------------------------------------------
@@ -208,21 +207,21 @@ void frmMain::beginStatus(const std::function<QString()>& caption, int maximum) 
 }
 
 void frmMain::showStatus(const QString& caption, int maximum) {
-    frmTitle->setTitle(caption);
-    ProgressBar->setRange(0, qMax(0, maximum));
-    ProgressBar->setValue(0);
-    txtSummaryInfo->hide();
-    frmTitle->show();
+    statusBox->setTitle(caption);
+    progressBar->setRange(0, qMax(0, maximum));
+    progressBar->setValue(0);
+    summaryText->hide();
+    statusBox->show();
     m_sinceYield.invalidate();  // a new status always shows at once
     yield();
 }
 
 void frmMain::setValue(int value) {
-    ProgressBar->setValue(qMin(value, ProgressBar->maximum()));
+    progressBar->setValue(qMin(value, progressBar->maximum()));
 }
 
 int frmMain::value() const {
-    return ProgressBar->value();
+    return progressBar->value();
 }
 
 void frmMain::yield() {
@@ -236,37 +235,37 @@ void frmMain::yield() {
 }
 
 void frmMain::end() {
-    frmTitle->hide();
+    statusBox->hide();
     // A caption must not outlive its work: the next showing would read it in the old
     // language, or about other work.
-    frmTitle->setTitle({});
+    statusBox->setTitle({});
     m_caption = nullptr;
 }
 
 void frmMain::showSummary(const std::function<QString()>& text) {
-    frmTitle->hide();
+    statusBox->hide();
     m_summary = text;
-    txtSummaryInfo->setPlainText(text());
-    txtSummaryInfo->show();
+    summaryText->setPlainText(text());
+    summaryText->show();
 }
 
 void frmMain::clearSummary() {
     m_summary = nullptr;
-    txtSummaryInfo->clear();
-    txtSummaryInfo->hide();
+    summaryText->clear();
+    summaryText->hide();
 }
 
 // --- load ----------------------------------------------------------------------------------
 
-void frmMain::cmdParseLogs_Click() {
+void frmMain::loadChosenDay() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setState(MainState::Working);
-    txtSummaryInfo->hide();
+    summaryText->hide();
     // The previous load's windows would show stale data as if it were the new day's.
     m_reports->closeAll();
     beginStatus(loadCaption, 0);
 
-    const QDate day = DTPicker1->date();
+    const QDate day = dayPicker->date();
     const LoadOutcome outcome = loadDay(m_session, day, progressSink());
     end();
     QApplication::restoreOverrideCursor();
@@ -287,12 +286,12 @@ void frmMain::cmdParseLogs_Click() {
 
 void frmMain::applySiteZone(const QTimeZone& zone) {
     m_session.zone = LocalZone(zone);
-    cboSiteZone->setZone(zone);
+    zoneBox->setZone(zone);
 }
 
 void frmMain::siteZoneChosen(const QTimeZone& zone) {
     if (!m_flow.takesZoneChoice()) {
-        cboSiteZone->setZone(m_session.zone.zone());
+        zoneBox->setZone(m_session.zone.zone());
         return;
     }
     applySiteZone(zone);
@@ -300,7 +299,7 @@ void frmMain::siteZoneChosen(const QTimeZone& zone) {
     // The source's days are local days: their range moves with the zone.
     runDayRangeStep();
     if (m_flow.dayTried()) {
-        cmdParseLogs_Click();
+        loadChosenDay();
     }
 }
 
@@ -308,8 +307,8 @@ void frmMain::siteZoneChosen(const QTimeZone& zone) {
 
 void frmMain::setSourceLost() {
     m_reports->closeAll();
-    txtDiagFilePath->clear();
-    txtDiagFilePath->setToolTip({});
+    sourceField->clear();
+    sourceField->setToolTip({});
     m_session.sourceText.clear();
     m_flow.sourceLost();
     clearSummary();
@@ -317,14 +316,14 @@ void frmMain::setSourceLost() {
     updateActions();
 }
 
-void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
+void frmMain::connectToServer() {
     if (!m_login) {
         m_login =
             std::make_unique<frmRemoteConnection>(m_session.source, m_session.prompt, *m_settings,
                                                   m_session.installDir, m_session.dataDir, this);
     }
     m_login->exec();
-    if (!m_login->bAttemptConnect()) {
+    if (!m_login->connectAttempted()) {
         m_login.reset();  // Cancel discards the dialog: the next opening starts afresh
         // A cancel without an attempt keeps the current source; a failed attempt has
         // closed it.
@@ -336,11 +335,11 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
     retirePreviousLoad();
     m_session.sourceText = m_login->serverText();
     showSourceText();
-    txtDiagFilePath->setToolTip({});
+    sourceField->setToolTip({});
     switch (loadServerPortDictionary(m_session.ports, m_login->controller().odbcTemplate(),
                                      m_login->loginValues(), m_session.prompt)) {
         case PortListOutcome::NoPorts:
-            CloseDatabaseAndEnd();  // the message has been shown
+            closeSourceAndQuit();  // the message has been shown
             return;
         case PortListOutcome::Built:
         case PortListOutcome::Failed:  // reported; ports are numbered as the load meets them
@@ -349,7 +348,7 @@ void frmMain::cmdConnectToRemoteOstrelleDB_Click() {
     sourceOpened(SourceKind::Server, m_session.sourceText);
 }
 
-void frmMain::mnuDisconnect_Click() {
+void frmMain::disconnectServer() {
     if (m_flow.sourceKind() != SourceKind::Server || !m_session.source.isOpen()) {
         return;
     }
@@ -358,7 +357,7 @@ void frmMain::mnuDisconnect_Click() {
     setSourceLost();
 }
 
-void frmMain::mnuFetchRawData_Click() {
+void frmMain::copyServerData() {
     Prompt& prompt = m_session.prompt;
     if (prompt.message(tr("This will gather all the port and call related report data off the "
                           "remote server - it may take a while, are you sure you want to "
@@ -408,9 +407,9 @@ void frmMain::mnuFetchRawData_Click() {
     }
 }
 
-void frmMain::mnuTrends_Click() {
+void frmMain::showTrends() {
     if (!m_trends) {
-        m_trends = new frmTrends(m_session, DTPicker1->date(), this);
+        m_trends = new frmTrends(m_session, dayPicker->date(), this);
         m_trends->setWindowFlag(Qt::Window);
     }
     m_trends->show();
@@ -418,7 +417,7 @@ void frmMain::mnuTrends_Click() {
     m_trends->activateWindow();
 }
 
-void frmMain::mnuLoadRawServerData_Click() {
+void frmMain::chooseBackup() {
     const QString path = m_session.prompt.openFile(
         tr("Load raw server data from backup"), m_session.dataDir,
         tr("MDB Data Files (*.mdb *.MDB)") + QStringLiteral(";;") + tr("All files (*)"));
@@ -439,7 +438,7 @@ bool frmMain::openBackup(const QString& path) {
     buildPortDictionaryFromBackup(m_session.ports, m_session.source.database());
     m_session.sourceText = localFileSourceText();
     showSourceText();
-    txtDiagFilePath->setToolTip(QDir::toNativeSeparators(path));
+    sourceField->setToolTip(QDir::toNativeSeparators(path));
     sourceOpened(SourceKind::Backup, path);
     return true;
 }
@@ -451,7 +450,7 @@ void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
     const std::optional<SourceDays> days = runDayRangeStep();
     if (const auto day = openingDay(m_session.source.database(), m_session.source.dialect(),
                                     m_session.zone, days)) {
-        DTPicker1->setDate(*day);
+        dayPicker->setDate(*day);
     }
     updateActions();
 }
@@ -470,13 +469,13 @@ std::optional<SourceDays> frmMain::runDayRangeStep() {
     if (!days) {
         // A source without dated events bounds nothing; the previous source's days
         // must not stay the only ones that can be picked.
-        const QDate day = DTPicker1->date();
-        DTPicker1->clearMinimumDate();
-        DTPicker1->clearMaximumDate();
-        DTPicker1->setDate(day);
+        const QDate day = dayPicker->date();
+        dayPicker->clearMinimumDate();
+        dayPicker->clearMaximumDate();
+        dayPicker->setDate(day);
         return days;
     }
-    DTPicker1->setDateRange(days->first, days->last);
+    dayPicker->setDateRange(days->first, days->last);
     return days;
 }
 
@@ -484,7 +483,7 @@ bool frmMain::openBackupAtStart(const QString& path) {
     if (!openBackup(path)) {
         return false;
     }
-    cmdParseLogs_Click();
+    loadChosenDay();
     return true;
 }
 
@@ -493,51 +492,51 @@ bool frmMain::openBackupAtStart(const QString& path) {
 void frmMain::runReport(const std::function<void()>& open) {
     const MainState before = m_flow.state();
     setState(MainState::Working);
-    txtSummaryInfo->hide();
-    frmTitle->show();
+    summaryText->hide();
+    statusBox->show();
     open();
     end();
-    txtSummaryInfo->show();
+    summaryText->show();
     setState(before);
 }
 
-void frmMain::cmdPortUsage_Click() {
+void frmMain::openPortAvailability() {
     runReport([this] { m_reports->openPortAvailability(); });
 }
 
-void frmMain::cmdCallTraffic_Click() {
+void frmMain::openCallTraffic() {
     runReport([this] { m_reports->openCallTraffic(); });
 }
 
-void frmMain::cmdCallDistribution_Click() {
-    if (!reportRangeIsValid(CallDistributionStartTime->time(), CallDistributionEndTime->time())) {
+void frmMain::openCallDistribution() {
+    if (!reportRangeIsValid(callDistributionFrom->time(), callDistributionTo->time())) {
         m_session.prompt.info(reportRangeMessage());
         return;
     }
     runReport([this] {
         m_reports->openCallDistribution([this] {
-            return std::pair{CallDistributionStartTime->time(), CallDistributionEndTime->time()};
+            return std::pair{callDistributionFrom->time(), callDistributionTo->time()};
         });
     });
 }
 
-void frmMain::cmdPortTimeUse_Click() {
-    if (!reportRangeIsValid(PortTimeUseStartTime->time(), PortTimeUseEndTime->time())) {
+void frmMain::openPortTimeUse() {
+    if (!reportRangeIsValid(portTimeUseFrom->time(), portTimeUseTo->time())) {
         m_session.prompt.info(reportRangeMessage());
         return;
     }
     runReport([this] {
         m_reports->openPortTimeUse([this] {
-            return std::pair{PortTimeUseStartTime->time(), PortTimeUseEndTime->time()};
+            return std::pair{portTimeUseFrom->time(), portTimeUseTo->time()};
         });
     });
 }
 
-void frmMain::cmdCapacity_Click() {
+void frmMain::openCapacity() {
     runReport([this] { m_reports->openCapacity(); });
 }
 
-void frmMain::mnuSaveDayReport_Click() {
+void frmMain::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
         defaultDayReportPath(m_session.load.dtReportDay, documentsFolder()),
@@ -566,7 +565,7 @@ void frmMain::mnuSaveDayReport_Click() {
 
 // --- end -------------------------------------------------------------------------------------
 
-void frmMain::CloseDatabaseAndEnd() {
+void frmMain::closeSourceAndQuit() {
     m_reports->closeAll();
     m_session.source.close();
     QApplication::closeAllWindows();

@@ -49,28 +49,28 @@ public:
     SourceKind sourceKind() const { return m_flow.sourceKind(); }
 
 public slots:
-    void cmdParseLogs_Click();
-    void cmdConnectToRemoteOstrelleDB_Click();
-    void mnuLoadRawServerData_Click();
-    void mnuFetchRawData_Click();
-    void mnuDisconnect_Click();
+    void loadChosenDay();
+    void connectToServer();
+    void chooseBackup();
+    void copyServerData();
+    void disconnectServer();
     /** Opens the trends window (one at a time). */
-    void mnuTrends_Click();
-    void cmdPortUsage_Click();
-    void cmdCallDistribution_Click();
-    void cmdPortTimeUse_Click();
-    void cmdCapacity_Click();
-    void cmdCallTraffic_Click();
+    void showTrends();
+    void openPortAvailability();
+    void openCallDistribution();
+    void openPortTimeUse();
+    void openCapacity();
+    void openCallTraffic();
     /** Saves every report of the loaded day as one PDF document. */
-    void mnuSaveDayReport_Click();
-    void CloseDatabaseAndEnd();
+    void saveDayReport();
+    void closeSourceAndQuit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // ProgressSink: the status frame frmTitle and its ProgressBar.
+    // ProgressSink: the status box and its progress bar.
     void begin(const QString& caption, int maximum) override;
     void setValue(int value) override;
     int value() const override;

@@ -1,9 +1,9 @@
-#include "ui/dialogs/DialogPrompt.h"
-#include "ui/common/HelpAndAbout.h"
-#include "ui/common/LanguageFonts.h"
 #include "core/support/Localize.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/TestFolders.h"
+#include "ui/common/HelpAndAbout.h"
+#include "ui/common/LanguageFonts.h"
+#include "ui/dialogs/DialogPrompt.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/windows/frmHelp.h"
 
@@ -307,7 +307,7 @@ void tst_HelpAbout::missingHelpPageSaysSo() {
     test::TestFolders folders(false);
     showHelpViewer(folders.installDir(), nullptr);
     QCOMPARE(openViewers().size(), 1);
-    const QString text = openViewers().first()->browserHelp->toPlainText();
+    const QString text = openViewers().first()->helpBrowser->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("Help page not found")), qPrintable(text));
     QVERIFY(text.contains(QDir::toNativeSeparators(folders.installDir())));
 }
@@ -329,18 +329,18 @@ void tst_HelpAbout::helpViewerFollowsTheLanguage() {
     showHelpViewer(folders.installDir(), nullptr);
     QCOMPARE(openViewers().size(), 1);
     frmHelp* viewer = openViewers().first();
-    const QString page = viewer->browserHelp->toPlainText();
-    const QUrl source = viewer->browserHelp->source();
+    const QString page = viewer->helpBrowser->toPlainText();
+    const QUrl source = viewer->helpBrowser->source();
     {
         test::PseudoLanguage language;
         QCoreApplication::processEvents();
         QCOMPARE(viewer->windowTitle(), test::PseudoTranslator::open() +
                                             QStringLiteral("Tarvelin for Ostrelle") +
                                             test::PseudoTranslator::close());
-        const QString shown = viewer->browserHelp->toPlainText();
+        const QString shown = viewer->helpBrowser->toPlainText();
         if (withPage) {
             QCOMPARE(shown, page);
-            QCOMPARE(viewer->browserHelp->source(), source);
+            QCOMPARE(viewer->helpBrowser->source(), source);
         } else {
             QVERIFY2(shown.startsWith(test::PseudoTranslator::open()) &&
                          shown.contains(QStringLiteral("Help page not found")),
@@ -350,7 +350,7 @@ void tst_HelpAbout::helpViewerFollowsTheLanguage() {
     }
     QCoreApplication::processEvents();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
-    QCOMPARE(viewer->browserHelp->toPlainText(), page);
+    QCOMPARE(viewer->helpBrowser->toPlainText(), page);
 }
 
 // A message shown without a title of its own takes the program's name, in the language

@@ -224,12 +224,12 @@ std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
     window->show();
     window->setRange(QDate(2026, 12, 3), QDate(2026, 12, 4));
     // Finished once the window has taken the days (the job's thread ends a little earlier).
-    if (!QTest::qWaitFor([&] { return window->cmdShow->isEnabled(); }, 20000) ||
+    if (!QTest::qWaitFor([&] { return window->showButton->isEnabled(); }, 20000) ||
         window->days().size() != 2) {
         return nullptr;
     }
     // The days grid shows its header only on its own tab.
-    window->tabTrends->setCurrentIndex(2);
+    window->trendTabs->setCurrentIndex(2);
     return window;
 }
 
@@ -344,7 +344,7 @@ void tst_ReportWindows::seriesBoxesMatchTheLegend() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     for (const auto& [box, check] : w->seriesBoxes()) {
         check->setChecked(true);
     }
@@ -446,7 +446,7 @@ void tst_ReportWindows::portAvailabilityOpens() {
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     const ChartModel& model = chart->model();
     QCOMPARE(model.header.value(0),
              QStringLiteral("Port Availability Report for ") +
@@ -457,23 +457,23 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QCOMPARE(model.footnote, QStringLiteral("Each column represents 1 minute"));
     QCOMPARE(chart->xAxisMin(), 360.0);
     QCOMPARE(chart->xAxisMax(), 1080.0);
-    QCOMPARE(w->ScrollBar->value(), 360);
-    QVERIFY(w->mnuZoom[1]->isChecked());
+    QCOMPARE(w->scrollBar()->value(), 360);
+    QVERIFY(w->zoomItems[1]->isChecked());
     QCOMPARE(model.categoryCount(), 1440);
     QCOMPARE(model.series[0].values[600], 12.0);
     QCOMPARE(model.series[1].values[600], 9.0);
     QCOMPARE(model.series[0].values[0], 20.0);  // no call: all lines available
 
     // The busy series starts hidden, its box cleared; the boxes drive the series.
-    QVERIFY(!w->chkShowData[1]->isChecked());
+    QVERIFY(!w->availabilityBoxes[1]->isChecked());
     QVERIFY(!chart->isSeriesShown(1));
     QCOMPARE(chart->legendLabels(),
              (QStringList{QStringLiteral("Lines available to take calls"),
                           QStringLiteral("Ports busy (calls in progress)")}));
-    w->chkShowData[1]->click();
+    w->availabilityBoxes[1]->click();
     QVERIFY(chart->isSeriesShown(1));
-    w->chkShowData[0]->click();
-    w->chkShowData[2]->click();
+    w->availabilityBoxes[0]->click();
+    w->availabilityBoxes[2]->click();
     QVERIFY(!chart->isSeriesShown(0));
     QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Ports currently busy")});
 
@@ -495,7 +495,7 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
     QVERIFY(w);
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     QCOMPARE(
         chart->legendLabels(),
         (QStringList{QStringLiteral("TRAP Dialouts"), QStringLiteral("Inbound Calls"),
@@ -503,7 +503,7 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     QCOMPARE(chart->model().series[0].values[10], 1.0);  // TRAP
     QCOMPARE(chart->model().series[1].values[10], 2.0);  // inbound
     QCOMPARE(chart->model().series[3].values[10], 1.0);  // MWI
-    w->chkESeries1[4]->click();
+    w->callTypeBoxes[4]->click();
     QVERIFY(!chart->isSeriesShown(3));
     QVERIFY(chart->isSeriesShown(0) && chart->isSeriesShown(1) && chart->isSeriesShown(2));
     QCOMPARE(fx.progress.captions.last(), QStringLiteral("Generating report..."));
@@ -641,20 +641,20 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->openCallTraffic();
     auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
 
-    w->ScrollBar->setValue(700);
-    w->mnuZoom[2]->trigger();
-    QCOMPARE(w->ScrollBar->value(), 700);
-    w->ScrollBar->setValue(1300);
-    QCOMPARE(w->ScrollBar->value(), 1200);
+    w->scrollBar()->setValue(700);
+    w->zoomItems[2]->trigger();
+    QCOMPARE(w->scrollBar()->value(), 700);
+    w->scrollBar()->setValue(1300);
+    QCOMPARE(w->scrollBar()->value(), 1200);
     QCOMPARE(chart->xAxisMin(), 1200.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
-    QCOMPARE(w->ScrollBar->pageStep(), 240);
-    QCOMPARE(w->ScrollBar->singleStep(), 10);
+    QCOMPARE(w->scrollBar()->pageStep(), 240);
+    QCOMPARE(w->scrollBar()->singleStep(), 10);
 
-    w->mnuZoom[3]->trigger();
-    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    w->zoomItems[3]->trigger();
+    w->scrollBar()->setValue(w->scrollBar()->maximum());
     QCOMPARE(chart->xAxisMin(), 1380.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
 
@@ -662,14 +662,14 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     emit chart->scrollRequested(-3);
     QCOMPARE(chart->xAxisMin(), 1377.0);
     emit chart->zoomRequested(-1);
-    QVERIFY(w->mnuZoom[2]->isChecked());
+    QVERIFY(w->zoomItems[2]->isChecked());
     QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
 
-    w->mnuZoom[0]->trigger();
-    QVERIFY(!w->ScrollBar->isEnabled());
+    w->zoomItems[0]->trigger();
+    QVERIFY(!w->scrollBar()->isEnabled());
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
-    QVERIFY(w->mnuZoom[0]->isChecked() && !w->mnuZoom[1]->isChecked());
+    QVERIFY(w->zoomItems[0]->isChecked() && !w->zoomItems[1]->isChecked());
 }
 
 void tst_ReportWindows::portNavigation_data() {
@@ -692,28 +692,28 @@ void tst_ReportWindows::portNavigation() {
     auto* w = qobject_cast<PortAxisReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(w->navigationEnabled(), enabled);
-    QCOMPARE(w->mnuZoom->menuAction()->isEnabled(), enabled);
-    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(w->zoomMenu->menuAction()->isEnabled(), enabled);
+    ReportChart* chart = w->chart();
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), double(ports));
     if (!enabled) {
-        QVERIFY(!w->ScrollBar->isEnabled());
+        QVERIFY(!w->scrollBar()->isEnabled());
         return;
     }
-    QVERIFY(w->mnuZoomNone->isChecked());
-    QVERIFY(!w->ScrollBar->isEnabled());
+    QVERIFY(w->allPortsItem->isChecked());
+    QVERIFY(!w->scrollBar()->isEnabled());
 
-    w->mnuZoom24Ports->trigger();
-    QVERIFY(w->mnuZoom24Ports->isChecked() && !w->mnuZoomNone->isChecked());
-    QVERIFY(w->ScrollBar->isEnabled());
-    QCOMPARE(w->ScrollBar->maximum(), ports - 24);
+    w->ports24Item->trigger();
+    QVERIFY(w->ports24Item->isChecked() && !w->allPortsItem->isChecked());
+    QVERIFY(w->scrollBar()->isEnabled());
+    QCOMPARE(w->scrollBar()->maximum(), ports - 24);
     QCOMPARE(chart->xAxisMax(), 24.0);
-    w->ScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    w->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(chart->xAxisMin(), 1.0);
     QCOMPARE(chart->xAxisMax(), 25.0);
-    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    w->scrollBar()->setValue(w->scrollBar()->maximum());
     QCOMPARE(chart->xAxisMax(), double(ports));
-    w->ScrollBar->setValue(0);
+    w->scrollBar()->setValue(0);
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 24.0);
 }
@@ -730,7 +730,7 @@ void tst_ReportWindows::portOrder() {
     fx.addCall(2, CallTypeMWI, 602, 60);
     fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
     auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
     QCOMPARE(chart->model().series[2].values[2], 2.0);  // "Port 10": two notification dial-outs
@@ -757,9 +757,9 @@ void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
     fx.addCall(2, CallTypeTRAP, 642, 60);
     fx.reports->openCallTraffic();
     auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    w->mnuZoom[3]->trigger();
-    w->ScrollBar->setValue(600);
-    ReportChart* chart = w->Chart2D1;
+    w->zoomItems[3]->trigger();
+    w->scrollBar()->setValue(600);
+    ReportChart* chart = w->chart();
     chart->resize(800, 500);
     const ChartPainter painter(chart->model(), chart->view(), chart->size());
     const QRectF plot = painter.plotRect();
@@ -804,22 +804,22 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.reports->openCapacity();
     auto* w = qobject_cast<frmCapacity*>(fx.reports->capacity());
     QVERIFY(w);
-    const ChartModel& model = w->Chart2D1->model();
+    const ChartModel& model = w->chart()->model();
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
     QVERIFY(model.band);
     QCOMPARE(model.series[0].values[602], 2.0);
     QCOMPARE(model.series[1].values[0], 2.0);  // the port count
-    QVERIFY(w->lblFigures->text().startsWith(
+    QVERIFY(w->figuresLabel->text().startsWith(
         QStringLiteral("Peak 2 of 2 ports busy at 10:02:00. Busy hour ")));
-    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 120 s.")));
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 120 s.")));
 
     // The port count setting replaces the port list's size.
     fx.reports->closeAll();
     fx.session->capacityPortCount = 5;
     fx.reports->openCapacity();
     w = qobject_cast<frmCapacity*>(fx.reports->capacity());
-    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 0 s.")));
-    QCOMPARE(w->Chart2D1->model().series[1].values[0], 5.0);
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));
+    QCOMPARE(w->chart()->model().series[1].values[0], 5.0);
 }
 
 void tst_ReportWindows::yAxisSetToTotalTime() {
@@ -830,16 +830,16 @@ void tst_ReportWindows::yAxisSetToTotalTime() {
     fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
     auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->portTimeUse());
     QVERIFY(w);
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     const double automatic = chart->yAxisMax();
     QVERIFY(automatic >= 300 && automatic < 3600);
 
-    w->chkYAxesSetToTotalTime->click();
+    w->totalTimeBox->click();
     QCOMPARE(chart->yAxisMax(), 3600.0);
-    w->chkESeries1[0]->click();  // a fixed maximum stays fixed
+    w->callTypeBoxes[0]->click();  // a fixed maximum stays fixed
     QCOMPARE(chart->yAxisMax(), 3600.0);
-    w->chkESeries1[0]->click();
-    w->chkYAxesSetToTotalTime->click();
+    w->callTypeBoxes[0]->click();
+    w->totalTimeBox->click();
     QCOMPARE(chart->yAxisMax(), automatic);
 }
 
@@ -1004,7 +1004,7 @@ void tst_ReportWindows::savesChart() {
     w->saveItem()->trigger();
     QImage image;
     QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
-    QCOMPARE(image.size(), w->Chart2D1->size());
+    QCOMPARE(image.size(), w->chart()->size());
     QVERIFY(fx.prompt.messages.isEmpty());
 
     // The next dialog starts in the folder last used.
@@ -1032,12 +1032,12 @@ void tst_ReportWindows::layoutFollowsTheWindow() {
     fx.reports->openPortAvailability();
     auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QSize before = w->Chart2D1->size();
+    const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);
-    QTRY_COMPARE(w->Chart2D1->width(), before.width() + 300);
-    QCOMPARE(w->Chart2D1->height(), before.height() + 200);
-    QCOMPARE(w->ScrollBar->width(), w->Chart2D1->width());
-    QVERIFY(w->ScrollBar->y() > w->Chart2D1->geometry().bottom());
+    QTRY_COMPARE(w->chart()->width(), before.width() + 300);
+    QCOMPARE(w->chart()->height(), before.height() + 200);
+    QCOMPARE(w->scrollBar()->width(), w->chart()->width());
+    QVERIFY(w->scrollBar()->y() > w->chart()->geometry().bottom());
 
     w->resize(100, 100);
     QCOMPARE(w->size(), w->minimumSize());
@@ -1080,8 +1080,8 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
         // A zoomed per-port window, so its scroll position has to survive the change; a
         // per-minute window compared with another day, so its title and legend name days.
         if (auto* perPort = qobject_cast<PortAxisReportWindow*>(report)) {
-            perPort->mnuZoom24Ports->trigger();
-            perPort->ScrollBar->setValue(3);
+            perPort->ports24Item->trigger();
+            perPort->scrollBar()->setValue(3);
         } else {
             DayResult other;
             other.day = QDate(2026, 11, 27);
@@ -1143,7 +1143,7 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             QVERIFY(trends->heatMap->map().measureName.contains(open));
         }
         if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
-            QVERIFY(capacity->lblFigures->text().startsWith(open + QStringLiteral("Peak ")));
+            QVERIFY(capacity->figuresLabel->text().startsWith(open + QStringLiteral("Peak ")));
         }
     }
     QCoreApplication::processEvents();

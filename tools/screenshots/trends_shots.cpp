@@ -7,11 +7,11 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/frmTrends.h"
-#include "core/support/ProgressSink.h"
-#include "core/support/StreamPrompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,10 +65,10 @@ int main(int argc, char* argv[]) {
     }
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-charts.png")));
-    trends.tabTrends->setCurrentIndex(1);
+    trends.trendTabs->setCurrentIndex(1);
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-heatmap.png")));
-    trends.tabTrends->setCurrentIndex(2);
+    trends.trendTabs->setCurrentIndex(2);
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-days.png")));
 

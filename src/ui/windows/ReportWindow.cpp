@@ -94,13 +94,13 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
     m_topRow->addStretch(1);
     column->addLayout(m_topRow);
 
-    Chart2D1 = new ReportChart(client);
-    Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
-    column->addWidget(Chart2D1, 1);
+    m_chart = new ReportChart(client);
+    m_chart->setObjectName(QStringLiteral("Chart2D1"));
+    column->addWidget(m_chart, 1);
 
-    ScrollBar = new QScrollBar(Qt::Horizontal, client);
-    ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
-    column->addWidget(ScrollBar);
+    m_scrollBar = new QScrollBar(Qt::Horizontal, client);
+    m_scrollBar->setObjectName(QStringLiteral("ScrollBar"));
+    column->addWidget(m_scrollBar);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -303,19 +303,19 @@ void ReportWindow::redraw() {
     if (m_compare) {
         addComparison(model, m_traits.kind, chartContext().day, *m_compare);
     }
-    Chart2D1->setModel(std::move(model));
+    m_chart->setModel(std::move(model));
     for (const auto& [box, check] : m_boxes) {
-        Chart2D1->setSeriesShown(seriesOfBox(box), check->isChecked());
+        m_chart->setSeriesShown(seriesOfBox(box), check->isChecked());
     }
     m_drawn = true;
     afterDraw();
 }
 
 void ReportWindow::redrawInPlace() {
-    const double first = Chart2D1->xAxisMin();
-    const double last = Chart2D1->xAxisMax();
+    const double first = m_chart->xAxisMin();
+    const double last = m_chart->xAxisMax();
     redraw();
-    Chart2D1->setXRange(first, last);
+    m_chart->setXRange(first, last);
 }
 
 void ReportWindow::compareWithDay() {
@@ -365,7 +365,7 @@ void ReportWindow::setComparison(std::optional<DayResult> other) {
 }
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {
-    Chart2D1->setSeriesShown(seriesOfBox(box), checked);
+    m_chart->setSeriesShown(seriesOfBox(box), checked);
 }
 
 void ReportWindow::printChart() {
@@ -375,7 +375,7 @@ void ReportWindow::printChart() {
         return;
     }
     QString error;
-    if (!Chart2D1->printTo(printer, &error)) {
+    if (!m_chart->printTo(printer, &error)) {
         m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
     }
 }
@@ -386,7 +386,7 @@ void ReportWindow::previewChart() {
     // The preview draws through the very call that prints, so what it shows is what prints.
     m_session.prompt.previewPrint(printer, [this](QPrinter& target) {
         QString error;
-        if (!Chart2D1->printTo(target, &error)) {
+        if (!m_chart->printTo(target, &error)) {
             m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
         }
     });
@@ -420,7 +420,7 @@ void ReportWindow::saveChartToBitmap() {
         path += QStringLiteral(".png");
     }
     QString error;
-    if (!Chart2D1->saveToFile(path, &error)) {
+    if (!m_chart->saveToFile(path, &error)) {
         m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another "
                                     "folder or file name and try again.")
                                      .arg(QDir::toNativeSeparators(path), error));
@@ -446,44 +446,44 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char
         QAction* item = addItem(menu, QStringLiteral("mnuZoom_%1").arg(i), captions[i]);
         item->setCheckable(true);
         group->addAction(item);
-        mnuZoom.append(item);
-        connect(item, &QAction::triggered, this, [this, i] { mnuZoom_Click(i); });
+        zoomItems.append(item);
+        connect(item, &QAction::triggered, this, [this, i] { zoomTo(i); });
     }
-    connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying) {
-            ScrollBar_Change(value);
+            scrollTo(value);
         }
     });
-    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
         if (m_nav.scrollEnabled) {
-            ScrollBar_Change(m_nav.value + steps * m_nav.smallChange);
+            scrollTo(m_nav.value + steps * m_nav.smallChange);
         }
     });
-    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
-        mnuZoom_Click(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
+    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
+        zoomTo(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
     });
 }
 
 void TimeAxisReportWindow::apply(const TimeAxisStep& step) {
     m_nav = step.state;
     m_applying = true;
-    ScrollBar->setRange(0, m_nav.maximum());
-    ScrollBar->setPageStep(m_nav.largeChange);
-    ScrollBar->setSingleStep(m_nav.smallChange);
-    ScrollBar->setValue(m_nav.value);
-    ScrollBar->setEnabled(m_nav.scrollEnabled);
+    m_scrollBar->setRange(0, m_nav.maximum());
+    m_scrollBar->setPageStep(m_nav.largeChange);
+    m_scrollBar->setSingleStep(m_nav.smallChange);
+    m_scrollBar->setValue(m_nav.value);
+    m_scrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    for (int i = 0; i < mnuZoom.size(); ++i) {
-        mnuZoom[i]->setChecked(i == m_nav.zoomIndex);
+    for (int i = 0; i < zoomItems.size(); ++i) {
+        zoomItems[i]->setChecked(i == m_nav.zoomIndex);
     }
-    Chart2D1->setXRange(step.range.min, step.range.max);
+    m_chart->setXRange(step.range.min, step.range.max);
 }
 
-void TimeAxisReportWindow::mnuZoom_Click(int index) {
+void TimeAxisReportWindow::zoomTo(int index) {
     apply(timeZoom(m_nav, index));
 }
 
-void TimeAxisReportWindow::ScrollBar_Change(int value) {
+void TimeAxisReportWindow::scrollTo(int value) {
     apply(timeScroll(m_nav, value));
 }
 
@@ -492,7 +492,7 @@ void TimeAxisReportWindow::afterDraw() {
         m_started = true;
         m_nav = TimeAxisState{};
         m_nav.value = 360;
-        mnuZoom_Click(1);
+        zoomTo(1);
     } else {
         apply(timeScroll(m_nav, m_nav.value));
     }
@@ -508,91 +508,91 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     auto* row = new QHBoxLayout(orderBox);
     row->setContentsMargins(0, 0, 0, 0);
     m_orderLabel = new QLabel(orderBox);
-    cboPortOrder = new QComboBox(orderBox);
-    cboPortOrder->setObjectName(QStringLiteral("cboPortOrder"));
-    cboPortOrder->addItem(QString(), int(PortOrder::Name));
-    cboPortOrder->addItem(QString(), int(PortOrder::Busiest));
-    m_orderLabel->setBuddy(cboPortOrder);
+    portOrderBox = new QComboBox(orderBox);
+    portOrderBox->setObjectName(QStringLiteral("cboPortOrder"));
+    portOrderBox->addItem(QString(), int(PortOrder::Name));
+    portOrderBox->addItem(QString(), int(PortOrder::Busiest));
+    m_orderLabel->setBuddy(portOrderBox);
     row->addWidget(m_orderLabel);
-    row->addWidget(cboPortOrder);
+    row->addWidget(portOrderBox);
     addToTopRow(orderBox);
-    connect(cboPortOrder, &QComboBox::activated, this,
-            [this](int index) { setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt())); });
+    connect(portOrderBox, &QComboBox::activated, this,
+            [this](int index) { setPortOrder(PortOrder(portOrderBox->itemData(index).toInt())); });
     buildMenus([this](const ReportMenuLayout& names) { addZoomMenu(names.zoom24Ports); });
 }
 
 void PortAxisReportWindow::retranslateUi() {
     ReportWindow::retranslateUi();
     m_orderLabel->setText(tr("&Order of ports:"));
-    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Name)), tr("By name"));
-    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Busiest)), tr("Busiest first"));
+    portOrderBox->setItemText(portOrderBox->findData(int(PortOrder::Name)), tr("By name"));
+    portOrderBox->setItemText(portOrderBox->findData(int(PortOrder::Busiest)), tr("Busiest first"));
 }
 
 void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
-    mnuZoom = addMenu(QStringLiteral("mnuZoom"), ReportMenuTexts::zoom);
-    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"), ReportMenuTexts::noZoom);
-    mnuZoom24Ports = addItem(mnuZoom, QStringLiteral("mnuZoom24Ports"), item24Caption);
-    mnuZoomNone->setCheckable(true);
-    mnuZoom24Ports->setCheckable(true);
-    mnuZoomNone->setChecked(true);
-    connect(mnuZoomNone, &QAction::triggered, this, &PortAxisReportWindow::mnuZoomNone_Click);
-    connect(mnuZoom24Ports, &QAction::triggered, this, &PortAxisReportWindow::mnuZoom24Ports_Click);
-    connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+    zoomMenu = addMenu(QStringLiteral("mnuZoom"), ReportMenuTexts::zoom);
+    allPortsItem = addItem(zoomMenu, QStringLiteral("mnuZoomNone"), ReportMenuTexts::noZoom);
+    ports24Item = addItem(zoomMenu, QStringLiteral("mnuZoom24Ports"), item24Caption);
+    allPortsItem->setCheckable(true);
+    ports24Item->setCheckable(true);
+    allPortsItem->setChecked(true);
+    connect(allPortsItem, &QAction::triggered, this, &PortAxisReportWindow::showAllPorts);
+    connect(ports24Item, &QAction::triggered, this, &PortAxisReportWindow::show24Ports);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying && m_navigation) {
-            ScrollBar_Change(value);
+            scrollTo(value);
         }
     });
-    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
         if (m_navigation && m_nav.zoom24) {
-            ScrollBar_Change(m_nav.value + steps);
+            scrollTo(m_nav.value + steps);
         }
     });
-    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
         if (steps > 0) {
-            mnuZoom24Ports_Click();
+            show24Ports();
         } else {
-            mnuZoomNone_Click();
+            showAllPorts();
         }
     });
-    mnuZoom->menuAction()->setEnabled(false);
-    ScrollBar->setEnabled(false);
+    zoomMenu->menuAction()->setEnabled(false);
+    m_scrollBar->setEnabled(false);
 }
 
 void PortAxisReportWindow::apply(const PortAxisStep& step) {
     m_nav = step.state;
-    mnuZoomNone->setChecked(!m_nav.zoom24);
-    mnuZoom24Ports->setChecked(m_nav.zoom24);
+    allPortsItem->setChecked(!m_nav.zoom24);
+    ports24Item->setChecked(m_nav.zoom24);
     m_applying = true;
-    ScrollBar->setRange(0, std::max(m_nav.maximum(), 0));
-    ScrollBar->setPageStep(std::max(m_nav.largeChange, 1));
-    ScrollBar->setSingleStep(m_nav.smallChange);
-    ScrollBar->setValue(m_nav.value);
-    ScrollBar->setEnabled(m_nav.scrollEnabled);
+    m_scrollBar->setRange(0, std::max(m_nav.maximum(), 0));
+    m_scrollBar->setPageStep(std::max(m_nav.largeChange, 1));
+    m_scrollBar->setSingleStep(m_nav.smallChange);
+    m_scrollBar->setValue(m_nav.value);
+    m_scrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    Chart2D1->setXRange(step.range.min, step.range.max);
+    m_chart->setXRange(step.range.min, step.range.max);
 }
 
-void PortAxisReportWindow::mnuZoomNone_Click() {
+void PortAxisReportWindow::showAllPorts() {
     if (m_navigation) {
         apply(portZoomNone(m_nav));
     }
 }
 
-void PortAxisReportWindow::mnuZoom24Ports_Click() {
+void PortAxisReportWindow::show24Ports() {
     if (m_navigation) {
         apply(portZoom24(m_nav));
     }
 }
 
-void PortAxisReportWindow::ScrollBar_Change(int value) {
+void PortAxisReportWindow::scrollTo(int value) {
     if (m_navigation) {
         apply(portScroll(m_nav, value));
     }
 }
 
 void PortAxisReportWindow::setPortOrder(PortOrder order) {
-    if (cboPortOrder) {
-        cboPortOrder->setCurrentIndex(cboPortOrder->findData(int(order)));
+    if (portOrderBox) {
+        portOrderBox->setCurrentIndex(portOrderBox->findData(int(order)));
     }
     if (order != m_order) {
         m_order = order;
@@ -636,13 +636,13 @@ void PortAxisReportWindow::afterRun() {
 }
 
 void PortAxisReportWindow::afterDraw() {
-    const int count = Chart2D1->model().categoryCount();
+    const int count = m_chart->model().categoryCount();
     const bool wasZoomed = m_navigation && m_nav.zoom24 && m_nav.count == count;
     m_navigation = portNavigationAvailable(count);
-    mnuZoom->menuAction()->setEnabled(m_navigation);
+    zoomMenu->menuAction()->setEnabled(m_navigation);
     if (!m_navigation) {
-        ScrollBar->setEnabled(false);
-        Chart2D1->setAutoXRange();
+        m_scrollBar->setEnabled(false);
+        m_chart->setAutoXRange();
         return;
     }
     PortAxisState state = portAxisStart(count);

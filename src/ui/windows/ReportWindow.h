@@ -71,8 +71,8 @@ public:
         report is asked for with another time window. */
     void load();
 
-    ReportChart* chart() const { return Chart2D1; }
-    QScrollBar* scrollBar() const { return ScrollBar; }
+    ReportChart* chart() const { return m_chart; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
     QGroupBox* seriesFrame() const { return m_frame; }
     const ReportTable& table() const { return m_table; }
     ReportKind kind() const { return m_traits.kind; }
@@ -161,10 +161,8 @@ protected:
     ReportWindowTraits m_traits;
     ReportTable m_table;
     QGroupBox* m_frame = nullptr;
-
-public:
-    ReportChart* Chart2D1 = nullptr;
-    QScrollBar* ScrollBar = nullptr;
+    ReportChart* m_chart = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
 
 private:
     /** A menu, item or box that shows a source text of \a context (none: the window's
@@ -197,11 +195,12 @@ class TimeAxisReportWindow : public ReportWindow {
     Q_OBJECT
 
 public:
-    void mnuZoom_Click(int index);
-    void ScrollBar_Change(int value);
+    void zoomTo(int index);
+    void scrollTo(int value);
     const TimeAxisState& navigation() const { return m_nav; }
 
-    QList<QAction*> mnuZoom;
+    /** The zoom levels' items, mnuZoom_0 .. mnuZoom_3. */
+    QList<QAction*> zoomItems;
 
 protected:
     TimeAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
@@ -223,9 +222,9 @@ class PortAxisReportWindow : public ReportWindow {
     Q_OBJECT
 
 public:
-    void mnuZoomNone_Click();
-    void mnuZoom24Ports_Click();
-    void ScrollBar_Change(int value);
+    void showAllPorts();
+    void show24Ports();
+    void scrollTo(int value);
     bool navigationEnabled() const { return m_navigation; }
     const PortAxisState& navigation() const { return m_nav; }
     /** Orders the ports by name (natural order) or busiest first. */
@@ -234,10 +233,10 @@ public:
         differs from the one shown. */
     void refresh(TimeRangeSource range);
 
-    QMenu* mnuZoom = nullptr;
-    QAction* mnuZoomNone = nullptr;
-    QAction* mnuZoom24Ports = nullptr;
-    QComboBox* cboPortOrder = nullptr;
+    QMenu* zoomMenu = nullptr;
+    QAction* allPortsItem = nullptr;
+    QAction* ports24Item = nullptr;
+    QComboBox* portOrderBox = nullptr;
 
 protected:
     PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,

@@ -26,10 +26,10 @@ frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progres
                                          TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
     retranslateUi();
     applyDesignSize();

@@ -12,7 +12,7 @@ public:
     frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
                         TimeRangeSource range);
 
-    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
+    QCheckBox* callTypeBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();

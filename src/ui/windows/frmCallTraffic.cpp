@@ -30,10 +30,10 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     // The boxes keep their indexes 0, 1, 2 and 4 (there is no box 3); the chart's series
     // are TRAP, inbound, notification and MWI.
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("TRAP Dialouts"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
 
     retranslateUi();
     applyDesignSize();

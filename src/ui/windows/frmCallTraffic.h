@@ -17,8 +17,8 @@ protected:
     void afterRun() override;
 
 public:
-    /** chkESeries1(0), (1), (2) and (4); there is no box 3. */
-    QMap<int, QCheckBox*> chkESeries1;
+    /** callTypeBoxes(0), (1), (2) and (4); there is no box 3. */
+    QMap<int, QCheckBox*> callTypeBoxes;
 
 private:
     static ReportWindowTraits traits();

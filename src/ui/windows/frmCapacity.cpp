@@ -29,15 +29,15 @@ ReportWindowTraits frmCapacity::traits() {
 frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkCapacity");
-    chkCapacity[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Highest busy ports"), true);
-    chkCapacity[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Port count"), true);
-    chkCapacity[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Mean busy ports per hour"), true);
+    capacityBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Highest busy ports"), true);
+    capacityBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Port count"), true);
+    capacityBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Mean busy ports per hour"), true);
 
-    lblFigures = new QLabel(this);
-    lblFigures->setObjectName(QStringLiteral("lblFigures"));
-    lblFigures->setWordWrap(true);
-    lblFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addBelowChart(lblFigures);
+    figuresLabel = new QLabel(this);
+    figuresLabel->setObjectName(QStringLiteral("lblFigures"));
+    figuresLabel->setWordWrap(true);
+    figuresLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addBelowChart(figuresLabel);
 
     retranslateUi();
     applyDesignSize();
@@ -46,7 +46,7 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
 void frmCapacity::retranslateUi() {
     TimeAxisReportWindow::retranslateUi();
     if (isDrawn()) {
-        lblFigures->setText(capacitySentence(m_table.capacity.figures));
+        figuresLabel->setText(capacitySentence(m_table.capacity.figures));
     }
 }
 
@@ -54,7 +54,7 @@ void frmCapacity::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
-    lblFigures->setText(capacitySentence(m_table.capacity.figures));
+    figuresLabel->setText(capacitySentence(m_table.capacity.figures));
 }
 
 }  // namespace tarvelin

@@ -14,8 +14,8 @@ class frmCapacity : public TimeAxisReportWindow {
 public:
     frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor);
 
-    QCheckBox* chkCapacity[3] = {nullptr, nullptr, nullptr};
-    QLabel* lblFigures = nullptr;
+    QCheckBox* capacityBoxes[3] = {nullptr, nullptr, nullptr};
+    QLabel* figuresLabel = nullptr;
 
 protected:
     void afterRun() override;

@@ -21,9 +21,9 @@ frmHelp::frmHelp(const QString& installDir, QWidget* parent)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    browserHelp = new QTextBrowser(this);
-    browserHelp->setObjectName(QStringLiteral("browserHelp"));
-    browserHelp->setOpenExternalLinks(true);
+    helpBrowser = new QTextBrowser(this);
+    helpBrowser->setObjectName(QStringLiteral("browserHelp"));
+    helpBrowser->setOpenExternalLinks(true);
 
     setMinimumSize(twips(kMinWidthTwips), twips(kMinHeightTwips));
     resize(twips(11000), twips(9600));
@@ -60,13 +60,13 @@ void frmHelp::showPage() {
     if (m_pageMissing) {
         // What a browser would show: the page is missing, and where it was looked for.
         //: %1 is the program folder
-        browserHelp->setHtml(tr("<h2>Help page not found</h2><p>The help page "
+        helpBrowser->setHtml(tr("<h2>Help page not found</h2><p>The help page "
                                 "<b>Tarvelin.htm</b> was not found in the program folder:</p>"
                                 "<p><tt>%1</tt></p><p>Reinstall Tarvelin to restore it.</p>")
                                  .arg(QDir::toNativeSeparators(m_installDir).toHtmlEscaped()));
         return;
     }
-    browserHelp->setSource(page);
+    helpBrowser->setSource(page);
 }
 
 void frmHelp::resizeEvent(QResizeEvent* event) {
@@ -86,7 +86,7 @@ void frmHelp::fitBrowser() {
         setMinimumSize(minWidth, minHeight);  // the screen may have changed
         resize(w, h);
     }
-    browserHelp->setGeometry(twips(kBrowserLeftTwips), twips(kBrowserTopTwips),
+    helpBrowser->setGeometry(twips(kBrowserLeftTwips), twips(kBrowserTopTwips),
                              w - twips(kWidthMarginTwips), h - twips(kHeightMarginTwips));
 }
 

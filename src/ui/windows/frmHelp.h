@@ -8,7 +8,6 @@ class QTextBrowser;
 
 namespace tarvelin {
 
-
 /**
  * The help viewer: the help page of the install folder in one browser that fills the
  * window less fixed margins. One shared instance, destroyed when closed.
@@ -29,7 +28,7 @@ public:
     /** The page address the viewer shows. */
     static QUrl helpPageUrl(const QString& installDir);
 
-    QTextBrowser* browserHelp = nullptr;
+    QTextBrowser* helpBrowser = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

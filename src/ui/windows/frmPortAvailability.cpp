@@ -28,10 +28,11 @@ ReportWindowTraits frmPortAvailability::traits() {
 frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
-    chkShowData[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Ports available to take calls"), true);
-    chkShowData[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Ports currently busy"), false);
-    chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
-                                  QT_TR_NOOP("Ports busy (calls in progress)"), true);
+    availabilityBoxes[0] =
+        addSeriesBox(array, 0, 0, QT_TR_NOOP("Ports available to take calls"), true);
+    availabilityBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Ports currently busy"), false);
+    availabilityBoxes[2] = addSeriesBox(array, 2, kInProgressSeries,
+                                        QT_TR_NOOP("Ports busy (calls in progress)"), true);
 
     retranslateUi();
     applyDesignSize();

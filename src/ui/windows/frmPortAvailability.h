@@ -16,7 +16,7 @@ protected:
 
 public:
     /** Free ports, busy ports at call starts, and ports busy with calls in progress. */
-    QCheckBox* chkShowData[3] = {nullptr, nullptr, nullptr};
+    QCheckBox* availabilityBoxes[3] = {nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();

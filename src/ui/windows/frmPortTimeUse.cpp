@@ -28,16 +28,15 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
-    chkYAxesSetToTotalTime = new QCheckBox(centralWidget());
-    chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
-    addToTopRow(chkYAxesSetToTotalTime);
-    connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
-            &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
+    totalTimeBox = new QCheckBox(centralWidget());
+    totalTimeBox->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
+    addToTopRow(totalTimeBox);
+    connect(totalTimeBox, &QCheckBox::toggled, this, &frmPortTimeUse::setYAxisToTotalTime);
 
     retranslateUi();
     applyDesignSize();
@@ -45,20 +44,20 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
 
 void frmPortTimeUse::retranslateUi() {
     PortAxisReportWindow::retranslateUi();
-    chkYAxesSetToTotalTime->setText(tr("Set Y Axis Scale to &Total Time"));
+    totalTimeBox->setText(tr("Set Y Axis Scale to &Total Time"));
 }
 
 void frmPortTimeUse::afterDraw() {
     PortAxisReportWindow::afterDraw();
-    chkYAxesSetToTotalTime_Click(chkYAxesSetToTotalTime->isChecked());
+    setYAxisToTotalTime(totalTimeBox->isChecked());
 }
 
-void frmPortTimeUse::chkYAxesSetToTotalTime_Click(bool checked) {
+void frmPortTimeUse::setYAxisToTotalTime(bool checked) {
     if (checked) {
         const auto [start, end] = timeRange();
-        Chart2D1->setYAxisMax(start.secsTo(end));
+        m_chart->setYAxisMax(start.secsTo(end));
     } else {
-        Chart2D1->setAutoYAxisMax();
+        m_chart->setAutoYAxisMax();
     }
 }
 
