@@ -539,7 +539,7 @@ void frmMain::openCapacity() {
 void frmMain::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
-        defaultDayReportPath(m_session.load.dtReportDay, documentsFolder()),
+        defaultDayReportPath(m_session.load.reportDay, documentsFolder()),
         tr("PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;

@@ -54,7 +54,7 @@ struct Fixture {
         ok = db.prepare(prompt);
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
-        session->load.dtReportDay = QDate(2026, 12, 4);
+        session->load.reportDay = QDate(2026, 12, 4);
         anchor.move(40, 30);
         reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
     }
@@ -67,7 +67,7 @@ struct Fixture {
         for (int i = 1; i <= count; ++i) {
             session->ports.insert(QStringLiteral("Port %1").arg(i, 2, 10, QLatin1Char('0')), i);
         }
-        session->load.iMaxPortID = count;
+        session->load.maxPortId = count;
     }
     /** The fixture's day begins at UTC midnight (the session's zone is UTC). */
     static qint64 dayStart() { return toWallSeconds(QDate(2026, 12, 4), QTime(0, 0)); }
@@ -84,7 +84,7 @@ struct Fixture {
         r.linesInUse = inUse;
         r.linesAvailableToTakeCalls = available;
         session->raw.push_back(r);
-        session->load.iMaxLinesAvailable = std::max(session->load.iMaxLinesAvailable, available);
+        session->load.maxLinesAvailable = std::max(session->load.maxLinesAvailable, available);
     }
 
     /** A working day on 48 ports: inbound calls hunt from port 1 up through ports 1-40 with
@@ -145,7 +145,7 @@ struct Fixture {
             r.linesAvailableToTakeCalls = inboundFree;
             session->raw.push_back(r);
         }
-        session->load.iMaxLinesAvailable = 40;
+        session->load.maxLinesAvailable = 40;
     }
 
     TimeRangeSource range(QTime start, QTime end) {
@@ -724,7 +724,7 @@ void tst_ReportWindows::portOrder() {
     fx.session->ports.insert(QStringLiteral("Port 10"), 1);
     fx.session->ports.insert(QStringLiteral("Port 2"), 2);
     fx.session->ports.insert(QStringLiteral("Port 1"), 3);
-    fx.session->load.iMaxPortID = 3;
+    fx.session->load.maxPortId = 3;
     fx.addCall(1, CallTypeNotification, 600, 60);
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);

@@ -46,8 +46,8 @@ struct Fixture {
             return false;
         }
         session.ports = test::summaryFixturePorts();
-        session.load.iMaxPortID = test::kFixtureMaxPortId;
-        session.load.dtReportDay = QDate(2012, 3, 7);
+        session.load.maxPortId = test::kFixtureMaxPortId;
+        session.load.reportDay = QDate(2012, 3, 7);
         return true;
     }
 };

@@ -279,7 +279,7 @@ int ReportWindow::seriesOfBox(int box) const {
 
 ChartContext ReportWindow::chartContext() const {
     ChartContext context;
-    context.day = m_session.load.dtReportDay;
+    context.day = m_session.load.reportDay;
     context.zoneSuffix = zoneCaptionSuffix(m_session.zone);
     return context;
 }
@@ -393,7 +393,7 @@ void ReportWindow::previewChart() {
 }
 
 QString ReportWindow::defaultBitmapPath() const {
-    QDate day = m_session.load.dtReportDay;
+    QDate day = m_session.load.reportDay;
     if (!day.isValid()) {
         day = QDate::currentDate();
     }

@@ -376,7 +376,7 @@ void SummaryWindow::fitToGrid() {
 
 void SummaryWindow::saveToCsv() {
     const QString initial =
-        defaultCsvFileName(m_kind, m_session.load.dtReportDay, documentsFolder());
+        defaultCsvFileName(m_kind, m_session.load.reportDay, documentsFolder());
     const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;
