@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -73,10 +72,6 @@ frmAbout* theAboutBox() {
     return nullptr;
 }
 
-int px(int twips) {
-    return twipsToPixels(twips, QGuiApplication::primaryScreen()->logicalDotsPerInch());
-}
-
 const QString kMsPGothic = QString::fromUtf16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 
 }  // namespace
@@ -99,7 +94,6 @@ private slots:
     void helpViewerFollowsTheLanguage_data();
     void helpViewerFollowsTheLanguage();
     void messageBoxTitleFollowsTheLanguage();
-    void twips();
 };
 
 void tst_HelpAbout::cleanup() {
@@ -257,13 +251,13 @@ void tst_HelpAbout::helpViewerIsSharedAndKeepsItsMinimum() {
     QCOMPARE(browser->source(), frmHelp::helpPageUrl(folders.installDir()));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Tarvelin for Ostrelle - Help"));
 
+    // The page fills the window at its smallest and at any larger size.
     viewer->resize(40, 30);
-    QCOMPARE(viewer->size(), QSize(px(2500), px(2400)));
-    QCOMPARE(browser->geometry(),
-             QRect(px(50), px(1), viewer->width() - px(200), viewer->height() - px(400)));
+    QCOMPARE(viewer->size(), frmHelp::kMinimumSize);
+    QCOMPARE(browser->geometry(), viewer->rect());
 
     viewer->resize(700, 500);
-    QCOMPARE(browser->geometry(), QRect(px(50), px(1), 700 - px(200), 500 - px(400)));
+    QCOMPARE(browser->geometry(), QRect(0, 0, 700, 500));
 
     if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
         viewer->resize(760, 900);
@@ -379,12 +373,6 @@ void tst_HelpAbout::messageBoxTitleFollowsTheLanguage() {
                           test::PseudoTranslator::open() + QStringLiteral("Tarvelin for Ostrelle") +
                               test::PseudoTranslator::close(),
                           QStringLiteral("Own title")}));
-}
-
-void tst_HelpAbout::twips() {
-    QCOMPARE(twipsToPixels(1440, 96), 96);
-    QCOMPARE(twipsToPixels(2500, 96), 167);
-    QCOMPARE(twipsToPixels(2500, 144), 250);
 }
 
 QTEST_MAIN(tst_HelpAbout)

@@ -7,7 +7,6 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
 #include "ui/common/HelpAndAbout.h"
-#include "ui/common/Twips.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/SummaryLauncher.h"
 
@@ -241,12 +240,9 @@ void ReportWindow::buildMenus(const std::function<void(const ReportMenuLayout&)>
 }
 
 void ReportWindow::applyDesignSize() {
-    const auto px = [this](int twips) { return twipsToPixels(this, twips); };
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize minimum(px(m_traits.minimumWidth), px(m_traits.minimumHeight) + menuHeight);
-    setMinimumSize(minimum.expandedTo(minimumSizeHint()));
-    resize(QSize(px(m_traits.clientWidth), px(m_traits.clientHeight) + menuHeight)
-               .expandedTo(minimumSize()));
+    const QSize menus(0, menuBar()->sizeHint().height());
+    setMinimumSize((m_traits.minimumClientSize + menus).expandedTo(minimumSizeHint()));
+    resize((m_traits.clientSize + menus).expandedTo(minimumSize()));
     // A hidden window lays out only when shown; do it now so the chart has its size at once.
     layout()->activate();
     centralWidget()->layout()->activate();

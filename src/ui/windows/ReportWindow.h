@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -49,11 +50,10 @@ struct ReportWindowTraits {
     const char* saveCaption = "";  // title of the save dialog
     const char* loadError = "";    // prefix of the message when the table cannot be stored
     const char* generating = "";   // status caption while the chart is drawn
-    /** Opening size and minimum size of the client area, in twips. */
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int minimumWidth = 0;
-    int minimumHeight = 0;
+    /** Opening and smallest size of the area under the menus, in logical pixels; the
+        window grows where its controls need more. */
+    QSize clientSize;
+    QSize minimumClientSize;
 };
 
 /**

@@ -15,10 +15,8 @@ ReportWindowTraits frmCallDistribution::traits() {
     t.saveCaption = QT_TR_NOOP("Save chart to bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallDistribution form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10155;
-    t.clientHeight = 8190;
-    t.minimumWidth = 7170;
-    t.minimumHeight = 4980;
+    t.clientSize = QSize(677, 546);
+    t.minimumClientSize = QSize(478, 332);
     return t;
 }
 

@@ -18,10 +18,8 @@ ReportWindowTraits frmCallTraffic::traits() {
     t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallTraffic form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10110;
-    t.clientHeight = 7185;
-    t.minimumWidth = 7005;
-    t.minimumHeight = 5414;
+    t.clientSize = QSize(674, 479);
+    t.minimumClientSize = QSize(467, 361);
     return t;
 }
 

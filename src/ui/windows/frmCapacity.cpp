@@ -19,10 +19,8 @@ ReportWindowTraits frmCapacity::traits() {
     t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
     t.loadError = QT_TR_NOOP("The capacity report could not be made: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10110;
-    t.clientHeight = 7800;
-    t.minimumWidth = 7005;
-    t.minimumHeight = 5800;
+    t.clientSize = QSize(674, 520);
+    t.minimumClientSize = QSize(467, 387);
     return t;
 }
 

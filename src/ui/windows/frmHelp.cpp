@@ -3,14 +3,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
-
-#include <cmath>
-
-#include "ui/common/Twips.h"
+#include <QVBoxLayout>
 
 namespace tarvelin {
 
@@ -25,8 +20,11 @@ frmHelp::frmHelp(const QString& installDir, QWidget* parent)
     helpBrowser->setObjectName(QStringLiteral("browserHelp"));
     helpBrowser->setOpenExternalLinks(true);
 
-    setMinimumSize(twips(kMinWidthTwips), twips(kMinHeightTwips));
-    resize(twips(11000), twips(9600));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(helpBrowser);
+    setMinimumSize(kMinimumSize);
+    resize(kOpeningSize);
     showPage();
     retranslateUi();
 }
@@ -50,10 +48,6 @@ QUrl frmHelp::helpPageUrl(const QString& installDir) {
     return QUrl::fromLocalFile(QDir(installDir).absoluteFilePath(QStringLiteral("Tarvelin.htm")));
 }
 
-int frmHelp::twips(int value) const {
-    return twipsToPixels(this, value);
-}
-
 void frmHelp::showPage() {
     const QUrl page = helpPageUrl(m_installDir);
     m_pageMissing = !QFileInfo(page.toLocalFile()).isFile();
@@ -67,27 +61,6 @@ void frmHelp::showPage() {
         return;
     }
     helpBrowser->setSource(page);
-}
-
-void frmHelp::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    fitBrowser();
-}
-
-void frmHelp::fitBrowser() {
-    if (isMinimized()) {
-        return;
-    }
-    const int minWidth = twips(kMinWidthTwips);
-    const int minHeight = twips(kMinHeightTwips);
-    const int w = std::max(width(), minWidth);
-    const int h = std::max(height(), minHeight);
-    if (w != width() || h != height()) {
-        setMinimumSize(minWidth, minHeight);  // the screen may have changed
-        resize(w, h);
-    }
-    helpBrowser->setGeometry(twips(kBrowserLeftTwips), twips(kBrowserTopTwips),
-                             w - twips(kWidthMarginTwips), h - twips(kHeightMarginTwips));
 }
 
 }  // namespace tarvelin

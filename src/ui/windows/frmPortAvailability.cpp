@@ -18,10 +18,8 @@ ReportWindowTraits frmPortAvailability::traits() {
     t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in frmPortAvailability form Load routine: ");
     t.generating = QT_TR_NOOP("Generating report, please wait...");
-    t.clientWidth = 9285;
-    t.clientHeight = 7185;
-    t.minimumWidth = 7005;
-    t.minimumHeight = 5414;
+    t.clientSize = QSize(619, 479);
+    t.minimumClientSize = QSize(467, 361);
     return t;
 }
 

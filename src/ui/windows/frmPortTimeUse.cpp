@@ -17,10 +17,8 @@ ReportWindowTraits frmPortTimeUse::traits() {
     t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmPortTimeUse form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10590;
-    t.clientHeight = 8145;
-    t.minimumWidth = 10410;
-    t.minimumHeight = 4980;
+    t.clientSize = QSize(706, 543);
+    t.minimumClientSize = QSize(694, 332);
     return t;
 }
 
