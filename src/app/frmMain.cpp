@@ -72,11 +72,14 @@ frmMain::~frmMain() = default;
 void frmMain::wireControls() {
     connect(loadButton, &QPushButton::clicked, this, &frmMain::loadChosenDay);
     connect(connectButton, &QPushButton::clicked, this, &frmMain::connectToServer);
-    connect(portAvailabilityButton, &QPushButton::clicked, this, &frmMain::openPortAvailability);
-    connect(callDistributionButton, &QPushButton::clicked, this, &frmMain::openCallDistribution);
-    connect(portTimeUseButton, &QPushButton::clicked, this, &frmMain::openPortTimeUse);
-    connect(callTrafficButton, &QPushButton::clicked, this, &frmMain::openCallTraffic);
-    connect(capacityButton, &QPushButton::clicked, this, &frmMain::openCapacity);
+    for (const auto& [button, kind] :
+         {std::pair{portAvailabilityButton, ReportKind::PortAvailability},
+          std::pair{callDistributionButton, ReportKind::CallDistribution},
+          std::pair{portTimeUseButton, ReportKind::PortTimeUse},
+          std::pair{callTrafficButton, ReportKind::CallTraffic},
+          std::pair{capacityButton, ReportKind::Capacity}}) {
+        connect(button, &QPushButton::clicked, this, [this, kind = kind] { openReport(kind); });
+    }
     connect(zoneBox, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
 
     connect(trendsItem, &QAction::triggered, this, &frmMain::showTrends);
@@ -500,47 +503,27 @@ void frmMain::runReport(const std::function<void()>& open) {
     setState(before);
 }
 
-void frmMain::openPortAvailability() {
-    runReport([this] { m_reports->openPortAvailability(); });
-}
-
-void frmMain::openCallTraffic() {
-    runReport([this] { m_reports->openCallTraffic(); });
-}
-
-void frmMain::openCallDistribution() {
-    if (!reportRangeIsValid(callDistributionFrom->time(), callDistributionTo->time())) {
-        m_session.prompt.info(reportRangeMessage());
-        return;
-    }
-    runReport([this] {
-        m_reports->openCallDistribution([this] {
+void frmMain::openReport(ReportKind kind) {
+    // The per-port reports read their time window from the pickers whenever they run.
+    TimeRangeSource range;
+    if (kind == ReportKind::CallDistribution) {
+        range = [this] {
             return std::pair{callDistributionFrom->time(), callDistributionTo->time()};
-        });
-    });
-}
-
-void frmMain::openPortTimeUse() {
-    if (!reportRangeIsValid(portTimeUseFrom->time(), portTimeUseTo->time())) {
+        };
+    } else if (kind == ReportKind::PortTimeUse) {
+        range = [this] { return std::pair{portTimeUseFrom->time(), portTimeUseTo->time()}; };
+    }
+    if (range && !reportRangeIsValid(range().first, range().second)) {
         m_session.prompt.info(reportRangeMessage());
         return;
     }
-    runReport([this] {
-        m_reports->openPortTimeUse([this] {
-            return std::pair{portTimeUseFrom->time(), portTimeUseTo->time()};
-        });
-    });
-}
-
-void frmMain::openCapacity() {
-    runReport([this] { m_reports->openCapacity(); });
+    runReport([&] { m_reports->open(kind, range); });
 }
 
 void frmMain::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
-        defaultDayReportPath(m_session.load.reportDay, documentsFolder()),
-        tr("PDF Files (*.pdf)"));
+        defaultDayReportPath(m_session.load.reportDay, documentsFolder()), tr("PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }

@@ -56,11 +56,9 @@ public slots:
     void disconnectServer();
     /** Opens the trends window (one at a time). */
     void showTrends();
-    void openPortAvailability();
-    void openCallDistribution();
-    void openPortTimeUse();
-    void openCapacity();
-    void openCallTraffic();
+    /** Runs the report \a kind and shows its window; a per-port report only for a time
+        window whose start lies before its end. */
+    void openReport(ReportKind kind);
     /** Saves every report of the loaded day as one PDF document. */
     void saveDayReport();
     void closeSourceAndQuit();

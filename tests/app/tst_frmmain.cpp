@@ -299,7 +299,7 @@ private slots:
         MainFixture fx;
         fx.window->callDistributionFrom->setTime(start);
         fx.window->callDistributionTo->setTime(end);
-        fx.window->openCallDistribution();
+        fx.window->openReport(ReportKind::CallDistribution);
         // Accepted, the report opens (with nothing loaded it says so).
         QCOMPARE(fx.prompt.texts(), accepted ? QStringList{noCallsLoadedMessage()}
                                              : QStringList{reportRangeMessage()});
@@ -462,8 +462,8 @@ private slots:
             names.sort();
             return names;
         };
-        fx.window->openPortAvailability();
-        fx.window->openCallTraffic();
+        fx.window->openReport(ReportKind::PortAvailability);
+        fx.window->openReport(ReportKind::CallTraffic);
         QCOMPARE(openReports(), (QStringList{QStringLiteral("frmCallTraffic"),
                                              QStringLiteral("frmPortAvailability")}));
         fx.window->loadChosenDay();
@@ -501,7 +501,7 @@ private slots:
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")))));
         QCOMPARE(fx.reportButtons(), allOn);
-        w.openPortAvailability();
+        w.openReport(ReportKind::PortAvailability);
 
         const QString other = fx.folders.path(QStringLiteral("other.mdb"));
         QVERIFY(writeBackup(other,
@@ -614,10 +614,10 @@ private slots:
         QVERIFY(w.summaryText->toPlainText() != utcSummary);
         QVERIFY(fx.flagsFollowTheState());
 
-        w.openPortAvailability();
-        w.openCallTraffic();
-        w.openCallDistribution();
-        w.openPortTimeUse();
+        w.openReport(ReportKind::PortAvailability);
+        w.openReport(ReportKind::CallTraffic);
+        w.openReport(ReportKind::CallDistribution);
+        w.openReport(ReportKind::PortTimeUse);
         // Only the loads' notes on calls that cross a midnight; no report complained.
         for (const QString& text : fx.prompt.texts()) {
             QVERIFY2(text.contains(QStringLiteral("crossed midnight")), qPrintable(text));
@@ -741,7 +741,7 @@ private slots:
         QCOMPARE(w.dayPicker->date(), last);
         w.loadChosenDay();
         QCOMPARE(w.state(), MainState::DayLoaded);
-        w.openPortAvailability();
+        w.openReport(ReportKind::PortAvailability);
         QCOMPARE(openReports(), QStringList{QStringLiteral("frmPortAvailability")});
 
         const QString copy =
@@ -758,7 +758,7 @@ private slots:
         QVERIFY(w.connectButton->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
         w.loadChosenDay();
-        w.openCallTraffic();
+        w.openReport(ReportKind::CallTraffic);
         QCOMPARE(openReports(), QStringList{QStringLiteral("frmCallTraffic")});
 
         QCOMPARE(w.zoneBox->zone().id(), QTimeZone::systemTimeZoneId());
@@ -771,7 +771,7 @@ private slots:
         QVERIFY(w.fetchItem->isEnabled());
         w.loadChosenDay();
         QCOMPARE(w.state(), MainState::DayLoaded);
-        w.openPortAvailability();
+        w.openReport(ReportKind::PortAvailability);
 
         w.disconnectServer();
         QCOMPARE(openReports(), QStringList());
@@ -851,7 +851,7 @@ private slots:
         for (const QString& name : shipped.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
             QVERIFY(QFile::copy(shipped.filePath(name), installed.filePath(name)));
         }
-        w.openCallTraffic();
+        w.openReport(ReportKind::CallTraffic);
         QWidget* report = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {

@@ -182,23 +182,23 @@ int countPages(const QByteArray& pdf) {
 
 QWidget* open(Fixture& fx, const QString& which) {
     if (which == QLatin1String("frmPortAvailability")) {
-        fx.reports->openPortAvailability();
-        return fx.reports->portAvailability();
+        fx.reports->open(ReportKind::PortAvailability);
+        return fx.reports->window(ReportKind::PortAvailability);
     }
     if (which == QLatin1String("frmCallTraffic")) {
-        fx.reports->openCallTraffic();
-        return fx.reports->callTraffic();
+        fx.reports->open(ReportKind::CallTraffic);
+        return fx.reports->window(ReportKind::CallTraffic);
     }
     if (which == QLatin1String("frmCapacity")) {
-        fx.reports->openCapacity();
-        return fx.reports->capacity();
+        fx.reports->open(ReportKind::Capacity);
+        return fx.reports->window(ReportKind::Capacity);
     }
     if (which == QLatin1String("frmCallDistribution")) {
-        fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-        return fx.reports->callDistribution();
+        fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+        return fx.reports->window(ReportKind::CallDistribution);
     }
-    fx.reports->openPortTimeUse(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    return fx.reports->portTimeUse();
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    return fx.reports->window(ReportKind::PortTimeUse);
 }
 
 const QStringList kWindows = {QStringLiteral("frmPortAvailability"),
@@ -442,8 +442,8 @@ void tst_ReportWindows::portAvailabilityOpens() {
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
     fx.anchor.setGeometry(100, 70, 300, 200);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->chart();
@@ -491,8 +491,8 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     fx.addCall(2, CallTypeInbound, 10, 60);
     fx.addCall(3, CallTypeMWI, 10, 60);
     fx.addCall(4, CallTypeTRAP, 10, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY(w);
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
     ReportChart* chart = w->chart();
@@ -512,10 +512,10 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
 void tst_ReportWindows::secondOpeningReusesStoredTable() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
-    fx.reports->openPortAvailability();
-    fx.reports->openCallTraffic();
-    delete fx.reports->portAvailability();
-    delete fx.reports->callTraffic();
+    fx.reports->open(ReportKind::PortAvailability);
+    fx.reports->open(ReportKind::CallTraffic);
+    delete fx.reports->window(ReportKind::PortAvailability);
+    delete fx.reports->window(ReportKind::CallTraffic);
 
     QSqlQuery q(fx.db.database());
     QVERIFY(q.exec(
@@ -523,10 +523,13 @@ void tst_ReportWindows::secondOpeningReusesStoredTable() {
     QVERIFY(q.exec(QStringLiteral("UPDATE CallTraffic SET InboundCalls = 55 WHERE Minute = 600")));
     fx.progress.captions.clear();
 
-    fx.reports->openPortAvailability();
-    fx.reports->openCallTraffic();
-    QCOMPARE(chartOf(fx.reports->portAvailability())->model().series[1].values[600], 77.0);
-    QCOMPARE(chartOf(fx.reports->callTraffic())->model().series[1].values[600], 55.0);
+    fx.reports->open(ReportKind::PortAvailability);
+    fx.reports->open(ReportKind::CallTraffic);
+    QCOMPARE(
+        chartOf(fx.reports->window(ReportKind::PortAvailability))->model().series[1].values[600],
+        77.0);
+    QCOMPARE(chartOf(fx.reports->window(ReportKind::CallTraffic))->model().series[1].values[600],
+             55.0);
     QVERIFY(!fx.progress.captions.contains(QStringLiteral("Crunching database...")));
 }
 
@@ -534,15 +537,15 @@ void tst_ReportWindows::secondRequestBringsWindowForward() {
     Fixture fx;
     fx.addPorts(3);
     fx.addCall(2, CallTypeInbound, 600, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
-    QWidget* first = fx.reports->callDistribution();
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(8, 0), QTime(17, 0)));
+    QWidget* first = fx.reports->window(ReportKind::CallDistribution);
     QVERIFY(first);
     QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
 
     fx.session->raw.clear();
     fx.progress.captions.clear();
-    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
-    QCOMPARE(fx.reports->callDistribution(), first);
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(8, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->window(ReportKind::CallDistribution), first);
     QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
     QVERIFY(fx.progress.captions.isEmpty());
     QVERIFY(fx.prompt.messages.isEmpty());
@@ -553,14 +556,14 @@ void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
     fx.addPorts(3);
     fx.addCall(2, CallTypeInbound, 8 * 60 + 30, 60);
     fx.addCall(3, CallTypeInbound, 16 * 60 + 30, 60);
-    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
-    QWidget* window = fx.reports->portTimeUse();
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(8, 0), QTime(9, 0)));
+    QWidget* window = fx.reports->window(ReportKind::PortTimeUse);
     ReportChart* chart = chartOf(window);
     QCOMPARE(chart->model().series[0].values[1], 60.0);
     QCOMPARE(chart->model().series[0].values[2], 0.0);
 
-    fx.reports->openPortTimeUse(fx.range(QTime(16, 0), QTime(17, 0)));
-    QCOMPARE(fx.reports->portTimeUse(), window);
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(16, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->window(ReportKind::PortTimeUse), window);
     QCOMPARE(chart->model().series[0].values[1], 0.0);
     QCOMPARE(chart->model().series[0].values[2], 60.0);
     QVERIFY(chart->model().header.value(1).startsWith(QStringLiteral("From ") +
@@ -575,15 +578,15 @@ void tst_ReportWindows::closeAllDiscardsWindows() {
     for (const QString& name : kWindows) {
         QVERIFY(open(fx, name));
     }
-    QPointer<QWidget> closedByUser = fx.reports->callTraffic();
+    QPointer<QWidget> closedByUser = fx.reports->window(ReportKind::CallTraffic);
     closedByUser->close();
     QTRY_VERIFY(!closedByUser);
-    QVERIFY(!fx.reports->callTraffic());
+    QVERIFY(!fx.reports->window(ReportKind::CallTraffic));
 
     fx.reports->closeAll();
-    QVERIFY(!fx.reports->portAvailability());
-    QVERIFY(!fx.reports->callDistribution());
-    QVERIFY(!fx.reports->portTimeUse());
+    QVERIFY(!fx.reports->window(ReportKind::PortAvailability));
+    QVERIFY(!fx.reports->window(ReportKind::CallDistribution));
+    QVERIFY(!fx.reports->window(ReportKind::PortTimeUse));
 }
 
 void tst_ReportWindows::recomputedPortTableRetiresItsSummary_data() {
@@ -606,15 +609,15 @@ void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
     fx.addCall(2, CallTypeInbound, 16 * 60 + 10, 60);
     const auto openFor = [&](QTime start, QTime end) {
         if (window == QStringLiteral("frmCallDistribution")) {
-            fx.reports->openCallDistribution(fx.range(start, end));
+            fx.reports->open(ReportKind::CallDistribution, fx.range(start, end));
         } else {
-            fx.reports->openPortTimeUse(fx.range(start, end));
+            fx.reports->open(ReportKind::PortTimeUse, fx.range(start, end));
         }
     };
     openFor(QTime(8, 0), QTime(9, 0));
     QWidget* report = window == QStringLiteral("frmCallDistribution")
-                          ? fx.reports->callDistribution()
-                          : fx.reports->portTimeUse();
+                          ? fx.reports->window(ReportKind::CallDistribution)
+                          : fx.reports->window(ReportKind::PortTimeUse);
     QVERIFY(report);
     const ReportKind kind = window == QStringLiteral("frmCallDistribution")
                                 ? ReportKind::CallDistribution
@@ -639,8 +642,8 @@ void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
 void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
     ReportChart* chart = w->chart();
 
     w->scrollBar()->setValue(700);
@@ -728,8 +731,8 @@ void tst_ReportWindows::portOrder() {
     fx.addCall(1, CallTypeNotification, 600, 60);
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
     ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
@@ -755,8 +758,8 @@ void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 642, 60);
     fx.addCall(2, CallTypeTRAP, 642, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
     w->zoomItems[3]->trigger();
     w->scrollBar()->setValue(600);
     ReportChart* chart = w->chart();
@@ -776,11 +779,12 @@ void tst_ReportWindows::siteZoneIsNamed() {
     Fixture fx;
     fx.session->zone = LocalZone(QTimeZone("America/New_York"));
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallTraffic();
-    ReportChart* chart = chartOf(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    ReportChart* chart = chartOf(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY2(chart->model().header.value(0).endsWith(QStringLiteral(" (America/New_York)")),
              qPrintable(chart->header()));
-    showSummaryWindow(ReportKind::CallTraffic, *fx.session, fx.reports->callTraffic());
+    showSummaryWindow(ReportKind::CallTraffic, *fx.session,
+                      fx.reports->window(ReportKind::CallTraffic));
     bool named = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
@@ -792,8 +796,10 @@ void tst_ReportWindows::siteZoneIsNamed() {
 
     Fixture local;
     local.addCall(1, CallTypeInbound, 600, 60);
-    local.reports->openCallTraffic();
-    QVERIFY(!chartOf(local.reports->callTraffic())->header().contains(QLatin1Char('(')));
+    local.reports->open(ReportKind::CallTraffic);
+    QVERIFY(!chartOf(local.reports->window(ReportKind::CallTraffic))
+                 ->header()
+                 .contains(QLatin1Char('(')));
 }
 
 void tst_ReportWindows::capacityShowsTheDaysFigures() {
@@ -801,8 +807,8 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.addPorts(2);
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeMWI, 602, 120);
-    fx.reports->openCapacity();
-    auto* w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    fx.reports->open(ReportKind::Capacity);
+    auto* w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w);
     const ChartModel& model = w->chart()->model();
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
@@ -816,8 +822,8 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     // The port count setting replaces the port list's size.
     fx.reports->closeAll();
     fx.session->capacityPortCount = 5;
-    fx.reports->openCapacity();
-    w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    fx.reports->open(ReportKind::Capacity);
+    w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));
     QCOMPARE(w->chart()->model().series[1].values[0], 5.0);
 }
@@ -827,8 +833,8 @@ void tst_ReportWindows::yAxisSetToTotalTime() {
     fx.addPorts(4);
     fx.addCall(1, CallTypeInbound, 490, 300);
     fx.addCall(2, CallTypeMWI, 500, 40);
-    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
-    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->portTimeUse());
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(8, 0), QTime(9, 0)));
+    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->window(ReportKind::PortTimeUse));
     QVERIFY(w);
     ReportChart* chart = w->chart();
     const double automatic = chart->yAxisMax();
@@ -880,8 +886,8 @@ void tst_ReportWindows::printsOnePage() {
         printer.setOutputFileName(path);
         return true;
     };
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
     w->printItem()->trigger();
     QVERIFY(fx.prompt.messages.isEmpty());
     QFile file(path);
@@ -980,8 +986,8 @@ void tst_ReportWindows::printedChartFillsThePage() {
 void tst_ReportWindows::cancelledPrintDoesNothing() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
@@ -990,8 +996,8 @@ void tst_ReportWindows::savesChart() {
     Fixture fx;
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
     QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
     w->saveItem()->trigger();  // cancelled
@@ -1016,8 +1022,8 @@ void tst_ReportWindows::savesChart() {
 void tst_ReportWindows::failedSaveSaysWhy() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
@@ -1029,8 +1035,8 @@ void tst_ReportWindows::failedSaveSaysWhy() {
 void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);

@@ -164,37 +164,41 @@ int main(int argc, char* argv[]) {
     anchor.setGeometry(0, 0, 400, 300);
     ReportWindowManager reports(session, progress, &anchor);
     const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
-    reports.openPortAvailability();
-    reports.openCallTraffic();
-    reports.openCallDistribution(wholeDay);
-    reports.openPortTimeUse(wholeDay);
-    reports.openCapacity();
+    reports.open(ReportKind::PortAvailability);
+    reports.open(ReportKind::CallTraffic);
+    reports.open(ReportKind::CallDistribution, wholeDay);
+    reports.open(ReportKind::PortTimeUse, wholeDay);
+    reports.open(ReportKind::Capacity);
     const auto file = [&](const QWidget* w, const char* suffix) {
         return out.filePath(QStringLiteral("%1-%2%3.png")
                                 .arg(prefix, w->objectName(), QString::fromLatin1(suffix)));
     };
-    for (QWidget* w : {reports.portAvailability(), reports.callTraffic(),
-                       reports.callDistribution(), reports.portTimeUse(), reports.capacity()}) {
+    for (QWidget* w :
+         {reports.window(ReportKind::PortAvailability), reports.window(ReportKind::CallTraffic),
+          reports.window(ReportKind::CallDistribution), reports.window(ReportKind::PortTimeUse),
+          reports.window(ReportKind::Capacity)}) {
         save(w, file(w, ""));
         w->resize(1920, 1080);
         save(w, file(w, "-1920x1080"));
     }
     // The per-minute reports at the whole day with every series shown.
-    auto* availability = qobject_cast<frmPortAvailability*>(reports.portAvailability());
+    auto* availability =
+        qobject_cast<frmPortAvailability*>(reports.window(ReportKind::PortAvailability));
     availability->availabilityBoxes[1]->setChecked(true);
     availability->zoomTo(0);
     save(availability, file(availability, "-whole-day-1920x1080"));
-    auto* traffic = qobject_cast<frmCallTraffic*>(reports.callTraffic());
+    auto* traffic = qobject_cast<frmCallTraffic*>(reports.window(ReportKind::CallTraffic));
     traffic->zoomTo(3);
     traffic->scrollTo(600);
     save(traffic, file(traffic, "-one-hour-1920x1080"));
-    auto* distribution = qobject_cast<frmCallDistribution*>(reports.callDistribution());
+    auto* distribution =
+        qobject_cast<frmCallDistribution*>(reports.window(ReportKind::CallDistribution));
     distribution->setPortOrder(PortOrder::Busiest);
     save(distribution, file(distribution, "-busiest-1920x1080"));
-    auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.capacity());
+    auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::Capacity));
     capacity->zoomTo(0);
     save(capacity, file(capacity, "-whole-day-1920x1080"));
-    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.portTimeUse());
+    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.window(ReportKind::PortTimeUse));
     timeUse->resize(timeUse->minimumSize());
     save(timeUse, file(timeUse, "-minimum"));
 

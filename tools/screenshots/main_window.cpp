@@ -122,14 +122,14 @@ int main(int argc, char* argv[]) {
     w.zoneBox->completer()->popup()->hide();
     w.zoneBox->chooseText(zone);
 
-    w.openCallTraffic();
+    w.openReport(ReportKind::CallTraffic);
     settle();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
             ok &= save(top, out, QStringLiteral("frmCallTraffic-zone.png"));
         }
     }
-    w.openPortAvailability();
+    w.openReport(ReportKind::PortAvailability);
     settle();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()) {

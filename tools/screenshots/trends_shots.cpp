@@ -74,16 +74,18 @@ int main(int argc, char* argv[]) {
 
     QWidget anchor;
     ReportWindowManager reports(session, progress, &anchor);
-    reports.openCapacity();
-    reports.openCallTraffic();
-    reports.openPortAvailability();
+    reports.open(ReportKind::Capacity);
+    reports.open(ReportKind::CallTraffic);
+    reports.open(ReportKind::PortAvailability);
     QString why;
     const std::optional<DayResult> other = sessionDayResult(session, compare, &why);
     if (!other) {
         std::fprintf(stderr, "could not read %s: %s\n", qPrintable(args[4]), qPrintable(why));
         return 1;
     }
-    for (QWidget* w : {reports.capacity(), reports.callTraffic(), reports.portAvailability()}) {
+    for (QWidget* w :
+         {reports.window(ReportKind::Capacity), reports.window(ReportKind::CallTraffic),
+          reports.window(ReportKind::PortAvailability)}) {
         auto* window = qobject_cast<ReportWindow*>(w);
         window->setComparison(*other);
         window->resize(1400, 700);
