@@ -334,7 +334,7 @@ BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
 void BM_ChartReplot4x1440(benchmark::State& state) {
     World& w = world();
     ChartContext context;
-    context.day = w.session->load.dtReportDay;
+    context.day = w.session->load.reportDay;
     const ChartModel model = callTrafficChart(computeCallTraffic(w.session->raw), context);
     const ChartView view = ChartView::whole(model);
     // To look at what is measured: TARVELIN_BENCH_CHART_PNG=/tmp/chart.png

@@ -659,6 +659,93 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>ReportMenus</name>
+    <message>
+        <source>&amp;Save chart to Bitmap</source>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Show Summary &amp;Information</source>
+        <translation>Übersicht &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;No Zoom</source>
+        <translation>&amp;Kein Zoom</translation>
+    </message>
+    <message>
+        <source>Show 1&amp;2 Hours</source>
+        <translation>1&amp;2 Stunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;4 Hours</source>
+        <translation>&amp;4 Stunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;1 Hour</source>
+        <translation>&amp;1 Stunde anzeigen</translation>
+    </message>
+    <message>
+        <source>Show summary &amp;information</source>
+        <translation>Übersicht &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;no Zoom</source>
+        <translation>&amp;Kein Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart to bitmap</source>
+        <translation>Diagramm als Bitmap &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Show &amp;24 Ports</source>
+        <translation>&amp;24 Ports anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;24 Ports </source>
+        <translation>&amp;24 Ports anzeigen </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart</source>
+        <translation>Diagramm &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with day…</source>
+        <translation>Mit &amp;Tag vergleichen…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>No Zoom</source>
+        <translation>Kein Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
@@ -1046,14 +1133,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Busiest first</source>
         <translation>Meistbelegte zuerst</translation>
     </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>No Zoom</source>
-        <translation>Kein Zoom</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::ReportChart</name>
@@ -1072,34 +1151,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
 </context>
 <context>
     <name>tarvelin::ReportWindow</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Print Chart</source>
-        <translation>Diagramm &amp;drucken</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view…</source>
-        <translation>Druck&amp;vorschau…</translation>
-    </message>
-    <message>
-        <source>&amp;Compare with day…</source>
-        <translation>Mit &amp;Tag vergleichen…</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
     <message>
         <source>%1 – %2 and %3</source>
         <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
@@ -1280,18 +1331,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>TRAP Dialouts</source>
         <translation>TRAP-Wählvorgänge</translation>
     </message>
-    <message>
-        <source>&amp;Save chart to bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports</source>
-        <translation>&amp;24 Ports anzeigen</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
@@ -1331,34 +1370,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>MWI Dialouts</source>
         <translation>MWI-Wählvorgänge</translation>
     </message>
-    <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Show summary &amp;information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;No Zoom</source>
-        <translation>&amp;Kein Zoom</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>1&amp;2 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>&amp;4 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>&amp;1 Stunde anzeigen</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
@@ -1393,34 +1404,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Mean busy ports per hour</source>
         <translation>Mittel belegter Ports je Stunde</translation>
-    </message>
-    <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;No Zoom</source>
-        <translation>&amp;Kein Zoom</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>1&amp;2 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>&amp;4 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>&amp;1 Stunde anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1694,34 +1677,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Belegte Ports (laufende Anrufe)</translation>
     </message>
     <message>
-        <source>&amp;Save Chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>&amp;Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;no Zoom</source>
-        <translation>&amp;Kein Zoom</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>1&amp;2 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>&amp;4 Stunden anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>&amp;1 Stunde anzeigen</translation>
-    </message>
-    <message>
         <source>No call activity found in log!</source>
         <translation>Im Protokoll wurde keine Anrufaktivität gefunden!</translation>
     </message>
@@ -1763,18 +1718,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>TRAP Dialouts</source>
         <translation>TRAP-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>&amp;Save Chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports </source>
-        <translation>&amp;24 Ports anzeigen </translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>

@@ -659,6 +659,93 @@ The previous backup was left unchanged.</source>
     </message>
 </context>
 <context>
+    <name>ReportMenus</name>
+    <message>
+        <source>&amp;Save chart to Bitmap</source>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show Summary &amp;Information</source>
+        <translation>概要情報を表示(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;No Zoom</source>
+        <translation>ズームなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Show 1&amp;2 Hours</source>
+        <translation>12 時間表示(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Show &amp;4 Hours</source>
+        <translation>4 時間表示(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Show &amp;1 Hour</source>
+        <translation>1 時間表示(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Show summary &amp;information</source>
+        <translation>概要情報を表示(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart to Bitmap</source>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;no Zoom</source>
+        <translation>ズームなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart to bitmap</source>
+        <translation>グラフをビットマップで保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show &amp;24 Ports</source>
+        <translation>24 ポートずつ表示(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Show &amp;24 Ports </source>
+        <translation>24 ポートずつ表示(&amp;2) </translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Print Chart</source>
+        <translation>グラフを印刷(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>印刷プレビュー(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with day…</source>
+        <translation>他の日と比較(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>ズーム(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>No Zoom</source>
+        <translation>ズームなし</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>ReportWindow</name>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
@@ -1046,14 +1133,6 @@ The previous backup was left unchanged.</source>
         <source>Busiest first</source>
         <translation>使用の多い順</translation>
     </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>ズーム(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>No Zoom</source>
-        <translation>ズームなし</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::ReportChart</name>
@@ -1072,34 +1151,6 @@ The previous backup was left unchanged.</source>
 </context>
 <context>
     <name>tarvelin::ReportWindow</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Print Chart</source>
-        <translation>グラフを印刷(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view…</source>
-        <translation>印刷プレビュー(&amp;V)…</translation>
-    </message>
-    <message>
-        <source>&amp;Compare with day…</source>
-        <translation>他の日と比較(&amp;C)…</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>終了(&amp;X)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>バージョン情報(&amp;A)</translation>
-    </message>
     <message>
         <source>%1 – %2 and %3</source>
         <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
@@ -1280,18 +1331,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>TRAP Dialouts</source>
         <translation>TRAP 発信</translation>
     </message>
-    <message>
-        <source>&amp;Save chart to bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports</source>
-        <translation>24 ポートずつ表示(&amp;2)</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
@@ -1331,34 +1370,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>MWI Dialouts</source>
         <translation>MWI 発信</translation>
     </message>
-    <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show summary &amp;information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>ズーム(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;No Zoom</source>
-        <translation>ズームなし(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>12 時間表示(&amp;2)</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>4 時間表示(&amp;4)</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>1 時間表示(&amp;1)</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
@@ -1393,34 +1404,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Mean busy ports per hour</source>
         <translation>1 時間ごとの平均使用中ポート数</translation>
-    </message>
-    <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>ズーム(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;No Zoom</source>
-        <translation>ズームなし(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>12 時間表示(&amp;2)</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>4 時間表示(&amp;4)</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>1 時間表示(&amp;1)</translation>
     </message>
 </context>
 <context>
@@ -1694,34 +1677,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>使用中ポート (通話中)</translation>
     </message>
     <message>
-        <source>&amp;Save Chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom</source>
-        <translation>ズーム(&amp;Z)</translation>
-    </message>
-    <message>
-        <source>&amp;no Zoom</source>
-        <translation>ズームなし(&amp;N)</translation>
-    </message>
-    <message>
-        <source>Show 1&amp;2 Hours</source>
-        <translation>12 時間表示(&amp;2)</translation>
-    </message>
-    <message>
-        <source>Show &amp;4 Hours</source>
-        <translation>4 時間表示(&amp;4)</translation>
-    </message>
-    <message>
-        <source>Show &amp;1 Hour</source>
-        <translation>1 時間表示(&amp;1)</translation>
-    </message>
-    <message>
         <source>No call activity found in log!</source>
         <translation>ログに通話アクティビティが見つかりません。</translation>
     </message>
@@ -1763,18 +1718,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>TRAP Dialouts</source>
         <translation>TRAP 発信</translation>
-    </message>
-    <message>
-        <source>&amp;Save Chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Show Summary &amp;Information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports </source>
-        <translation>24 ポートずつ表示(&amp;2) </translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>

@@ -25,4 +25,33 @@ MainActions mainActionsFor(MainState state, SourceKind kind) {
     return a;
 }
 
+void MainWindowState::sourceOpened(SourceKind kind, const QString& sourceId) {
+    m_sourceKind = kind;
+    m_sourceId = sourceId;
+    m_dayTried = false;
+    m_state = MainState::SourceOpen;
+}
+
+void MainWindowState::sourceLost() {
+    m_sourceId.clear();
+    m_dayTried = false;
+    m_state = MainState::NoSource;
+}
+
+void MainWindowState::retireLoad() {
+    m_dayTried = false;
+    if (m_state == MainState::DayLoaded) {
+        m_state = MainState::SourceOpen;
+    }
+}
+
+void MainWindowState::loadFinished(LoadStatus status) {
+    m_dayTried = true;
+    m_state = status == LoadStatus::Loaded ? MainState::DayLoaded : MainState::SourceOpen;
+}
+
+bool MainWindowState::takesZoneChoice() const {
+    return m_state != MainState::NoSource && m_state != MainState::Working;
+}
+
 }  // namespace tarvelin

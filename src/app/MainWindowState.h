@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/acquire/CallDataLoad.h"
 #include "core/data/SiteZone.h"
+
+#include <QString>
 
 namespace tarvelin {
 
@@ -30,5 +33,40 @@ struct MainActions {
 /** The one rule for what may be used in \a state with a source of \a kind (ignored while
     there is no source). */
 MainActions mainActionsFor(MainState state, SourceKind kind);
+
+/**
+ * The main window's state and the source it stands on, with the decisions that follow from
+ * them. The window shows what this says; nothing here knows a widget.
+ */
+class MainWindowState {
+public:
+    MainState state() const { return m_state; }
+    SourceKind sourceKind() const { return m_sourceKind; }
+    /** The server name or the backup path: what the site's zone is remembered by. */
+    const QString& sourceId() const { return m_sourceId; }
+    /** A load has run on this source, so a new zone loads its day again. */
+    bool dayTried() const { return m_dayTried; }
+    MainActions actions() const { return mainActionsFor(m_state, m_sourceKind); }
+
+    void enter(MainState state) { m_state = state; }
+    /** A server or a backup has been opened: no day of it is loaded yet. */
+    void sourceOpened(SourceKind kind, const QString& sourceId);
+    /** The source is closed or could not be opened. */
+    void sourceLost();
+    /** A new source replaces the old one's port list: the loaded day can no longer be
+        reported. */
+    void retireLoad();
+    /** A load has ended with \a status: only a day with calls can be reported, and an empty
+        or failed load leaves the source as it was. */
+    void loadFinished(LoadStatus status);
+    /** Whether a time zone chosen now applies: it needs a source and no running work. */
+    bool takesZoneChoice() const;
+
+private:
+    MainState m_state = MainState::NoSource;
+    SourceKind m_sourceKind = SourceKind::Server;
+    QString m_sourceId;
+    bool m_dayTried = false;
+};
 
 }  // namespace tarvelin

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/DayLoadFlow.h"
 #include "app/MainWindowState.h"
+#include "app/MainWindowTexts.h"
+#include "app/MainWindowUi.h"
 #include "core/support/ProgressSink.h"
 
 #include <QElapsedTimer>
@@ -11,20 +14,7 @@
 
 #include <functional>
 #include <memory>
-
-class QAction;
-class QComboBox;
-class QSpinBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QTimeEdit;
+#include <optional>
 
 namespace tarvelin {
 
@@ -33,17 +23,13 @@ class frmTrends;
 struct Session;
 class ReportWindowManager;
 class frmRemoteConnection;
-class SiteZoneBox;
-
-/** The range check of the two per-port report buttons: start must lie before end. */
-bool reportRangeIsValid(const QTime& start, const QTime& end);
-QString reportRangeMessage();
 
 /**
- * The main window: source and day, the four report tabs, the status panel. Wiring only;
- * the load, the reports and the source handling live in their own classes.
+ * The main window: source and day, the report tabs, the status panel. Wiring only: the
+ * controls are built by MainWindowUi, the state and its decisions live in MainWindowState,
+ * what a load shows and a source's days in DayLoadFlow, the load and the reports in core.
  */
-class frmMain : public QMainWindow, private ProgressSink {
+class frmMain : public QMainWindow, public MainWindowUi, private ProgressSink {
     Q_OBJECT
 
 public:
@@ -59,32 +45,30 @@ public:
 
     ProgressSink& progressSink() { return *this; }
     Session& session() { return m_session; }
-    MainState state() const { return m_state; }
-    SourceKind sourceKind() const { return m_sourceKind; }
+    MainState state() const { return m_flow.state(); }
+    SourceKind sourceKind() const { return m_flow.sourceKind(); }
 
 public slots:
-    void cmdParseLogs_Click();
-    void cmdConnectToRemoteOstrelleDB_Click();
-    void mnuLoadRawServerData_Click();
-    void mnuFetchRawData_Click();
-    void mnuDisconnect_Click();
+    void loadChosenDay();
+    void connectToServer();
+    void chooseBackup();
+    void copyServerData();
+    void disconnectServer();
     /** Opens the trends window (one at a time). */
-    void mnuTrends_Click();
-    void cmdPortUsage_Click();
-    void cmdCallDistribution_Click();
-    void cmdPortTimeUse_Click();
-    void cmdCapacity_Click();
-    void cmdCallTraffic_Click();
+    void showTrends();
+    /** Runs the report \a kind and shows its window; a per-port report only for a time
+        window whose start lies before its end. */
+    void openReport(ReportKind kind);
     /** Saves every report of the loaded day as one PDF document. */
-    void mnuSaveDayReport_Click();
-    void CloseDatabaseAndEnd();
+    void saveDayReport();
+    void closeSourceAndQuit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // ProgressSink: the status frame frmTitle and its ProgressBar.
+    // ProgressSink: the status box and its progress bar.
     void begin(const QString& caption, int maximum) override;
     void setValue(int value) override;
     int value() const override;
@@ -96,20 +80,16 @@ private:
     void beginStatus(const std::function<QString()>& caption, int maximum);
     void showStatus(const QString& caption, int maximum);
 
-    void buildControls();
-    void buildMenus();
+    /** Connects the controls and menu items to their work. */
+    void wireControls();
+    /** The capacity report's settings: remembered between runs, read from the session. */
+    void wireCapacitySettings();
     /** Sets every text of the window in the current language. */
     void retranslateUi();
     /** Lists the installed languages in Help > Language, the current one checked. */
     void fillLanguageMenu();
     /** The source field: the server's name, or the backup marker in the window's language. */
     void showSourceText();
-    QWidget* buildCapacityTab();
-    QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
-                            QWidget* timeRange);
-    /** The smallest size at which every control is usable and every text whole; returns
-        the width of the window's contents there. */
-    int setWholeMinimumSize();
     /** Enters \a state and sets every enabled flag from it. */
     void setState(MainState state);
     void updateActions();
@@ -118,8 +98,8 @@ private:
     bool openBackup(const QString& path);
     /** After a server or a backup has been opened: its zone, its days, its latest day. */
     void sourceOpened(SourceKind kind, const QString& sourceId);
-    /** Bounds the day picker by the source's stored days; false when it has none. */
-    bool runDayRangeStep();
+    /** Bounds the day picker by the source's stored days; returns them. */
+    std::optional<SourceDays> runDayRangeStep();
     /** A new source: the loaded day can no longer be reported. */
     void retirePreviousLoad();
     /** Shows the load's summary; \a text is asked again when the language changes. */
@@ -131,84 +111,15 @@ private:
 
     Session& m_session;
     QElapsedTimer m_sinceYield;
-    QWidget* m_statusArea = nullptr;
     std::unique_ptr<ReportWindowManager> m_reports;
     std::unique_ptr<QSettings> m_settings;  // what the login dialog and the zones remember
     std::unique_ptr<frmRemoteConnection> m_login;
-    bool m_dayRangeBounded = false;
-    MainState m_state = MainState::NoSource;
-    SourceKind m_sourceKind = SourceKind::Server;
-    /** The server name or the backup path: what the site's zone is remembered by. */
-    QString m_sourceId;
-    /** A load has run on this source, so a new zone reloads its day. */
-    bool m_dayTried = false;
+    MainWindowState m_flow;
     QPointer<frmTrends> m_trends;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */
     std::function<QString()> m_caption;
     std::function<QString()> m_summary;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_debugMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
-    QMenu* m_languageMenu = nullptr;
-    QLabel* m_portsLabel = nullptr;
-    QLabel* m_targetLabel = nullptr;
-
-public:
-    // Controls, named as the users' documentation names them (objectName too).
-    QGroupBox* frmStoreDatabaseAt = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* txtDiagFilePath = nullptr;
-    QPushButton* cmdConnectToRemoteOstrelleDB = nullptr;
-    QLabel* lblSiteZone = nullptr;
-    SiteZoneBox* cboSiteZone = nullptr;
-    QLabel* Label13 = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QPushButton* cmdParseLogs = nullptr;
-    QTabWidget* SSTab1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QPushButton* cmdPortUsage = nullptr;
-    QPushButton* cmdCallDistribution = nullptr;
-    QPushButton* cmdPortTimeUse = nullptr;
-    QPushButton* cmdCapacity = nullptr;
-    QLabel* lblCapacity = nullptr;
-    QLabel* lblCapacityAxis = nullptr;
-    QGroupBox* frCapacity = nullptr;
-    /** The port count the capacity report measures against; 0 takes the port list. */
-    QSpinBox* spnPortCount = nullptr;
-    /** Erlang-B blocking target of the ports-needed figure. */
-    QComboBox* cboBlockingTarget = nullptr;
-    QPushButton* cmdCallTraffic = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QTimeEdit* CallDistributionStartTime = nullptr;
-    QTimeEdit* CallDistributionEndTime = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label7 = nullptr;
-    QTimeEdit* PortTimeUseStartTime = nullptr;
-    QTimeEdit* PortTimeUseEndTime = nullptr;
-    QGroupBox* frmTitle = nullptr;
-    QProgressBar* ProgressBar = nullptr;
-    QPlainTextEdit* txtSummaryInfo = nullptr;
-
-    QAction* mnuSaveDayReport = nullptr;
-    QAction* mnuDisconnect = nullptr;
-    QAction* mnuTrends = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuFetchRawData = nullptr;
-    QAction* mnuLoadRawServerData = nullptr;
-    QAction* mnuHelpFile = nullptr;
-    QAction* mnuCheckForUpdatedVersion = nullptr;
-    QAction* mnuAbout = nullptr;
 };
 
 }  // namespace tarvelin

@@ -1,20 +1,20 @@
-#include "core/acquire/OdbcConnection.h"
-#include "testlib/StandinServer.h"
-#include "ui/dialogs/frmRemoteConnection.h"
-#include "ui/widgets/SiteZoneBox.h"
 #include "app/frmMain.h"
 #include "cli/TableCsv.h"
+#include "core/acquire/OdbcConnection.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ReportTables.h"
-#include "ui/windows/ReportWindow.h"
-#include "testlib/BackupFixture.h"
-#include "ui/common/HelpAndAbout.h"
 #include "core/support/Localize.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
+#include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
+#include "ui/common/HelpAndAbout.h"
+#include "ui/dialogs/frmRemoteConnection.h"
+#include "ui/widgets/SiteZoneBox.h"
+#include "ui/windows/ReportWindow.h"
 #include "ui/windows/frmHelp.h"
 
 #include <QAction>
@@ -74,28 +74,29 @@ struct MainFixture {
         return path;
     }
     QList<bool> reportButtons() const {
-        return {window->cmdPortUsage->isEnabled(), window->cmdCallDistribution->isEnabled(),
-                window->cmdPortTimeUse->isEnabled(), window->cmdCallTraffic->isEnabled()};
+        return {window->portAvailabilityButton->isEnabled(),
+                window->callDistributionButton->isEnabled(), window->portTimeUseButton->isEnabled(),
+                window->callTrafficButton->isEnabled()};
     }
     /** The enabled flags the window shows, in the shape of its one rule. */
     MainActions shown() const {
         const frmMain& w = *window;
         MainActions a;
-        a.connect = w.cmdConnectToRemoteOstrelleDB->isEnabled();
-        a.loadData = w.cmdParseLogs->isEnabled();
+        a.connect = w.connectButton->isEnabled();
+        a.loadData = w.loadButton->isEnabled();
         const QList<bool> reports = reportButtons();
         a.reports = reports.front();
         if (reports.count(a.reports) != reports.size()) {
             qWarning("the four report buttons disagree");
             a.reports = !a.reports;  // makes the comparison fail
         }
-        a.fetch = w.mnuFetchRawData->isEnabled();
-        a.loadBackup = w.mnuLoadRawServerData->isEnabled();
-        a.disconnect = w.mnuDisconnect->isEnabled();
-        a.siteZone = w.cboSiteZone->isEnabled();
-        a.dayPicker = w.DTPicker1->isEnabled();
-        a.trends = w.mnuTrends->isEnabled();
-        a.dayReport = w.mnuSaveDayReport->isEnabled();
+        a.fetch = w.fetchItem->isEnabled();
+        a.loadBackup = w.loadBackupItem->isEnabled();
+        a.disconnect = w.disconnectItem->isEnabled();
+        a.siteZone = w.zoneBox->isEnabled();
+        a.dayPicker = w.dayPicker->isEnabled();
+        a.trends = w.trendsItem->isEnabled();
+        a.dayReport = w.saveDayReportItem->isEnabled();
         return a;
     }
     /** Every flag on screen is the one the rule gives for the window's state. */
@@ -115,7 +116,7 @@ struct MainFixture {
             }
             QFAIL("no login dialog");
         });
-        window->cmdConnectToRemoteOstrelleDB_Click();
+        window->connectToServer();
     }
     void login(const StandinServer& server) {
         withLoginDialog([server](QDialog& dlg) {
@@ -259,22 +260,22 @@ private slots:
         QVERIFY(fx.ok);
         frmMain& w = *fx.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
-        QCOMPARE(w.DTPicker1->date(), QDate::currentDate());
-        QCOMPARE(w.CallDistributionStartTime->time(), QTime(0, 0, 0));
-        QCOMPARE(w.CallDistributionEndTime->time(), QTime(23, 59, 59));
-        QCOMPARE(w.PortTimeUseEndTime->time(), QTime(23, 59, 59));
+        QCOMPARE(w.dayPicker->date(), QDate::currentDate());
+        QCOMPARE(w.callDistributionFrom->time(), QTime(0, 0, 0));
+        QCOMPARE(w.callDistributionTo->time(), QTime(23, 59, 59));
+        QCOMPARE(w.portTimeUseTo->time(), QTime(23, 59, 59));
         QCOMPARE(w.state(), MainState::NoSource);
         QVERIFY(fx.flagsFollowTheState());
         QCOMPARE(fx.reportButtons(), allOff);
-        QVERIFY(!w.cmdParseLogs->isEnabled());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
-        QVERIFY(w.mnuLoadRawServerData->isEnabled());
-        QVERIFY(!w.mnuFetchRawData->isEnabled());
-        QVERIFY(!w.mnuDisconnect->isEnabled());
-        QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
-        QVERIFY(w.frmTitle->isHidden());
-        QCOMPARE(w.SSTab1->count(), 5);
-        QCOMPARE(w.SSTab1->tabText(3), QStringLiteral("Call Traffic"));
+        QVERIFY(!w.loadButton->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
+        QVERIFY(w.loadBackupItem->isEnabled());
+        QVERIFY(!w.fetchItem->isEnabled());
+        QVERIFY(!w.disconnectItem->isEnabled());
+        QCOMPARE(w.zoneBox->zone().id(), QTimeZone::systemTimeZoneId());
+        QVERIFY(w.statusBox->isHidden());
+        QCOMPARE(w.reportTabs->count(), 5);
+        QCOMPARE(w.reportTabs->tabText(3), QStringLiteral("Call Traffic"));
         // Every control carries its documented name.
         QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdParseLogs")));
         QVERIFY(w.findChild<QTimeEdit*>(QStringLiteral("PortTimeUseStartTime")));
@@ -296,9 +297,9 @@ private slots:
         QFETCH(bool, accepted);
         QCOMPARE(reportRangeIsValid(start, end), accepted);
         MainFixture fx;
-        fx.window->CallDistributionStartTime->setTime(start);
-        fx.window->CallDistributionEndTime->setTime(end);
-        fx.window->cmdCallDistribution_Click();
+        fx.window->callDistributionFrom->setTime(start);
+        fx.window->callDistributionTo->setTime(end);
+        fx.window->openReport(ReportKind::CallDistribution);
         // Accepted, the report opens (with nothing loaded it says so).
         QCOMPARE(fx.prompt.texts(), accepted ? QStringList{noCallsLoadedMessage()}
                                              : QStringList{reportRangeMessage()});
@@ -310,17 +311,17 @@ private slots:
     void savesTheDayReport() {
         MainFixture fx;
         frmMain& w = *fx.window;
-        QVERIFY(!w.mnuSaveDayReport->isEnabled());
-        QCOMPARE(w.mnuSaveDayReport->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        QVERIFY(!w.saveDayReportItem->isEnabled());
+        QCOMPARE(w.saveDayReportItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
-        QVERIFY(w.mnuSaveDayReport->isEnabled());
+        QVERIFY(w.saveDayReportItem->isEnabled());
 
         // The dialog offers the day's name; without an extension the name gets ".pdf".
         const QString path = fx.folders.path(QStringLiteral("day"));
         fx.prompt.files.enqueue(path);
-        w.mnuSaveDayReport->trigger();
+        w.saveDayReportItem->trigger();
         QCOMPARE(fx.prompt.fileDialogs.size(), 1);
         QVERIFY(
             fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_12_4_2026.pdf")));
@@ -332,7 +333,7 @@ private slots:
         // A folder that cannot be written: said so, and nothing is left behind.
         const QString blocked = fx.folders.path(QStringLiteral("missing/day.pdf"));
         fx.prompt.files.enqueue(blocked);
-        w.mnuSaveDayReport->trigger();
+        w.saveDayReportItem->trigger();
         QCOMPARE(fx.prompt.messages.size(), 1);
         QVERIFY(fx.prompt.messages[0].text.startsWith(
             QStringLiteral("The day report could not be saved to ") +
@@ -351,21 +352,21 @@ private slots:
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")));
         QVERIFY(fx.window->openBackupAtStart(path));
         frmMain& w = *fx.window;
-        QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
-        QCOMPARE(w.DTPicker1->minimumDate(), QDate(2026, 12, 3));
-        QCOMPARE(w.DTPicker1->maximumDate(), QDate(2026, 12, 4));
-        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
-        QCOMPARE(w.txtSummaryInfo->toPlainText(),
+        QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
+        QCOMPARE(w.dayPicker->minimumDate(), QDate(2026, 12, 3));
+        QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 4));
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        QCOMPARE(w.summaryText->toPlainText(),
                  QStringLiteral("Inbound Calls= 0, MWI Dialouts= 0, Notification Dialouts= 1, "
                                 "TRAP Dialouts= 0"));
-        QVERIFY(w.txtSummaryInfo->isVisibleTo(&w));
+        QVERIFY(w.summaryText->isVisibleTo(&w));
         QCOMPARE(fx.reportButtons(), allOn);
         QCOMPARE(w.state(), MainState::DayLoaded);
         QCOMPARE(w.sourceKind(), SourceKind::Backup);
         QVERIFY(fx.flagsFollowTheState());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
-        QVERIFY(!w.mnuFetchRawData->isEnabled());  // a copy is made from a server only
-        QVERIFY(!w.mnuDisconnect->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
+        QVERIFY(!w.fetchItem->isEnabled());  // a copy is made from a server only
+        QVERIFY(!w.disconnectItem->isEnabled());
         QVERIFY(fx.prompt.messages.isEmpty());
     }
 
@@ -380,31 +381,30 @@ private slots:
         frmMain& w = *fx.window;
         // 2026-12-05, the latest date, holds only a code the program does not report: the
         // window starts on the latest day with calls instead.
-        QCOMPARE(w.DTPicker1->maximumDate(), QDate(2026, 12, 5));
-        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 3));
+        QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 5));
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 3));
         QCOMPARE(fx.reportButtons(), allOn);
 
         // A day without calls is no dead end: another day or source can still be chosen.
-        w.DTPicker1->setDate(QDate(2026, 12, 5));
-        w.cmdParseLogs_Click();
-        QVERIFY(w.txtSummaryInfo->toPlainText().startsWith(
+        w.dayPicker->setDate(QDate(2026, 12, 5));
+        w.loadChosenDay();
+        QVERIFY(w.summaryText->toPlainText().startsWith(
             QStringLiteral("No port usage data found in the logs parsed for 2026-12-05")));
         QCOMPARE(fx.reportButtons(), allOff);
-        QVERIFY(w.cmdParseLogs->isEnabled());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
-        QVERIFY(w.mnuLoadRawServerData->isEnabled());
+        QVERIFY(w.loadButton->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
+        QVERIFY(w.loadBackupItem->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
 
-        w.DTPicker1->setDate(QDate(2026, 12, 3));
-        w.cmdParseLogs_Click();
+        w.dayPicker->setDate(QDate(2026, 12, 3));
+        w.loadChosenDay();
         QCOMPARE(fx.reportButtons(), allOn);
 
-        w.DTPicker1->setDate(QDate(2026, 12, 4));
-        w.cmdParseLogs_Click();
-        QCOMPARE(w.txtSummaryInfo->toPlainText(),
-                 QStringLiteral("No call data found for 2026-12-04"));
-        QVERIFY(w.cmdParseLogs->isEnabled());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        w.dayPicker->setDate(QDate(2026, 12, 4));
+        w.loadChosenDay();
+        QCOMPARE(w.summaryText->toPlainText(), QStringLiteral("No call data found for 2026-12-04"));
+        QVERIFY(w.loadButton->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
         QCOMPARE(fx.reportButtons(), allOff);  // the previous day's data is gone
         QVERIFY(fx.flagsFollowTheState());
     }
@@ -413,10 +413,10 @@ private slots:
         MainFixture fx;
         frmMain& w = *fx.window;
         fx.prompt.files.enqueue(QString());  // cancel
-        w.mnuLoadRawServerData_Click();
+        w.chooseBackup();
         QVERIFY(fx.prompt.messages.isEmpty());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
-        QVERIFY(w.txtDiagFilePath->text().isEmpty());
+        QVERIFY(w.connectButton->isEnabled());
+        QVERIFY(w.sourceField->text().isEmpty());
 
         const QString junk = fx.folders.path(QStringLiteral("junk.mdb"));
         QFile f(junk);
@@ -424,11 +424,11 @@ private slots:
         f.write("this is not a database at all, just some text that is long enough");
         f.close();
         fx.prompt.files.enqueue(junk);
-        w.mnuLoadRawServerData_Click();
+        w.chooseBackup();
         QCOMPARE(fx.prompt.texts(),
                  QStringList{QStringLiteral("Could not open MDB file of raw port output data")});
-        QVERIFY(!w.cmdParseLogs->isEnabled());
-        QVERIFY(!w.mnuFetchRawData->isEnabled());
+        QVERIFY(!w.loadButton->isEnabled());
+        QVERIFY(!w.fetchItem->isEnabled());
         QVERIFY(!fx.session->source.isOpen());
     }
 
@@ -462,11 +462,11 @@ private slots:
             names.sort();
             return names;
         };
-        fx.window->cmdPortUsage_Click();
-        fx.window->cmdCallTraffic_Click();
+        fx.window->openReport(ReportKind::PortAvailability);
+        fx.window->openReport(ReportKind::CallTraffic);
         QCOMPARE(openReports(), (QStringList{QStringLiteral("frmCallTraffic"),
                                              QStringLiteral("frmPortAvailability")}));
-        fx.window->cmdParseLogs_Click();
+        fx.window->loadChosenDay();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(openReports(), QStringList());
     }
@@ -477,20 +477,19 @@ private slots:
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
-        QCOMPARE(w.DTPicker1->maximumDate(), QDate(2026, 12, 4));
+        QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 4));
 
         // A copy with no events bounds nothing: the first copy's days no longer apply, and
         // the picker neither jumps to the end of the calendar nor stays locked to them.
         QVERIFY(w.openBackupAtStart(fx.backup({})));
-        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
-        QVERIFY(w.DTPicker1->minimumDate() <= QDate::currentDate());
-        QVERIFY(w.DTPicker1->maximumDate() >= QDate::currentDate());
-        QCOMPARE(w.txtSummaryInfo->toPlainText(),
-                 QStringLiteral("No call data found for 2026-12-04"));
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        QVERIFY(w.dayPicker->minimumDate() <= QDate::currentDate());
+        QVERIFY(w.dayPicker->maximumDate() >= QDate::currentDate());
+        QCOMPARE(w.summaryText->toPlainText(), QStringLiteral("No call data found for 2026-12-04"));
 
         MainFixture fresh;
         QVERIFY(fresh.window->openBackupAtStart(fresh.backup({})));
-        QCOMPARE(fresh.window->DTPicker1->date(), QDate::currentDate());
+        QCOMPARE(fresh.window->dayPicker->date(), QDate::currentDate());
     }
 
     void newSourceRetiresThePreviousLoad() {
@@ -502,7 +501,7 @@ private slots:
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")))));
         QCOMPARE(fx.reportButtons(), allOn);
-        w.cmdPortUsage_Click();
+        w.openReport(ReportKind::PortAvailability);
 
         const QString other = fx.folders.path(QStringLiteral("other.mdb"));
         QVERIFY(writeBackup(other,
@@ -510,18 +509,18 @@ private slots:
                                  QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Zeta")),
                             {QStringLiteral("Alpha"), QStringLiteral("Zeta")}));
         fx.prompt.files.enqueue(other);
-        w.mnuLoadRawServerData_Click();
+        w.chooseBackup();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(fx.reportButtons(), allOff);
-        QVERIFY(w.cmdParseLogs->isEnabled());
-        QVERIFY(w.txtSummaryInfo->toPlainText().isEmpty());  // no counts of the retired load
+        QVERIFY(w.loadButton->isEnabled());
+        QVERIFY(w.summaryText->toPlainText().isEmpty());  // no counts of the retired load
         for (QWidget* top : QApplication::topLevelWidgets()) {
             QVERIFY2(
                 !(top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()),
                 "the previous load's report is still open");
         }
 
-        w.cmdParseLogs_Click();
+        w.loadChosenDay();
         QCOMPARE(fx.reportButtons(), allOn);
     }
 
@@ -583,10 +582,10 @@ private slots:
         QSettings(fx.settingsPath, QSettings::IniFormat)
             .setValue(siteZoneSettingKey(SourceKind::Backup, path), zone);
         fx.prompt.files.enqueue(path);
-        fx.window->mnuLoadRawServerData_Click();
-        QCOMPARE(fx.window->cboSiteZone->zone().id(), zone.toUtf8());
-        QCOMPARE(fx.window->DTPicker1->date(), expected);
-        fx.window->cmdParseLogs_Click();
+        fx.window->chooseBackup();
+        QCOMPARE(fx.window->zoneBox->zone().id(), zone.toUtf8());
+        QCOMPARE(fx.window->dayPicker->date(), expected);
+        fx.window->loadChosenDay();
         QCOMPARE(fx.window->state(), MainState::DayLoaded);
     }
 
@@ -600,25 +599,25 @@ private slots:
         QVERIFY(writeBackup(path, newYorkDayRows(),
                             {QStringLiteral("Port 1"), QStringLiteral("Port 2")}));
         QVERIFY(w.openBackupAtStart(path));
-        w.DTPicker1->setDate(QDate(2026, 12, 4));
-        w.cmdParseLogs_Click();
+        w.dayPicker->setDate(QDate(2026, 12, 4));
+        w.loadChosenDay();
         QCOMPARE(w.state(), MainState::DayLoaded);
-        const QString utcSummary = w.txtSummaryInfo->toPlainText();
+        const QString utcSummary = w.summaryText->toPlainText();
 
-        QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("america/new_york")));
+        QVERIFY(w.zoneBox->chooseText(QStringLiteral("america/new_york")));
         QCOMPARE(fx.session->zone.zone().id(), QByteArray("America/New_York"));
         QCOMPARE(w.state(), MainState::DayLoaded);
-        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
-        QCOMPARE(w.txtSummaryInfo->toPlainText(),
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        QCOMPARE(w.summaryText->toPlainText(),
                  QStringLiteral("Inbound Calls= 1, MWI Dialouts= 1, Notification Dialouts= 2, "
                                 "TRAP Dialouts= 1"));
-        QVERIFY(w.txtSummaryInfo->toPlainText() != utcSummary);
+        QVERIFY(w.summaryText->toPlainText() != utcSummary);
         QVERIFY(fx.flagsFollowTheState());
 
-        w.cmdPortUsage_Click();
-        w.cmdCallTraffic_Click();
-        w.cmdCallDistribution_Click();
-        w.cmdPortTimeUse_Click();
+        w.openReport(ReportKind::PortAvailability);
+        w.openReport(ReportKind::CallTraffic);
+        w.openReport(ReportKind::CallDistribution);
+        w.openReport(ReportKind::PortTimeUse);
         // Only the loads' notes on calls that cross a midnight; no report complained.
         for (const QString& text : fx.prompt.texts()) {
             QVERIFY2(text.contains(QStringLiteral("crossed midnight")), qPrintable(text));
@@ -672,30 +671,30 @@ private slots:
                             call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 12:00:00"),
                                  QStringLiteral("2026-12-04 12:01:00"), QStringLiteral("Port 1")),
                             {QStringLiteral("Port 1")}));
-            QVERIFY(!w.cboSiteZone->isEnabled());  // no source: nothing to remember it by
+            QVERIFY(!w.zoneBox->isEnabled());  // no source: nothing to remember it by
 
             fx.prompt.files.enqueue(first);
-            w.mnuLoadRawServerData_Click();
-            QVERIFY(w.cboSiteZone->isEnabled());
-            QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
-            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("America/New_York (UTC-05:00)")));
+            w.chooseBackup();
+            QVERIFY(w.zoneBox->isEnabled());
+            QCOMPARE(w.zoneBox->zone().id(), QTimeZone::systemTimeZoneId());
+            QVERIFY(w.zoneBox->chooseText(QStringLiteral("America/New_York (UTC-05:00)")));
             QCOMPARE(w.state(), MainState::SourceOpen);  // nothing loaded: nothing reloaded
 
             fx.prompt.files.enqueue(second);
-            w.mnuLoadRawServerData_Click();
-            QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+            w.chooseBackup();
+            QCOMPARE(w.zoneBox->zone().id(), QTimeZone::systemTimeZoneId());
             QCOMPARE(fx.session->zone.zone().id(), QTimeZone::systemTimeZoneId());
-            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("kolkata")) == false);
-            QVERIFY(w.cboSiteZone->chooseText(QStringLiteral("Asia/Kolkata")));
+            QVERIFY(w.zoneBox->chooseText(QStringLiteral("kolkata")) == false);
+            QVERIFY(w.zoneBox->chooseText(QStringLiteral("Asia/Kolkata")));
 
             fx.prompt.files.enqueue(first);
-            w.mnuLoadRawServerData_Click();
-            QCOMPARE(w.cboSiteZone->zone().id(), QByteArray("America/New_York"));
+            w.chooseBackup();
+            QCOMPARE(w.zoneBox->zone().id(), QByteArray("America/New_York"));
             QCOMPARE(fx.session->zone.zone().id(), QByteArray("America/New_York"));
         }
         MainFixture later(settings);
         QVERIFY(later.window->openBackupAtStart(second));
-        QCOMPARE(later.window->cboSiteZone->zone().id(), QByteArray("Asia/Kolkata"));
+        QCOMPARE(later.window->zoneBox->zone().id(), QByteArray("Asia/Kolkata"));
         QCOMPARE(later.session->zone.zone().id(), QByteArray("Asia/Kolkata"));
     }
 
@@ -708,7 +707,7 @@ private slots:
         fx.withLoginDialog([](QDialog& dlg) { dlg.reject(); });
         QVERIFY(fx.session->source.isOpen());
         QCOMPARE(w.state(), MainState::DayLoaded);
-        QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
+        QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
         QVERIFY(fx.flagsFollowTheState());
     }
 
@@ -729,59 +728,59 @@ private slots:
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
         QCOMPARE(w.state(), MainState::SourceOpen);
         QCOMPARE(w.sourceKind(), SourceKind::Server);
-        QCOMPARE(w.txtDiagFilePath->text(), server->host);
-        QVERIFY(w.mnuFetchRawData->isEnabled());
-        QVERIFY(w.mnuDisconnect->isEnabled());
-        QVERIFY(w.mnuLoadRawServerData->isEnabled());
+        QCOMPARE(w.sourceField->text(), server->host);
+        QVERIFY(w.fetchItem->isEnabled());
+        QVERIFY(w.disconnectItem->isEnabled());
+        QVERIFY(w.loadBackupItem->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
-        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
+        QCOMPARE(w.zoneBox->zone().id(), siteZone.toUtf8());
         // The stand-in's calls run to the end of its last local day.
         const QDate last =
             QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
                 .addDays(qEnvironmentVariableIntValue("TARVELIN_STANDIN_DAYS") - 1);
-        QCOMPARE(w.DTPicker1->date(), last);
-        w.cmdParseLogs_Click();
+        QCOMPARE(w.dayPicker->date(), last);
+        w.loadChosenDay();
         QCOMPARE(w.state(), MainState::DayLoaded);
-        w.cmdPortUsage_Click();
+        w.openReport(ReportKind::PortAvailability);
         QCOMPARE(openReports(), QStringList{QStringLiteral("frmPortAvailability")});
 
         const QString copy =
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")));
         fx.prompt.files.enqueue(copy);
-        w.mnuLoadRawServerData_Click();
+        w.chooseBackup();
         QCOMPARE(openReports(), QStringList());
         QCOMPARE(w.sourceKind(), SourceKind::Backup);
         QCOMPARE(fx.session->source.dialect(), SourceDialect::LocalFile);
-        QCOMPARE(w.DTPicker1->date(), QDate(2026, 12, 4));
-        QVERIFY(!w.mnuFetchRawData->isEnabled());
-        QVERIFY(!w.mnuDisconnect->isEnabled());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        QVERIFY(!w.fetchItem->isEnabled());
+        QVERIFY(!w.disconnectItem->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
-        w.cmdParseLogs_Click();
-        w.cmdCallTraffic_Click();
+        w.loadChosenDay();
+        w.openReport(ReportKind::CallTraffic);
         QCOMPARE(openReports(), QStringList{QStringLiteral("frmCallTraffic")});
 
-        QCOMPARE(w.cboSiteZone->zone().id(), QTimeZone::systemTimeZoneId());
+        QCOMPARE(w.zoneBox->zone().id(), QTimeZone::systemTimeZoneId());
 
         fx.login(*server);
         QCOMPARE(openReports(), QStringList());
-        QCOMPARE(w.cboSiteZone->zone().id(), siteZone.toUtf8());
+        QCOMPARE(w.zoneBox->zone().id(), siteZone.toUtf8());
         QCOMPARE(w.sourceKind(), SourceKind::Server);
         QCOMPARE(w.state(), MainState::SourceOpen);
-        QVERIFY(w.mnuFetchRawData->isEnabled());
-        w.cmdParseLogs_Click();
+        QVERIFY(w.fetchItem->isEnabled());
+        w.loadChosenDay();
         QCOMPARE(w.state(), MainState::DayLoaded);
-        w.cmdPortUsage_Click();
+        w.openReport(ReportKind::PortAvailability);
 
-        w.mnuDisconnect_Click();
+        w.disconnectServer();
         QCOMPARE(openReports(), QStringList());
         QVERIFY(!fx.session->source.isOpen());
         QCOMPARE(w.state(), MainState::NoSource);
-        QVERIFY(w.txtDiagFilePath->text().isEmpty());
+        QVERIFY(w.sourceField->text().isEmpty());
         QCOMPARE(fx.reportButtons(), allOff);
-        QVERIFY(!w.cmdParseLogs->isEnabled());
-        QVERIFY(w.cmdConnectToRemoteOstrelleDB->isEnabled());
+        QVERIFY(!w.loadButton->isEnabled());
+        QVERIFY(w.connectButton->isEnabled());
         QVERIFY(fx.flagsFollowTheState());
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'|')));
     }
@@ -852,7 +851,7 @@ private slots:
         for (const QString& name : shipped.entryList({QStringLiteral("*.qm")}, QDir::Files)) {
             QVERIFY(QFile::copy(shipped.filePath(name), installed.filePath(name)));
         }
-        w.cmdCallTraffic_Click();
+        w.openReport(ReportKind::CallTraffic);
         QWidget* report = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
@@ -880,13 +879,13 @@ private slots:
             return false;
         };
         QVERIFY(choose(language));
-        QCOMPARE(w.cmdParseLogs->text(), loadData);
+        QCOMPARE(w.loadButton->text(), loadData);
         QCOMPARE(w.menuBar()->actions().first()->text(), fileMenu);
-        QCOMPARE(w.cmdCallTraffic->text(), runReport);
+        QCOMPARE(w.callTrafficButton->text(), runReport);
         QCOMPARE(reportFileMenu(), fileMenu);
         QVERIFY(report->windowTitle() != englishReportTitle);
         if (!fontFamily.isEmpty()) {
-            QCOMPARE(w.cmdParseLogs->font().families().value(1), fontFamily);
+            QCOMPARE(w.loadButton->font().families().value(1), fontFamily);
         }
         QCOMPARE(QSettings(open.fx->settingsPath, QSettings::IniFormat)
                      .value(QStringLiteral("Language/Id"))
@@ -903,11 +902,11 @@ private slots:
         QCOMPARE(captions.size(), 3);
 
         QVERIFY(choose(QStringLiteral("English")));
-        QCOMPARE(w.cmdParseLogs->text(), QStringLiteral("Load Data"));
+        QCOMPARE(w.loadButton->text(), QStringLiteral("Load Data"));
         QCOMPARE(w.menuBar()->actions().first()->text(), QStringLiteral("&File"));
         QCOMPARE(reportFileMenu(), QStringLiteral("&File"));
         QCOMPARE(report->windowTitle(), englishReportTitle);
-        QCOMPARE(w.cmdParseLogs->font().families().value(1), QString());
+        QCOMPARE(w.loadButton->font().families().value(1), QString());
         report->close();
     }
 
@@ -916,39 +915,38 @@ private slots:
     void mainWindowKeepsItsStateAcrossLanguages() {
         OpenWindow open(ShownWindow::MainWindow);
         frmMain& w = *open.fx->window;
-        w.SSTab1->setCurrentIndex(4);
-        w.cboBlockingTarget->setCurrentIndex(w.cboBlockingTarget->count() - 1);
+        w.reportTabs->setCurrentIndex(4);
+        w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->count() - 1);
         const double target = open.fx->session->blockingTarget;
-        const QString summary = w.txtSummaryInfo->toPlainText();
+        const QString summary = w.summaryText->toPlainText();
         QVERIFY(!summary.isEmpty());
         const int minimumWidth = w.minimumWidth();
         {
             PseudoLanguage language;
             QCoreApplication::processEvents();
             // The site zone's help is the program's; its choices are the system's names.
-            QVERIFY(w.cboSiteZone->toolTip().startsWith(PseudoTranslator::open()));
-            QVERIFY(
-                w.cboSiteZone->lineEdit()->placeholderText().startsWith(PseudoTranslator::open()));
-            QVERIFY(w.spnPortCount->specialValueText().startsWith(PseudoTranslator::open()));
+            QVERIFY(w.zoneBox->toolTip().startsWith(PseudoTranslator::open()));
+            QVERIFY(w.zoneBox->lineEdit()->placeholderText().startsWith(PseudoTranslator::open()));
+            QVERIFY(w.portCountBox->specialValueText().startsWith(PseudoTranslator::open()));
             // The backup marker is shown in the language; the load still knows the source.
-            QVERIFY(w.txtDiagFilePath->text().startsWith(PseudoTranslator::open()));
+            QVERIFY(w.sourceField->text().startsWith(PseudoTranslator::open()));
             QCOMPARE(open.fx->session->sourceText, QStringLiteral("[local MDB file]"));
             // Longer words need more room; the window grows to keep them whole.
             QVERIFY(w.minimumWidth() > minimumWidth);
-            QCOMPARE(w.SSTab1->currentIndex(), 4);
+            QCOMPARE(w.reportTabs->currentIndex(), 4);
             QCOMPARE(open.fx->session->blockingTarget, target);
-            QCOMPARE(w.DTPicker1->locale(), modLocalize::uiLocale());
+            QCOMPARE(w.dayPicker->locale(), modLocalize::uiLocale());
         }
         QCoreApplication::processEvents();
-        QCOMPARE(w.txtSummaryInfo->toPlainText(), summary);
-        QCOMPARE(w.cboBlockingTarget->currentIndex(), w.cboBlockingTarget->count() - 1);
-        QCOMPARE(w.cmdCapacity->text(), QStringLiteral("Run Report"));
-        QCOMPARE(w.txtDiagFilePath->text(), QStringLiteral("[local MDB file]"));
-        QCOMPARE(w.Frame1->title(),
+        QCOMPARE(w.summaryText->toPlainText(), summary);
+        QCOMPARE(w.blockingTargetBox->currentIndex(), w.blockingTargetBox->count() - 1);
+        QCOMPARE(w.capacityButton->text(), QStringLiteral("Run Report"));
+        QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
+        QCOMPARE(w.callDistributionRange->title(),
                  QStringLiteral("Run report for calls that started between these times:"));
-        QCOMPARE(w.mnuSaveDayReport->text(), QString::fromUtf8("Save day report as &PDF…"));
+        QCOMPARE(w.saveDayReportItem->text(), QString::fromUtf8("Save day report as &PDF…"));
         QCOMPARE(w.minimumWidth(), minimumWidth);
-        QVERIFY(w.frmTitle->isHidden());
+        QVERIFY(w.statusBox->isHidden());
     }
 
     // At the smallest size every control keeps room for its content and no description
@@ -960,10 +958,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.size(), w.minimumSize());
-        for (int tab = 0; tab < w.SSTab1->count(); ++tab) {
-            w.SSTab1->setCurrentIndex(tab);
+        for (int tab = 0; tab < w.reportTabs->count(); ++tab) {
+            w.reportTabs->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            for (QWidget* child : w.SSTab1->currentWidget()->findChildren<QWidget*>()) {
+            for (QWidget* child : w.reportTabs->currentWidget()->findChildren<QWidget*>()) {
                 if (!child->isVisible()) {
                     continue;
                 }
@@ -978,7 +976,7 @@ private slots:
                 }
             }
         }
-        for (QWidget* child : w.frmStoreDatabaseAt->findChildren<QWidget*>()) {
+        for (QWidget* child : w.sourceBox->findChildren<QWidget*>()) {
             if (child->isVisible() && !child->objectName().startsWith(QLatin1String("qt_")) &&
                 !child->objectName().isEmpty()) {
                 QVERIFY2(child->width() >= child->minimumSizeHint().width() &&

@@ -30,7 +30,7 @@ struct Fixture {
         ok = db.prepare(prompt);
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
-        session->load.dtReportDay = kDay;
+        session->load.reportDay = kDay;
     }
     /** \a count ports named "Port 1" .. ("Port 10" sorts before "Port 2" as text), each with
         one inbound call at 08:00 + port minutes, of port × 10 seconds. */
@@ -44,7 +44,7 @@ struct Fixture {
         for (int id = 1; id <= count; ++id) {
             session->ports.insert(sorted[id - 1], id);
         }
-        session->load.iMaxPortID = count;
+        session->load.maxPortId = count;
         for (int id = 1; id <= count; ++id) {
             const int minute = 480 + id;
             RawPortRecord r;
@@ -60,7 +60,7 @@ struct Fixture {
             r.linesAvailableToTakeCalls = count - 1;
             session->raw.push_back(r);
         }
-        session->load.iMaxLinesAvailable = count;
+        session->load.maxLinesAvailable = count;
     }
     TestFolders folders;
     ScriptedPrompt prompt;

@@ -855,9 +855,9 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     }
     window->load();
     if (auto* time = dynamic_cast<TimeAxisReportWindow*>(window.get())) {
-        time->mnuZoom_Click(0);
+        time->zoomTo(0);
     } else if (auto* ports = dynamic_cast<PortAxisReportWindow*>(window.get())) {
-        ports->mnuZoomNone_Click();
+        ports->showAllPorts();
     }
     for (const auto& [box, check] : window->seriesBoxes()) {
         check->setChecked(true);

@@ -30,8 +30,8 @@ struct Run {
     void load(QDate day) {
         NullProgress progress;
         status = loadDay(session, day, progress).status;
-        availability = computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
-        distribution = computeCallDistribution(session.raw, MinuteWindow{}, session.load.iMaxPortID,
+        availability = computePortAvailability(session.raw, session.load.maxLinesAvailable);
+        distribution = computeCallDistribution(session.raw, MinuteWindow{}, session.load.maxPortId,
                                                session.ports);
     }
     TestFolders folders;
@@ -75,7 +75,7 @@ private slots:
         fresh.load(QDate(2026, 12, 5));
         QCOMPARE(fresh.status, LoadStatus::Loaded);
 
-        QCOMPARE(afterBusy.session.load.iMaxLinesAvailable, 5);
+        QCOMPARE(afterBusy.session.load.maxLinesAvailable, 5);
         QVERIFY(afterBusy.availability == fresh.availability);
         QCOMPARE(afterBusy.availability[0].minLinesAvailableToTakeCalls, 5);  // an empty minute
         QCOMPARE(afterBusy.distribution.size(), fresh.distribution.size());

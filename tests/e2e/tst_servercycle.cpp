@@ -77,7 +77,7 @@ private slots:
             QCOMPARE(wallDate(r.startTime), day);
         }
         const auto serverAvailability =
-            computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
+            computePortAvailability(session.raw, session.load.maxLinesAvailable);
 
         QString dirError;
         QVERIFY(openOdbcDatabase(
@@ -107,7 +107,7 @@ private slots:
                          a.linesAvailableToTakeCalls == b.linesAvailableToTakeCalls,
                      qPrintable(QStringLiteral("row %1 differs").arg(i)));
         }
-        QVERIFY(computePortAvailability(session.raw, session.load.iMaxLinesAvailable) ==
+        QVERIFY(computePortAvailability(session.raw, session.load.maxLinesAvailable) ==
                 serverAvailability);
         QVERIFY(prompt.messages.isEmpty());
     }

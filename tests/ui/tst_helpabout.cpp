@@ -1,9 +1,9 @@
-#include "ui/dialogs/DialogPrompt.h"
-#include "ui/common/HelpAndAbout.h"
-#include "ui/common/LanguageFonts.h"
 #include "core/support/Localize.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/TestFolders.h"
+#include "ui/common/HelpAndAbout.h"
+#include "ui/common/LanguageFonts.h"
+#include "ui/dialogs/DialogPrompt.h"
 #include "ui/dialogs/frmAbout.h"
 #include "ui/windows/frmHelp.h"
 
@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -73,10 +72,6 @@ frmAbout* theAboutBox() {
     return nullptr;
 }
 
-int px(int twips) {
-    return twipsToPixels(twips, QGuiApplication::primaryScreen()->logicalDotsPerInch());
-}
-
 const QString kMsPGothic = QString::fromUtf16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
 
 }  // namespace
@@ -99,7 +94,6 @@ private slots:
     void helpViewerFollowsTheLanguage_data();
     void helpViewerFollowsTheLanguage();
     void messageBoxTitleFollowsTheLanguage();
-    void twips();
 };
 
 void tst_HelpAbout::cleanup() {
@@ -257,13 +251,13 @@ void tst_HelpAbout::helpViewerIsSharedAndKeepsItsMinimum() {
     QCOMPARE(browser->source(), frmHelp::helpPageUrl(folders.installDir()));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Tarvelin for Ostrelle - Help"));
 
+    // The page fills the window at its smallest and at any larger size.
     viewer->resize(40, 30);
-    QCOMPARE(viewer->size(), QSize(px(2500), px(2400)));
-    QCOMPARE(browser->geometry(),
-             QRect(px(50), px(1), viewer->width() - px(200), viewer->height() - px(400)));
+    QCOMPARE(viewer->size(), frmHelp::kMinimumSize);
+    QCOMPARE(browser->geometry(), viewer->rect());
 
     viewer->resize(700, 500);
-    QCOMPARE(browser->geometry(), QRect(px(50), px(1), 700 - px(200), 500 - px(400)));
+    QCOMPARE(browser->geometry(), QRect(0, 0, 700, 500));
 
     if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
         viewer->resize(760, 900);
@@ -307,7 +301,7 @@ void tst_HelpAbout::missingHelpPageSaysSo() {
     test::TestFolders folders(false);
     showHelpViewer(folders.installDir(), nullptr);
     QCOMPARE(openViewers().size(), 1);
-    const QString text = openViewers().first()->browserHelp->toPlainText();
+    const QString text = openViewers().first()->helpBrowser->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("Help page not found")), qPrintable(text));
     QVERIFY(text.contains(QDir::toNativeSeparators(folders.installDir())));
 }
@@ -329,18 +323,18 @@ void tst_HelpAbout::helpViewerFollowsTheLanguage() {
     showHelpViewer(folders.installDir(), nullptr);
     QCOMPARE(openViewers().size(), 1);
     frmHelp* viewer = openViewers().first();
-    const QString page = viewer->browserHelp->toPlainText();
-    const QUrl source = viewer->browserHelp->source();
+    const QString page = viewer->helpBrowser->toPlainText();
+    const QUrl source = viewer->helpBrowser->source();
     {
         test::PseudoLanguage language;
         QCoreApplication::processEvents();
         QCOMPARE(viewer->windowTitle(), test::PseudoTranslator::open() +
                                             QStringLiteral("Tarvelin for Ostrelle") +
                                             test::PseudoTranslator::close());
-        const QString shown = viewer->browserHelp->toPlainText();
+        const QString shown = viewer->helpBrowser->toPlainText();
         if (withPage) {
             QCOMPARE(shown, page);
-            QCOMPARE(viewer->browserHelp->source(), source);
+            QCOMPARE(viewer->helpBrowser->source(), source);
         } else {
             QVERIFY2(shown.startsWith(test::PseudoTranslator::open()) &&
                          shown.contains(QStringLiteral("Help page not found")),
@@ -350,7 +344,7 @@ void tst_HelpAbout::helpViewerFollowsTheLanguage() {
     }
     QCoreApplication::processEvents();
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
-    QCOMPARE(viewer->browserHelp->toPlainText(), page);
+    QCOMPARE(viewer->helpBrowser->toPlainText(), page);
 }
 
 // A message shown without a title of its own takes the program's name, in the language
@@ -379,12 +373,6 @@ void tst_HelpAbout::messageBoxTitleFollowsTheLanguage() {
                           test::PseudoTranslator::open() + QStringLiteral("Tarvelin for Ostrelle") +
                               test::PseudoTranslator::close(),
                           QStringLiteral("Own title")}));
-}
-
-void tst_HelpAbout::twips() {
-    QCOMPARE(twipsToPixels(1440, 96), 96);
-    QCOMPARE(twipsToPixels(2500, 96), 167);
-    QCOMPARE(twipsToPixels(2500, 144), 250);
 }
 
 QTEST_MAIN(tst_HelpAbout)

@@ -1,9 +1,9 @@
 #include "core/acquire/SavedServers.h"
-#include "ui/dialogs/frmRemoteConnection.h"
 #include "core/data/DataSource.h"
+#include "core/support/WorkStationInfo.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
-#include "core/support/WorkStationInfo.h"
+#include "ui/dialogs/frmRemoteConnection.h"
 
 #include "testlib/KeyringProbe.h"
 #include "testlib/StandinServer.h"
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(f.ok()->text(), QStringLiteral("&OK"));
         QCOMPARE(f.cancel()->text(), QStringLiteral("&Cancel"));
         QCOMPARE(f.child<QPushButton>("cmdHelp")->text(), QStringLiteral("&Help"));
-        QVERIFY(!dlg.bAttemptConnect());
+        QVERIFY(!dlg.connectAttempted());
         f.showActive();
         QCOMPARE(QApplication::focusWidget(), f.server());
         QVERIFY(f.keyringLabel()->isHidden());
@@ -205,7 +205,7 @@ private slots:
         QTest::mouseClick(f.ok(), Qt::LeftButton);
         QCOMPARE(f.prompt.texts(), QStringList{message});
         QVERIFY(f.dlg->isVisible());
-        QVERIFY(!f.dlg->bAttemptConnect());
+        QVERIFY(!f.dlg->connectAttempted());
         QVERIFY(f.ok()->isEnabled());
         QVERIFY(f.cancel()->isEnabled());
         QWidget* focused = QApplication::focusWidget();
@@ -256,7 +256,7 @@ private slots:
         QTest::mouseClick(f.cancel(), Qt::LeftButton);
         QVERIFY(!f.dlg->isVisible());
         QCOMPARE(f.dlg->result(), int(QDialog::Rejected));
-        QVERIFY(!f.dlg->bAttemptConnect());
+        QVERIFY(!f.dlg->connectAttempted());
     }
 
     // The last server and port are kept for retyping, but a login that failed does not
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(text.endsWith(QStringLiteral(
             " Please review the help file for configuration and troubleshooting assistance.")));
         QVERIFY(f.dlg->isVisible());
-        QVERIFY(!f.dlg->bAttemptConnect());
+        QVERIFY(!f.dlg->connectAttempted());
         QVERIFY(f.ok()->isEnabled());
         QVERIFY(f.cancel()->isEnabled());
         QVERIFY(!f.source.isOpen());
@@ -332,7 +332,7 @@ private slots:
         f.fill(server->host, server->port, server->login, server->password);
         QTest::mouseClick(f.ok(), Qt::LeftButton);
         QVERIFY2(f.prompt.messages.isEmpty(), qPrintable(f.prompt.texts().join(QLatin1Char('|'))));
-        QVERIFY(dlg.bAttemptConnect());
+        QVERIFY(dlg.connectAttempted());
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(f.source.isOpen());
@@ -361,7 +361,7 @@ private slots:
 
         f.showActive();
         QTest::mouseClick(f.cancel(), Qt::LeftButton);
-        QVERIFY(!dlg.bAttemptConnect());
+        QVERIFY(!dlg.connectAttempted());
     }
 };
 

@@ -1,8 +1,13 @@
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
-#include "ui/widgets/ReportChart.h"
 #include "core/reports/ReportTables.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/PseudoTranslator.h"
+#include "testlib/RecordingProgress.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+#include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/frmCallDistribution.h"
@@ -11,11 +16,6 @@
 #include "ui/windows/frmPortAvailability.h"
 #include "ui/windows/frmPortTimeUse.h"
 #include "ui/windows/frmTrends.h"
-#include "testlib/BackupFixture.h"
-#include "testlib/PseudoTranslator.h"
-#include "testlib/RecordingProgress.h"
-#include "testlib/ScriptedPrompt.h"
-#include "testlib/TestFolders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
@@ -53,7 +54,7 @@ struct Fixture {
         ok = db.prepare(prompt);
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
-        session->load.dtReportDay = QDate(2026, 12, 4);
+        session->load.reportDay = QDate(2026, 12, 4);
         anchor.move(40, 30);
         reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
     }
@@ -66,7 +67,7 @@ struct Fixture {
         for (int i = 1; i <= count; ++i) {
             session->ports.insert(QStringLiteral("Port %1").arg(i, 2, 10, QLatin1Char('0')), i);
         }
-        session->load.iMaxPortID = count;
+        session->load.maxPortId = count;
     }
     /** The fixture's day begins at UTC midnight (the session's zone is UTC). */
     static qint64 dayStart() { return toWallSeconds(QDate(2026, 12, 4), QTime(0, 0)); }
@@ -83,7 +84,7 @@ struct Fixture {
         r.linesInUse = inUse;
         r.linesAvailableToTakeCalls = available;
         session->raw.push_back(r);
-        session->load.iMaxLinesAvailable = std::max(session->load.iMaxLinesAvailable, available);
+        session->load.maxLinesAvailable = std::max(session->load.maxLinesAvailable, available);
     }
 
     /** A working day on 48 ports: inbound calls hunt from port 1 up through ports 1-40 with
@@ -144,7 +145,7 @@ struct Fixture {
             r.linesAvailableToTakeCalls = inboundFree;
             session->raw.push_back(r);
         }
-        session->load.iMaxLinesAvailable = 40;
+        session->load.maxLinesAvailable = 40;
     }
 
     TimeRangeSource range(QTime start, QTime end) {
@@ -181,29 +182,29 @@ int countPages(const QByteArray& pdf) {
 
 QWidget* open(Fixture& fx, const QString& which) {
     if (which == QLatin1String("frmPortAvailability")) {
-        fx.reports->openPortAvailability();
-        return fx.reports->portAvailability();
+        fx.reports->open(ReportKind::PortAvailability);
+        return fx.reports->window(ReportKind::PortAvailability);
     }
     if (which == QLatin1String("frmCallTraffic")) {
-        fx.reports->openCallTraffic();
-        return fx.reports->callTraffic();
+        fx.reports->open(ReportKind::CallTraffic);
+        return fx.reports->window(ReportKind::CallTraffic);
     }
     if (which == QLatin1String("frmCapacity")) {
-        fx.reports->openCapacity();
-        return fx.reports->capacity();
+        fx.reports->open(ReportKind::Capacity);
+        return fx.reports->window(ReportKind::Capacity);
     }
     if (which == QLatin1String("frmCallDistribution")) {
-        fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-        return fx.reports->callDistribution();
+        fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+        return fx.reports->window(ReportKind::CallDistribution);
     }
-    fx.reports->openPortTimeUse(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    return fx.reports->portTimeUse();
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    return fx.reports->window(ReportKind::PortTimeUse);
 }
 
-const QStringList kWindows = {
-    QStringLiteral("frmPortAvailability"), QStringLiteral("frmCallTraffic"),
-    QStringLiteral("frmCallDistribution"), QStringLiteral("frmPortTimeUse"),
-    QStringLiteral("frmCapacity")};
+const QStringList kWindows = {QStringLiteral("frmPortAvailability"),
+                              QStringLiteral("frmCallTraffic"),
+                              QStringLiteral("frmCallDistribution"),
+                              QStringLiteral("frmPortTimeUse"), QStringLiteral("frmCapacity")};
 
 /** A trends window over 3 and 4 December of a backup with a call on each day, its days read. */
 std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
@@ -223,12 +224,12 @@ std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
     window->show();
     window->setRange(QDate(2026, 12, 3), QDate(2026, 12, 4));
     // Finished once the window has taken the days (the job's thread ends a little earlier).
-    if (!QTest::qWaitFor([&] { return window->cmdShow->isEnabled(); }, 20000) ||
+    if (!QTest::qWaitFor([&] { return window->showButton->isEnabled(); }, 20000) ||
         window->days().size() != 2) {
         return nullptr;
     }
     // The days grid shows its header only on its own tab.
-    window->tabTrends->setCurrentIndex(2);
+    window->trendTabs->setCurrentIndex(2);
     return window;
 }
 
@@ -264,6 +265,28 @@ QStringList everyText(QWidget* window) {
     return texts;
 }
 
+/** A window's menu bar, one line per menu ("name=title"), item ("  name=text shortcut")
+    and separator ("  -name"). */
+QStringList menuBarLines(QMainWindow* window) {
+    QStringList lines;
+    for (const QAction* menu : window->menuBar()->actions()) {
+        lines << menu->objectName() + QLatin1Char('=') + menu->text();
+        for (const QAction* item : menu->menu()->actions()) {
+            QString line = QStringLiteral("  ") +
+                           (item->isSeparator() ? QStringLiteral("-") : QString()) +
+                           item->objectName();
+            if (!item->isSeparator()) {
+                line += QLatin1Char('=') + item->text();
+            }
+            if (!item->shortcut().isEmpty()) {
+                line += QLatin1Char(' ') + item->shortcut().toString(QKeySequence::PortableText);
+            }
+            lines << line;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 class tst_ReportWindows : public QObject {
@@ -274,6 +297,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void seriesBoxesMatchTheLegend_data();
     void seriesBoxesMatchTheLegend();
+    void menusKeepTheirNames_data();
+    void menusKeepTheirNames();
     void portAvailabilityOpens();
     void callTrafficBoxFourDrivesMwi();
     void secondOpeningReusesStoredTable();
@@ -319,7 +344,7 @@ void tst_ReportWindows::seriesBoxesMatchTheLegend() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     for (const auto& [box, check] : w->seriesBoxes()) {
         check->setChecked(true);
     }
@@ -346,42 +371,109 @@ void tst_ReportWindows::seriesBoxesMatchTheLegend() {
     QCOMPARE(driven.size(), all.size());
 }
 
+void tst_ReportWindows::menusKeepTheirNames_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("menus");
+    const auto lines = [](std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts) {
+            list << QString::fromUtf8(text);
+        }
+        return list;
+    };
+    const QStringList perMinuteZoom =
+        lines({"  mnuZoom_0=&No Zoom", "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
+               "  mnuZoom_3=Show &1 Hour"});
+    const QString preview = QStringLiteral("  mnuPrintPreview=Print Pre&view\u2026");
+    const QString compare = QStringLiteral("  mnuCompareWithDay=&Compare with day\u2026");
+    QTest::newRow("frmPortAvailability")
+        << kWindows[0]
+        << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
+                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
+                      "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
+                      "  mnuZoom_3=Show &1 Hour", "mnuHelp=&Help", "  mnuAbout=&About",
+                      "  -mnuSkip", "  mnuShowHelp=&Help F1"});
+    QTest::newRow("frmCallTraffic")
+        << kWindows[1]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -seperator2", "  mnuSummaryData=Show summary &information", "  -spacer",
+                      "  Exit=E&xit", "Zoom=&Zoom"}) +
+               perMinuteZoom +
+               lines({"HelpMenu=&Help", "  Help=&Help F1", "  -spacer2", "  About=&About"});
+    QTest::newRow("frmCallDistribution")
+        << kWindows[2]
+        << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartAsBitmap=&Save chart to bitmap Ctrl+S", "  -",
+                      "  mnuSummaryInfo=Show Summary &Information", "  -", "  mnuExit=E&xit",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports",
+                      "mnuHelp=&Help", "  mnuHelpFile=&Help F1", "  -", "  mnuAbout=&About"});
+    QTest::newRow("frmPortTimeUse")
+        << kWindows[3]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
+                      "  mnuShowSummary=Show Summary &Information", "  -", "  Exit=E&xit",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports ",
+                      "HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
+    QTest::newRow("frmCapacity")
+        << kWindows[4]
+        << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
+               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -", "  mnuSummaryInfo=Show Summary &Information", "  -", "  Exit=E&xit",
+                      "Zoom=&Zoom"}) +
+               perMinuteZoom +
+               lines({"HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
+}
+
+void tst_ReportWindows::menusKeepTheirNames() {
+    // Every window keeps the object names its menus have always had, in their order.
+    QFETCH(QString, window);
+    QFETCH(QStringList, menus);
+    Fixture fx;
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(menuBarLines(w), menus);
+}
+
 void tst_ReportWindows::portAvailabilityOpens() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
     fx.anchor.setGeometry(100, 70, 300, 200);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     const ChartModel& model = chart->model();
-    QCOMPARE(model.header.value(0), QStringLiteral("Port Availability Report for ") +
-                                        QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
+    QCOMPARE(model.header.value(0),
+             QStringLiteral("Port Availability Report for ") +
+                 QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 9 ports busy at 10:00"));
     QCOMPARE(model.xTitle, QStringLiteral("Time"));
     QCOMPARE(model.yTitle, QStringLiteral("Ports Available Or In Use"));
     QCOMPARE(model.footnote, QStringLiteral("Each column represents 1 minute"));
     QCOMPARE(chart->xAxisMin(), 360.0);
     QCOMPARE(chart->xAxisMax(), 1080.0);
-    QCOMPARE(w->ScrollBar->value(), 360);
-    QVERIFY(w->mnuZoom[1]->isChecked());
+    QCOMPARE(w->scrollBar()->value(), 360);
+    QVERIFY(w->zoomItems[1]->isChecked());
     QCOMPARE(model.categoryCount(), 1440);
     QCOMPARE(model.series[0].values[600], 12.0);
     QCOMPARE(model.series[1].values[600], 9.0);
     QCOMPARE(model.series[0].values[0], 20.0);  // no call: all lines available
 
     // The busy series starts hidden, its box cleared; the boxes drive the series.
-    QVERIFY(!w->chkShowData[1]->isChecked());
+    QVERIFY(!w->availabilityBoxes[1]->isChecked());
     QVERIFY(!chart->isSeriesShown(1));
     QCOMPARE(chart->legendLabels(),
              (QStringList{QStringLiteral("Lines available to take calls"),
                           QStringLiteral("Ports busy (calls in progress)")}));
-    w->chkShowData[1]->click();
+    w->availabilityBoxes[1]->click();
     QVERIFY(chart->isSeriesShown(1));
-    w->chkShowData[0]->click();
-    w->chkShowData[2]->click();
+    w->availabilityBoxes[0]->click();
+    w->availabilityBoxes[2]->click();
     QVERIFY(!chart->isSeriesShown(0));
     QCOMPARE(chart->legendLabels(), QStringList{QStringLiteral("Ports currently busy")});
 
@@ -399,11 +491,11 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     fx.addCall(2, CallTypeInbound, 10, 60);
     fx.addCall(3, CallTypeMWI, 10, 60);
     fx.addCall(4, CallTypeTRAP, 10, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY(w);
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     QCOMPARE(
         chart->legendLabels(),
         (QStringList{QStringLiteral("TRAP Dialouts"), QStringLiteral("Inbound Calls"),
@@ -411,7 +503,7 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     QCOMPARE(chart->model().series[0].values[10], 1.0);  // TRAP
     QCOMPARE(chart->model().series[1].values[10], 2.0);  // inbound
     QCOMPARE(chart->model().series[3].values[10], 1.0);  // MWI
-    w->chkESeries1[4]->click();
+    w->callTypeBoxes[4]->click();
     QVERIFY(!chart->isSeriesShown(3));
     QVERIFY(chart->isSeriesShown(0) && chart->isSeriesShown(1) && chart->isSeriesShown(2));
     QCOMPARE(fx.progress.captions.last(), QStringLiteral("Generating report..."));
@@ -420,10 +512,10 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
 void tst_ReportWindows::secondOpeningReusesStoredTable() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60, 4, 20);
-    fx.reports->openPortAvailability();
-    fx.reports->openCallTraffic();
-    delete fx.reports->portAvailability();
-    delete fx.reports->callTraffic();
+    fx.reports->open(ReportKind::PortAvailability);
+    fx.reports->open(ReportKind::CallTraffic);
+    delete fx.reports->window(ReportKind::PortAvailability);
+    delete fx.reports->window(ReportKind::CallTraffic);
 
     QSqlQuery q(fx.db.database());
     QVERIFY(q.exec(
@@ -431,10 +523,13 @@ void tst_ReportWindows::secondOpeningReusesStoredTable() {
     QVERIFY(q.exec(QStringLiteral("UPDATE CallTraffic SET InboundCalls = 55 WHERE Minute = 600")));
     fx.progress.captions.clear();
 
-    fx.reports->openPortAvailability();
-    fx.reports->openCallTraffic();
-    QCOMPARE(chartOf(fx.reports->portAvailability())->model().series[1].values[600], 77.0);
-    QCOMPARE(chartOf(fx.reports->callTraffic())->model().series[1].values[600], 55.0);
+    fx.reports->open(ReportKind::PortAvailability);
+    fx.reports->open(ReportKind::CallTraffic);
+    QCOMPARE(
+        chartOf(fx.reports->window(ReportKind::PortAvailability))->model().series[1].values[600],
+        77.0);
+    QCOMPARE(chartOf(fx.reports->window(ReportKind::CallTraffic))->model().series[1].values[600],
+             55.0);
     QVERIFY(!fx.progress.captions.contains(QStringLiteral("Crunching database...")));
 }
 
@@ -442,15 +537,15 @@ void tst_ReportWindows::secondRequestBringsWindowForward() {
     Fixture fx;
     fx.addPorts(3);
     fx.addCall(2, CallTypeInbound, 600, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
-    QWidget* first = fx.reports->callDistribution();
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(8, 0), QTime(17, 0)));
+    QWidget* first = fx.reports->window(ReportKind::CallDistribution);
     QVERIFY(first);
     QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
 
     fx.session->raw.clear();
     fx.progress.captions.clear();
-    fx.reports->openCallDistribution(fx.range(QTime(8, 0), QTime(17, 0)));
-    QCOMPARE(fx.reports->callDistribution(), first);
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(8, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->window(ReportKind::CallDistribution), first);
     QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
     QVERIFY(fx.progress.captions.isEmpty());
     QVERIFY(fx.prompt.messages.isEmpty());
@@ -461,14 +556,14 @@ void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
     fx.addPorts(3);
     fx.addCall(2, CallTypeInbound, 8 * 60 + 30, 60);
     fx.addCall(3, CallTypeInbound, 16 * 60 + 30, 60);
-    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
-    QWidget* window = fx.reports->portTimeUse();
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(8, 0), QTime(9, 0)));
+    QWidget* window = fx.reports->window(ReportKind::PortTimeUse);
     ReportChart* chart = chartOf(window);
     QCOMPARE(chart->model().series[0].values[1], 60.0);
     QCOMPARE(chart->model().series[0].values[2], 0.0);
 
-    fx.reports->openPortTimeUse(fx.range(QTime(16, 0), QTime(17, 0)));
-    QCOMPARE(fx.reports->portTimeUse(), window);
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(16, 0), QTime(17, 0)));
+    QCOMPARE(fx.reports->window(ReportKind::PortTimeUse), window);
     QCOMPARE(chart->model().series[0].values[1], 0.0);
     QCOMPARE(chart->model().series[0].values[2], 60.0);
     QVERIFY(chart->model().header.value(1).startsWith(QStringLiteral("From ") +
@@ -483,15 +578,15 @@ void tst_ReportWindows::closeAllDiscardsWindows() {
     for (const QString& name : kWindows) {
         QVERIFY(open(fx, name));
     }
-    QPointer<QWidget> closedByUser = fx.reports->callTraffic();
+    QPointer<QWidget> closedByUser = fx.reports->window(ReportKind::CallTraffic);
     closedByUser->close();
     QTRY_VERIFY(!closedByUser);
-    QVERIFY(!fx.reports->callTraffic());
+    QVERIFY(!fx.reports->window(ReportKind::CallTraffic));
 
     fx.reports->closeAll();
-    QVERIFY(!fx.reports->portAvailability());
-    QVERIFY(!fx.reports->callDistribution());
-    QVERIFY(!fx.reports->portTimeUse());
+    QVERIFY(!fx.reports->window(ReportKind::PortAvailability));
+    QVERIFY(!fx.reports->window(ReportKind::CallDistribution));
+    QVERIFY(!fx.reports->window(ReportKind::PortTimeUse));
 }
 
 void tst_ReportWindows::recomputedPortTableRetiresItsSummary_data() {
@@ -514,15 +609,15 @@ void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
     fx.addCall(2, CallTypeInbound, 16 * 60 + 10, 60);
     const auto openFor = [&](QTime start, QTime end) {
         if (window == QStringLiteral("frmCallDistribution")) {
-            fx.reports->openCallDistribution(fx.range(start, end));
+            fx.reports->open(ReportKind::CallDistribution, fx.range(start, end));
         } else {
-            fx.reports->openPortTimeUse(fx.range(start, end));
+            fx.reports->open(ReportKind::PortTimeUse, fx.range(start, end));
         }
     };
     openFor(QTime(8, 0), QTime(9, 0));
     QWidget* report = window == QStringLiteral("frmCallDistribution")
-                          ? fx.reports->callDistribution()
-                          : fx.reports->portTimeUse();
+                          ? fx.reports->window(ReportKind::CallDistribution)
+                          : fx.reports->window(ReportKind::PortTimeUse);
     QVERIFY(report);
     const ReportKind kind = window == QStringLiteral("frmCallDistribution")
                                 ? ReportKind::CallDistribution
@@ -547,22 +642,22 @@ void tst_ReportWindows::recomputedPortTableRetiresItsSummary() {
 void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    ReportChart* chart = w->Chart2D1;
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    ReportChart* chart = w->chart();
 
-    w->ScrollBar->setValue(700);
-    w->mnuZoom[2]->trigger();
-    QCOMPARE(w->ScrollBar->value(), 700);
-    w->ScrollBar->setValue(1300);
-    QCOMPARE(w->ScrollBar->value(), 1200);
+    w->scrollBar()->setValue(700);
+    w->zoomItems[2]->trigger();
+    QCOMPARE(w->scrollBar()->value(), 700);
+    w->scrollBar()->setValue(1300);
+    QCOMPARE(w->scrollBar()->value(), 1200);
     QCOMPARE(chart->xAxisMin(), 1200.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
-    QCOMPARE(w->ScrollBar->pageStep(), 240);
-    QCOMPARE(w->ScrollBar->singleStep(), 10);
+    QCOMPARE(w->scrollBar()->pageStep(), 240);
+    QCOMPARE(w->scrollBar()->singleStep(), 10);
 
-    w->mnuZoom[3]->trigger();
-    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    w->zoomItems[3]->trigger();
+    w->scrollBar()->setValue(w->scrollBar()->maximum());
     QCOMPARE(chart->xAxisMin(), 1380.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
 
@@ -570,14 +665,14 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     emit chart->scrollRequested(-3);
     QCOMPARE(chart->xAxisMin(), 1377.0);
     emit chart->zoomRequested(-1);
-    QVERIFY(w->mnuZoom[2]->isChecked());
+    QVERIFY(w->zoomItems[2]->isChecked());
     QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
 
-    w->mnuZoom[0]->trigger();
-    QVERIFY(!w->ScrollBar->isEnabled());
+    w->zoomItems[0]->trigger();
+    QVERIFY(!w->scrollBar()->isEnabled());
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
-    QVERIFY(w->mnuZoom[0]->isChecked() && !w->mnuZoom[1]->isChecked());
+    QVERIFY(w->zoomItems[0]->isChecked() && !w->zoomItems[1]->isChecked());
 }
 
 void tst_ReportWindows::portNavigation_data() {
@@ -600,28 +695,28 @@ void tst_ReportWindows::portNavigation() {
     auto* w = qobject_cast<PortAxisReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(w->navigationEnabled(), enabled);
-    QCOMPARE(w->mnuZoom->menuAction()->isEnabled(), enabled);
-    ReportChart* chart = w->Chart2D1;
+    QCOMPARE(w->zoomMenu->menuAction()->isEnabled(), enabled);
+    ReportChart* chart = w->chart();
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), double(ports));
     if (!enabled) {
-        QVERIFY(!w->ScrollBar->isEnabled());
+        QVERIFY(!w->scrollBar()->isEnabled());
         return;
     }
-    QVERIFY(w->mnuZoomNone->isChecked());
-    QVERIFY(!w->ScrollBar->isEnabled());
+    QVERIFY(w->allPortsItem->isChecked());
+    QVERIFY(!w->scrollBar()->isEnabled());
 
-    w->mnuZoom24Ports->trigger();
-    QVERIFY(w->mnuZoom24Ports->isChecked() && !w->mnuZoomNone->isChecked());
-    QVERIFY(w->ScrollBar->isEnabled());
-    QCOMPARE(w->ScrollBar->maximum(), ports - 24);
+    w->ports24Item->trigger();
+    QVERIFY(w->ports24Item->isChecked() && !w->allPortsItem->isChecked());
+    QVERIFY(w->scrollBar()->isEnabled());
+    QCOMPARE(w->scrollBar()->maximum(), ports - 24);
     QCOMPARE(chart->xAxisMax(), 24.0);
-    w->ScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    w->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(chart->xAxisMin(), 1.0);
     QCOMPARE(chart->xAxisMax(), 25.0);
-    w->ScrollBar->setValue(w->ScrollBar->maximum());
+    w->scrollBar()->setValue(w->scrollBar()->maximum());
     QCOMPARE(chart->xAxisMax(), double(ports));
-    w->ScrollBar->setValue(0);
+    w->scrollBar()->setValue(0);
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 24.0);
 }
@@ -632,13 +727,13 @@ void tst_ReportWindows::portOrder() {
     fx.session->ports.insert(QStringLiteral("Port 10"), 1);
     fx.session->ports.insert(QStringLiteral("Port 2"), 2);
     fx.session->ports.insert(QStringLiteral("Port 1"), 3);
-    fx.session->load.iMaxPortID = 3;
+    fx.session->load.maxPortId = 3;
     fx.addCall(1, CallTypeNotification, 600, 60);
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
-    ReportChart* chart = w->Chart2D1;
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
+    ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
     QCOMPARE(chart->model().series[2].values[2], 2.0);  // "Port 10": two notification dial-outs
@@ -663,11 +758,11 @@ void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 642, 60);
     fx.addCall(2, CallTypeTRAP, 642, 60);
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    w->mnuZoom[3]->trigger();
-    w->ScrollBar->setValue(600);
-    ReportChart* chart = w->Chart2D1;
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    w->zoomItems[3]->trigger();
+    w->scrollBar()->setValue(600);
+    ReportChart* chart = w->chart();
     chart->resize(800, 500);
     const ChartPainter painter(chart->model(), chart->view(), chart->size());
     const QRectF plot = painter.plotRect();
@@ -684,11 +779,12 @@ void tst_ReportWindows::siteZoneIsNamed() {
     Fixture fx;
     fx.session->zone = LocalZone(QTimeZone("America/New_York"));
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallTraffic();
-    ReportChart* chart = chartOf(fx.reports->callTraffic());
+    fx.reports->open(ReportKind::CallTraffic);
+    ReportChart* chart = chartOf(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY2(chart->model().header.value(0).endsWith(QStringLiteral(" (America/New_York)")),
              qPrintable(chart->header()));
-    showSummaryWindow(ReportKind::CallTraffic, *fx.session, fx.reports->callTraffic());
+    showSummaryWindow(ReportKind::CallTraffic, *fx.session,
+                      fx.reports->window(ReportKind::CallTraffic));
     bool named = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
@@ -700,8 +796,10 @@ void tst_ReportWindows::siteZoneIsNamed() {
 
     Fixture local;
     local.addCall(1, CallTypeInbound, 600, 60);
-    local.reports->openCallTraffic();
-    QVERIFY(!chartOf(local.reports->callTraffic())->header().contains(QLatin1Char('(')));
+    local.reports->open(ReportKind::CallTraffic);
+    QVERIFY(!chartOf(local.reports->window(ReportKind::CallTraffic))
+                 ->header()
+                 .contains(QLatin1Char('(')));
 }
 
 void tst_ReportWindows::capacityShowsTheDaysFigures() {
@@ -709,25 +807,25 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.addPorts(2);
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeMWI, 602, 120);
-    fx.reports->openCapacity();
-    auto* w = qobject_cast<frmCapacity*>(fx.reports->capacity());
+    fx.reports->open(ReportKind::Capacity);
+    auto* w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w);
-    const ChartModel& model = w->Chart2D1->model();
+    const ChartModel& model = w->chart()->model();
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
     QVERIFY(model.band);
     QCOMPARE(model.series[0].values[602], 2.0);
     QCOMPARE(model.series[1].values[0], 2.0);  // the port count
-    QVERIFY(w->lblFigures->text().startsWith(
+    QVERIFY(w->figuresLabel->text().startsWith(
         QStringLiteral("Peak 2 of 2 ports busy at 10:02:00. Busy hour ")));
-    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 120 s.")));
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 120 s.")));
 
     // The port count setting replaces the port list's size.
     fx.reports->closeAll();
     fx.session->capacityPortCount = 5;
-    fx.reports->openCapacity();
-    w = qobject_cast<frmCapacity*>(fx.reports->capacity());
-    QVERIFY(w->lblFigures->text().contains(QStringLiteral("Every port busy for 0 s.")));
-    QCOMPARE(w->Chart2D1->model().series[1].values[0], 5.0);
+    fx.reports->open(ReportKind::Capacity);
+    w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));
+    QCOMPARE(w->chart()->model().series[1].values[0], 5.0);
 }
 
 void tst_ReportWindows::yAxisSetToTotalTime() {
@@ -735,19 +833,19 @@ void tst_ReportWindows::yAxisSetToTotalTime() {
     fx.addPorts(4);
     fx.addCall(1, CallTypeInbound, 490, 300);
     fx.addCall(2, CallTypeMWI, 500, 40);
-    fx.reports->openPortTimeUse(fx.range(QTime(8, 0), QTime(9, 0)));
-    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->portTimeUse());
+    fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(8, 0), QTime(9, 0)));
+    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->window(ReportKind::PortTimeUse));
     QVERIFY(w);
-    ReportChart* chart = w->Chart2D1;
+    ReportChart* chart = w->chart();
     const double automatic = chart->yAxisMax();
     QVERIFY(automatic >= 300 && automatic < 3600);
 
-    w->chkYAxesSetToTotalTime->click();
+    w->totalTimeBox->click();
     QCOMPARE(chart->yAxisMax(), 3600.0);
-    w->chkESeries1[0]->click();  // a fixed maximum stays fixed
+    w->callTypeBoxes[0]->click();  // a fixed maximum stays fixed
     QCOMPARE(chart->yAxisMax(), 3600.0);
-    w->chkESeries1[0]->click();
-    w->chkYAxesSetToTotalTime->click();
+    w->callTypeBoxes[0]->click();
+    w->totalTimeBox->click();
     QCOMPARE(chart->yAxisMax(), automatic);
 }
 
@@ -788,9 +886,9 @@ void tst_ReportWindows::printsOnePage() {
         printer.setOutputFileName(path);
         return true;
     };
-    fx.reports->openCallTraffic();
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->callTraffic());
-    w->PrintChart->trigger();
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    w->printItem()->trigger();
     QVERIFY(fx.prompt.messages.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -888,9 +986,9 @@ void tst_ReportWindows::printedChartFillsThePage() {
 void tst_ReportWindows::cancelledPrintDoesNothing() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
-    w->mnuPrintChart->trigger();  // unscripted: cancelled
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
+    w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
 
@@ -898,25 +996,25 @@ void tst_ReportWindows::savesChart() {
     Fixture fx;
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openCallDistribution(fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->callDistribution());
-    QCOMPARE(w->SaveChartAsBitmap->shortcut(), QKeySequence(QKeySequence::Save));
+    fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
+    QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
-    w->SaveChartAsBitmap->trigger();  // cancelled
+    w->saveItem()->trigger();  // cancelled
     QCOMPARE(fx.prompt.fileDialogs.size(), 1);
     QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(
         QStringLiteral("/CallDistributionGraph_12_4_2026.png")));
 
     const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
     fx.prompt.files.enqueue(path);
-    w->SaveChartAsBitmap->trigger();
+    w->saveItem()->trigger();
     QImage image;
     QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
-    QCOMPARE(image.size(), w->Chart2D1->size());
+    QCOMPARE(image.size(), w->chart()->size());
     QVERIFY(fx.prompt.messages.isEmpty());
 
     // The next dialog starts in the folder last used.
-    w->SaveChartAsBitmap->trigger();
+    w->saveItem()->trigger();
     QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
              QFileInfo(path).absolutePath());
 }
@@ -924,11 +1022,11 @@ void tst_ReportWindows::savesChart() {
 void tst_ReportWindows::failedSaveSaysWhy() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
-    w->SaveChartToBitmap->trigger();
+    w->saveItem()->trigger();
     QCOMPARE(fx.prompt.messages.size(), 1);
     QVERIFY(fx.prompt.messages[0].text.startsWith(
         QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(path)));
@@ -937,15 +1035,15 @@ void tst_ReportWindows::failedSaveSaysWhy() {
 void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
-    fx.reports->openPortAvailability();
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->portAvailability());
+    fx.reports->open(ReportKind::PortAvailability);
+    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QSize before = w->Chart2D1->size();
+    const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);
-    QTRY_COMPARE(w->Chart2D1->width(), before.width() + 300);
-    QCOMPARE(w->Chart2D1->height(), before.height() + 200);
-    QCOMPARE(w->ScrollBar->width(), w->Chart2D1->width());
-    QVERIFY(w->ScrollBar->y() > w->Chart2D1->geometry().bottom());
+    QTRY_COMPARE(w->chart()->width(), before.width() + 300);
+    QCOMPARE(w->chart()->height(), before.height() + 200);
+    QCOMPARE(w->scrollBar()->width(), w->chart()->width());
+    QVERIFY(w->scrollBar()->y() > w->chart()->geometry().bottom());
 
     w->resize(100, 100);
     QCOMPARE(w->size(), w->minimumSize());
@@ -988,8 +1086,8 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
         // A zoomed per-port window, so its scroll position has to survive the change; a
         // per-minute window compared with another day, so its title and legend name days.
         if (auto* perPort = qobject_cast<PortAxisReportWindow*>(report)) {
-            perPort->mnuZoom24Ports->trigger();
-            perPort->ScrollBar->setValue(3);
+            perPort->ports24Item->trigger();
+            perPort->scrollBar()->setValue(3);
         } else {
             DayResult other;
             other.day = QDate(2026, 11, 27);
@@ -1051,7 +1149,7 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             QVERIFY(trends->heatMap->map().measureName.contains(open));
         }
         if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
-            QVERIFY(capacity->lblFigures->text().startsWith(open + QStringLiteral("Peak ")));
+            QVERIFY(capacity->figuresLabel->text().startsWith(open + QStringLiteral("Peak ")));
         }
     }
     QCoreApplication::processEvents();

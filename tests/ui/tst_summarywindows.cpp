@@ -1,13 +1,12 @@
-#include "testlib/SummaryFixture.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
-#include "ui/windows/SummaryLauncher.h"
-#include "ui/windows/SummaryWindow.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
+#include "testlib/SummaryFixture.h"
 #include "testlib/TestFolders.h"
-#include "ui/common/Twips.h"
+#include "ui/windows/SummaryLauncher.h"
+#include "ui/windows/SummaryWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,8 +45,8 @@ struct Fixture {
             return false;
         }
         session.ports = test::summaryFixturePorts();
-        session.load.iMaxPortID = test::kFixtureMaxPortId;
-        session.load.dtReportDay = QDate(2012, 3, 7);
+        session.load.maxPortId = test::kFixtureMaxPortId;
+        session.load.reportDay = QDate(2012, 3, 7);
         return true;
     }
 };
@@ -131,19 +130,14 @@ void TestSummaryWindows::gridAndMenus_data() {
         << QStringLiteral(" 1") << QStringLiteral(" 24")
         << fileMenu("mnuSaveAsCSV=Save As CSV File") << QStringLiteral("mnuHelpHeader")
         << helpMenu("mnuHelp=Help", "mnuAbout=About");
-    QTest::newRow("call traffic") << ReportKind::CallTraffic
-                                  << QStringLiteral("frmCallTrafficSummary")
-                                  << QStringLiteral("Call Traffic Summary")
-                                  << QStringList{QStringLiteral("Hour"),
-                                                 QStringLiteral("Clock hour")} +
-                                         countHeaders
-                                  << QStringList{QStringLiteral("Hour"),
-                                                 QStringLiteral("ClockHour")} +
-                                         typeKeys
-                                  << QStringLiteral(" 1") << QStringLiteral(" 24")
-                                  << fileMenu("mnuSaveToCSV=Save to CSV file")
-                                  << QStringLiteral("mnuHelp")
-                                  << helpMenu("Help=Help", "mnuAbout=About");
+    QTest::newRow("call traffic")
+        << ReportKind::CallTraffic << QStringLiteral("frmCallTrafficSummary")
+        << QStringLiteral("Call Traffic Summary")
+        << QStringList{QStringLiteral("Hour"), QStringLiteral("Clock hour")} + countHeaders
+        << QStringList{QStringLiteral("Hour"), QStringLiteral("ClockHour")} + typeKeys
+        << QStringLiteral(" 1") << QStringLiteral(" 24")
+        << fileMenu("mnuSaveToCSV=Save to CSV file") << QStringLiteral("mnuHelp")
+        << helpMenu("Help=Help", "mnuAbout=About");
     QTest::newRow("call distribution")
         << ReportKind::CallDistribution << QStringLiteral("frmCallDistributionSummary")
         << QStringLiteral("Call Distribution Summary")
@@ -299,19 +293,17 @@ void TestSummaryWindows::staysAtLeastItsMinimumSize() {
     QTRY_COMPARE(window.grid()->width(), window.centralWidget()->width());
     QVERIFY(window.grid()->height() > 500);
     QCOMPARE(window.totals()->width(), window.grid()->width());
-    QCOMPARE(twipsToPixels(1440, 96.0), 96);
-    QCOMPARE(twipsToPixels(675, 144.0), 68);
 }
 
 void TestSummaryWindows::sortsByAnyColumnAndTotalsStay_data() {
     QTest::addColumn<ReportKind>("kind");
     QTest::addColumn<QString>("key");
-    QTest::newRow("call traffic by inbound calls") << ReportKind::CallTraffic
-                                                   << QStringLiteral("InboundCalls");
-    QTest::newRow("port time use by inbound seconds") << ReportKind::PortTimeUse
-                                                      << QStringLiteral("InboundCalls");
-    QTest::newRow("call distribution by port name") << ReportKind::CallDistribution
-                                                    << QStringLiteral("Port");
+    QTest::newRow("call traffic by inbound calls")
+        << ReportKind::CallTraffic << QStringLiteral("InboundCalls");
+    QTest::newRow("port time use by inbound seconds")
+        << ReportKind::PortTimeUse << QStringLiteral("InboundCalls");
+    QTest::newRow("call distribution by port name")
+        << ReportKind::CallDistribution << QStringLiteral("Port");
 }
 
 void TestSummaryWindows::sortsByAnyColumnAndTotalsStay() {
@@ -463,8 +455,8 @@ void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
     const QByteArray englishCsv = readAll(englishPath);
     QVERIFY(!englishCsv.isEmpty());
     if (!expected.isEmpty()) {
-        QCOMPARE(englishCsv, readAll(test::sourceDir() +
-                                     QStringLiteral("/tests/ui/expected/") + expected));
+        QCOMPARE(englishCsv,
+                 readAll(test::sourceDir() + QStringLiteral("/tests/ui/expected/") + expected));
     }
     f.prompt.clear();
 

@@ -8,6 +8,8 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SummaryLauncher.h"
@@ -15,8 +17,6 @@
 #include "ui/windows/frmCallTraffic.h"
 #include "ui/windows/frmPortAvailability.h"
 #include "ui/windows/frmPortTimeUse.h"
-#include "core/support/ProgressSink.h"
-#include "core/support/StreamPrompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +59,8 @@ QString renamedCopy(const QString& backup, const QString& folder) {
     }
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rename"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rename"));
         db.setDatabaseName(copy);
         if (!db.open()) {
             return {};
@@ -74,7 +75,8 @@ QString renamedCopy(const QString& backup, const QString& folder) {
         QSqlQuery update(db);
         update.prepare(QStringLiteral("UPDATE tbl_PortActivity SET PortID = ? WHERE PortID = ?"));
         QSqlQuery list(db);
-        list.prepare(QStringLiteral("UPDATE tbl_MediaPort SET DisplayName = ? WHERE DisplayName = ?"));
+        list.prepare(
+            QStringLiteral("UPDATE tbl_MediaPort SET DisplayName = ? WHERE DisplayName = ?"));
         for (int i = 0; i < old.size(); ++i) {
             for (QSqlQuery* q : {&update, &list}) {
                 q->bindValue(0, realStyleName(i));
@@ -112,14 +114,15 @@ int main(int argc, char* argv[]) {
                                           QStringLiteral("FILE"));
     const QCommandLineOption dayOption(QStringLiteral("day"), QStringLiteral("Day to load."),
                                        QStringLiteral("YYYY-MM-DD"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the PNGs."),
-                                       QStringLiteral("DIR"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("Folder for the PNGs."), QStringLiteral("DIR"));
     const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("File name prefix."),
                                         QStringLiteral("PREFIX"), QStringLiteral("day"));
     const QCommandLineOption zoneOption(QStringLiteral("time-zone"), QStringLiteral("IANA zone."),
                                         QStringLiteral("ZONE"));
-    const QCommandLineOption realNames(QStringLiteral("real-names"),
-                                       QStringLiteral("Rename the ports as real servers name them."));
+    const QCommandLineOption realNames(
+        QStringLiteral("real-names"),
+        QStringLiteral("Rename the ports as real servers name them."));
     parser.addOptions({backupOption, dayOption, outOption, nameOption, zoneOption, realNames});
     parser.process(app);
     const QDate day = QDate::fromString(parser.value(dayOption), Qt::ISODate);
@@ -132,14 +135,14 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir work;
     const QString installDir = QCoreApplication::applicationDirPath();
-    StreamPrompt prompt([](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
+    StreamPrompt prompt(
+        [](const QString& line) { std::fprintf(stderr, "%s\n", qPrintable(line)); });
     LocalDatabase db(installDir, work.path());
     if (!db.prepare(prompt)) {
         return 3;
     }
-    const QTimeZone zone = parser.isSet(zoneOption)
-                               ? QTimeZone(parser.value(zoneOption).toUtf8())
-                               : QTimeZone::systemTimeZone();
+    const QTimeZone zone = parser.isSet(zoneOption) ? QTimeZone(parser.value(zoneOption).toUtf8())
+                                                    : QTimeZone::systemTimeZone();
     Session session(installDir, work.path(), db, prompt, LocalZone(zone));
     QString backup = parser.value(backupOption);
     if (parser.isSet(realNames)) {
@@ -161,43 +164,47 @@ int main(int argc, char* argv[]) {
     anchor.setGeometry(0, 0, 400, 300);
     ReportWindowManager reports(session, progress, &anchor);
     const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
-    reports.openPortAvailability();
-    reports.openCallTraffic();
-    reports.openCallDistribution(wholeDay);
-    reports.openPortTimeUse(wholeDay);
-    reports.openCapacity();
+    reports.open(ReportKind::PortAvailability);
+    reports.open(ReportKind::CallTraffic);
+    reports.open(ReportKind::CallDistribution, wholeDay);
+    reports.open(ReportKind::PortTimeUse, wholeDay);
+    reports.open(ReportKind::Capacity);
     const auto file = [&](const QWidget* w, const char* suffix) {
         return out.filePath(QStringLiteral("%1-%2%3.png")
                                 .arg(prefix, w->objectName(), QString::fromLatin1(suffix)));
     };
-    for (QWidget* w : {reports.portAvailability(), reports.callTraffic(),
-                       reports.callDistribution(), reports.portTimeUse(), reports.capacity()}) {
+    for (QWidget* w :
+         {reports.window(ReportKind::PortAvailability), reports.window(ReportKind::CallTraffic),
+          reports.window(ReportKind::CallDistribution), reports.window(ReportKind::PortTimeUse),
+          reports.window(ReportKind::Capacity)}) {
         save(w, file(w, ""));
         w->resize(1920, 1080);
         save(w, file(w, "-1920x1080"));
     }
     // The per-minute reports at the whole day with every series shown.
-    auto* availability = qobject_cast<frmPortAvailability*>(reports.portAvailability());
-    availability->chkShowData[1]->setChecked(true);
-    availability->mnuZoom_Click(0);
+    auto* availability =
+        qobject_cast<frmPortAvailability*>(reports.window(ReportKind::PortAvailability));
+    availability->availabilityBoxes[1]->setChecked(true);
+    availability->zoomTo(0);
     save(availability, file(availability, "-whole-day-1920x1080"));
-    auto* traffic = qobject_cast<frmCallTraffic*>(reports.callTraffic());
-    traffic->mnuZoom_Click(3);
-    traffic->ScrollBar_Change(600);
+    auto* traffic = qobject_cast<frmCallTraffic*>(reports.window(ReportKind::CallTraffic));
+    traffic->zoomTo(3);
+    traffic->scrollTo(600);
     save(traffic, file(traffic, "-one-hour-1920x1080"));
-    auto* distribution = qobject_cast<frmCallDistribution*>(reports.callDistribution());
+    auto* distribution =
+        qobject_cast<frmCallDistribution*>(reports.window(ReportKind::CallDistribution));
     distribution->setPortOrder(PortOrder::Busiest);
     save(distribution, file(distribution, "-busiest-1920x1080"));
-    auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.capacity());
-    capacity->mnuZoom_Click(0);
+    auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::Capacity));
+    capacity->zoomTo(0);
     save(capacity, file(capacity, "-whole-day-1920x1080"));
-    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.portTimeUse());
+    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.window(ReportKind::PortTimeUse));
     timeUse->resize(timeUse->minimumSize());
     save(timeUse, file(timeUse, "-minimum"));
 
-    for (ReportKind kind : {ReportKind::PortAvailability, ReportKind::CallTraffic,
-                            ReportKind::CallDistribution, ReportKind::PortTimeUse,
-                            ReportKind::Capacity}) {
+    for (ReportKind kind :
+         {ReportKind::PortAvailability, ReportKind::CallTraffic, ReportKind::CallDistribution,
+          ReportKind::PortTimeUse, ReportKind::Capacity}) {
         showSummaryWindow(kind, session, &anchor);
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {

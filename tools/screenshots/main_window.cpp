@@ -2,13 +2,13 @@
 // zone chosen, at the smallest size (every tab) and at 1920x1080, the zone list searched, and
 // a report window of the zone's day. Run through scripts/main-window-shots.sh; with
 // TARVELIN_SHOT_LANGUAGE=de (a translation's locale) the windows are shown in that language.
-#include "core/acquire/CallDataLoad.h"
-#include "ui/widgets/SiteZoneBox.h"
 #include "app/frmMain.h"
+#include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
-#include "ui/common/LanguageChoice.h"
 #include "core/support/StreamPrompt.h"
+#include "ui/common/LanguageChoice.h"
+#include "ui/widgets/SiteZoneBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
     if (!w.openBackupAtStart(backup)) {
         return 1;
     }
-    if (!w.cboSiteZone->chooseText(zone)) {
+    if (!w.zoneBox->chooseText(zone)) {
         QTextStream(stderr) << "unknown zone " << zone << '\n';
         return 1;
     }
@@ -96,40 +96,40 @@ int main(int argc, char* argv[]) {
     const QStringList tabs{QStringLiteral("availability"), QStringLiteral("distribution"),
                            QStringLiteral("timeuse"), QStringLiteral("traffic"),
                            QStringLiteral("capacity")};
-    for (int i = 0; i < w.SSTab1->count(); ++i) {
-        w.SSTab1->setCurrentIndex(i);
+    for (int i = 0; i < w.reportTabs->count(); ++i) {
+        w.reportTabs->setCurrentIndex(i);
         ok &= save(&w, out, QStringLiteral("frmMain-minimum-%1.png").arg(tabs.at(i)));
     }
     // The longest load message, as a day with only unreported codes gives it.
-    const QString summary = w.txtSummaryInfo->toPlainText();
-    w.txtSummaryInfo->setPlainText(noPortUsageText(w.DTPicker1->date()));
+    const QString summary = w.summaryText->toPlainText();
+    w.summaryText->setPlainText(noPortUsageText(w.dayPicker->date()));
     ok &= save(&w, out, QStringLiteral("frmMain-minimum-longest-message.png"));
-    w.txtSummaryInfo->setPlainText(summary);
+    w.summaryText->setPlainText(summary);
 
-    w.SSTab1->setCurrentIndex(1);
+    w.reportTabs->setCurrentIndex(1);
     w.resize(1920, 1080);
     ok &= save(&w, out, QStringLiteral("frmMain-1920x1080.png"));
 
     // The zone list, searched for part of a name.
     w.resize(w.minimumSize());
     settle();
-    w.cboSiteZone->setFocus();
-    w.cboSiteZone->lineEdit()->setText(QStringLiteral("new"));
-    w.cboSiteZone->completer()->setCompletionPrefix(QStringLiteral("new"));
-    w.cboSiteZone->completer()->complete();
+    w.zoneBox->setFocus();
+    w.zoneBox->lineEdit()->setText(QStringLiteral("new"));
+    w.zoneBox->completer()->setCompletionPrefix(QStringLiteral("new"));
+    w.zoneBox->completer()->complete();
     settle();
-    ok &= save(w.cboSiteZone->completer()->popup(), out, QStringLiteral("zone-search-new.png"));
-    w.cboSiteZone->completer()->popup()->hide();
-    w.cboSiteZone->chooseText(zone);
+    ok &= save(w.zoneBox->completer()->popup(), out, QStringLiteral("zone-search-new.png"));
+    w.zoneBox->completer()->popup()->hide();
+    w.zoneBox->chooseText(zone);
 
-    w.cmdCallTraffic_Click();
+    w.openReport(ReportKind::CallTraffic);
     settle();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
             ok &= save(top, out, QStringLiteral("frmCallTraffic-zone.png"));
         }
     }
-    w.cmdPortUsage_Click();
+    w.openReport(ReportKind::PortAvailability);
     settle();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()) {

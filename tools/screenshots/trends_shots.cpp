@@ -7,11 +7,11 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
+#include "core/support/ProgressSink.h"
+#include "core/support/StreamPrompt.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/frmTrends.h"
-#include "core/support/ProgressSink.h"
-#include "core/support/StreamPrompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,25 +65,27 @@ int main(int argc, char* argv[]) {
     }
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-charts.png")));
-    trends.tabTrends->setCurrentIndex(1);
+    trends.trendTabs->setCurrentIndex(1);
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-heatmap.png")));
-    trends.tabTrends->setCurrentIndex(2);
+    trends.trendTabs->setCurrentIndex(2);
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-days.png")));
 
     QWidget anchor;
     ReportWindowManager reports(session, progress, &anchor);
-    reports.openCapacity();
-    reports.openCallTraffic();
-    reports.openPortAvailability();
+    reports.open(ReportKind::Capacity);
+    reports.open(ReportKind::CallTraffic);
+    reports.open(ReportKind::PortAvailability);
     QString why;
     const std::optional<DayResult> other = sessionDayResult(session, compare, &why);
     if (!other) {
         std::fprintf(stderr, "could not read %s: %s\n", qPrintable(args[4]), qPrintable(why));
         return 1;
     }
-    for (QWidget* w : {reports.capacity(), reports.callTraffic(), reports.portAvailability()}) {
+    for (QWidget* w :
+         {reports.window(ReportKind::Capacity), reports.window(ReportKind::CallTraffic),
+          reports.window(ReportKind::PortAvailability)}) {
         auto* window = qobject_cast<ReportWindow*>(w);
         window->setComparison(*other);
         window->resize(1400, 700);

@@ -382,9 +382,9 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
                     ++load.counters.trap;
                     break;
             }
-            load.dtReportDay = day;
-            load.iMaxLinesAvailable = qMax(load.iMaxLinesAvailable, r.linesAvailableToTakeCalls);
-            load.iMaxPortID = qMax(load.iMaxPortID, r.port);
+            load.reportDay = day;
+            load.maxLinesAvailable = qMax(load.maxLinesAvailable, r.linesAvailableToTakeCalls);
+            load.maxPortId = qMax(load.maxPortId, r.port);
             session.raw.push_back(r);
         }
         if (++sinceYield == 200) {

@@ -29,9 +29,9 @@ struct StoredReport {
 /** What the last load left for the reports. Reset at the start of every load. */
 struct LoadState {
     CallCounters counters;
-    int iMaxLinesAvailable = 0;
-    int iMaxPortID = 0;
-    QDate dtReportDay;
+    int maxLinesAvailable = 0;
+    int maxPortId = 0;
+    QDate reportDay;
     /** Rows skipped as unreadable, rows with an empty port. */
     qint64 skippedRows = 0;
     qint64 emptyPortRows = 0;

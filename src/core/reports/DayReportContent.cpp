@@ -79,7 +79,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
                            const QDateTime& madeAt) {
     DayReport report;
     report.sourceText = sourceText;
-    report.day = session.load.dtReportDay;
+    report.day = session.load.reportDay;
     const QDateTime noon(report.day, QTime(12, 0), session.zone.zone());
     report.zoneText = siteZoneText(session.zone.zone(), noon);
     report.portCount = capacityPortCount(session);

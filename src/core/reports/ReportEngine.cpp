@@ -19,7 +19,7 @@ const CapacityResult& capacityOf(Session& session) {
     if (!load.capacity || load.capacityPortCount != ports ||
         load.capacityTarget != session.blockingTarget) {
         load.capacity = std::make_shared<const CapacityResult>(computeCapacity(
-            session.raw, session.zone, load.dtReportDay, ports, session.blockingTarget));
+            session.raw, session.zone, load.reportDay, ports, session.blockingTarget));
         load.capacityPortCount = ports;
         load.capacityTarget = session.blockingTarget;
     }
@@ -86,7 +86,7 @@ bool readKept(Session& session, ReportTable& table) {
 }
 
 void compute(Session& session, ReportTable& table, ProgressSink* progress) {
-    const int maxPort = std::max(session.load.iMaxPortID, 0);
+    const int maxPort = std::max(session.load.maxPortId, 0);
     const int steps = isPortReport(table.kind) ? maxPort : kMinutesPerDay;
     if (progress) {
         progress->begin(QCoreApplication::translate("ReportEngine", "Crunching database..."),
@@ -99,7 +99,7 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
     switch (table.kind) {
         case ReportKind::PortAvailability:
             table.portAvailability =
-                computePortAvailability(session.raw, session.load.iMaxLinesAvailable);
+                computePortAvailability(session.raw, session.load.maxLinesAvailable);
             stored = session.storeResultTables &&
                      writePortAvailability(db, table.portAvailability, &error);
             break;

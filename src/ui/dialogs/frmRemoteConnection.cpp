@@ -1,7 +1,7 @@
 #include "ui/dialogs/frmRemoteConnection.h"
 
-#include "ui/common/HelpAndAbout.h"
 #include "core/support/WorkStationInfo.h"
+#include "ui/common/HelpAndAbout.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,61 +37,61 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     setObjectName(QStringLiteral("frmRemoteConnection"));
     setModal(true);
 
-    lblServer = named(new QLabel, "lblServer");
-    lblPort = named(new QLabel, "lblPort");
-    lblLogin = named(new QLabel, "lblLogin");
-    lblPassword = named(new QLabel, "lblPassword");
-    txtServer = named(new QComboBox, "txtServer");
-    txtServer->setEditable(true);
-    txtServer->setInsertPolicy(QComboBox::NoInsert);
-    txtServer->setMinimumContentsLength(28);
-    txtPort = named(new QLineEdit, "txtPort");
-    txtLogin = named(new QLineEdit, "txtLogin");
-    txtPassword = named(new QLineEdit, "txtPassword");
-    txtPassword->setEchoMode(QLineEdit::Password);
-    lblServer->setBuddy(txtServer);
-    lblPort->setBuddy(txtPort);
-    lblLogin->setBuddy(txtLogin);
-    lblPassword->setBuddy(txtPassword);
-    lblKeyring = named(new QLabel, "lblKeyring");
-    lblKeyring->setWordWrap(true);
-    lblKeyring->setVisible(false);
+    serverLabel = named(new QLabel, "lblServer");
+    portLabel = named(new QLabel, "lblPort");
+    loginLabel = named(new QLabel, "lblLogin");
+    passwordLabel = named(new QLabel, "lblPassword");
+    serverBox = named(new QComboBox, "txtServer");
+    serverBox->setEditable(true);
+    serverBox->setInsertPolicy(QComboBox::NoInsert);
+    serverBox->setMinimumContentsLength(28);
+    portField = named(new QLineEdit, "txtPort");
+    loginField = named(new QLineEdit, "txtLogin");
+    passwordField = named(new QLineEdit, "txtPassword");
+    passwordField->setEchoMode(QLineEdit::Password);
+    serverLabel->setBuddy(serverBox);
+    portLabel->setBuddy(portField);
+    loginLabel->setBuddy(loginField);
+    passwordLabel->setBuddy(passwordField);
+    keyringLabel = named(new QLabel, "lblKeyring");
+    keyringLabel->setWordWrap(true);
+    keyringLabel->setVisible(false);
 
-    cmdConnect = named(new QPushButton, "cmdConnect");
-    cmdCancel = named(new QPushButton, "cmdCancel");
-    cmdHelp = named(new QPushButton, "cmdHelp");
-    cmdConnect->setDefault(true);
+    connectButton = named(new QPushButton, "cmdConnect");
+    cancelButton = named(new QPushButton, "cmdCancel");
+    helpButton = named(new QPushButton, "cmdHelp");
+    connectButton->setDefault(true);
     // A click must not take the focus from the port box: OK checks the port itself, and
     // Cancel must work whatever the port holds.
-    for (QPushButton* b : {cmdConnect, cmdCancel, cmdHelp}) {
+    for (QPushButton* b : {connectButton, cancelButton, helpButton}) {
         b->setFocusPolicy(Qt::TabFocus);
     }
 
     auto* fields = new QGridLayout;
-    fields->addWidget(lblServer, 0, 0);
-    fields->addWidget(txtServer, 0, 1);
-    fields->addWidget(lblPort, 1, 0);
-    fields->addWidget(txtPort, 1, 1);
-    fields->addWidget(lblLogin, 2, 0);
-    fields->addWidget(txtLogin, 2, 1);
-    fields->addWidget(lblPassword, 3, 0);
-    fields->addWidget(txtPassword, 3, 1);
+    fields->addWidget(serverLabel, 0, 0);
+    fields->addWidget(serverBox, 0, 1);
+    fields->addWidget(portLabel, 1, 0);
+    fields->addWidget(portField, 1, 1);
+    fields->addWidget(loginLabel, 2, 0);
+    fields->addWidget(loginField, 2, 1);
+    fields->addWidget(passwordLabel, 3, 0);
+    fields->addWidget(passwordField, 3, 1);
     fields->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdConnect);
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdHelp);
+    buttons->addWidget(connectButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addWidget(lblKeyring);
+    layout->addWidget(keyringLabel);
     layout->addLayout(buttons);
 
-    connect(cmdConnect, &QPushButton::clicked, this, &frmRemoteConnection::cmdConnect_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmRemoteConnection::cmdCancel_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &frmRemoteConnection::cmdHelp_Click);
-    connect(txtServer, &QComboBox::activated, this, &frmRemoteConnection::txtServer_Click);
-    txtPort->installEventFilter(this);
+    connect(connectButton, &QPushButton::clicked, this, &frmRemoteConnection::connectClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &frmRemoteConnection::cancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &frmRemoteConnection::helpClicked);
+    connect(serverBox, &QComboBox::activated, this, &frmRemoteConnection::serverChosen);
+    portField->installEventFilter(this);
     retranslateUi();
 
     m_controller.fillFields();
@@ -103,13 +103,13 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
 
 void frmRemoteConnection::retranslateUi() {
     setWindowTitle(tr("Brevand Halcyra Ostrelle Remote Login"));
-    lblServer->setText(tr("Server:"));
-    lblPort->setText(tr("Port:"));
-    lblLogin->setText(tr("Login:"));
-    lblPassword->setText(tr("Password:"));
-    cmdConnect->setText(tr("&OK"));
-    cmdCancel->setText(tr("&Cancel"));
-    cmdHelp->setText(tr("&Help"));
+    serverLabel->setText(tr("Server:"));
+    portLabel->setText(tr("Port:"));
+    loginLabel->setText(tr("Login:"));
+    passwordLabel->setText(tr("Password:"));
+    connectButton->setText(tr("&OK"));
+    cancelButton->setText(tr("&Cancel"));
+    helpButton->setText(tr("&Help"));
 }
 
 void frmRemoteConnection::changeEvent(QEvent* event) {
@@ -120,51 +120,51 @@ void frmRemoteConnection::changeEvent(QEvent* event) {
 }
 
 QString frmRemoteConnection::serverText() const {
-    return txtServer->currentText();
+    return serverBox->currentText();
 }
 
 QWidget* frmRemoteConnection::widgetFor(RemoteConnectionController::Field field) const {
     switch (field) {
         case RemoteConnectionController::Field::Server:
-            return txtServer;
+            return serverBox;
         case RemoteConnectionController::Field::Port:
-            return txtPort;
+            return portField;
         case RemoteConnectionController::Field::Login:
-            return txtLogin;
+            return loginField;
         case RemoteConnectionController::Field::Password:
-            return txtPassword;
+            return passwordField;
     }
-    return txtServer;
+    return serverBox;
 }
 
 void frmRemoteConnection::pullFields() {
-    m_controller.fields.server = txtServer->currentText();
-    m_controller.fields.port = txtPort->text();
-    m_controller.fields.login = txtLogin->text();
-    m_controller.fields.password = txtPassword->text();
+    m_controller.fields.server = serverBox->currentText();
+    m_controller.fields.port = portField->text();
+    m_controller.fields.login = loginField->text();
+    m_controller.fields.password = passwordField->text();
 }
 
 void frmRemoteConnection::pushFields() {
     m_pushing = true;
     const RemoteConnectionController& c = m_controller;
     QStringList items;
-    for (int i = 0; i < txtServer->count(); ++i) {
-        items.append(txtServer->itemText(i));
+    for (int i = 0; i < serverBox->count(); ++i) {
+        items.append(serverBox->itemText(i));
     }
     if (items != c.serverList) {
-        txtServer->clear();
-        txtServer->addItems(c.serverList);
+        serverBox->clear();
+        serverBox->addItems(c.serverList);
     }
-    const int index = txtServer->findText(c.fields.server, Qt::MatchExactly);
+    const int index = serverBox->findText(c.fields.server, Qt::MatchExactly);
     if (index >= 0) {
-        txtServer->setCurrentIndex(index);
+        serverBox->setCurrentIndex(index);
     }
-    txtServer->setEditText(c.fields.server);
-    txtPort->setText(c.fields.port);
-    txtLogin->setText(c.fields.login);
-    txtPassword->setText(c.fields.password);
-    lblKeyring->setText(c.keyringNote);
-    lblKeyring->setVisible(!c.keyringNote.isEmpty());
+    serverBox->setEditText(c.fields.server);
+    portField->setText(c.fields.port);
+    loginField->setText(c.fields.login);
+    passwordField->setText(c.fields.password);
+    keyringLabel->setText(c.keyringNote);
+    keyringLabel->setVisible(!c.keyringNote.isEmpty());
     m_pushing = false;
 }
 
@@ -178,51 +178,51 @@ void frmRemoteConnection::focusFirstEmptyField() {
     widgetFor(m_controller.focusField())->setFocus(Qt::OtherFocusReason);
 }
 
-void frmRemoteConnection::txtServer_Click(int index) {
+void frmRemoteConnection::serverChosen(int index) {
     if (m_pushing || index < 0) {
         return;
     }
     pullFields();
-    m_controller.serverChosen(txtServer->itemText(index));
+    m_controller.serverChosen(serverBox->itemText(index));
     pushFields();
 }
 
-bool frmRemoteConnection::txtPort_Validate() {
-    m_controller.fields.port = txtPort->text();
+bool frmRemoteConnection::validatePort() {
+    m_controller.fields.port = portField->text();
     if (m_controller.validatePort()) {
         return true;
     }
-    txtPort->clear();
-    txtPort->setFocus(Qt::OtherFocusReason);
+    portField->clear();
+    portField->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
 bool frmRemoteConnection::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtPort && event->type() == QEvent::FocusOut && isVisible()) {
+    if (watched == portField && event->type() == QEvent::FocusOut && isVisible()) {
         // Only a move to another control of this dialog; a message box or another window
         // taking the focus is no "leaving the box".
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const QWidget* next = QApplication::focusWidget();
-        const bool toSibling = next != nullptr && next != txtPort && isAncestorOf(next);
+        const bool toSibling = next != nullptr && next != portField && isAncestorOf(next);
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
              reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) &&
-            toSibling && next != cmdCancel) {
-            if (!isPortText(txtPort->text())) {
-                QTimer::singleShot(0, this, [this] { txtPort_Validate(); });
+            toSibling && next != cancelButton) {
+            if (!isPortText(portField->text())) {
+                QTimer::singleShot(0, this, [this] { validatePort(); });
             }
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRemoteConnection::cmdConnect_Click() {
+void frmRemoteConnection::connectClicked() {
     pullFields();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    cmdConnect->setEnabled(false);
-    cmdCancel->setEnabled(false);
+    connectButton->setEnabled(false);
+    cancelButton->setEnabled(false);
     const auto result = m_controller.connect();
-    cmdConnect->setEnabled(true);
-    cmdCancel->setEnabled(true);
+    connectButton->setEnabled(true);
+    cancelButton->setEnabled(true);
     QApplication::restoreOverrideCursor();
     pushFields();
     switch (result) {
@@ -237,7 +237,7 @@ void frmRemoteConnection::cmdConnect_Click() {
     }
 }
 
-void frmRemoteConnection::cmdCancel_Click() {
+void frmRemoteConnection::cancelClicked() {
     reject();
 }
 
@@ -246,7 +246,7 @@ void frmRemoteConnection::reject() {
     QDialog::reject();
 }
 
-void frmRemoteConnection::cmdHelp_Click() {
+void frmRemoteConnection::helpClicked() {
     showHelpViewer(m_installDir, this, true);
 }
 

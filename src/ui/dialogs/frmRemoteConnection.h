@@ -17,9 +17,9 @@ class Prompt;
 
 /**
  * The modal login dialog. It only mirrors RemoteConnectionController's fields into its
- * widgets and calls its steps. A successful OK hides it (accept) with bAttemptConnect()
+ * widgets and calls its steps. A successful OK hides it (accept) with connectAttempted()
  * true; the caller keeps the instance so a second showing keeps the entries. Cancel
- * leaves bAttemptConnect() false; the caller then discards it.
+ * leaves connectAttempted() false; the caller then discards it.
  */
 class frmRemoteConnection : public QDialog {
     Q_OBJECT
@@ -29,19 +29,19 @@ public:
                         const QString& installDir, const QString& dataDir,
                         QWidget* parent = nullptr, const QString& userName = QString());
 
-    bool bAttemptConnect() const { return m_controller.bAttemptConnect; }
+    bool connectAttempted() const { return m_controller.bAttemptConnect; }
     /** The server, port, login and password of the last OK, for the port list. */
     ServerLogin loginValues() const { return m_controller.fields; }
     QString serverText() const;
     RemoteConnectionController& controller() { return m_controller; }
 
 public slots:
-    void cmdConnect_Click();
-    void cmdCancel_Click();
-    void cmdHelp_Click();
+    void connectClicked();
+    void cancelClicked();
+    void helpClicked();
     /** Returns false (message shown, box emptied, focus kept) for a port that is no number. */
-    bool txtPort_Validate();
-    /** Cancel and the close box: bAttemptConnect() becomes false. */
+    bool validatePort();
+    /** Cancel and the close box: connectAttempted() becomes false. */
     void reject() override;
 
 protected:
@@ -53,7 +53,7 @@ private:
     /** Sets every text of the dialog in the current language. */
     void retranslateUi();
     void focusFirstEmptyField();
-    void txtServer_Click(int index);
+    void serverChosen(int index);
     void pullFields();
     void pushFields();
     QWidget* widgetFor(RemoteConnectionController::Field field) const;
@@ -62,18 +62,18 @@ private:
     QString m_installDir;
     bool m_pushing = false;
 
-    QLabel* lblServer = nullptr;
-    QLabel* lblPort = nullptr;
-    QLabel* lblLogin = nullptr;
-    QLabel* lblPassword = nullptr;
-    QLabel* lblKeyring = nullptr;
-    QComboBox* txtServer = nullptr;
-    QLineEdit* txtPort = nullptr;
-    QLineEdit* txtLogin = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QPushButton* cmdConnect = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdHelp = nullptr;
+    QLabel* serverLabel = nullptr;
+    QLabel* portLabel = nullptr;
+    QLabel* loginLabel = nullptr;
+    QLabel* passwordLabel = nullptr;
+    QLabel* keyringLabel = nullptr;
+    QComboBox* serverBox = nullptr;
+    QLineEdit* portField = nullptr;
+    QLineEdit* loginField = nullptr;
+    QLineEdit* passwordField = nullptr;
+    QPushButton* connectButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* helpButton = nullptr;
 };
 
 }  // namespace tarvelin

@@ -2,14 +2,13 @@
 
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
-#include "ui/widgets/ReportChart.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "core/reports/TrendsChart.h"
-#include "ui/common/HelpAndAbout.h"
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
-#include "ui/common/Twips.h"
+#include "ui/common/HelpAndAbout.h"
+#include "ui/widgets/ReportChart.h"
+#include "ui/windows/SummaryLauncher.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -94,13 +93,13 @@ ReportWindow::ReportWindow(Session& session, ProgressSink& progress, QWidget* an
     m_topRow->addStretch(1);
     column->addLayout(m_topRow);
 
-    Chart2D1 = new ReportChart(client);
-    Chart2D1->setObjectName(QStringLiteral("Chart2D1"));
-    column->addWidget(Chart2D1, 1);
+    m_chart = new ReportChart(client);
+    m_chart->setObjectName(QStringLiteral("Chart2D1"));
+    column->addWidget(m_chart, 1);
 
-    ScrollBar = new QScrollBar(Qt::Horizontal, client);
-    ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
-    column->addWidget(ScrollBar);
+    m_scrollBar = new QScrollBar(Qt::Horizontal, client);
+    m_scrollBar->setObjectName(QStringLiteral("ScrollBar"));
+    column->addWidget(m_scrollBar);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -119,21 +118,11 @@ QString ReportWindow::translated(const char* source) const {
 void ReportWindow::retranslateUi() {
     updateTitle();
     m_frame->setTitle(translated(m_traits.frameCaption));
-    m_fileMenu->setTitle(tr("&File"));
-    m_printItem->setText(tr("&Print Chart"));
-    if (m_previewItem) {
-        m_previewItem->setText(tr("Print Pre&view\u2026"));
-    }
-    if (m_compareItem) {
-        m_compareItem->setText(tr("&Compare with day\u2026"));
-    }
-    m_exitItem->setText(tr("E&xit"));
-    m_helpMenu->setTitle(tr("&Help"));
-    m_helpItem->setText(tr("&Help"));
-    m_aboutItem->setText(tr("&About"));
     for (const Caption& caption : m_captions) {
         if (caption.target) {
-            setShownText(caption.target, translated(caption.source));
+            setShownText(caption.target, caption.context ? QCoreApplication::translate(
+                                                               caption.context, caption.source)
+                                                         : translated(caption.source));
         }
     }
     if (m_drawn) {
@@ -180,7 +169,7 @@ QMenu* ReportWindow::addMenu(const QString& name, const char* caption) {
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     if (caption != nullptr) {
-        m_captions.push_back({menu, caption});
+        m_captions.push_back({menu, caption, kReportMenusContext});
     }
     return menu;
 }
@@ -189,86 +178,71 @@ QAction* ReportWindow::addItem(QMenu* menu, const QString& name, const char* cap
     QAction* action = menu->addAction(QString());
     action->setObjectName(name);
     if (caption != nullptr) {
-        m_captions.push_back({action, caption});
+        m_captions.push_back({action, caption, kReportMenusContext});
     }
     return action;
 }
 
-void ReportWindow::addSeparator(QMenu* menu, const QString& name) {
+namespace {
+
+void addSeparator(QMenu* menu, const QString& name) {
     QAction* separator = menu->addSeparator();
     if (!name.isEmpty()) {
         separator->setObjectName(name);
     }
 }
 
-ReportMenuItems ReportWindow::addMenus(const ReportMenuNames& names,
-                                      const std::function<void()>& zoomMenus) {
-    ReportMenuItems items;
-    m_fileMenu = addMenu(names.file);
-    QMenu* file = m_fileMenu;
-    items.print = m_printItem = addItem(file, names.print);
-    items.save = addItem(file, names.save, names.saveCaption);
+}  // namespace
+
+void ReportWindow::buildMenus(const std::function<void(const ReportMenuLayout&)>& zoomMenus) {
+    using T = ReportMenuTexts;
+    const ReportMenuLayout& names = reportMenuLayout(m_traits.kind);
+    QMenu* file = addMenu(names.file, T::file);
+    m_printItem = addItem(file, names.print, T::print);
+    m_printItem->setShortcut(QKeySequence::Print);
+    connect(m_printItem, &QAction::triggered, this, &ReportWindow::printChart);
+    QAction* preview = addItem(file, QStringLiteral("mnuPrintPreview"), T::preview);
+    connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
+    m_saveItem = addItem(file, names.save, names.saveCaption);
+    m_saveItem->setShortcut(QKeySequence::Save);
+    connect(m_saveItem, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
     if (names.compare) {
-        m_compareItem = addCompareItem(file);
+        QAction* compare = addItem(file, QStringLiteral("mnuCompareWithDay"), T::compare);
+        connect(compare, &QAction::triggered, this, &ReportWindow::compareWithDay);
     }
     addSeparator(file, names.firstSeparator);
-    items.summary = addItem(file, names.summary, names.summaryCaption);
-    addSeparator(file, names.secondSeparator);
-    items.exit = m_exitItem = addItem(file, names.exit);
-
-    zoomMenus();
-
-    m_helpMenu = addMenu(names.help);
-    QMenu* help = m_helpMenu;
-    if (names.aboutFirst) {
-        items.about = addItem(help, names.about);
-        addSeparator(help, names.helpSeparator);
-        items.help = addItem(help, names.helpItem);
-    } else {
-        items.help = addItem(help, names.helpItem);
-        addSeparator(help, names.helpSeparator);
-        items.about = addItem(help, names.about);
-    }
-    m_helpItem = items.help;
-    m_aboutItem = items.about;
-    wireCommonItems(items.print, items.save, items.summary, items.exit, items.help, items.about);
-    return items;
-}
-
-void ReportWindow::wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
-                                   QAction* help, QAction* about) {
-    print->setShortcut(QKeySequence::Print);
-    save->setShortcut(QKeySequence::Save);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(print, &QAction::triggered, this, &ReportWindow::printChart);
-    for (QObject* owner : print->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(owner)) {
-            const QList<QAction*> items = menu->actions();
-            const qsizetype at = items.indexOf(print);
-            auto* preview = new QAction(menu);
-            preview->setObjectName(QStringLiteral("mnuPrintPreview"));
-            m_previewItem = preview;
-            menu->insertAction(items.value(at + 1, nullptr), preview);
-            connect(preview, &QAction::triggered, this, &ReportWindow::previewChart);
-            break;
-        }
-    }
-    connect(save, &QAction::triggered, this, &ReportWindow::saveChartToBitmap);
-    connect(summary, &QAction::triggered, this,
+    m_summaryItem = addItem(file, names.summary, names.summaryCaption);
+    connect(m_summaryItem, &QAction::triggered, this,
             [this] { showSummaryWindow(m_traits.kind, m_session, this); });
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    connect(help, &QAction::triggered, this,
+    addSeparator(file, names.secondSeparator);
+    m_exitItem = addItem(file, names.exit, T::exit);
+    connect(m_exitItem, &QAction::triggered, this, &QWidget::close);
+
+    zoomMenus(names);
+
+    QMenu* help = addMenu(names.help, T::help);
+    const auto addHelp = [&] { m_helpItem = addItem(help, names.helpItem, T::help); };
+    const auto addAbout = [&] { m_aboutItem = addItem(help, names.about, T::about); };
+    if (names.aboutFirst) {
+        addAbout();
+        addSeparator(help, names.helpSeparator);
+        addHelp();
+    } else {
+        addHelp();
+        addSeparator(help, names.helpSeparator);
+        addAbout();
+    }
+    m_helpItem->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
-    connect(about, &QAction::triggered, this, [this] { showAboutBox(m_session.installDir, this); });
+    connect(m_aboutItem, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 }
 
 void ReportWindow::applyDesignSize() {
-    const auto px = [this](int twips) { return twipsToPixels(this, twips); };
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize minimum(px(m_traits.minimumWidth), px(m_traits.minimumHeight) + menuHeight);
-    setMinimumSize(minimum.expandedTo(minimumSizeHint()));
-    resize(QSize(px(m_traits.clientWidth), px(m_traits.clientHeight) + menuHeight)
-               .expandedTo(minimumSize()));
+    const QSize menus(0, menuBar()->sizeHint().height());
+    setMinimumSize((m_traits.minimumClientSize + menus).expandedTo(minimumSizeHint()));
+    resize((m_traits.clientSize + menus).expandedTo(minimumSize()));
     // A hidden window lays out only when shown; do it now so the chart has its size at once.
     layout()->activate();
     centralWidget()->layout()->activate();
@@ -301,7 +275,7 @@ int ReportWindow::seriesOfBox(int box) const {
 
 ChartContext ReportWindow::chartContext() const {
     ChartContext context;
-    context.day = m_session.load.dtReportDay;
+    context.day = m_session.load.reportDay;
     context.zoneSuffix = zoneCaptionSuffix(m_session.zone);
     return context;
 }
@@ -325,25 +299,19 @@ void ReportWindow::redraw() {
     if (m_compare) {
         addComparison(model, m_traits.kind, chartContext().day, *m_compare);
     }
-    Chart2D1->setModel(std::move(model));
+    m_chart->setModel(std::move(model));
     for (const auto& [box, check] : m_boxes) {
-        Chart2D1->setSeriesShown(seriesOfBox(box), check->isChecked());
+        m_chart->setSeriesShown(seriesOfBox(box), check->isChecked());
     }
     m_drawn = true;
     afterDraw();
 }
 
 void ReportWindow::redrawInPlace() {
-    const double first = Chart2D1->xAxisMin();
-    const double last = Chart2D1->xAxisMax();
+    const double first = m_chart->xAxisMin();
+    const double last = m_chart->xAxisMax();
     redraw();
-    Chart2D1->setXRange(first, last);
-}
-
-QAction* ReportWindow::addCompareItem(QMenu* menu) {
-    QAction* item = addItem(menu, QStringLiteral("mnuCompareWithDay"));
-    connect(item, &QAction::triggered, this, &ReportWindow::compareWithDay);
-    return item;
+    m_chart->setXRange(first, last);
 }
 
 void ReportWindow::compareWithDay() {
@@ -393,7 +361,7 @@ void ReportWindow::setComparison(std::optional<DayResult> other) {
 }
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {
-    Chart2D1->setSeriesShown(seriesOfBox(box), checked);
+    m_chart->setSeriesShown(seriesOfBox(box), checked);
 }
 
 void ReportWindow::printChart() {
@@ -403,7 +371,7 @@ void ReportWindow::printChart() {
         return;
     }
     QString error;
-    if (!Chart2D1->printTo(printer, &error)) {
+    if (!m_chart->printTo(printer, &error)) {
         m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
     }
 }
@@ -414,14 +382,14 @@ void ReportWindow::previewChart() {
     // The preview draws through the very call that prints, so what it shows is what prints.
     m_session.prompt.previewPrint(printer, [this](QPrinter& target) {
         QString error;
-        if (!Chart2D1->printTo(target, &error)) {
+        if (!m_chart->printTo(target, &error)) {
             m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
         }
     });
 }
 
 QString ReportWindow::defaultBitmapPath() const {
-    QDate day = m_session.load.dtReportDay;
+    QDate day = m_session.load.reportDay;
     if (!day.isValid()) {
         day = QDate::currentDate();
     }
@@ -448,7 +416,7 @@ void ReportWindow::saveChartToBitmap() {
         path += QStringLiteral(".png");
     }
     QString error;
-    if (!Chart2D1->saveToFile(path, &error)) {
+    if (!m_chart->saveToFile(path, &error)) {
         m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another "
                                     "folder or file name and try again.")
                                      .arg(QDir::toNativeSeparators(path), error));
@@ -459,6 +427,14 @@ void ReportWindow::saveChartToBitmap() {
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------
 
+TimeAxisReportWindow::TimeAxisReportWindow(Session& session, ProgressSink& progress,
+                                           QWidget* anchor, ReportWindowTraits traits)
+    : ReportWindow(session, progress, anchor, std::move(traits)) {
+    buildMenus([this](const ReportMenuLayout& names) {
+        addZoomItems(addMenu(names.zoom, ReportMenuTexts::zoom), names.zoomLevels);
+    });
+}
+
 void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions) {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
@@ -466,44 +442,44 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char
         QAction* item = addItem(menu, QStringLiteral("mnuZoom_%1").arg(i), captions[i]);
         item->setCheckable(true);
         group->addAction(item);
-        mnuZoom.append(item);
-        connect(item, &QAction::triggered, this, [this, i] { mnuZoom_Click(i); });
+        zoomItems.append(item);
+        connect(item, &QAction::triggered, this, [this, i] { zoomTo(i); });
     }
-    connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying) {
-            ScrollBar_Change(value);
+            scrollTo(value);
         }
     });
-    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
         if (m_nav.scrollEnabled) {
-            ScrollBar_Change(m_nav.value + steps * m_nav.smallChange);
+            scrollTo(m_nav.value + steps * m_nav.smallChange);
         }
     });
-    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
-        mnuZoom_Click(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
+    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
+        zoomTo(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
     });
 }
 
 void TimeAxisReportWindow::apply(const TimeAxisStep& step) {
     m_nav = step.state;
     m_applying = true;
-    ScrollBar->setRange(0, m_nav.maximum());
-    ScrollBar->setPageStep(m_nav.largeChange);
-    ScrollBar->setSingleStep(m_nav.smallChange);
-    ScrollBar->setValue(m_nav.value);
-    ScrollBar->setEnabled(m_nav.scrollEnabled);
+    m_scrollBar->setRange(0, m_nav.maximum());
+    m_scrollBar->setPageStep(m_nav.largeChange);
+    m_scrollBar->setSingleStep(m_nav.smallChange);
+    m_scrollBar->setValue(m_nav.value);
+    m_scrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    for (int i = 0; i < mnuZoom.size(); ++i) {
-        mnuZoom[i]->setChecked(i == m_nav.zoomIndex);
+    for (int i = 0; i < zoomItems.size(); ++i) {
+        zoomItems[i]->setChecked(i == m_nav.zoomIndex);
     }
-    Chart2D1->setXRange(step.range.min, step.range.max);
+    m_chart->setXRange(step.range.min, step.range.max);
 }
 
-void TimeAxisReportWindow::mnuZoom_Click(int index) {
+void TimeAxisReportWindow::zoomTo(int index) {
     apply(timeZoom(m_nav, index));
 }
 
-void TimeAxisReportWindow::ScrollBar_Change(int value) {
+void TimeAxisReportWindow::scrollTo(int value) {
     apply(timeScroll(m_nav, value));
 }
 
@@ -512,7 +488,7 @@ void TimeAxisReportWindow::afterDraw() {
         m_started = true;
         m_nav = TimeAxisState{};
         m_nav.value = 360;
-        mnuZoom_Click(1);
+        zoomTo(1);
     } else {
         apply(timeScroll(m_nav, m_nav.value));
     }
@@ -528,95 +504,91 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
     auto* row = new QHBoxLayout(orderBox);
     row->setContentsMargins(0, 0, 0, 0);
     m_orderLabel = new QLabel(orderBox);
-    cboPortOrder = new QComboBox(orderBox);
-    cboPortOrder->setObjectName(QStringLiteral("cboPortOrder"));
-    cboPortOrder->addItem(QString(), int(PortOrder::Name));
-    cboPortOrder->addItem(QString(), int(PortOrder::Busiest));
-    m_orderLabel->setBuddy(cboPortOrder);
+    portOrderBox = new QComboBox(orderBox);
+    portOrderBox->setObjectName(QStringLiteral("cboPortOrder"));
+    portOrderBox->addItem(QString(), int(PortOrder::Name));
+    portOrderBox->addItem(QString(), int(PortOrder::Busiest));
+    m_orderLabel->setBuddy(portOrderBox);
     row->addWidget(m_orderLabel);
-    row->addWidget(cboPortOrder);
+    row->addWidget(portOrderBox);
     addToTopRow(orderBox);
-    connect(cboPortOrder, &QComboBox::activated, this, [this](int index) {
-        setPortOrder(PortOrder(cboPortOrder->itemData(index).toInt()));
-    });
+    connect(portOrderBox, &QComboBox::activated, this,
+            [this](int index) { setPortOrder(PortOrder(portOrderBox->itemData(index).toInt())); });
+    buildMenus([this](const ReportMenuLayout& names) { addZoomMenu(names.zoom24Ports); });
 }
 
 void PortAxisReportWindow::retranslateUi() {
     ReportWindow::retranslateUi();
     m_orderLabel->setText(tr("&Order of ports:"));
-    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Name)), tr("By name"));
-    cboPortOrder->setItemText(cboPortOrder->findData(int(PortOrder::Busiest)), tr("Busiest first"));
-    if (mnuZoom) {
-        mnuZoom->setTitle(tr("&Zoom"));
-        mnuZoomNone->setText(tr("No Zoom"));
-    }
+    portOrderBox->setItemText(portOrderBox->findData(int(PortOrder::Name)), tr("By name"));
+    portOrderBox->setItemText(portOrderBox->findData(int(PortOrder::Busiest)), tr("Busiest first"));
 }
 
 void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
-    mnuZoom = addMenu(QStringLiteral("mnuZoom"));
-    mnuZoomNone = addItem(mnuZoom, QStringLiteral("mnuZoomNone"));
-    mnuZoom24Ports = addItem(mnuZoom, QStringLiteral("mnuZoom24Ports"), item24Caption);
-    mnuZoomNone->setCheckable(true);
-    mnuZoom24Ports->setCheckable(true);
-    mnuZoomNone->setChecked(true);
-    connect(mnuZoomNone, &QAction::triggered, this, &PortAxisReportWindow::mnuZoomNone_Click);
-    connect(mnuZoom24Ports, &QAction::triggered, this, &PortAxisReportWindow::mnuZoom24Ports_Click);
-    connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+    zoomMenu = addMenu(QStringLiteral("mnuZoom"), ReportMenuTexts::zoom);
+    allPortsItem = addItem(zoomMenu, QStringLiteral("mnuZoomNone"), ReportMenuTexts::noZoom);
+    ports24Item = addItem(zoomMenu, QStringLiteral("mnuZoom24Ports"), item24Caption);
+    allPortsItem->setCheckable(true);
+    ports24Item->setCheckable(true);
+    allPortsItem->setChecked(true);
+    connect(allPortsItem, &QAction::triggered, this, &PortAxisReportWindow::showAllPorts);
+    connect(ports24Item, &QAction::triggered, this, &PortAxisReportWindow::show24Ports);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying && m_navigation) {
-            ScrollBar_Change(value);
+            scrollTo(value);
         }
     });
-    connect(Chart2D1, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
         if (m_navigation && m_nav.zoom24) {
-            ScrollBar_Change(m_nav.value + steps);
+            scrollTo(m_nav.value + steps);
         }
     });
-    connect(Chart2D1, &ReportChart::zoomRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
         if (steps > 0) {
-            mnuZoom24Ports_Click();
+            show24Ports();
         } else {
-            mnuZoomNone_Click();
+            showAllPorts();
         }
     });
-    mnuZoom->menuAction()->setEnabled(false);
-    ScrollBar->setEnabled(false);
+    zoomMenu->menuAction()->setEnabled(false);
+    m_scrollBar->setEnabled(false);
 }
 
 void PortAxisReportWindow::apply(const PortAxisStep& step) {
     m_nav = step.state;
-    mnuZoomNone->setChecked(!m_nav.zoom24);
-    mnuZoom24Ports->setChecked(m_nav.zoom24);
+    allPortsItem->setChecked(!m_nav.zoom24);
+    ports24Item->setChecked(m_nav.zoom24);
     m_applying = true;
-    ScrollBar->setRange(0, std::max(m_nav.maximum(), 0));
-    ScrollBar->setPageStep(std::max(m_nav.largeChange, 1));
-    ScrollBar->setSingleStep(m_nav.smallChange);
-    ScrollBar->setValue(m_nav.value);
-    ScrollBar->setEnabled(m_nav.scrollEnabled);
+    m_scrollBar->setRange(0, std::max(m_nav.maximum(), 0));
+    m_scrollBar->setPageStep(std::max(m_nav.largeChange, 1));
+    m_scrollBar->setSingleStep(m_nav.smallChange);
+    m_scrollBar->setValue(m_nav.value);
+    m_scrollBar->setEnabled(m_nav.scrollEnabled);
     m_applying = false;
-    Chart2D1->setXRange(step.range.min, step.range.max);
+    m_chart->setXRange(step.range.min, step.range.max);
 }
 
-void PortAxisReportWindow::mnuZoomNone_Click() {
+void PortAxisReportWindow::showAllPorts() {
     if (m_navigation) {
         apply(portZoomNone(m_nav));
     }
 }
 
-void PortAxisReportWindow::mnuZoom24Ports_Click() {
+void PortAxisReportWindow::show24Ports() {
     if (m_navigation) {
         apply(portZoom24(m_nav));
     }
 }
 
-void PortAxisReportWindow::ScrollBar_Change(int value) {
+void PortAxisReportWindow::scrollTo(int value) {
     if (m_navigation) {
         apply(portScroll(m_nav, value));
     }
 }
 
 void PortAxisReportWindow::setPortOrder(PortOrder order) {
-    if (cboPortOrder) {
-        cboPortOrder->setCurrentIndex(cboPortOrder->findData(int(order)));
+    if (portOrderBox) {
+        portOrderBox->setCurrentIndex(portOrderBox->findData(int(order)));
     }
     if (order != m_order) {
         m_order = order;
@@ -660,13 +632,13 @@ void PortAxisReportWindow::afterRun() {
 }
 
 void PortAxisReportWindow::afterDraw() {
-    const int count = Chart2D1->model().categoryCount();
+    const int count = m_chart->model().categoryCount();
     const bool wasZoomed = m_navigation && m_nav.zoom24 && m_nav.count == count;
     m_navigation = portNavigationAvailable(count);
-    mnuZoom->menuAction()->setEnabled(m_navigation);
+    zoomMenu->menuAction()->setEnabled(m_navigation);
     if (!m_navigation) {
-        ScrollBar->setEnabled(false);
-        Chart2D1->setAutoXRange();
+        m_scrollBar->setEnabled(false);
+        m_chart->setAutoXRange();
         return;
     }
     PortAxisState state = portAxisStart(count);

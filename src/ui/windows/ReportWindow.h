@@ -5,12 +5,14 @@
 #include "core/reports/PortAxisNavigation.h"
 #include "core/reports/ReportEngine.h"
 #include "core/reports/ReportKind.h"
-#include "ui/windows/ReportWindowManager.h"
 #include "core/reports/TimeAxisNavigation.h"
+#include "ui/windows/ReportMenus.h"
+#include "ui/windows/ReportWindowManager.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 #include <functional>
@@ -36,39 +38,6 @@ struct Session;
 /** The one message of a report opened with no calls loaded. */
 QString noCallsLoadedMessage();
 
-/** The object names and captions of a report window's File and Help menus: the same items
-    in every window, under the names each window has always had. Captions are source texts
-    marked with QT_TR_NOOP in the window's class. */
-struct ReportMenuNames {
-    QString file;
-    QString print;
-    QString save;
-    const char* saveCaption = "";
-    /** "Compare with day..." after the save item. */
-    bool compare = false;
-    QString firstSeparator;
-    QString summary;
-    const char* summaryCaption = "";
-    QString secondSeparator;
-    QString exit;
-    QString help;
-    QString helpItem;
-    QString about;
-    /** About above Help in the Help menu. */
-    bool aboutFirst = false;
-    QString helpSeparator;
-};
-
-/** The items the File and Help menus were given. */
-struct ReportMenuItems {
-    QAction* print = nullptr;
-    QAction* save = nullptr;
-    QAction* summary = nullptr;
-    QAction* exit = nullptr;
-    QAction* help = nullptr;
-    QAction* about = nullptr;
-};
-
 /** What differs between the windows in the shared mechanics. The texts are source texts
     marked with QT_TR_NOOP in the window's class, translated whenever they are shown. */
 struct ReportWindowTraits {
@@ -81,11 +50,10 @@ struct ReportWindowTraits {
     const char* saveCaption = "";  // title of the save dialog
     const char* loadError = "";    // prefix of the message when the table cannot be stored
     const char* generating = "";   // status caption while the chart is drawn
-    /** Opening size and minimum size of the client area, in twips. */
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int minimumWidth = 0;
-    int minimumHeight = 0;
+    /** Opening and smallest size of the area under the menus, in logical pixels; the
+        window grows where its controls need more. */
+    QSize clientSize;
+    QSize minimumClientSize;
 };
 
 /**
@@ -103,8 +71,8 @@ public:
         report is asked for with another time window. */
     void load();
 
-    ReportChart* chart() const { return Chart2D1; }
-    QScrollBar* scrollBar() const { return ScrollBar; }
+    ReportChart* chart() const { return m_chart; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
     QGroupBox* seriesFrame() const { return m_frame; }
     const ReportTable& table() const { return m_table; }
     ReportKind kind() const { return m_traits.kind; }
@@ -134,6 +102,14 @@ public:
         compares with it. */
     void compareWithDay();
 
+    /** The menu items every report window has. */
+    QAction* printItem() const { return m_printItem; }
+    QAction* saveItem() const { return m_saveItem; }
+    QAction* summaryItem() const { return m_summaryItem; }
+    QAction* exitItem() const { return m_exitItem; }
+    QAction* helpItem() const { return m_helpItem; }
+    QAction* aboutItem() const { return m_aboutItem; }
+
 protected:
     ReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                  ReportWindowTraits traits);
@@ -149,8 +125,6 @@ protected:
     /** Whether the report has been run and its chart drawn. */
     bool isDrawn() const { return m_drawn; }
 
-    /** Adds the "Compare with day..." item to \a menu. */
-    QAction* addCompareItem(QMenu* menu);
     /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle;
         \a caption is a source text of the window's class. */
     QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const char* caption,
@@ -159,17 +133,13 @@ protected:
     void addToTopRow(QWidget* widget);
     /** A control under the scroll bar (the capacity figures). */
     void addBelowChart(QWidget* widget);
-    /** A menu or item whose \a caption is a source text of the window's class (none: its
-        text is set by the class that adds it). */
-    QMenu* addMenu(const QString& name, const char* caption = nullptr);
-    QAction* addItem(QMenu* menu, const QString& name, const char* caption = nullptr);
-    void addSeparator(QMenu* menu, const QString& name = {});
-    /** The File menu, then what \a zoomMenus adds, then the Help menu, all wired. */
-    ReportMenuItems addMenus(const ReportMenuNames& names, const std::function<void()>& zoomMenus);
-    /** Wires the print, save, summary, exit, help and about items and their keys, and adds
-        "Print Preview..." after the print item. */
-    void wireCommonItems(QAction* print, QAction* save, QAction* summary, QAction* exit,
-                         QAction* help, QAction* about);
+    /** The menu bar of the window's kind, all wired: the File menu, then what \a zoomMenus
+        adds, then the Help menu. */
+    void buildMenus(const std::function<void(const ReportMenuLayout&)>& zoomMenus);
+    /** A menu or item showing \a caption, a source text of the report menus (none: its text
+        is set by the class that adds it). */
+    QMenu* addMenu(const QString& name, const char* caption);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption);
     /** Gives the window its opening and minimum sizes (after the menus exist). */
     void applyDesignSize();
 
@@ -191,25 +161,23 @@ protected:
     ReportWindowTraits m_traits;
     ReportTable m_table;
     QGroupBox* m_frame = nullptr;
-
-public:
-    ReportChart* Chart2D1 = nullptr;
-    QScrollBar* ScrollBar = nullptr;
+    ReportChart* m_chart = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
 
 private:
-    /** A menu, item or box that shows a source text of the window's class. */
+    /** A menu, item or box that shows a source text of \a context (none: the window's
+        class). */
     struct Caption {
         QPointer<QObject> target;
         const char* source;
+        const char* context = nullptr;
     };
     void placeBesideAnchor();
     void updateTitle();
     std::vector<Caption> m_captions;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
     QAction* m_printItem = nullptr;
-    QAction* m_previewItem = nullptr;
-    QAction* m_compareItem = nullptr;
+    QAction* m_saveItem = nullptr;
+    QAction* m_summaryItem = nullptr;
     QAction* m_exitItem = nullptr;
     QAction* m_helpItem = nullptr;
     QAction* m_aboutItem = nullptr;
@@ -227,21 +195,22 @@ class TimeAxisReportWindow : public ReportWindow {
     Q_OBJECT
 
 public:
-    void mnuZoom_Click(int index);
-    void ScrollBar_Change(int value);
+    void zoomTo(int index);
+    void scrollTo(int value);
     const TimeAxisState& navigation() const { return m_nav; }
 
-    QList<QAction*> mnuZoom;
+    /** The zoom levels' items, mnuZoom_0 .. mnuZoom_3. */
+    QList<QAction*> zoomItems;
 
 protected:
-    using ReportWindow::ReportWindow;
-    /** Adds the four zoom items, named mnuZoom_0 .. mnuZoom_3, to \a menu; \a captions are
-        source texts of the window's class. */
-    void addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions);
+    TimeAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
+                         ReportWindowTraits traits);
     /** The first drawing opens at "Show 12 Hours" from 6:00. */
     void afterDraw() override;
 
 private:
+    /** The four zoom items, named mnuZoom_0 .. mnuZoom_3, in \a menu. */
+    void addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions);
     void apply(const TimeAxisStep& step);
     TimeAxisState m_nav;
     bool m_applying = false;
@@ -253,9 +222,9 @@ class PortAxisReportWindow : public ReportWindow {
     Q_OBJECT
 
 public:
-    void mnuZoomNone_Click();
-    void mnuZoom24Ports_Click();
-    void ScrollBar_Change(int value);
+    void showAllPorts();
+    void show24Ports();
+    void scrollTo(int value);
     bool navigationEnabled() const { return m_navigation; }
     const PortAxisState& navigation() const { return m_nav; }
     /** Orders the ports by name (natural order) or busiest first. */
@@ -264,17 +233,15 @@ public:
         differs from the one shown. */
     void refresh(TimeRangeSource range);
 
-    QMenu* mnuZoom = nullptr;
-    QAction* mnuZoomNone = nullptr;
-    QAction* mnuZoom24Ports = nullptr;
-    QComboBox* cboPortOrder = nullptr;
+    QMenu* zoomMenu = nullptr;
+    QAction* allPortsItem = nullptr;
+    QAction* ports24Item = nullptr;
+    QComboBox* portOrderBox = nullptr;
 
 protected:
     PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                          ReportWindowTraits traits, TimeRangeSource range);
     void retranslateUi() override;
-    /** \a item24Caption is a source text of the window's class. */
-    void addZoomMenu(const char* item24Caption);
     /** The time window of the main window's pickers (hour and minute). */
     std::pair<QTime, QTime> timeRange() const;
     MinuteWindow requestedWindow() const override;
@@ -285,6 +252,7 @@ protected:
     TimeRangeSource m_range;
 
 private:
+    void addZoomMenu(const char* item24Caption);
     void apply(const PortAxisStep& step);
     PortAxisState m_nav;
     QLabel* m_orderLabel = nullptr;

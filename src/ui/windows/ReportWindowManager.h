@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/reports/ReportKind.h"
+
 #include <QPointer>
 #include <QTime>
 
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -11,13 +14,14 @@ class QWidget;
 namespace tarvelin {
 
 class ProgressSink;
+class ReportWindow;
 struct Session;
 
 /** The main window's time pickers of a per-port report, read when asked. */
 using TimeRangeSource = std::function<std::pair<QTime, QTime>()>;
 
 /**
- * Opens the four report windows, one instance each: a second request brings the open
+ * Opens the report windows, one of each kind: a second request brings the open
  * window forward, and runs a per-port report again when its time window changed; a closed
  * window is gone. closeAll() discards every report and summary window (a new load makes them
  * stale).
@@ -27,29 +31,19 @@ public:
     ReportWindowManager(Session& session, ProgressSink& progress, QWidget* anchor);
     ~ReportWindowManager();
 
-    void openPortAvailability();
-    void openCallTraffic();
-    void openCallDistribution(const TimeRangeSource& range);
-    void openPortTimeUse(const TimeRangeSource& range);
-    void openCapacity();
+    /** Opens the window of \a kind; a per-port report is run for the time window \a range
+        gives (the whole day when none). */
+    void open(ReportKind kind, const TimeRangeSource& range = {});
     void closeAll();
 
-    /** The open windows, for tests and for the language switch. */
-    QWidget* portAvailability() const;
-    QWidget* callTraffic() const;
-    QWidget* callDistribution() const;
-    QWidget* portTimeUse() const;
-    QWidget* capacity() const;
+    /** The open window of \a kind, or none. */
+    ReportWindow* window(ReportKind kind) const;
 
 private:
     Session& m_session;
     ProgressSink& m_progress;
     QWidget* m_anchor;
-    QPointer<QWidget> m_portAvailability;
-    QPointer<QWidget> m_callTraffic;
-    QPointer<QWidget> m_callDistribution;
-    QPointer<QWidget> m_portTimeUse;
-    QPointer<QWidget> m_capacity;
+    std::array<QPointer<ReportWindow>, kReportKindCount> m_windows;
 };
 
 }  // namespace tarvelin

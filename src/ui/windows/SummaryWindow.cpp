@@ -5,8 +5,8 @@
 #include "core/data/SiteZone.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportEngine.h"
-#include "ui/common/HelpAndAbout.h"
 #include "core/support/Prompt.h"
+#include "ui/common/HelpAndAbout.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/common/Twips.h"
-
 namespace tarvelin {
 
 /** What differs between the four windows besides their table: names and sizes. */
@@ -34,10 +32,8 @@ struct SummaryWindow::Layout {
     const char* helpMenuName;
     const char* helpItemName;
     const char* aboutItemName;
-    int minWidthTwips;
-    int minHeightTwips;
-    int widthMarginTwips;
-    int heightMarginTwips;
+    /** The smallest size, in logical pixels: room for the menus and a few rows. */
+    QSize minimum;
     bool perPort;
 };
 
@@ -48,10 +44,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                          "mnuHelpHeader",
                                          "mnuHelp",
                                          "mnuAbout",
-                                         6030,
-                                         6000,
-                                         180,
-                                         945,
+                                         QSize(402, 400),
                                          false};
     static const Layout callTraffic{"frmCallTrafficSummary",
                                     "mnuSaveToCSV",
@@ -59,10 +52,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                     "mnuHelp",
                                     "Help",
                                     "mnuAbout",
-                                    6030,
-                                    6000,
-                                    135,
-                                    705,
+                                    QSize(402, 400),
                                     false};
     static const Layout callDistribution{"frmCallDistributionSummary",
                                          "mnuSaveToCSV",
@@ -70,10 +60,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                          "mnuHelp",
                                          "Help",
                                          "About",
-                                         6030,
-                                         3000,
-                                         180,
-                                         750,
+                                         QSize(402, 200),
                                          true};
     static const Layout portTimeUse{"frmPortTimeUseSummary",
                                     "mnuSaveToCSV",
@@ -81,10 +68,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                     "mnuHelp",
                                     "Help",
                                     "mnuAbout",
-                                    6030,
-                                    3000,
-                                    180,
-                                    720,
+                                    QSize(402, 200),
                                     true};
     static const Layout capacity{"frmCapacitySummary",
                                  "mnuSaveToCSV",
@@ -92,10 +76,7 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                  "mnuHelp",
                                  "Help",
                                  "mnuAbout",
-                                 6030,
-                                 6000,
-                                 135,
-                                 705,
+                                 QSize(402, 400),
                                  false};
     switch (kind) {
         case ReportKind::PortAvailability:
@@ -149,6 +130,8 @@ public:
 };
 
 const QString kClockKey = QStringLiteral("ClockHour");
+/** Height before the rows are in, in logical pixels. */
+constexpr int kOpeningHeight = 400;
 
 }  // namespace
 
@@ -199,7 +182,6 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
         auto* header = new QTableWidgetItem;
         header->setData(Qt::UserRole, shown[c].key);
         m_grid->setHorizontalHeaderItem(c, header);
-        m_widthsTwips.append(shown[c].widthTwips);
     }
     const int rowHeight = m_grid->fontMetrics().height() + 8;
     m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
@@ -208,12 +190,9 @@ SummaryWindow::SummaryWindow(ReportKind kind, Session& session, QWidget* parent)
 
     buildMenus();
     retranslateUi();
-    setMinimumSize(px(m_layout.minWidthTwips), px(m_layout.minHeightTwips));
-    resize(px(m_layout.minWidthTwips), px(6000));
-}
-
-int SummaryWindow::px(int twips) const {
-    return twipsToPixels(this, twips);
+    setMinimumSize(m_layout.minimum);
+    // fitToGrid() makes it larger once the rows are in.
+    resize(m_layout.minimum.width(), kOpeningHeight);
 }
 
 void SummaryWindow::changeEvent(QEvent* event) {
@@ -340,17 +319,13 @@ void SummaryWindow::fillGrid() {
 }
 
 void SummaryWindow::sizeColumns() {
-    QHeaderView* header = m_grid->horizontalHeader();
-    if (m_layout.perPort) {
-        m_grid->resizeColumnsToContents();
-    } else {
-        // The designed widths, widened where this system's font needs more for a header.
-        for (int c = 0; c < m_grid->columnCount(); ++c) {
-            m_grid->setColumnWidth(c, std::max(px(m_widthsTwips.value(c)), header->sectionSizeHint(c)));
-        }
-    }
+    // Wide enough for the headers, the rows and the totals in this system's fonts.
+    m_grid->resizeColumnsToContents();
+    m_totals->resizeColumnsToContents();
     for (int c = 0; c < m_grid->columnCount(); ++c) {
-        m_totals->setColumnWidth(c, m_grid->columnWidth(c));
+        const int width = std::max(m_grid->columnWidth(c), m_totals->columnWidth(c));
+        m_grid->setColumnWidth(c, width);
+        m_totals->setColumnWidth(c, width);
     }
 }
 
@@ -361,22 +336,23 @@ void SummaryWindow::fitToGrid() {
         columns += m_grid->columnWidth(c);
     }
     const int frame = 2 * m_grid->frameWidth();
-    const int wanted = columns + frame + m_grid->verticalScrollBar()->sizeHint().width() +
-                       px(m_layout.widthMarginTwips);
+    const int wanted = columns + frame + m_grid->verticalScrollBar()->sizeHint().width();
     const int rows = m_grid->verticalHeader()->defaultSectionSize() * m_grid->rowCount();
-    const int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
-                             m_totals->height() + menuBar()->sizeHint().height() +
-                             px(m_layout.heightMarginTwips);
+    int wantedHeight = rows + m_grid->horizontalHeader()->sizeHint().height() + frame +
+                       m_totals->height() + menuBar()->sizeHint().height();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize available =
         s ? s->availableGeometry().size() * 9 / 10 : QSize(wanted, wantedHeight);
+    if (wanted > available.width()) {
+        // The columns scroll: their scroll bar must not hide the last row.
+        wantedHeight += m_grid->horizontalScrollBar()->sizeHint().height();
+    }
     resize(std::max(width(), std::min(wanted, available.width())),
            std::max(height(), std::min(wantedHeight, available.height())));
 }
 
 void SummaryWindow::saveToCsv() {
-    const QString initial =
-        defaultCsvFileName(m_kind, m_session.load.dtReportDay, documentsFolder());
+    const QString initial = defaultCsvFileName(m_kind, m_session.load.reportDay, documentsFolder());
     const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;

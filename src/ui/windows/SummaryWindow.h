@@ -57,7 +57,6 @@ private:
     void fillGrid();
     void sizeColumns();
     void fitToGrid();
-    int px(int twips) const;
 
     ReportKind m_kind;
     Session& m_session;
@@ -73,7 +72,6 @@ private:
     QAction* m_aboutItem = nullptr;
     bool m_filled = false;
     bool m_hourly = false;
-    QList<int> m_widthsTwips;
 };
 
 }  // namespace tarvelin

@@ -1,7 +1,6 @@
 #include "ui/windows/frmCallDistribution.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -16,10 +15,8 @@ ReportWindowTraits frmCallDistribution::traits() {
     t.saveCaption = QT_TR_NOOP("Save chart to bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallDistribution form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10155;
-    t.clientHeight = 8190;
-    t.minimumWidth = 7170;
-    t.minimumHeight = 4980;
+    t.clientSize = QSize(677, 546);
+    t.minimumClientSize = QSize(478, 332);
     return t;
 }
 
@@ -27,30 +24,11 @@ frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progres
                                          TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("mnuFile");
-    names.print = QStringLiteral("mnuPrintChart");
-    names.save = QStringLiteral("SaveChartAsBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save chart to bitmap");
-    names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.exit = QStringLiteral("mnuExit");
-    names.help = QStringLiteral("mnuHelp");
-    names.helpItem = QStringLiteral("mnuHelpFile");
-    names.about = QStringLiteral("mnuAbout");
-    const ReportMenuItems items =
-        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports")); });
-    mnuPrintChart = items.print;
-    SaveChartAsBitmap = items.save;
-    mnuSummaryInfo = items.summary;
-    mnuExit = items.exit;
-    mnuHelpFile = items.help;
-    mnuAbout = items.about;
     retranslateUi();
     applyDesignSize();
 }

@@ -12,13 +12,7 @@ public:
     frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
                         TimeRangeSource range);
 
-    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
-    QAction* mnuPrintChart = nullptr;
-    QAction* SaveChartAsBitmap = nullptr;
-    QAction* mnuSummaryInfo = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuHelpFile = nullptr;
-    QAction* mnuAbout = nullptr;
+    QCheckBox* callTypeBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();

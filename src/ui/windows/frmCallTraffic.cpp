@@ -4,7 +4,6 @@
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -19,10 +18,8 @@ ReportWindowTraits frmCallTraffic::traits() {
     t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallTraffic form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10110;
-    t.clientHeight = 7185;
-    t.minimumWidth = 7005;
-    t.minimumHeight = 5414;
+    t.clientSize = QSize(674, 479);
+    t.minimumClientSize = QSize(467, 361);
     return t;
 }
 
@@ -31,37 +28,11 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     // The boxes keep their indexes 0, 1, 2 and 4 (there is no box 3); the chart's series
     // are TRAP, inbound, notification and MWI.
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("TRAP Dialouts"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[4] = addSeriesBox(array, 4, 3, QT_TR_NOOP("MWI Dialouts"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("File");
-    names.print = QStringLiteral("PrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save chart to Bitmap");
-    names.compare = true;
-    names.firstSeparator = QStringLiteral("seperator2");
-    names.summary = QStringLiteral("mnuSummaryData");
-    names.summaryCaption = QT_TR_NOOP("Show summary &information");
-    names.secondSeparator = QStringLiteral("spacer");
-    names.exit = QStringLiteral("Exit");
-    names.help = QStringLiteral("HelpMenu");
-    names.helpItem = QStringLiteral("Help");
-    names.about = QStringLiteral("About");
-    names.helpSeparator = QStringLiteral("spacer2");
-    const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("Zoom"), QT_TR_NOOP("&Zoom"));
-        addZoomItems(zoom, {QT_TR_NOOP("&No Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
-                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
-    });
-    PrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuSummaryData = items.summary;
-    Exit = items.exit;
-    Help = items.help;
-    About = items.about;
     retranslateUi();
     applyDesignSize();
 }

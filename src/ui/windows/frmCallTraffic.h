@@ -17,15 +17,8 @@ protected:
     void afterRun() override;
 
 public:
-
-    /** chkESeries1(0), (1), (2) and (4); there is no box 3. */
-    QMap<int, QCheckBox*> chkESeries1;
-    QAction* PrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuSummaryData = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
+    /** callTypeBoxes(0), (1), (2) and (4); there is no box 3. */
+    QMap<int, QCheckBox*> callTypeBoxes;
 
 private:
     static ReportWindowTraits traits();

@@ -14,14 +14,8 @@ class frmCapacity : public TimeAxisReportWindow {
 public:
     frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor);
 
-    QCheckBox* chkCapacity[3] = {nullptr, nullptr, nullptr};
-    QLabel* lblFigures = nullptr;
-    QAction* PrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuSummaryInfo = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
+    QCheckBox* capacityBoxes[3] = {nullptr, nullptr, nullptr};
+    QLabel* figuresLabel = nullptr;
 
 protected:
     void afterRun() override;

@@ -4,7 +4,6 @@
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -19,48 +18,20 @@ ReportWindowTraits frmPortAvailability::traits() {
     t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in frmPortAvailability form Load routine: ");
     t.generating = QT_TR_NOOP("Generating report, please wait...");
-    t.clientWidth = 9285;
-    t.clientHeight = 7185;
-    t.minimumWidth = 7005;
-    t.minimumHeight = 5414;
+    t.clientSize = QSize(619, 479);
+    t.minimumClientSize = QSize(467, 361);
     return t;
 }
 
 frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
-    chkShowData[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Ports available to take calls"), true);
-    chkShowData[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Ports currently busy"), false);
-    chkShowData[2] = addSeriesBox(array, 2, kInProgressSeries,
-                                  QT_TR_NOOP("Ports busy (calls in progress)"), true);
+    availabilityBoxes[0] =
+        addSeriesBox(array, 0, 0, QT_TR_NOOP("Ports available to take calls"), true);
+    availabilityBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("Ports currently busy"), false);
+    availabilityBoxes[2] = addSeriesBox(array, 2, kInProgressSeries,
+                                        QT_TR_NOOP("Ports busy (calls in progress)"), true);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("mnuFile");
-    names.print = QStringLiteral("mnuPrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
-    names.compare = true;
-    names.firstSeparator = QStringLiteral("mnuSkip2");
-    names.summary = QStringLiteral("mnuSummaryInfo");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.secondSeparator = QStringLiteral("mnuSkip1");
-    names.exit = QStringLiteral("mnuExit");
-    names.help = QStringLiteral("mnuHelp");
-    names.helpItem = QStringLiteral("mnuShowHelp");
-    names.about = QStringLiteral("mnuAbout");
-    names.aboutFirst = true;
-    names.helpSeparator = QStringLiteral("mnuSkip");
-    const ReportMenuItems items = addMenus(names, [this] {
-        QMenu* zoom = addMenu(QStringLiteral("mnuZoomMenu"), QT_TR_NOOP("&Zoom"));
-        addZoomItems(zoom, {QT_TR_NOOP("&no Zoom"), QT_TR_NOOP("Show 1&2 Hours"),
-                            QT_TR_NOOP("Show &4 Hours"), QT_TR_NOOP("Show &1 Hour")});
-    });
-    mnuPrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuSummaryInfo = items.summary;
-    mnuExit = items.exit;
-    mnuShowHelp = items.help;
-    mnuAbout = items.about;
     retranslateUi();
     applyDesignSize();
 }

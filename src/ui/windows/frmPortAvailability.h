@@ -15,15 +15,8 @@ protected:
     void afterRun() override;
 
 public:
-
     /** Free ports, busy ports at call starts, and ports busy with calls in progress. */
-    QCheckBox* chkShowData[3] = {nullptr, nullptr, nullptr};
-    QAction* mnuPrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuSummaryInfo = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuShowHelp = nullptr;
+    QCheckBox* availabilityBoxes[3] = {nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();

@@ -3,7 +3,6 @@
 #include "ui/widgets/ReportChart.h"
 
 #include <QCheckBox>
-#include <QMenu>
 
 namespace tarvelin {
 
@@ -18,10 +17,8 @@ ReportWindowTraits frmPortTimeUse::traits() {
     t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmPortTimeUse form: ");
     t.generating = QT_TR_NOOP("Generating report...");
-    t.clientWidth = 10590;
-    t.clientHeight = 8145;
-    t.minimumWidth = 10410;
-    t.minimumHeight = 4980;
+    t.clientSize = QSize(706, 543);
+    t.minimumClientSize = QSize(694, 332);
     return t;
 }
 
@@ -29,56 +26,36 @@ frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     const QString array = QStringLiteral("chkESeries1");
-    chkESeries1[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
-    chkESeries1[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
-    chkESeries1[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    chkESeries1[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
+    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
+    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
+    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
+    callTypeBoxes[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
 
-    chkYAxesSetToTotalTime = new QCheckBox(centralWidget());
-    chkYAxesSetToTotalTime->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
-    addToTopRow(chkYAxesSetToTotalTime);
-    connect(chkYAxesSetToTotalTime, &QCheckBox::toggled, this,
-            &frmPortTimeUse::chkYAxesSetToTotalTime_Click);
+    totalTimeBox = new QCheckBox(centralWidget());
+    totalTimeBox->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
+    addToTopRow(totalTimeBox);
+    connect(totalTimeBox, &QCheckBox::toggled, this, &frmPortTimeUse::setYAxisToTotalTime);
 
-    ReportMenuNames names;
-    names.file = QStringLiteral("File");
-    names.print = QStringLiteral("PrintChart");
-    names.save = QStringLiteral("SaveChartToBitmap");
-    names.saveCaption = QT_TR_NOOP("&Save Chart to Bitmap");
-    names.summary = QStringLiteral("mnuShowSummary");
-    names.summaryCaption = QT_TR_NOOP("Show Summary &Information");
-    names.exit = QStringLiteral("Exit");
-    names.help = QStringLiteral("HelpMenu");
-    names.helpItem = QStringLiteral("Help");
-    names.about = QStringLiteral("About");
-    const ReportMenuItems items =
-        addMenus(names, [this] { addZoomMenu(QT_TR_NOOP("Show &24 Ports ")); });
-    PrintChart = items.print;
-    SaveChartToBitmap = items.save;
-    mnuShowSummary = items.summary;
-    Exit = items.exit;
-    Help = items.help;
-    About = items.about;
     retranslateUi();
     applyDesignSize();
 }
 
 void frmPortTimeUse::retranslateUi() {
     PortAxisReportWindow::retranslateUi();
-    chkYAxesSetToTotalTime->setText(tr("Set Y Axis Scale to &Total Time"));
+    totalTimeBox->setText(tr("Set Y Axis Scale to &Total Time"));
 }
 
 void frmPortTimeUse::afterDraw() {
     PortAxisReportWindow::afterDraw();
-    chkYAxesSetToTotalTime_Click(chkYAxesSetToTotalTime->isChecked());
+    setYAxisToTotalTime(totalTimeBox->isChecked());
 }
 
-void frmPortTimeUse::chkYAxesSetToTotalTime_Click(bool checked) {
+void frmPortTimeUse::setYAxisToTotalTime(bool checked) {
     if (checked) {
         const auto [start, end] = timeRange();
-        Chart2D1->setYAxisMax(start.secsTo(end));
+        m_chart->setYAxisMax(start.secsTo(end));
     } else {
-        Chart2D1->setAutoYAxisMax();
+        m_chart->setAutoYAxisMax();
     }
 }
 

@@ -13,23 +13,15 @@ public:
                    TimeRangeSource range);
 
     /** Y maximum to the length of the time window (checked) or back to the automatic one. */
-    void chkYAxesSetToTotalTime_Click(bool checked);
+    void setYAxisToTotalTime(bool checked);
 
 protected:
     void afterDraw() override;
     void retranslateUi() override;
 
 public:
-
-
-    QCheckBox* chkYAxesSetToTotalTime = nullptr;
-    QCheckBox* chkESeries1[4] = {nullptr, nullptr, nullptr, nullptr};
-    QAction* PrintChart = nullptr;
-    QAction* SaveChartToBitmap = nullptr;
-    QAction* mnuShowSummary = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
+    QCheckBox* totalTimeBox = nullptr;
+    QCheckBox* callTypeBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();

@@ -6,10 +6,10 @@
 #include "core/data/SiteZone.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
-#include "ui/widgets/ReportChart.h"
 #include "core/reports/ReportEngine.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
+#include "ui/widgets/ReportChart.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -96,69 +96,69 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     auto* top = new QHBoxLayout;
-    dtpFrom = named(new QDateEdit(central), "dtpFrom");
-    dtpTo = named(new QDateEdit(central), "dtpTo");
-    for (QDateEdit* d : {dtpFrom, dtpTo}) {
+    fromPicker = named(new QDateEdit(central), "dtpFrom");
+    toPicker = named(new QDateEdit(central), "dtpTo");
+    for (QDateEdit* d : {fromPicker, toPicker}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
     }
-    cmdLast7 = named(new QPushButton(central), "cmdLast7");
-    cmdLast30 = named(new QPushButton(central), "cmdLast30");
-    cmdThisMonth = named(new QPushButton(central), "cmdThisMonth");
-    cmdShow = named(new QPushButton(central), "cmdShow");
-    cmdShow->setDefault(true);
-    cmdCancel = named(new QPushButton(central), "cmdCancel");
-    prgRange = named(new QProgressBar(central), "prgRange");
-    prgRange->setRange(0, 1000);
-    prgRange->setTextVisible(false);
-    prgRange->setMaximumWidth(160);
+    last7Button = named(new QPushButton(central), "cmdLast7");
+    last30Button = named(new QPushButton(central), "cmdLast30");
+    thisMonthButton = named(new QPushButton(central), "cmdThisMonth");
+    showButton = named(new QPushButton(central), "cmdShow");
+    showButton->setDefault(true);
+    cancelButton = named(new QPushButton(central), "cmdCancel");
+    rangeProgress = named(new QProgressBar(central), "prgRange");
+    rangeProgress->setRange(0, 1000);
+    rangeProgress->setTextVisible(false);
+    rangeProgress->setMaximumWidth(160);
     m_fromLabel = new QLabel(central);
     m_toLabel = new QLabel(central);
     top->addWidget(m_fromLabel);
-    top->addWidget(dtpFrom);
+    top->addWidget(fromPicker);
     top->addWidget(m_toLabel);
-    top->addWidget(dtpTo);
-    top->addWidget(cmdLast7);
-    top->addWidget(cmdLast30);
-    top->addWidget(cmdThisMonth);
-    top->addWidget(cmdShow);
+    top->addWidget(toPicker);
+    top->addWidget(last7Button);
+    top->addWidget(last30Button);
+    top->addWidget(thisMonthButton);
+    top->addWidget(showButton);
     top->addStretch(1);
-    top->addWidget(prgRange);
-    top->addWidget(cmdCancel);
+    top->addWidget(rangeProgress);
+    top->addWidget(cancelButton);
     column->addLayout(top);
 
-    tabTrends = named(new QTabWidget(central), "tabTrends");
-    auto* charts = new QWidget(tabTrends);
+    trendTabs = named(new QTabWidget(central), "tabTrends");
+    auto* charts = new QWidget(trendTabs);
     auto* chartColumn = new QVBoxLayout(charts);
     chtPeaks = named(new ReportChart(charts), "chtPeaks");
     chtCalls = named(new ReportChart(charts), "chtCalls");
     chartColumn->addWidget(chtPeaks, 1);
     chartColumn->addWidget(chtCalls, 1);
-    tabTrends->addTab(charts, QString());
+    trendTabs->addTab(charts, QString());
 
-    auto* heat = new QWidget(tabTrends);
+    auto* heat = new QWidget(trendTabs);
     auto* heatColumn = new QVBoxLayout(heat);
     auto* heatTop = new QHBoxLayout;
-    cboHeatMeasure = named(new QComboBox(heat), "cboHeatMeasure");
-    cboHeatMeasure->addItems({QString(), QString()});  // busy ports, erlangs
+    heatMeasureBox = named(new QComboBox(heat), "cboHeatMeasure");
+    heatMeasureBox->addItems({QString(), QString()});  // busy ports, erlangs
     m_measureLabel = new QLabel(heat);
     heatTop->addWidget(m_measureLabel);
-    heatTop->addWidget(cboHeatMeasure);
+    heatTop->addWidget(heatMeasureBox);
     heatTop->addStretch(1);
     heatColumn->addLayout(heatTop);
     heatMap = named(new HeatMapView(heat), "heatMap");
     heatColumn->addWidget(heatMap, 1);
-    tabTrends->addTab(heat, QString());
+    trendTabs->addTab(heat, QString());
 
-    grdDays = named(new QTableWidget(tabTrends), "grdDays");
-    grdDays->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDays->verticalHeader()->hide();
-    tabTrends->addTab(grdDays, QString());
-    column->addWidget(tabTrends, 1);
+    daysGrid = named(new QTableWidget(trendTabs), "grdDays");
+    daysGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    daysGrid->verticalHeader()->hide();
+    trendTabs->addTab(daysGrid, QString());
+    column->addWidget(trendTabs, 1);
 
-    lblStatus = named(new QLabel(central), "lblStatus");
-    lblStatus->setWordWrap(true);
-    column->addWidget(lblStatus);
+    statusLabel = named(new QLabel(central), "lblStatus");
+    statusLabel->setWordWrap(true);
+    column->addWidget(statusLabel);
     setCentralWidget(central);
 
     m_fileMenu = menuBar()->addMenu(QString());
@@ -177,20 +177,20 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     m_fileMenu->addSeparator();
     m_closeItem = item("mnuClose", &QWidget::close);
 
-    connect(cmdLast7, &QPushButton::clicked, this,
+    connect(last7Button, &QPushButton::clicked, this,
             [this] { setRange(m_latest.addDays(-6), m_latest); });
-    connect(cmdLast30, &QPushButton::clicked, this,
+    connect(last30Button, &QPushButton::clicked, this,
             [this] { setRange(m_latest.addDays(-29), m_latest); });
-    connect(cmdThisMonth, &QPushButton::clicked, this,
+    connect(thisMonthButton, &QPushButton::clicked, this,
             [this] { setRange(QDate(m_latest.year(), m_latest.month(), 1), m_latest); });
-    connect(cmdShow, &QPushButton::clicked, this, &frmTrends::showRange);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmTrends::cancel);
-    connect(cboHeatMeasure, &QComboBox::currentIndexChanged, this, [this] { present(); });
+    connect(showButton, &QPushButton::clicked, this, &frmTrends::showRange);
+    connect(cancelButton, &QPushButton::clicked, this, &frmTrends::cancel);
+    connect(heatMeasureBox, &QComboBox::currentIndexChanged, this, [this] { present(); });
     connect(chtPeaks, &ReportChart::zoomRequested, this, [this](int s) { zoom(chtPeaks, s); });
     connect(chtCalls, &ReportChart::zoomRequested, this, [this](int s) { zoom(chtCalls, s); });
 
-    dtpFrom->setDate(m_latest.addDays(-6));
-    dtpTo->setDate(m_latest);
+    fromPicker->setDate(m_latest.addDays(-6));
+    toPicker->setDate(m_latest);
     setWorking(false);
     retranslateUi();
     resize(1000, 760);
@@ -207,30 +207,30 @@ void frmTrends::changeEvent(QEvent* event) {
 
 void frmTrends::retranslateUi() {
     setWindowTitle(tr("Trends"));
-    for (QDateEdit* d : {dtpFrom, dtpTo}) {
+    for (QDateEdit* d : {fromPicker, toPicker}) {
         d->setLocale(modLocalize::uiLocale());
     }
     //: the range of days: From [day] to [day]
     m_fromLabel->setText(tr("From"));
     m_toLabel->setText(tr("to"));
-    cmdLast7->setText(tr("Last 7 days"));
-    cmdLast30->setText(tr("Last 30 days"));
-    cmdThisMonth->setText(tr("This month"));
-    cmdShow->setText(tr("Show"));
-    cmdCancel->setText(tr("Cancel"));
-    tabTrends->setTabText(0, tr("Trends"));
-    tabTrends->setTabText(1, tr("Heat map"));
-    tabTrends->setTabText(2, tr("Days"));
+    last7Button->setText(tr("Last 7 days"));
+    last30Button->setText(tr("Last 30 days"));
+    thisMonthButton->setText(tr("This month"));
+    showButton->setText(tr("Show"));
+    cancelButton->setText(tr("Cancel"));
+    trendTabs->setTabText(0, tr("Trends"));
+    trendTabs->setTabText(1, tr("Heat map"));
+    trendTabs->setTabText(2, tr("Days"));
     m_measureLabel->setText(tr("Colour by"));
-    cboHeatMeasure->setItemText(0, tr("Highest busy ports"));
-    cboHeatMeasure->setItemText(1, tr("Erlangs"));
+    heatMeasureBox->setItemText(0, tr("Highest busy ports"));
+    heatMeasureBox->setItemText(1, tr("Erlangs"));
     m_fileMenu->setTitle(tr("&File"));
     m_saveSummaryItem->setText(tr("Save days as &CSV..."));
     m_saveChartItem->setText(tr("&Save chart..."));
     m_printItem->setText(tr("&Print chart..."));
     m_clearItem->setText(tr("Clear &kept results"));
     m_closeItem->setText(tr("&Close"));
-    lblStatus->setText(m_status ? m_status() : QString());
+    statusLabel->setText(m_status ? m_status() : QString());
     if (m_presented) {
         const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
         const std::pair calls{chtCalls->xAxisMin(), chtCalls->xAxisMax()};
@@ -242,12 +242,12 @@ void frmTrends::retranslateUi() {
 
 void frmTrends::setStatus(std::function<QString()> status) {
     m_status = std::move(status);
-    lblStatus->setText(m_status ? m_status() : QString());
+    statusLabel->setText(m_status ? m_status() : QString());
 }
 
 void frmTrends::setRange(QDate first, QDate last) {
-    dtpFrom->setDate(first);
-    dtpTo->setDate(last);
+    fromPicker->setDate(first);
+    toPicker->setDate(last);
     showRange();
 }
 
@@ -256,21 +256,21 @@ bool frmTrends::isWorking() const {
 }
 
 void frmTrends::setWorking(bool working) {
-    for (QWidget* w : {static_cast<QWidget*>(dtpFrom), static_cast<QWidget*>(dtpTo),
-                       static_cast<QWidget*>(cmdLast7), static_cast<QWidget*>(cmdLast30),
-                       static_cast<QWidget*>(cmdThisMonth), static_cast<QWidget*>(cmdShow)}) {
+    for (QWidget* w : {static_cast<QWidget*>(fromPicker), static_cast<QWidget*>(toPicker),
+                       static_cast<QWidget*>(last7Button), static_cast<QWidget*>(last30Button),
+                       static_cast<QWidget*>(thisMonthButton), static_cast<QWidget*>(showButton)}) {
         w->setEnabled(!working);
     }
-    cmdCancel->setEnabled(working);
-    prgRange->setVisible(working);
+    cancelButton->setEnabled(working);
+    rangeProgress->setVisible(working);
 }
 
 void frmTrends::showRange() {
     if (isWorking()) {
         return;
     }
-    const QDate first = dtpFrom->date();
-    const QDate last = dtpTo->date();
+    const QDate first = fromPicker->date();
+    const QDate last = toPicker->date();
     if (last < first) {
         m_session.prompt.message(
             tr("The last day lies before the first. Choose a first day "
@@ -299,9 +299,9 @@ void frmTrends::showRange() {
     request.source = sessionSourceIdentity(m_session);
     request.dataDir = m_session.dataDir;
     m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
-    connect(m_job.get(), &RangeJob::progress, prgRange, &QProgressBar::setValue);
+    connect(m_job.get(), &RangeJob::progress, rangeProgress, &QProgressBar::setValue);
     connect(m_job.get(), &RangeJob::finished, this, &frmTrends::finished);
-    prgRange->setValue(0);
+    rangeProgress->setValue(0);
     setStatus([first, last] {
         return tr("Reading %1 to %2...").arg(isoDayText(first), isoDayText(last));
     });
@@ -351,14 +351,14 @@ void frmTrends::present() {
     chtCalls->setModel(trendsCallsChart(m_days, zone));
     chtCalls->setAutoXRange();
     heatMap->setMap(heatMapOf(
-        m_days, cboHeatMeasure->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
+        m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
     m_presented = true;
     const QStringList header = trendsGridHeader();
-    grdDays->clear();
-    grdDays->setColumnCount(int(header.size()));
-    grdDays->setHorizontalHeaderLabels(header);
-    grdDays->setRowCount(int(m_days.size()));
+    daysGrid->clear();
+    daysGrid->setColumnCount(int(header.size()));
+    daysGrid->setHorizontalHeaderLabels(header);
+    daysGrid->setRowCount(int(m_days.size()));
     for (int r = 0; r < int(m_days.size()); ++r) {
         const QStringList cells = trendsCsvRow(m_days[r]);
         for (int c = 0; c < int(cells.size()); ++c) {
@@ -366,10 +366,10 @@ void frmTrends::present() {
             if (c > 0) {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            grdDays->setItem(r, c, cell);
+            daysGrid->setItem(r, c, cell);
         }
     }
-    grdDays->resizeColumnsToContents();
+    daysGrid->resizeColumnsToContents();
 }
 
 void frmTrends::zoom(ReportChart* chart, int steps) {
@@ -421,7 +421,7 @@ void frmTrends::saveSummary() {
 }
 
 void frmTrends::saveChart() {
-    const bool heat = tabTrends->currentIndex() == 1;
+    const bool heat = trendTabs->currentIndex() == 1;
     const QString path = m_session.prompt.saveFile(
         tr("Save chart"),
         QDir(documents())
@@ -448,7 +448,7 @@ void frmTrends::printChart() {
     if (!m_session.prompt.choosePrinter(printer)) {
         return;
     }
-    const bool heat = tabTrends->currentIndex() == 1;
+    const bool heat = trendTabs->currentIndex() == 1;
     const QImage image =
         heat ? renderHeatMapImage(heatMap->map(), QSize(1100, 760))
              : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));

@@ -70,21 +70,21 @@ public:
     void printChart();
     void clearKept();
 
-    QDateEdit* dtpFrom = nullptr;
-    QDateEdit* dtpTo = nullptr;
-    QPushButton* cmdLast7 = nullptr;
-    QPushButton* cmdLast30 = nullptr;
-    QPushButton* cmdThisMonth = nullptr;
-    QPushButton* cmdShow = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QProgressBar* prgRange = nullptr;
-    QLabel* lblStatus = nullptr;
-    QTabWidget* tabTrends = nullptr;
+    QDateEdit* fromPicker = nullptr;
+    QDateEdit* toPicker = nullptr;
+    QPushButton* last7Button = nullptr;
+    QPushButton* last30Button = nullptr;
+    QPushButton* thisMonthButton = nullptr;
+    QPushButton* showButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QProgressBar* rangeProgress = nullptr;
+    QLabel* statusLabel = nullptr;
+    QTabWidget* trendTabs = nullptr;
     ReportChart* chtPeaks = nullptr;
     ReportChart* chtCalls = nullptr;
     HeatMapView* heatMap = nullptr;
-    QComboBox* cboHeatMeasure = nullptr;
-    QTableWidget* grdDays = nullptr;
+    QComboBox* heatMeasureBox = nullptr;
+    QTableWidget* daysGrid = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;

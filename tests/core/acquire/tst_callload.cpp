@@ -141,7 +141,7 @@ private slots:
         }
         // Stored order follows the start time: codes 1, 3, 4, 5 -> 1, 3, 2, 4.
         QCOMPARE(types, (QList<int>{1, 3, 2, 4}));
-        QCOMPARE(fx.session.load.dtReportDay, QDate(2026, 12, 4));
+        QCOMPARE(fx.session.load.reportDay, QDate(2026, 12, 4));
     }
 
     // Nothing reads RawPortData back, so unless asked the load keeps its calls in memory only.
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(rows[0].seconds, 2);
         QCOMPARE(rows[0].linesAvailableToTakeCalls, 17);
         QCOMPARE(rows[0].linesInUse, 5);
-        QCOMPARE(fx.session.load.iMaxLinesAvailable, 17);
-        QCOMPARE(fx.session.load.iMaxPortID, 3);
+        QCOMPARE(fx.session.load.maxLinesAvailable, 17);
+        QCOMPARE(fx.session.load.maxPortId, 3);
         QCOMPARE(fx.session.raw.size(), size_t(1));
     }
 
@@ -440,10 +440,10 @@ private slots:
                           QStringLiteral("2026-12-05 09:10:00"), QStringLiteral("Port 1"), 4, 1));
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.iMaxLinesAvailable, 40);
+        QCOMPARE(fx.session.load.maxLinesAvailable, 40);
         QCOMPARE(fx.load(QDate(2026, 12, 5)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.iMaxLinesAvailable, 4);
-        QCOMPARE(fx.session.load.iMaxPortID, 1);
+        QCOMPARE(fx.session.load.maxLinesAvailable, 4);
+        QCOMPARE(fx.session.load.maxPortId, 1);
         QCOMPARE(fx.session.load.counters.total(), 1);
         QCOMPARE(readRawPortData(fx.db.database()).size(), size_t(1));
     }
