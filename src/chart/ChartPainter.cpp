@@ -3,6 +3,7 @@
 #include "chart/DistinctNames.h"
 #include "chart/DrawingFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -170,7 +171,38 @@ std::vector<QRectF> ChartPainter::textAreas() const {
     return areas;
 }
 
+QString ChartPainter::outsideViewNote() const {
+    const auto side = [&](double first, double last) {
+        return last <= m_view.first ? -1 : first >= m_view.last ? 1 : 0;
+    };
+    if (m_model.peak) {
+        const int c = m_model.peak->category;
+        if (const int where = side(c, c + 1)) {
+            const QString at = m_model.categoryText(c);
+            return where < 0
+                       ? QCoreApplication::translate("ChartPainter", "Peak at %1, before this view")
+                             .arg(at)
+                       : QCoreApplication::translate("ChartPainter", "Peak at %1, after this view")
+                             .arg(at);
+        }
+    }
+    if (m_model.band) {
+        if (const int where = side(m_model.band->first, m_model.band->last)) {
+            return where < 0 ? QCoreApplication::translate("ChartPainter", "%1, before this view")
+                                   .arg(m_model.band->name)
+                             : QCoreApplication::translate("ChartPainter", "%1, after this view")
+                                   .arg(m_model.band->name);
+        }
+    }
+    return {};
+}
+
 void ChartPainter::layOut() {
+    // What the header names but the view does not show is said where it lies.
+    m_header = m_model.header;
+    if (const QString note = outsideViewNote(); !note.isEmpty()) {
+        m_header << note;
+    }
     const double width = m_size.width();
     const double height = m_size.height();
     double top = kMargin;
@@ -181,7 +213,7 @@ void ChartPainter::layOut() {
     for (m_headerPx = 16; m_headerPx > 9; --m_headerPx) {
         const QFontMetricsF fm(chartFont(m_headerPx, true));
         double widest = 0;
-        for (const QString& line : m_model.header) {
+        for (const QString& line : m_header) {
             widest = std::max(widest, fm.horizontalAdvance(line));
         }
         if (widest <= available) {
@@ -190,9 +222,9 @@ void ChartPainter::layOut() {
     }
     {
         const QFontMetricsF fm(chartFont(m_headerPx, true));
-        m_headerHeight = fm.lineSpacing() * m_model.header.size();
+        m_headerHeight = fm.lineSpacing() * m_header.size();
         m_headerRect = QRectF(kMargin, top, available, m_headerHeight);
-        top += m_headerHeight + (m_model.header.isEmpty() ? 0 : 4);
+        top += m_headerHeight + (m_header.isEmpty() ? 0 : 4);
     }
 
     // Legend: one row, wrapped when it does not fit.
@@ -598,7 +630,7 @@ void ChartPainter::paint(QPainter& p) const {
     {
         const QFontMetricsF fm(p.font());
         double y = m_headerRect.top();
-        for (const QString& line : m_model.header) {
+        for (const QString& line : m_header) {
             p.drawText(QRectF(m_headerRect.left(), y, m_headerRect.width(), fm.lineSpacing()),
                        Qt::AlignHCenter | Qt::AlignVCenter, line);
             y += fm.lineSpacing();

@@ -125,6 +125,8 @@ private slots:
     void countAxesTickInWholeNumbers();
     void shortenedNamesStayApart_data();
     void shortenedNamesStayApart();
+    void headerSaysWhereAnUnseenPeakLies_data();
+    void headerSaysWhereAnUnseenPeakLies();
     void timeLabels_data();
     void timeLabels();
     void portLabelsFitAndNeverOverlap_data();
@@ -447,6 +449,34 @@ void tst_ChartPainter::shortenedNamesStayApart() {
     QCOMPARE(QSet<QString>(shortened.begin(), shortened.end()).size(), names.size());
     // Names that fit stay whole.
     QCOMPARE(elideDistinct(names, fm, 2000), names);
+}
+
+void tst_ChartPainter::headerSaysWhereAnUnseenPeakLies_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QString>("note");
+    // The peak is at 4:32 (minute 272).
+    QTest::newRow("opening view 6:00-18:00") << 360.0 << 1080.0 << "Peak at 4:32, before this view";
+    QTest::newRow("evening") << 1080.0 << 1440.0 << "Peak at 4:32, before this view";
+    QTest::newRow("night before it") << 0.0 << 240.0 << "Peak at 4:32, after this view";
+    QTest::newRow("view holds it") << 240.0 << 300.0 << "";
+    QTest::newRow("last minute before it") << 200.0 << 272.0 << "Peak at 4:32, after this view";
+}
+
+void tst_ChartPainter::headerSaysWhereAnUnseenPeakLies() {
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(QString, note);
+    const ChartModel model = trafficDay({{272, 5, 0}, {700, 1, 0}});
+    ChartView view = ChartView::whole(model);
+    view.first = first;
+    view.last = last;
+    const QStringList header = ChartPainter(model, view, QSize(697, 465)).header();
+    if (note.isEmpty()) {
+        QCOMPARE(header, model.header);
+    } else {
+        QCOMPARE(header, model.header + QStringList{note});
+    }
 }
 
 void tst_ChartPainter::timeLabels_data() {
