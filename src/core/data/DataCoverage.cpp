@@ -1,4 +1,4 @@
-#include "core/acquire/DataCoverage.h"
+#include "core/data/DataCoverage.h"
 
 #include "core/data/SqlHelpers.h"
 

@@ -1,6 +1,6 @@
 // What a source's records cover: the span from the first to the last record, and each local
 // day's coverage (complete, partial, none), from a backup and through the stand-in server.
-#include "core/acquire/DataCoverage.h"
+#include "core/data/DataCoverage.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/DataSource.h"
