@@ -69,8 +69,8 @@ DayCover dayCover(const std::optional<DataSpan>& span, const LocalZone& zone, QD
         return cover;
     }
     cover.coveredSeconds = to - from;
-    cover.coverage = from == window.start && to == window.end ? DayCoverage::Complete
-                                                              : DayCoverage::Partial;
+    cover.coverage =
+        from == window.start && to == window.end ? DayCoverage::Complete : DayCoverage::Partial;
     // Local minutes: a clock change moves the day's minutes, not its covered instants.
     cover.firstMinute = from == window.start ? 0 : minuteOfDay(zone.utcToLocal(from));
     cover.lastMinute = to == window.end ? 24 * 60 - 1 : minuteOfDay(zone.utcToLocal(to - 1));

@@ -1,8 +1,8 @@
 // What a source's records cover: the span from the first to the last record, and each local
 // day's coverage (complete, partial, none), from a backup and through the stand-in server.
-#include "core/data/DataCoverage.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RemoteConnection.h"
+#include "core/data/DataCoverage.h"
 #include "core/data/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/StandinServer.h"
@@ -58,13 +58,13 @@ void tst_DataCoverage::daysOfASpan_data() {
     QTest::addColumn<int>("lastMinute");
     QTest::addColumn<qint64>("seconds");
     QTest::newRow("before the data") << QDate(2026, 3, 6) << "none" << 0 << -1 << qint64(0);
-    QTest::newRow("starts at 10:00") << QDate(2026, 3, 7) << "partial" << 600 << 1439
-                                     << qint64(14 * 3600);
+    QTest::newRow("starts at 10:00")
+        << QDate(2026, 3, 7) << "partial" << 600 << 1439 << qint64(14 * 3600);
     // 23 real hours: the covered seconds are the day's own.
-    QTest::newRow("clock change inside") << QDate(2026, 3, 8) << "complete" << 0 << 1439
-                                         << qint64(23 * 3600);
-    QTest::newRow("ends in 18:52") << QDate(2026, 3, 9) << "partial" << 0 << 1132
-                                   << qint64(18 * 3600 + 53 * 60);
+    QTest::newRow("clock change inside")
+        << QDate(2026, 3, 8) << "complete" << 0 << 1439 << qint64(23 * 3600);
+    QTest::newRow("ends in 18:52")
+        << QDate(2026, 3, 9) << "partial" << 0 << 1132 << qint64(18 * 3600 + 53 * 60);
     QTest::newRow("after the data") << QDate(2026, 3, 10) << "none" << 0 << -1 << qint64(0);
 }
 
@@ -95,9 +95,9 @@ void tst_DataCoverage::spanOfABackup() {
     QVERIFY(source.openBackup(path));
     checkSpan(readDataSpan(source.database()));
     // Inside a window: the records of that UTC day only.
-    const auto day = readDataSpan(source.database(),
-                                  UtcWindow{toWallSeconds(QDate(2026, 3, 8), QTime(0, 0)),
-                                            toWallSeconds(QDate(2026, 3, 9), QTime(0, 0))});
+    const auto day =
+        readDataSpan(source.database(), UtcWindow{toWallSeconds(QDate(2026, 3, 8), QTime(0, 0)),
+                                                  toWallSeconds(QDate(2026, 3, 9), QTime(0, 0))});
     QVERIFY(day);
     QCOMPARE(formatWallClock(day->first), QStringLiteral("2026-03-08 12:00:00"));
     QCOMPARE(formatWallClock(day->last), QStringLiteral("2026-03-08 12:10:00"));
@@ -122,15 +122,15 @@ void tst_DataCoverage::spanThroughTheServer() {
     DataSource source;
     QString error;
     const ServerLogin login{server->host, server->port, server->login, server->password};
-    QVERIFY2(source.openOdbc(buildOdbcConnectionString(server->odbcTemplate, login,
-                                                       reportingDatabaseName()),
-                             &error),
+    QVERIFY2(source.openOdbc(
+                 buildOdbcConnectionString(server->odbcTemplate, login, reportingDatabaseName()),
+                 &error),
              qPrintable(error));
     QSqlQuery q(source.database());
     // A temporary table of the same name hides the seeded one for this connection only.
-    QVERIFY2(q.exec(QStringLiteral(
-                 "CREATE TEMP TABLE tbl_portactivity (LIKE public.tbl_portactivity)")),
-             qPrintable(q.lastError().text()));
+    QVERIFY2(
+        q.exec(QStringLiteral("CREATE TEMP TABLE tbl_portactivity (LIKE public.tbl_portactivity)")),
+        qPrintable(q.lastError().text()));
     QVERIFY(q.prepare(QStringLiteral(
         "INSERT INTO tbl_portactivity (callguid, calltype, createddatetime, portid, "
         "portsavailabletotakecalls, portsinuse) VALUES (?, ?, CAST(? AS timestamp), ?, ?, ?)")));
