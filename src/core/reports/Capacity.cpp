@@ -100,14 +100,18 @@ QString capacitySentence(const CapacityFigures& f) {
                      .arg(f.allBusySeconds);
     }
     if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
-        //: %3 and %5 are percentages; %4 ports would bring the blocking down to %5
+        //: %3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5
         parts << QCoreApplication::translate(
                      "Capacity",
-                     "At %1 erlangs, %2 ports give a blocking probability of %3; "
-                     "%4 ports would give %5.")
+                     "At the busy hour's %1 erlangs, %2 ports block %3 of calls; "
+                     "%4 ports are the fewest for %5.")
                      .arg(erlangText(f.busyHourErlangs), QString::number(f.portCount),
                           percentText(f.blockingAtPortCount), QString::number(f.portsNeeded),
                           percentText(f.blockingTarget));
+    } else {
+        // Erlang B blocks nothing when nothing is offered: no port is needed.
+        parts << QCoreApplication::translate("Capacity",
+                                             "No traffic was carried, so no port is needed.");
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -239,8 +239,9 @@ void tst_Capacity::figuresInWords() {
     f.portsNeeded = tarvelin::portsNeeded(18.6, 0.01);
     QCOMPARE(capacitySentence(f),
              QStringLiteral("Peak 31 of 48 ports busy at 10:42:07. Busy hour 10:15\u201311:15 "
-                            "carried 18.6 erlangs. Every port busy for 0 s. At 18.6 erlangs, 48 "
-                            "ports give a blocking probability of %1; 28 ports would give 1%.")
+                            "carried 18.6 erlangs. Every port busy for 0 s. At the busy hour's "
+                            "18.6 erlangs, 48 ports block %1 of calls; 28 ports are the fewest "
+                            "for 1%.")
                  .arg(percentText(f.blockingAtPortCount)));
     QCOMPARE(percentText(0.01), QStringLiteral("1%"));
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
