@@ -107,6 +107,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         section.description = QCoreApplication::translate("DayReport", text.description);
         section.chart = chartModel(table, c);
         section.summary = summaryOf(table, session.ports);
+        markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
             report.figuresText = capacitySentence(table.capacity.figures);
