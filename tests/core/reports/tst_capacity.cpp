@@ -49,6 +49,8 @@ private slots:
     void portsNeeded_data();
     void portsNeeded();
     void figuresInWords();
+    void numbersInTheDefaultLocale_data();
+    void numbersInTheDefaultLocale();
 };
 
 void tst_Capacity::intervals_data() {
@@ -250,4 +252,44 @@ void tst_Capacity::figuresInWords() {
 }
 
 QTEST_APPLESS_MAIN(tst_Capacity)
+void tst_Capacity::numbersInTheDefaultLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("erlangs");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("C") << "C"
+                       << "5.7"
+                       << "0.838%";
+    QTest::newRow("English") << "en_US"
+                             << "5.7"
+                             << "0.838%";
+    QTest::newRow("German") << "de_DE"
+                            << "5,7"
+                            << "0,838%";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "5.7"
+                              << "0.838%";
+}
+
+void tst_Capacity::numbersInTheDefaultLocale() {
+    // The windows set the default locale to their language; the command keeps C.
+    QFETCH(QString, locale);
+    QFETCH(QString, erlangs);
+    QFETCH(QString, percent);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    CapacityFigures f;
+    f.portCount = 12;
+    f.busyHourStartUtc = 0;
+    f.busyHourErlangs = 5.7;
+    f.blockingAtPortCount = 0.00838;
+    f.blockingTarget = 0.01;
+    f.portsNeeded = 12;
+    const QString words = capacitySentence(f);
+    const QString blocked = percentText(0.00838);
+    QLocale::setDefault(before);
+    QCOMPARE(blocked, percent);
+    QVERIFY2(words.contains(QStringLiteral(" %1 erlangs").arg(erlangs)), qPrintable(words));
+    QVERIFY2(words.contains(percent), qPrintable(words));
+}
+
 #include "tst_capacity.moc"
