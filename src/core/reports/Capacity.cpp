@@ -234,8 +234,9 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
     }
     f.allBusyShare = length > 0 ? double(f.allBusySeconds) / double(length) : 0;
 
-    // The busy hour: windows of 3600 s from each whole minute that end inside the day.
-    qint64 best = -1;
+    // The busy hour: windows of 3600 s from each whole minute that end inside the day. A day
+    // without traffic has none (not an empty one at midnight).
+    qint64 best = 0;
     for (qint64 s = 0; s + kHourSeconds <= length; s += 60) {
         const qint64 seconds = prefix[s + kHourSeconds] - prefix[s];
         if (seconds > best) {

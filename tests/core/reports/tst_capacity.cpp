@@ -151,6 +151,11 @@ void tst_Capacity::busyHour_data() {
         << std::vector{callAt("2026-03-10 09:00:00", 3600), callAt("2026-03-10 09:00:00", 3600),
                        callAt("2026-03-10 09:30:00", 1800)}
         << QTime(9, 0) << QTime(10, 0) << 2.5;
+    // No traffic, no busy hour: not an empty one at midnight.
+    QTest::newRow("a day without traffic has none")
+        << std::vector{callAt("2026-03-10 10:00:00", 0)} << QTime() << QTime() << 0.0;
+    QTest::newRow("a day without calls has none") << std::vector<RawPortRecord>{} << QTime()
+                                                  << QTime() << 0.0;
 }
 
 void tst_Capacity::busyHour() {
@@ -163,6 +168,7 @@ void tst_Capacity::busyHour() {
     QCOMPARE(r.figures.busyHourStart, start);
     QCOMPARE(r.figures.busyHourEnd, end);
     QCOMPARE(r.figures.busyHourErlangs, erlangs);
+    QCOMPARE(r.figures.busyHourStartUtc.has_value(), start.isValid());
 }
 
 void tst_Capacity::everyPortBusy() {
