@@ -112,9 +112,9 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Alle Ports %1 s lang belegt.</translation>
     </message>
     <message>
-        <source>At %1 erlangs, %2 ports give a blocking probability of %3; %4 ports would give %5.</source>
-        <extracomment>%3 and %5 are percentages; %4 ports would bring the blocking down to %5</extracomment>
-        <translation>Bei %1 Erlang ergeben %2 Ports eine Blockierungswahrscheinlichkeit von %3; mit %4 Ports wären es %5.</translation>
+        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
+        <translation>Bei den %1 Erlang der Hauptverkehrsstunde blockieren %2 Ports %3 der Anrufe; mindestens %4 Ports sind für %5 nötig.</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,9 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>全ポートが使用中だった時間: %1 秒。</translation>
     </message>
     <message>
-        <source>At %1 erlangs, %2 ports give a blocking probability of %3; %4 ports would give %5.</source>
-        <extracomment>%3 and %5 are percentages; %4 ports would bring the blocking down to %5</extracomment>
-        <translation>%1 アーランでは、%2 ポートの呼損率は %3 です。%4 ポートにすると %5 になります。</translation>
+        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
+        <translation>最繁時の %1 アーランでは、%2 ポートで呼の %3 が損失します。%5 以下にするには最少 %4 ポートが必要です。</translation>
     </message>
 </context>
 <context>

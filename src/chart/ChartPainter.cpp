@@ -3,6 +3,7 @@
 #include "chart/DistinctNames.h"
 #include "chart/DrawingFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +21,8 @@ constexpr QRgb kAxisColor = 0x606060;
 constexpr QRgb kTextColor = 0x303030;
 constexpr QRgb kGridColor = 0xdddddd;
 constexpr QRgb kPeakColor = 0x202020;
+constexpr QRgb kNoDataColor = 0xEDEDED;
+constexpr QRgb kNoDataHatchColor = 0xC4C4C4;
 
 QFont chartFont(int pixelSize, bool bold = false, bool italic = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -107,6 +110,9 @@ double ChartPainter::autoYMax(const ChartModel& model, const ChartView& view) {
         }
         const int count = std::min(n, int(series.values.size()));
         for (int c = 0; c < count; ++c) {
+            if (!model.hasData(c)) {
+                continue;
+            }
             const double v = series.values[c];
             if (series.style == SeriesStyle::Columns && model.layout == ColumnLayout::Stacked) {
                 stacked[c] += std::max(v, 0.0);
@@ -170,7 +176,38 @@ std::vector<QRectF> ChartPainter::textAreas() const {
     return areas;
 }
 
+QString ChartPainter::outsideViewNote() const {
+    const auto side = [&](double first, double last) {
+        return last <= m_view.first ? -1 : first >= m_view.last ? 1 : 0;
+    };
+    if (m_model.peak) {
+        const int c = m_model.peak->category;
+        if (const int where = side(c, c + 1)) {
+            const QString at = m_model.categoryText(c);
+            return where < 0
+                       ? QCoreApplication::translate("ChartPainter", "Peak at %1, before this view")
+                             .arg(at)
+                       : QCoreApplication::translate("ChartPainter", "Peak at %1, after this view")
+                             .arg(at);
+        }
+    }
+    if (m_model.band) {
+        if (const int where = side(m_model.band->first, m_model.band->last)) {
+            return where < 0 ? QCoreApplication::translate("ChartPainter", "%1, before this view")
+                                   .arg(m_model.band->name)
+                             : QCoreApplication::translate("ChartPainter", "%1, after this view")
+                                   .arg(m_model.band->name);
+        }
+    }
+    return {};
+}
+
 void ChartPainter::layOut() {
+    // What the header names but the view does not show is said where it lies.
+    m_header = m_model.header;
+    if (const QString note = outsideViewNote(); !note.isEmpty()) {
+        m_header << note;
+    }
     const double width = m_size.width();
     const double height = m_size.height();
     double top = kMargin;
@@ -181,7 +218,7 @@ void ChartPainter::layOut() {
     for (m_headerPx = 16; m_headerPx > 9; --m_headerPx) {
         const QFontMetricsF fm(chartFont(m_headerPx, true));
         double widest = 0;
-        for (const QString& line : m_model.header) {
+        for (const QString& line : m_header) {
             widest = std::max(widest, fm.horizontalAdvance(line));
         }
         if (widest <= available) {
@@ -190,9 +227,9 @@ void ChartPainter::layOut() {
     }
     {
         const QFontMetricsF fm(chartFont(m_headerPx, true));
-        m_headerHeight = fm.lineSpacing() * m_model.header.size();
+        m_headerHeight = fm.lineSpacing() * m_header.size();
         m_headerRect = QRectF(kMargin, top, available, m_headerHeight);
-        top += m_headerHeight + (m_model.header.isEmpty() ? 0 : 4);
+        top += m_headerHeight + (m_header.isEmpty() ? 0 : 4);
     }
 
     // Legend: one row, wrapped when it does not fit.
@@ -495,6 +532,9 @@ void ChartPainter::paintColumns(QPainter& p) const {
         const int first = std::max(0, int(std::floor(m_view.first)));
         const int last = std::min(n, int(std::ceil(m_view.last)));
         for (int c = first; c < last; ++c) {
+            if (!m_model.hasData(c)) {
+                continue;
+            }
             for (size_t i = 0; i < shown.size(); ++i) {
                 parts[i] = {shown[i], value(shown[i], c)};
             }
@@ -507,9 +547,19 @@ void ChartPainter::paintColumns(QPainter& p) const {
     // Narrower than two pixels: one column per pixel, standing for the categories it covers.
     const int pixels = int(std::ceil(m_data.width()));
     for (int px = 0; px < pixels; ++px) {
-        const auto [c0, c1] = pixelCategories(px);
+        auto [c0, c1] = pixelCategories(px);
         if (c0 >= n) {
             break;
+        }
+        // A pixel on the edge of a stretch without data stands for its covered part only.
+        while (c0 <= c1 && !m_model.hasData(c0)) {
+            ++c0;
+        }
+        while (c1 >= c0 && !m_model.hasData(c1)) {
+            --c1;
+        }
+        if (c1 < c0) {
+            continue;
         }
         if (m_model.layout == ColumnLayout::Stacked) {
             const int best = drawnCategory(c0, c1);
@@ -546,6 +596,10 @@ void ChartPainter::paintLines(QPainter& p) const {
         const int last = std::min(n, int(std::ceil(m_view.last)) + 1);
         bool started = false;
         for (int c = first; c < last && c < int(series.values.size()); ++c) {
+            if (!m_model.hasData(c)) {
+                started = false;
+                continue;
+            }
             const QPointF point(xOf(c + 0.5), yOf(series.values[c]));
             if (!started) {
                 path.moveTo(point);
@@ -598,7 +652,7 @@ void ChartPainter::paint(QPainter& p) const {
     {
         const QFontMetricsF fm(p.font());
         double y = m_headerRect.top();
-        for (const QString& line : m_model.header) {
+        for (const QString& line : m_header) {
             p.drawText(QRectF(m_headerRect.left(), y, m_headerRect.width(), fm.lineSpacing()),
                        Qt::AlignHCenter | Qt::AlignVCenter, line);
             y += fm.lineSpacing();
@@ -626,6 +680,29 @@ void ChartPainter::paint(QPainter& p) const {
         if (x1 > x0) {
             p.fillRect(QRectF(x0, m_plot.top(), x1 - x0, m_plot.height()),
                        color(m_model.band->rgb));
+        }
+    }
+
+    // Stretches without data: hatched and named, so they never read as a quiet time.
+    for (const ChartGap& gap : m_model.noData) {
+        const double x0 = std::max(xOf(gap.first), m_data.left());
+        const double x1 = std::min(xOf(gap.last), m_data.right());
+        if (x1 <= x0) {
+            continue;
+        }
+        const QRectF area(x0, m_plot.top(), x1 - x0, m_plot.height());
+        p.fillRect(area, color(kNoDataColor));
+        p.fillRect(area, QBrush(color(kNoDataHatchColor), Qt::BDiagPattern));
+        const QString text = QCoreApplication::translate("ChartPainter", "No data");
+        p.setFont(chartFont(11, false, true));
+        const QFontMetricsF fm(p.font());
+        if (fm.horizontalAdvance(text) + 8 <= area.width()) {
+            const QRectF label(area.left(), area.top() + 4, area.width(), fm.height());
+            p.fillRect(QRectF(label.center().x() - fm.horizontalAdvance(text) / 2 - 3, label.top(),
+                              fm.horizontalAdvance(text) + 6, fm.height()),
+                       color(kNoDataColor));
+            p.setPen(color(kTextColor));
+            p.drawText(label, Qt::AlignHCenter | Qt::AlignVCenter, text);
         }
     }
 

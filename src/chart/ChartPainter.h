@@ -65,7 +65,10 @@ public:
     QStringList yLabels() const;
     /** Legend texts of the shown series. */
     QStringList legend() const;
-    /** The header's lines and the font size they fit in. */
+    /** The header's lines as drawn: the model's, and where the peak or busy hour lies when
+        the view does not show it. */
+    QStringList header() const { return m_header; }
+    /** The font size the header's lines fit in. */
     int headerPixelSize() const { return m_headerPx; }
     /** Areas of the header, legend, axis titles and X labels, for overlap checks. */
     std::vector<QRectF> textAreas() const;
@@ -76,6 +79,7 @@ private:
         QString text;
     };
     void layOut();
+    QString outsideViewNote() const;
     double xOf(double category) const;
     double yOf(double value) const;
     QString tickText(double value) const;
@@ -96,6 +100,7 @@ private:
     QRectF m_data;
     double m_yMax = 1;
     double m_yStep = 1;
+    QStringList m_header;
     int m_headerPx = 16;
     double m_headerHeight = 0;
     QRectF m_headerRect;

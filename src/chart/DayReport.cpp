@@ -2,6 +2,7 @@
 
 #include "chart/ChartPainter.h"
 #include "chart/DistinctNames.h"
+#include "chart/PdfText.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -423,6 +424,8 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
             *pageCount = pages.pageCount();
         }
     }
+    buffer.close();
+    mendPdfText(bytes);
     return bytes;
 }
 

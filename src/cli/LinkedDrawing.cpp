@@ -6,6 +6,7 @@
 #include "cli/ReportCommand.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace tarvelin {
 
@@ -24,7 +25,7 @@ bool saveChart(const ChartModel& model, QSize size, const QString& path, QString
 }
 
 QByteArray dayReportPdfOn(const DayReport& report, Paper paper) {
-    const QPageSize size = paper == Paper::Locale ? localePaperSize()
+    const QPageSize size = paper == Paper::Locale ? localePaperSize(QLocale::system())
                            : paper == Paper::A4   ? QPageSize(QPageSize::A4)
                                                   : QPageSize(QPageSize::Letter);
     return dayReportPdf(report, size);

@@ -915,9 +915,7 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
 
 bool Run::writeChart(const ReportTable& table, const Session& session, const QString& drawn,
                      const QString& path) {
-    ChartContext context;
-    context.day = session.load.reportDay;
-    context.zoneSuffix = zoneCaptionSuffix(session.zone);
+    ChartContext context = dayChartContext(session);
     context.from = QTime(m_options.window.startMinute / 60, m_options.window.startMinute % 60);
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
     const ChartModel model = chartModel(table, context);

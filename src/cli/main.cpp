@@ -1,7 +1,7 @@
-#include "core/acquire/CallPairing.h"
-#include "core/acquire/OdbcConnection.h"
 #include "cli/CommandDrawing.h"
 #include "cli/ReportCommand.h"
+#include "core/acquire/CallPairing.h"
+#include "core/acquire/OdbcConnection.h"
 #include "core/support/InstallFolder.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -84,6 +85,9 @@ int main(int argc, char* argv[]) {
                                 .arg(TARVELIN_VERSION_MINOR)
                                 .arg(TARVELIN_VERSION_PATCH);
     QCoreApplication::setApplicationVersion(version);
+    // Files and messages stay English whatever the environment's language: dates, decimal
+    // points and percentages in C's words. (The paper size still follows the system's.)
+    QLocale::setDefault(QLocale::c());
 
     switch (parsed.action) {
         case ParsedCommandLine::Action::Help:

@@ -125,6 +125,10 @@ private slots:
     void countAxesTickInWholeNumbers();
     void shortenedNamesStayApart_data();
     void shortenedNamesStayApart();
+    void headerSaysWhereAnUnseenPeakLies_data();
+    void headerSaysWhereAnUnseenPeakLies();
+    void minutesOutsideTheDataAreNoData_data();
+    void minutesOutsideTheDataAreNoData();
     void timeLabels_data();
     void timeLabels();
     void portLabelsFitAndNeverOverlap_data();
@@ -447,6 +451,71 @@ void tst_ChartPainter::shortenedNamesStayApart() {
     QCOMPARE(QSet<QString>(shortened.begin(), shortened.end()).size(), names.size());
     // Names that fit stay whole.
     QCOMPARE(elideDistinct(names, fm, 2000), names);
+}
+
+void tst_ChartPainter::headerSaysWhereAnUnseenPeakLies_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QString>("note");
+    // The peak is at 4:32 (minute 272).
+    QTest::newRow("opening view 6:00-18:00") << 360.0 << 1080.0 << "Peak at 4:32, before this view";
+    QTest::newRow("evening") << 1080.0 << 1440.0 << "Peak at 4:32, before this view";
+    QTest::newRow("night before it") << 0.0 << 240.0 << "Peak at 4:32, after this view";
+    QTest::newRow("view holds it") << 240.0 << 300.0 << "";
+    QTest::newRow("last minute before it") << 200.0 << 272.0 << "Peak at 4:32, after this view";
+}
+
+void tst_ChartPainter::headerSaysWhereAnUnseenPeakLies() {
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(QString, note);
+    const ChartModel model = trafficDay({{272, 5, 0}, {700, 1, 0}});
+    ChartView view = ChartView::whole(model);
+    view.first = first;
+    view.last = last;
+    const QStringList header = ChartPainter(model, view, QSize(697, 465)).header();
+    if (note.isEmpty()) {
+        QCOMPARE(header, model.header);
+    } else {
+        QCOMPARE(header, model.header + QStringList{note});
+    }
+}
+
+void tst_ChartPainter::minutesOutsideTheDataAreNoData_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrower than a minute") << 640;
+    QTest::newRow("wider than a minute") << 3200;
+}
+
+void tst_ChartPainter::minutesOutsideTheDataAreNoData() {
+    // Records from 10:00 to 18:52: before and after, port availability draws no free ports
+    // (which would read as an idle server) but a hatched stretch; inside, the day as it is.
+    QFETCH(int, width);
+    ChartModel model = availabilityDay({{700, 12}, {1100, 3}});
+    ChartContext context;
+    context.coveredFrom = 600;
+    context.coveredTo = 1132;
+    markCoverage(model, context);
+    QCOMPARE(model.noData.size(), size_t(2));
+    QCOMPARE(model.noData[0], (ChartGap{0, 600}));
+    QCOMPARE(model.noData[1], (ChartGap{1133, 1440}));
+    QVERIFY(model.header.contains(QStringLiteral("Data from 10:00 to 18:52 only")));
+    QVERIFY(!model.hasData(599));
+    QVERIFY(model.hasData(600));
+    QVERIFY(model.hasData(1132));
+    QVERIFY(!model.hasData(1133));
+    const ChartView view = ChartView::whole(model);
+    const ChartPainter painter(model, view, QSize(width, 400));
+    const QImage image = renderChartImage(model, view, QSize(width, 400));
+    const QColor free = rgb(0x009E73);
+    for (const int minute : {0, 300, 598, 1134, 1300, 1439}) {
+        const QPoint foot = columnFoot(painter, view, minute);
+        QVERIFY2(image.pixelColor(foot) != free && !isWhite(image, foot),
+                 qPrintable(QStringLiteral("minute %1").arg(minute)));
+    }
+    for (const int minute : {601, 900, 1131}) {
+        QCOMPARE(image.pixelColor(columnFoot(painter, view, minute)), free);
+    }
 }
 
 void tst_ChartPainter::timeLabels_data() {

@@ -34,9 +34,8 @@ struct Fixture {
     }
     /** \a count ports named "Port 1" .. ("Port 10" sorts before "Port 2" as text), each with
         one inbound call at 08:00 + port minutes, of port × 10 seconds. */
-    void addPortsWithCalls(int count) {
-        QStringList names;
-        for (int i = 1; i <= count; ++i) {
+    void addPortsWithCalls(int count, QStringList names = {}) {
+        for (int i = names.size() + 1; i <= count; ++i) {
             names << QStringLiteral("Port %1").arg(i);
         }
         QStringList sorted = names;
@@ -93,6 +92,8 @@ private slots:
     void longPortListGoesOnOverPages();
     void paperOfTheLocale_data();
     void paperOfTheLocale();
+    void portNamesComeBackAsWritten_data();
+    void portNamesComeBackAsWritten();
     void wordsFollowTheLanguage_data();
     void wordsFollowTheLanguage();
 
@@ -133,6 +134,34 @@ void tst_DayReport::keptPerPortTableIsPutBack() {
     QCOMPARE(summaryTotals(distribution.summary).value(1), QStringLiteral("12"));
     QCOMPARE(report.portCount, 12);
     QVERIFY(report.figuresText.startsWith(QStringLiteral("Peak 1 of 12 ports busy at 8:01:00.")));
+}
+
+void tst_DayReport::portNamesComeBackAsWritten_data() {
+    QTest::addColumn<QString>("name");
+    // CJK fonts draw these ideographs with the glyphs of Kangxi radicals (音, 口, 一).
+    QTest::newRow("Chinese") << QStringLiteral("语音信箱端口一号");
+    QTest::newRow("Japanese") << QStringLiteral("音声メール口一");
+    QTest::newRow("Latin") << QStringLiteral("Müller-Leitung");
+}
+
+void tst_DayReport::portNamesComeBackAsWritten() {
+    // Copied or searched, the PDF gives back the characters the name has.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QFETCH(QString, name);
+    Fixture fx;
+    QVERIFY(fx.ok);
+    fx.addPortsWithCalls(3, {name});
+    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Backup file x.mdb"));
+    const QString text =
+        pdfText(dayReportPdf(report, QPageSize(QPageSize::A4)), fx.folders.path(QString()));
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains(name), qPrintable(text.left(3000)));
+    for (const QChar c : text) {
+        QVERIFY2(!(c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF),
+                 qPrintable(QStringLiteral("a radical in place of an ideograph")));
+    }
 }
 
 void tst_DayReport::longPortListGoesOnOverPages() {

@@ -3,6 +3,7 @@
 #include "core/acquire/BackupCallReader.h"
 #include "core/acquire/OdbcBlockReader.h"
 #include "core/acquire/ServerEventReader.h"
+#include "core/data/DataCoverage.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
@@ -402,6 +403,14 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         session.raw.clear();
         load = LoadState{};
         return outcome;
+    }
+    // A source that cannot tell its span is taken to cover the day: nothing is drawn as
+    // missing on a guess.
+    QString spanError;
+    if (const auto span = readDataSpan(source, std::nullopt, &spanError)) {
+        load.cover = dayCover(span, session.zone, day);
+    } else if (!spanError.isEmpty()) {
+        load.cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, window.end - window.start};
     }
     outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
     return outcome;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/DataCoverage.h"
 #include "core/data/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "core/data/RawPortRecord.h"
@@ -46,6 +47,9 @@ struct LoadState {
     std::shared_ptr<const CapacityResult> capacity;
     int capacityPortCount = 0;
     double capacityTarget = 0;
+    /** How the source's records cover the loaded day: minutes outside are no data, not
+        minutes without calls. */
+    DayCover cover;
 };
 
 /**

@@ -1,6 +1,7 @@
 #include "core/reports/Capacity.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,8 +19,16 @@ QString clockText(const QTime& time, bool seconds) {
     return time.toString(seconds ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
 }
 
+/** Numbers in the words of the default locale: the windows' language (decimal commas in
+    German); the command keeps its own English. */
+QLocale numberLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString erlangText(double erlangs) {
-    return QString::number(erlangs, 'f', 1);
+    return numberLocale().toString(erlangs, 'f', 1);
 }
 
 }  // namespace
@@ -65,13 +74,15 @@ QString percentText(double share) {
     }
     // Three significant digits, never an exponent, at most six decimals.
     const int decimals = std::clamp(2 - int(std::floor(std::log10(std::abs(percent)))), 0, 6);
-    QString text = QString::number(percent, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) {
+    const QLocale locale = numberLocale();
+    QString text = locale.toString(percent, 'f', decimals);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(locale.zeroDigit())) {
             text.chop(1);
         }
-        if (text.endsWith(QLatin1Char('.'))) {
-            text.chop(1);
+        if (text.endsWith(point)) {
+            text.chop(point.size());
         }
     }
     return text + QLatin1Char('%');
@@ -100,20 +111,24 @@ QString capacitySentence(const CapacityFigures& f) {
                      .arg(f.allBusySeconds);
     }
     if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
-        //: %3 and %5 are percentages; %4 ports would bring the blocking down to %5
+        //: %3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5
         parts << QCoreApplication::translate(
                      "Capacity",
-                     "At %1 erlangs, %2 ports give a blocking probability of %3; "
-                     "%4 ports would give %5.")
+                     "At the busy hour's %1 erlangs, %2 ports block %3 of calls; "
+                     "%4 ports are the fewest for %5.")
                      .arg(erlangText(f.busyHourErlangs), QString::number(f.portCount),
                           percentText(f.blockingAtPortCount), QString::number(f.portsNeeded),
                           percentText(f.blockingTarget));
+    } else {
+        // Erlang B blocks nothing when nothing is offered: no port is needed.
+        parts << QCoreApplication::translate("Capacity",
+                                             "No traffic was carried, so no port is needed.");
     }
     return parts.join(QLatin1Char(' '));
 }
 
-CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone,
-                               QDate day, int portCount, double blockingTarget) {
+CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone, QDate day,
+                               int portCount, double blockingTarget) {
     CapacityResult result;
     result.minutes.resize(kMinutes);
     result.hours.resize(24);
@@ -147,9 +162,8 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
             }
         }
         const qint64 from = std::clamp<qint64>(r.startUtc - window.start, 0, length);
-        const qint64 to = std::clamp<qint64>(r.startUtc + std::max<qint64>(r.seconds, 0) -
-                                                 window.start,
-                                             0, length);
+        const qint64 to = std::clamp<qint64>(
+            r.startUtc + std::max<qint64>(r.seconds, 0) - window.start, 0, length);
         if (to <= from) {
             continue;
         }
@@ -220,8 +234,9 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
     }
     f.allBusyShare = length > 0 ? double(f.allBusySeconds) / double(length) : 0;
 
-    // The busy hour: windows of 3600 s from each whole minute that end inside the day.
-    qint64 best = -1;
+    // The busy hour: windows of 3600 s from each whole minute that end inside the day. A day
+    // without traffic has none (not an empty one at midnight).
+    qint64 best = 0;
     for (qint64 s = 0; s + kHourSeconds <= length; s += 60) {
         const qint64 seconds = prefix[s + kHourSeconds] - prefix[s];
         if (seconds > best) {

@@ -1,6 +1,8 @@
 #include "core/reports/ChartModel.h"
 
 #include "core/data/RawPortRecord.h"
+#include "core/data/Session.h"
+#include "core/data/SiteZone.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,7 +19,6 @@ QString longDateText(const QDate& day) {
     return QLocale().toString(day, QLocale::LongFormat);
 }
 
-/** The first category holding the highest of \a totals; none when every total is 0. */
 /** The first highest of \a values, held by \a series (or the stacked total). */
 std::optional<ChartPeak> peakOf(const std::vector<double>& values, int series) {
     const auto it = std::max_element(values.begin(), values.end());
@@ -204,7 +205,9 @@ QSize reportChartSize(ReportKind kind) {
     return {640, 400};
 }
 
-ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
+namespace {
+
+ChartModel uncoveredChartModel(const ReportTable& table, const ChartContext& context) {
     switch (table.kind) {
         case ReportKind::PortAvailability: {
             ChartModel m = portAvailabilityChart(table.portAvailability, context);
@@ -221,6 +224,62 @@ ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
             return capacityChart(table.capacity, context);
     }
     return {};
+}
+
+}  // namespace
+
+void markCoverage(ChartModel& m, const ChartContext& context) {
+    const int first = context.coveredFrom;
+    const int last = context.coveredTo;
+    if (first <= 0 && last >= kMinutesPerDay - 1) {
+        return;
+    }
+    if (last < first) {
+        m.header << QCoreApplication::translate("ChartModel", "No data for this day");
+    } else {
+        //: on a day the records cover only in part; %1 and %2 are clock times
+        m.header << QCoreApplication::translate("ChartModel", "Data from %1 to %2 only")
+                        .arg(minuteText(first), minuteText(last));
+    }
+    if (m.axis != ChartAxis::Minutes) {
+        return;
+    }
+    // Runs of minutes outside the data, as category ranges.
+    std::optional<int> start;
+    for (int c = 0; c <= m.categoryCount(); ++c) {
+        const bool outside = c < m.categoryCount() && (m.keys[c] < first || m.keys[c] > last);
+        if (outside && !start) {
+            start = c;
+        } else if (!outside && start) {
+            m.noData.push_back({double(*start), double(c)});
+            start.reset();
+        }
+    }
+}
+
+ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
+    ChartModel m = uncoveredChartModel(table, context);
+    markCoverage(m, context);
+    return m;
+}
+
+ChartContext dayChartContext(const Session& session) {
+    ChartContext context;
+    context.day = session.load.reportDay;
+    context.zoneSuffix = zoneCaptionSuffix(session.zone);
+    context.coveredFrom = session.load.cover.firstMinute;
+    context.coveredTo = session.load.cover.lastMinute;
+    if (session.load.cover.coverage == DayCoverage::Complete) {
+        context.coveredFrom = 0;
+        context.coveredTo = kMinutesPerDay - 1;
+    }
+    return context;
+}
+
+bool ChartModel::hasData(int category) const {
+    return std::none_of(noData.begin(), noData.end(), [&](const ChartGap& gap) {
+        return category >= gap.first && category < gap.last;
+    });
 }
 
 ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,

@@ -58,6 +58,14 @@ struct ChartBand {
     bool operator==(const ChartBand&) const = default;
 };
 
+/** A stretch of categories the source's records do not reach: drawn as no data, never as
+    free ports or zero calls. */
+struct ChartGap {
+    double first = 0;
+    double last = 0;  // excluded
+    bool operator==(const ChartGap&) const = default;
+};
+
 /**
  * Everything a report chart shows, as a plain value: built from a result table by one of
  * the functions below, drawn by ChartPainter on screen, paper and into files.
@@ -80,8 +88,11 @@ struct ChartModel {
     bool wholeValues = true;
     std::optional<ChartPeak> peak;
     std::optional<ChartBand> band;
+    std::vector<ChartGap> noData;
 
     int categoryCount() const { return int(keys.size()); }
+    /** False for a category inside a stretch without data. */
+    bool hasData(int category) const;
     /** "10:42" on a minute axis, the port's name on a port axis. */
     QString categoryText(int category) const;
 };
@@ -97,7 +108,17 @@ struct ChartContext {
     QTime from = QTime(0, 0);
     QTime to = QTime(23, 59, 59);
     PortOrder order = PortOrder::Name;
+    /** The local minutes the source's records cover, first to last (last < first: none). */
+    int coveredFrom = 0;
+    int coveredTo = 24 * 60 - 1;
 };
+
+struct Session;
+/** The context of the session's loaded day: the day, the zone's caption, its coverage. */
+ChartContext dayChartContext(const Session& session);
+
+/** Marks the minutes outside \a context's coverage as no data, and says so in the header. */
+void markCoverage(ChartModel& model, const ChartContext& context);
 
 /** Colour of a call type (CallType values), the same in every chart. */
 std::uint32_t callTypeRgb(int callType);
@@ -115,7 +136,8 @@ int compareNatural(const QString& a, const QString& b);
     headless command draws charts at this size. */
 QSize reportChartSize(ReportKind kind);
 
-/** The chart of \a table: dispatches to the builders below. */
+/** The chart of \a table: dispatches to the builders below, then marks what the data does
+    not cover. */
 ChartModel chartModel(const ReportTable& table, const ChartContext& context);
 
 ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,

@@ -91,9 +91,8 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
 
     // A per-port table stored for an open window's time window is put back afterwards.
     const std::vector<StoredReport> kept = session.load.storedReports;
-    ChartContext context;
+    ChartContext context = dayChartContext(session);
     context.day = report.day;
-    context.zoneSuffix = zoneCaptionSuffix(session.zone);
     for (const SectionText& text : kSections) {
         const MinuteWindow window = isPortReport(text.kind) ? portWindow : MinuteWindow{};
         const ReportTable table = runReport(session, text.kind, window);
@@ -108,6 +107,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         section.description = QCoreApplication::translate("DayReport", text.description);
         section.chart = chartModel(table, c);
         section.summary = summaryOf(table, session.ports);
+        markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
             report.figuresText = capacitySentence(table.capacity.figures);

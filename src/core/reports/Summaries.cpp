@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace tarvelin {
 
@@ -201,6 +201,25 @@ bool isHourlySummary(ReportKind kind) {
 QString clockHourText(int hour) {
     const int h = std::clamp(hour, 1, kHours) - 1;
     return QStringLiteral("%1:00\u2013%1:59").arg(h, 2, 10, QLatin1Char('0'));
+}
+
+void markSummaryCoverage(SummaryTable& table, int coveredFrom, int coveredTo) {
+    if (!isHourlySummary(table.kind) || (coveredFrom <= 0 && coveredTo >= kHours * 60 - 1)) {
+        return;
+    }
+    for (int h = 0; h < table.rows.size() && h < kHours; ++h) {
+        QStringList& row = table.rows[h];
+        const int first = h * 60;
+        const int last = first + 59;
+        if (last < coveredFrom || first > coveredTo) {
+            for (int c = 1; c < row.size(); ++c) {
+                row[c].clear();
+            }
+        } else if (first < coveredFrom || last > coveredTo) {
+            //: an hour of a summary that the day's records cover only in part
+            row[0] = QCoreApplication::translate("Summaries", "%1 (partial)").arg(row.value(0));
+        }
+    }
 }
 
 QStringList summaryTotals(const SummaryTable& table) {

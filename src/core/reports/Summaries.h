@@ -74,6 +74,13 @@ SummaryTable condenseCapacity(const CapacityResult& capacity);
 SummaryTable loadSummary(ReportKind kind, QSqlDatabase db, const PortDictionary& ports,
                          QString* error = nullptr);
 
+/**
+ * Marks what the data does not cover in an hourly summary: an hour wholly outside the local
+ * minutes \a coveredFrom .. \a coveredTo keeps its label but no values (not 0 calls or every
+ * port free), and one partly outside is labelled so. Per-port summaries are left as they are.
+ */
+void markSummaryCoverage(SummaryTable& table, int coveredFrom, int coveredTo);
+
 /** The message shown when port \a port has no row in the per-port result table. */
 QString missingPortMessage(ReportKind kind, int port);
 

@@ -43,7 +43,8 @@ QString clock(const QTime& time) {
 }  // namespace
 
 QString shortDayText(QDate day) {
-    return QLocale::c().toString(day, QStringLiteral("ddd d MMM"));
+    // The windows' language (the default locale follows it); the command keeps English.
+    return QLocale().toString(day, QStringLiteral("ddd d MMM"));
 }
 
 ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {

@@ -12,7 +12,8 @@
 
 namespace tarvelin {
 
-/** "Tue 10 Mar": a day as the trends charts and the heat map name it. */
+/** "Tue 10 Mar": a day as the trends charts and the heat map name it, in the default
+    locale's words. */
 QString shortDayText(QDate day);
 
 /** Daily peak busy ports and the port count as lines, with the busy-hour traffic in erlangs

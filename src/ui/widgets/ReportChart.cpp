@@ -1,5 +1,6 @@
 #include "ui/widgets/ReportChart.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPageLayout>
@@ -96,6 +97,10 @@ QString ReportChart::toolTipAt(QPoint point) const {
         return {};
     }
     QStringList lines = {m_model.categoryText(category)};
+    if (!m_model.hasData(category)) {
+        lines << QCoreApplication::translate("ChartPainter", "No data");
+        return lines.join(QLatin1Char('\n'));
+    }
     for (int s = 0; s < int(m_model.series.size()); ++s) {
         const ChartSeries& series = m_model.series[s];
         if (m_view.isShown(s) && category < int(series.values.size())) {

@@ -274,10 +274,7 @@ int ReportWindow::seriesOfBox(int box) const {
 }
 
 ChartContext ReportWindow::chartContext() const {
-    ChartContext context;
-    context.day = m_session.load.reportDay;
-    context.zoneSuffix = zoneCaptionSuffix(m_session.zone);
-    return context;
+    return dayChartContext(m_session);
 }
 
 void ReportWindow::load() {

@@ -49,6 +49,8 @@ private slots:
     void portsNeeded_data();
     void portsNeeded();
     void figuresInWords();
+    void numbersInTheDefaultLocale_data();
+    void numbersInTheDefaultLocale();
 };
 
 void tst_Capacity::intervals_data() {
@@ -149,6 +151,11 @@ void tst_Capacity::busyHour_data() {
         << std::vector{callAt("2026-03-10 09:00:00", 3600), callAt("2026-03-10 09:00:00", 3600),
                        callAt("2026-03-10 09:30:00", 1800)}
         << QTime(9, 0) << QTime(10, 0) << 2.5;
+    // No traffic, no busy hour: not an empty one at midnight.
+    QTest::newRow("a day without traffic has none")
+        << std::vector{callAt("2026-03-10 10:00:00", 0)} << QTime() << QTime() << 0.0;
+    QTest::newRow("a day without calls has none") << std::vector<RawPortRecord>{} << QTime()
+                                                  << QTime() << 0.0;
 }
 
 void tst_Capacity::busyHour() {
@@ -161,6 +168,7 @@ void tst_Capacity::busyHour() {
     QCOMPARE(r.figures.busyHourStart, start);
     QCOMPARE(r.figures.busyHourEnd, end);
     QCOMPARE(r.figures.busyHourErlangs, erlangs);
+    QCOMPARE(r.figures.busyHourStartUtc.has_value(), start.isValid());
 }
 
 void tst_Capacity::everyPortBusy() {
@@ -239,8 +247,9 @@ void tst_Capacity::figuresInWords() {
     f.portsNeeded = tarvelin::portsNeeded(18.6, 0.01);
     QCOMPARE(capacitySentence(f),
              QStringLiteral("Peak 31 of 48 ports busy at 10:42:07. Busy hour 10:15\u201311:15 "
-                            "carried 18.6 erlangs. Every port busy for 0 s. At 18.6 erlangs, 48 "
-                            "ports give a blocking probability of %1; 28 ports would give 1%.")
+                            "carried 18.6 erlangs. Every port busy for 0 s. At the busy hour's "
+                            "18.6 erlangs, 48 ports block %1 of calls; 28 ports are the fewest "
+                            "for 1%.")
                  .arg(percentText(f.blockingAtPortCount)));
     QCOMPARE(percentText(0.01), QStringLiteral("1%"));
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
@@ -249,4 +258,44 @@ void tst_Capacity::figuresInWords() {
 }
 
 QTEST_APPLESS_MAIN(tst_Capacity)
+void tst_Capacity::numbersInTheDefaultLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("erlangs");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("C") << "C"
+                       << "5.7"
+                       << "0.838%";
+    QTest::newRow("English") << "en_US"
+                             << "5.7"
+                             << "0.838%";
+    QTest::newRow("German") << "de_DE"
+                            << "5,7"
+                            << "0,838%";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "5.7"
+                              << "0.838%";
+}
+
+void tst_Capacity::numbersInTheDefaultLocale() {
+    // The windows set the default locale to their language; the command keeps C.
+    QFETCH(QString, locale);
+    QFETCH(QString, erlangs);
+    QFETCH(QString, percent);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    CapacityFigures f;
+    f.portCount = 12;
+    f.busyHourStartUtc = 0;
+    f.busyHourErlangs = 5.7;
+    f.blockingAtPortCount = 0.00838;
+    f.blockingTarget = 0.01;
+    f.portsNeeded = 12;
+    const QString words = capacitySentence(f);
+    const QString blocked = percentText(0.00838);
+    QLocale::setDefault(before);
+    QCOMPARE(blocked, percent);
+    QVERIFY2(words.contains(QStringLiteral(" %1 erlangs").arg(erlangs)), qPrintable(words));
+    QVERIFY2(words.contains(percent), qPrintable(words));
+}
+
 #include "tst_capacity.moc"

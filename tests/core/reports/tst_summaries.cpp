@@ -1,5 +1,5 @@
-#include "testlib/SummaryFixture.h"
 #include "core/reports/Summaries.h"
+#include "testlib/SummaryFixture.h"
 #include "testlib/TestFolders.h"
 
 #include <QDir>
@@ -41,6 +41,8 @@ class TestSummaries : public QObject {
 private slots:
     void hourRowsCoverTheirMinutes_data();
     void hourRowsCoverTheirMinutes();
+    void hoursOutsideTheDataAreEmpty_data();
+    void hoursOutsideTheDataAreEmpty();
     void availabilityLabelsAndValues();
     void trafficSumsAnHour();
     void perPortRowsAreLabelledByName();
@@ -91,6 +93,63 @@ void TestSummaries::hourRowsCoverTheirMinutes() {
         QCOMPARE(t.rows[r - 1].mid(1), hit ? QStringList({QStringLiteral("1"), QStringLiteral("2"),
                                                           QStringLiteral("3"), QStringLiteral("4")})
                                            : QStringList(4, QStringLiteral("0")));
+    }
+}
+
+void TestSummaries::hoursOutsideTheDataAreEmpty_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("emptyRows");
+    QTest::addColumn<QList<int>>("partialRows");
+    QTest::addColumn<QString>("dayLine");  // port availability: most in use, fewest free
+    QTest::newRow("complete") << 0 << 1439 << QList<int>{} << QList<int>{} << "4|1";
+    // Records from 10:00 to 18:52: hours 1-10 and 20-24 hold no data; 19 (18:00) only part.
+    QList<int> outside;
+    for (int r = 1; r <= 10; ++r) {
+        outside << r;
+    }
+    for (int r = 20; r <= 24; ++r) {
+        outside << r;
+    }
+    QTest::newRow("10:00 to 18:52") << 600 << 1132 << outside << QList<int>{19} << "2|3";
+    QTest::newRow("from 10:30") << 630 << 1439 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                << QList<int>{11} << "2|3";
+}
+
+void TestSummaries::hoursOutsideTheDataAreEmpty() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, emptyRows);
+    QFETCH(QList<int>, partialRows);
+    QFETCH(QString, dayLine);
+    // 5 ports free all day but at 12:15, when 2 are busy and 3 free, and at 5:00, when 4
+    // are busy and 1 free: outside the data on a partial day, so not the day's.
+    auto availability = flatAvailability(5);
+    availability[735].minLinesAvailableToTakeCalls = 3;
+    availability[735].maxLinesInUse = 2;
+    availability[300].minLinesAvailableToTakeCalls = 1;
+    availability[300].maxLinesInUse = 4;
+    SummaryTable a = condensePortAvailability(availability);
+    const SummaryTable whole = a;
+    markSummaryCoverage(a, from, to);
+    for (int r = 1; r <= 24; ++r) {
+        const QStringList& row = a.rows[r - 1];
+        if (emptyRows.contains(r)) {
+            QCOMPARE(row.mid(1), QStringList(2, QString()));
+        } else {
+            QCOMPARE(row.mid(1), whole.rows[r - 1].mid(1));
+        }
+        QCOMPARE(row.first().endsWith(QStringLiteral("(partial)")), partialRows.contains(r));
+    }
+    // The day's line counts only the hours with data: no "5 free" from an empty hour.
+    QCOMPARE(summaryTotals(a).mid(1).join(u'|'), dayLine);
+    // The CSV keeps its columns, with the fields of an hour outside the data empty.
+    const QList<QByteArray> lines = summaryCsvBytes(a).split('\n');
+    for (const int r : emptyRows) {
+        QCOMPARE(lines[r].trimmed(), QByteArray::number(r) + ",,");
+    }
+    if (emptyRows.isEmpty()) {
+        QCOMPARE(summaryCsvBytes(a), summaryCsvBytes(whole));
     }
 }
 
@@ -211,8 +270,8 @@ void TestSummaries::csvMatchesExpectedFiles() {
         const QString out = folders.path(expected);
         const CsvWriteResult result = writeSummaryCsv(out, table);
         QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(readAll(out), readAll(test::sourceDir() +
-                                       QStringLiteral("/tests/ui/expected/") + expected));
+        QCOMPARE(readAll(out),
+                 readAll(test::sourceDir() + QStringLiteral("/tests/ui/expected/") + expected));
         db.close();
     }
     QSqlDatabase::removeDatabase(dbPath);

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/reports/Capacity.h"
+
+#include <QDate>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tarvelin {
+
+/** Quarter hours of a local day, by wall-clock time: 0 is 00:00-00:15, 95 is 23:45-24:00. */
+inline constexpr int kQuarterHours = 96;
+
+/** A day's traffic by local quarter hour: the call-seconds in it and its real seconds (900;
+    1800 when a fall-back change repeats it; 0 when a spring-forward change skips it). */
+struct QuarterTraffic {
+    std::array<double, kQuarterHours> busySeconds{};
+    std::array<qint64, kQuarterHours> seconds{};
+    bool operator==(const QuarterTraffic&) const = default;
+};
+
+/** The quarter hours of a day's capacity result. */
+QuarterTraffic quarterTrafficOf(const CapacityResult& capacity);
+
+/** What sizing needs of one counted day. */
+struct SizingDay {
+    QDate day;
+    /** The daily busy hour's traffic (DBH), in erlangs. */
+    double busyHourErlangs = 0;
+    QuarterTraffic quarters;
+};
+
+struct SizingOptions {
+    int portCount = 0;
+    double blockingTarget = 0.01;
+    /** Normal load is the mean DBH of this many busiest days, high load of this many. */
+    int normalDays = 30;
+    int highDays = 5;
+};
+
+/** One ISO week with enough counted days for the growth line. */
+struct SizingWeek {
+    QDate monday;
+    int countedDays = 0;
+    /** The mean of the week's three busiest DBH values. */
+    double value = 0;
+};
+
+enum class OfferedState { SameAsCarried, Estimated, Saturated };
+enum class GrowthState { NotEnoughWeeks, NotGrowing, RunsOut, NotWithinTwoYears };
+
+struct SizingResult {
+    int countedDays = 0;
+    std::optional<QDate> busiestDay;
+    double busiestDayErlangs = 0;
+    /** Time-consistent busy hour: its start as a local minute of the day, and its mean. */
+    std::optional<int> tcbhStartMinute;
+    double tcbhErlangs = 0;
+    double normalLoadErlangs = 0;
+    double highLoadErlangs = 0;
+    int portsNeededBusiestDay = 0;
+    int portsNeededTcbh = 0;
+    int portsNeededNormal = 0;
+    int portsNeededHigh = 0;
+    /** The traffic offered that would leave the high load carried on the port count. */
+    OfferedState offeredState = OfferedState::SameAsCarried;
+    double offeredErlangs = 0;
+
+    std::vector<SizingWeek> weeks;
+    GrowthState growth = GrowthState::NotEnoughWeeks;
+    /** value = intercept + slope * (Monday's day number / 7); slope in erlangs per week,
+        with its 90 % interval. */
+    double intercept = 0;
+    double slope = 0;
+    double slopeLow = 0;
+    double slopeHigh = 0;
+    /** Mondays of the first week whose value on the line (or on the interval's steeper and
+        flatter lines) needs more ports than the port count. */
+    std::optional<QDate> runoutWeek;
+    std::optional<QDate> runoutEarliest;
+    std::optional<QDate> runoutLatest;
+};
+
+/** Sizing over \a days, the counted days of a range (any order). */
+SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions& options);
+
+/** The value of \a result's growth line in the week of \a monday. */
+double growthLineAt(const SizingResult& result, QDate monday);
+
+/** The quantile of Student's t distribution with \a degrees of freedom at \a probability. */
+double studentT(double probability, int degrees);
+
+}  // namespace tarvelin

@@ -1,0 +1,287 @@
+// Sizing over a range of days: the traffic engineers' busy hours, offered traffic and growth,
+// each against answers worked by hand.
+#include "core/reports/Sizing.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace tarvelin;
+
+namespace {
+
+RawPortRecord callAt(const char* utcStart, qint64 seconds, const LocalZone& zone) {
+    RawPortRecord r;
+    r.port = 1;
+    r.callType = CallTypeInbound;
+    r.startUtc = *parseWallClock(QLatin1String(utcStart));
+    r.seconds = seconds;
+    r.startTime = zone.utcToLocal(r.startUtc);
+    r.endTime = zone.utcToLocal(r.startUtc + seconds);
+    r.startMinute = minuteOfDay(r.startTime);
+    r.endMinute = minuteOfDay(r.endTime);
+    r.linesAvailableToTakeCalls = 10;
+    return r;
+}
+
+/** A plain day: 900 real seconds a quarter, \a erlangs carried in quarters \a from ..
+    \a from + 3, and \a dbh as its busy hour. */
+SizingDay plainDay(QDate day, double dbh, int from = 40, double erlangs = 0) {
+    SizingDay d{day, dbh, {}};
+    d.quarters.seconds.fill(900);
+    for (int q = from; q < from + 4; ++q) {
+        d.quarters.busySeconds[q] = erlangs * 900;
+    }
+    return d;
+}
+
+/** Weeks of five days from Monday 5 Jan 2026 whose DBH values are \a values[w] each day, plus
+    \a wobble added to the first and taken from the second day of odd weeks. */
+std::vector<SizingDay> weeks(const std::vector<double>& values, double wobble = 0) {
+    std::vector<SizingDay> days;
+    const QDate monday(2026, 1, 5);
+    for (int w = 0; w < int(values.size()); ++w) {
+        for (int d = 0; d < 5; ++d) {
+            double v = values[w];
+            if (w % 2 == 1 && d < 2) {
+                v += d == 0 ? wobble : -wobble;
+            }
+            days.push_back(plainDay(monday.addDays(7 * w + d), v));
+        }
+    }
+    return days;
+}
+
+bool near(double a, double b, double tolerance = 1e-9) {
+    return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b));
+}
+
+}  // namespace
+
+class tst_Sizing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quartersFollowTheClock();
+    void timeConsistentBusyHour();
+    void timeConsistentBusyHourTie();
+    void normalAndHighLoad_data();
+    void normalAndHighLoad();
+    void offeredTraffic_data();
+    void offeredTraffic();
+    void growth_data();
+    void growth();
+    void runoutOnTheBoundary();
+    void studentQuantiles_data();
+    void studentQuantiles();
+};
+
+void tst_Sizing::quartersFollowTheClock() {
+    const LocalZone newYork(QTimeZone("America/New_York"));
+    // Fall back on 1 Nov 2026: the quarters of 01:00-02:00 last 1800 seconds. One call of
+    // 600 seconds at 01:30 EDT and one at 01:30 EST fall in quarter 6.
+    const CapacityResult fallBack =
+        computeCapacity(std::vector{callAt("2026-11-01 05:30:00", 600, newYork),
+                                    callAt("2026-11-01 06:30:00", 600, newYork)},
+                        newYork, QDate(2026, 11, 1), 48, 0.01);
+    const QuarterTraffic q = quarterTrafficOf(fallBack);
+    QCOMPARE(q.seconds[3], qint64(900));
+    for (int i = 4; i < 8; ++i) {
+        QCOMPARE(q.seconds[i], qint64(1800));
+    }
+    QVERIFY(near(q.busySeconds[6], 1200));
+    QCOMPARE(std::accumulate(q.seconds.begin(), q.seconds.end(), qint64(0)), qint64(90000));
+    // Spring forward on 8 Mar 2026: 02:00-03:00 never happens.
+    const CapacityResult spring =
+        computeCapacity(std::vector{callAt("2026-03-08 06:50:00", 1200, newYork)}, newYork,
+                        QDate(2026, 3, 8), 48, 0.01);
+    const QuarterTraffic s = quarterTrafficOf(spring);
+    for (int i = 8; i < 12; ++i) {
+        QCOMPARE(s.seconds[i], qint64(0));
+    }
+    // 01:50-02:00 EST, then 03:00-03:10 EDT.
+    QVERIFY(near(s.busySeconds[7], 600));
+    QVERIFY(near(s.busySeconds[12], 600));
+}
+
+void tst_Sizing::timeConsistentBusyHour() {
+    // Day A: 1 erlang from 10:00. Day B (fall back): 3 erlangs over the repeated 01:00-02:00,
+    // its two real hours. Day C (spring forward): 02:00-03:00 skipped, nothing carried.
+    // At 01:00: (0 + 3 + 0) / 3 = 1; at 10:00: (1 + 0 + 0) / 3; at 01:30: (0 + 2 + 0) / 3.
+    SizingDay a = plainDay(QDate(2026, 10, 30), 1, 40, 1);
+    SizingDay b = plainDay(QDate(2026, 11, 1), 3);
+    for (int q = 4; q < 8; ++q) {
+        b.quarters.seconds[q] = 1800;
+        b.quarters.busySeconds[q] = 3 * 1800;
+    }
+    SizingDay c = plainDay(QDate(2027, 3, 14), 0);
+    for (int q = 8; q < 12; ++q) {
+        c.quarters.seconds[q] = 0;
+    }
+    const std::vector days = {a, b, c};
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(60));
+    QVERIFY(near(r.tcbhErlangs, 1.0));
+    QCOMPARE(r.countedDays, 3);
+    QCOMPARE(r.busiestDay, std::optional<QDate>(QDate(2026, 11, 1)));
+    QCOMPARE(r.portsNeededTcbh, portsNeeded(1.0, 0.01));
+}
+
+void tst_Sizing::timeConsistentBusyHourTie() {
+    // The same traffic at 09:00 and at 15:00 on every day, and two equally busy days: the
+    // earliest wins each time.
+    std::vector<SizingDay> days = {plainDay(QDate(2026, 6, 2), 4, 36, 2),
+                                   plainDay(QDate(2026, 6, 1), 4, 36, 2)};
+    for (SizingDay& d : days) {
+        for (int q = 60; q < 64; ++q) {
+            d.quarters.busySeconds[q] = 2 * 900;
+        }
+    }
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(9 * 60));
+    QVERIFY(near(r.tcbhErlangs, 2));
+    QCOMPARE(r.busiestDay, std::optional<QDate>(QDate(2026, 6, 1)));
+}
+
+void tst_Sizing::normalAndHighLoad_data() {
+    QTest::addColumn<int>("dayCount");
+    QTest::addColumn<double>("normal");
+    QTest::addColumn<double>("high");
+    // DBH values 1, 2, ..., n erlangs.
+    QTest::newRow("40 days") << 40 << 25.5 << 38.0;  // means of 11..40 and of 36..40
+    QTest::newRow("30 days") << 30 << 15.5 << 28.0;
+    QTest::newRow("4 days") << 4 << 2.5 << 2.5;  // fewer than either count: all of them
+    QTest::newRow("1 day") << 1 << 1.0 << 1.0;
+}
+
+void tst_Sizing::normalAndHighLoad() {
+    QFETCH(int, dayCount);
+    QFETCH(double, normal);
+    QFETCH(double, high);
+    std::vector<SizingDay> days;
+    for (int i = dayCount; i >= 1; --i) {
+        days.push_back(plainDay(QDate(2026, 1, 1).addDays(i), i));
+    }
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QVERIFY(near(r.normalLoadErlangs, normal));
+    QVERIFY(near(r.highLoadErlangs, high));
+    QVERIFY(near(r.busiestDayErlangs, dayCount));
+    QCOMPARE(r.portsNeededNormal, portsNeeded(normal, 0.01));
+    QCOMPARE(r.portsNeededHigh, portsNeeded(high, 0.01));
+    QCOMPARE(r.portsNeededBusiestDay, portsNeeded(dayCount, 0.01));
+}
+
+void tst_Sizing::offeredTraffic_data() {
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<double>("carried");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("offered");
+    // 5 erlangs offered to 5 ports: B = 0.28487, so 5 (1 - B) = 3.57564 carried.
+    const double blocked = 5 * (1 - erlangB(5, 5.0));
+    QTest::newRow("blocked group") << 5 << blocked << int(OfferedState::Estimated) << 5.0;
+    // 2 erlangs on 48 ports: nothing is lost, the two are one.
+    QTest::newRow("ample group") << 48 << 2.0 << int(OfferedState::SameAsCarried) << 2.0;
+    QTest::newRow("saturated group") << 5 << 5.0 << int(OfferedState::Saturated) << 5.0;
+}
+
+void tst_Sizing::offeredTraffic() {
+    QFETCH(int, ports);
+    QFETCH(double, carried);
+    QFETCH(int, state);
+    QFETCH(double, offered);
+    const std::vector days = {plainDay(QDate(2026, 6, 1), carried)};
+    const SizingResult r = computeSizing(days, {ports, 0.01});
+    QCOMPARE(int(r.offeredState), state);
+    QVERIFY2(near(r.offeredErlangs, offered, 1e-7), qPrintable(QString::number(r.offeredErlangs)));
+}
+
+void tst_Sizing::growth_data() {
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<double>("wobble");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("slope");
+    std::vector<double> rising;
+    for (int w = 0; w < 10; ++w) {
+        rising.push_back(20 + 1.5 * w);
+    }
+    QTest::newRow("rising 1.5 a week") << rising << 0.0 << int(GrowthState::RunsOut) << 1.5;
+    // A wobble on two days of odd weeks moves the week's three busiest: the slope is still
+    // found within its interval.
+    QTest::newRow("rising, wobbling") << rising << 2.0 << int(GrowthState::RunsOut) << 1.5;
+    QTest::newRow("flat") << std::vector<double>(8, 20.0) << 0.0 << int(GrowthState::NotGrowing)
+                          << 0.0;
+    QTest::newRow("five weeks") << std::vector<double>{20, 21, 22, 23, 24} << 0.0
+                                << int(GrowthState::NotEnoughWeeks) << 0.0;
+    std::vector<double> slow;
+    for (int w = 0; w < 8; ++w) {
+        slow.push_back(10 + 0.01 * w);
+    }
+    QTest::newRow("too slow for two years") << slow << 0.0 << int(GrowthState::NotWithinTwoYears)
+                                            << 0.01;
+}
+
+void tst_Sizing::growth() {
+    QFETCH(std::vector<double>, values);
+    QFETCH(double, wobble);
+    QFETCH(int, state);
+    QFETCH(double, slope);
+    const std::vector<SizingDay> days = weeks(values, wobble);
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(int(r.growth), state);
+    if (r.growth == GrowthState::NotEnoughWeeks) {
+        QVERIFY(!r.runoutWeek);
+        return;
+    }
+    QCOMPARE(int(r.weeks.size()), int(values.size()));
+    QVERIFY(r.slopeLow <= slope + 1e-9 && slope - 1e-9 <= r.slopeHigh);
+    if (wobble == 0) {
+        QVERIFY2(near(r.slope, slope, 1e-6), qPrintable(QString::number(r.slope)));
+    }
+    if (r.growth == GrowthState::RunsOut) {
+        // The run-out week is the first after the last counted week that needs more than 48
+        // ports; the week before it does not.
+        QVERIFY(r.runoutWeek > r.weeks.back().monday);
+        QVERIFY(portsNeeded(growthLineAt(r, *r.runoutWeek), 0.01) > 48);
+        const QDate before = r.runoutWeek->addDays(-7);
+        QVERIFY(before == r.weeks.back().monday ||
+                portsNeeded(growthLineAt(r, before), 0.01) <= 48);
+        QVERIFY(r.runoutEarliest && *r.runoutEarliest <= *r.runoutWeek);
+        QVERIFY(!r.runoutLatest || *r.runoutLatest >= *r.runoutWeek);
+    }
+}
+
+void tst_Sizing::runoutOnTheBoundary() {
+    // A target equal to the blocking of 48 ports at week k's value on the line: week k is
+    // exactly at the target and so still enough; the run-out is week k + 1.
+    std::vector<double> rising;
+    for (int w = 0; w < 8; ++w) {
+        rising.push_back(30 + 1.0 * w);
+    }
+    const std::vector<SizingDay> days = weeks(rising);
+    const SizingResult first = computeSizing(days, {48, 0.01});
+    const QDate weekK = first.weeks.back().monday.addDays(7 * 5);
+    const double target = erlangB(48, growthLineAt(first, weekK));
+    const SizingResult r = computeSizing(days, {48, target});
+    QCOMPARE(r.runoutWeek, std::optional<QDate>(weekK.addDays(7)));
+}
+
+void tst_Sizing::studentQuantiles_data() {
+    QTest::addColumn<int>("degrees");
+    QTest::addColumn<double>("quantile");
+    // Published values of t(0.95).
+    QTest::newRow("1") << 1 << 6.313752;
+    QTest::newRow("4") << 4 << 2.131847;
+    QTest::newRow("10") << 10 << 1.812461;
+    QTest::newRow("30") << 30 << 1.697261;
+    QTest::newRow("120") << 120 << 1.657651;
+}
+
+void tst_Sizing::studentQuantiles() {
+    QFETCH(int, degrees);
+    QFETCH(double, quantile);
+    QVERIFY2(std::abs(studentT(0.95, degrees) - quantile) < 1e-5,
+             qPrintable(QString::number(studentT(0.95, degrees), 'f', 8)));
+}
+
+QTEST_APPLESS_MAIN(tst_Sizing)
+#include "tst_sizing.moc"
