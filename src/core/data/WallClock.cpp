@@ -217,11 +217,6 @@ WallSeconds LocalZone::localToUtc(WallSeconds local) const {
     return local - before;  // inside a gap: the offset in force before the change
 }
 
-QDateTime LocalZone::LocalTimeToUTC(const QDateTime& local) const {
-    const WallSeconds utc = localToUtc(toWallSeconds(local.date(), local.time()));
-    return utcDateTime(utc);
-}
-
 UtcWindow LocalZone::dayWindow(QDate day) const {
     return {localToUtc(toWallSeconds(day, QTime(0, 0))),
             localToUtc(toWallSeconds(day.addDays(1), QTime(0, 0)))};
