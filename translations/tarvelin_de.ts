@@ -608,18 +608,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
-    <name>RegistryAPI</name>
+    <name>RemoteConnection</name>
     <message>
         <source>Unable to create the registry key</source>
         <translation>Der Registrierungsschlüssel konnte nicht angelegt werden</translation>
     </message>
-    <message>
-        <source>Unsupported value type</source>
-        <translation>Nicht unterstützter Werttyp</translation>
-    </message>
-</context>
-<context>
-    <name>RemoteConnection</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form frmRemoteConnection</source>
         <extracomment>%1 is an error number, %2 its description, %3 the name of a routine</extracomment>

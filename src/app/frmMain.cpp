@@ -117,8 +117,7 @@ void frmMain::wireCapacitySettings() {
 
 void frmMain::fillLanguageMenu() {
     auto& languages = modLocalize::programLanguageState();
-    modLocalize::InitalizeLanguages(languages, m_session.installDir,
-                                    modLocalize::lUserDefaultLanguageID());
+    modLocalize::findLanguages(languages, m_session.installDir, modLocalize::userLanguage());
     languageMenu->clear();
     const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(languages);
     if (items.size() < 2) {
@@ -128,12 +127,12 @@ void frmMain::fillLanguageMenu() {
     for (const modLocalize::LanguageItem& item : items) {
         QAction* choice = languageMenu->addAction(item.caption);
         choice->setObjectName(QStringLiteral("mnuLanguageChoice"));
-        choice->setData(item.languageId);
+        choice->setData(item.language);
         choice->setCheckable(true);
-        choice->setChecked(item.languageId == languages.lCurrentLanguageID);
+        choice->setChecked(modLocalize::sameLanguage(item.language, languages.currentLanguage));
         connect(choice, &QAction::triggered, this, [this, item] {
             if (!modLocalize::switchProgramLanguage(modLocalize::programLanguageState(),
-                                                    m_session.installDir, item.languageId,
+                                                    m_session.installDir, item.language,
                                                     *m_settings)) {
                 m_session.prompt.message(
                     tr("The translation into %1 could not be read. Reinstall the program to "

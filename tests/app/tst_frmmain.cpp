@@ -819,15 +819,15 @@ private slots:
     // report window change at once, the choice is remembered, and English comes back whole.
     void shippedTranslationsSwitchOpenWindows_data() {
         QTest::addColumn<QString>("language");  // menu caption
-        QTest::addColumn<int>("languageId");
+        QTest::addColumn<QString>("languageName");  // as remembered in the settings
         QTest::addColumn<QString>("loadData");
         QTest::addColumn<QString>("fileMenu");
         QTest::addColumn<QString>("runReport");
         QTest::addColumn<QString>("fontFamily");  // the language's own font; empty: none
-        QTest::newRow("German") << QStringLiteral("Deutsch") << 1031
+        QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("de")
                                 << QStringLiteral("Daten laden") << QStringLiteral("&Datei")
                                 << QStringLiteral("Bericht erstellen") << QString();
-        QTest::newRow("Japanese") << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << 1041
+        QTest::newRow("Japanese") << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << QStringLiteral("ja")
                                   << QString::fromUtf16(
                                          u"\u30C7\u30FC\u30BF\u306E\u8AAD\u307F\u8FBC\u307F")
                                   << QString::fromUtf16(u"\u30D5\u30A1\u30A4\u30EB(&F)")
@@ -836,7 +836,7 @@ private slots:
     }
     void shippedTranslationsSwitchOpenWindows() {
         QFETCH(QString, language);
-        QFETCH(int, languageId);
+        QFETCH(QString, languageName);
         QFETCH(QString, loadData);
         QFETCH(QString, fileMenu);
         QFETCH(QString, runReport);
@@ -889,8 +889,8 @@ private slots:
         }
         QCOMPARE(QSettings(open.fx->settingsPath, QSettings::IniFormat)
                      .value(QStringLiteral("Language/Id"))
-                     .toInt(),
-                 languageId);
+                     .toString(),
+                 languageName);
         // The menu lists English, the two translations, and checks the one in use.
         QMetaObject::invokeMethod(languages, "aboutToShow");
         QStringList captions;

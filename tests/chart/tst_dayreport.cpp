@@ -116,7 +116,7 @@ void tst_DayReport::keptPerPortTableIsPutBack() {
 
     const auto& stored = fx.session->load.storedReports;
     const auto it = std::find_if(stored.begin(), stored.end(), [](const StoredReport& s) {
-        return s.kind == int(ReportKind::CallDistribution);
+        return s.kind == ReportKind::CallDistribution;
     });
     QVERIFY(it != stored.end());
     QCOMPARE(it->startMinute, morning.startMinute);

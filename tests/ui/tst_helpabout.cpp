@@ -118,7 +118,7 @@ void tst_HelpAbout::aboutBoxContent() {
     QCOMPARE(box.findChild<QMenu*>(QStringLiteral("mnuSelectLanguage"))->title(),
              QStringLiteral("Select Language"));
     QVERIFY(box.findChild<QPushButton*>(QStringLiteral("cmdOK")) != nullptr);
-    QVERIFY(languages.lCurrentLanguageID != 0);  // set from the user's language at load
+    QVERIFY(!languages.currentLanguage.isEmpty());  // set from the user's language at load
 
     if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
         box.adjustSize();
@@ -131,15 +131,16 @@ void tst_HelpAbout::languageMenu_data() {
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("tags");
     QTest::newRow("none") << QStringList{} << QStringList{QStringLiteral("No languages loaded")}
-                          << QStringList{QStringLiteral("1033")};
-    QTest::newRow("one") << QStringList{QStringLiteral("BrandingRes_DEU.dll")}
-                         << QStringList{QStringLiteral("No languages loaded")}
-                         << QStringList{QStringLiteral("1033")};
-    QTest::newRow("ENU and DEU, folder order")
-        << QStringList{QStringLiteral("BrandingRes_ENU.dll"), QStringLiteral("BRANDINGRES_DEU.DLL")}
-        << QStringList{QStringLiteral("German (Germany)"),
-                       QStringLiteral("English (United States)")}
-        << QStringList{QStringLiteral("1031"), QStringLiteral("1033")};
+                          << QStringList{QStringLiteral("en")};
+    QTest::newRow("another program's translation")
+        << QStringList{QStringLiteral("translations/qtbase_de.qm")}
+        << QStringList{QStringLiteral("No languages loaded")} << QStringList{QStringLiteral("en")};
+    QTest::newRow("German and Japanese, folder order")
+        << QStringList{QStringLiteral("translations/TARVELIN_ja.QM"),
+                       QStringLiteral("translations/tarvelin_de.qm")}
+        << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                       QString::fromUtf16(u"\u65E5\u672C\u8A9E")}
+        << QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ja")};
 }
 
 void tst_HelpAbout::languageMenu() {
@@ -147,6 +148,7 @@ void tst_HelpAbout::languageMenu() {
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tags);
     test::TestFolders folders(false);
+    QVERIFY(QDir(folders.installDir()).mkpath(QStringLiteral("translations")));
     for (const QString& name : files) {
         touch(folders.installDir(), name);
     }
@@ -166,23 +168,25 @@ void tst_HelpAbout::languageMenu() {
 
 void tst_HelpAbout::choosingJapaneseSwitchesEveryWindow() {
     test::TestFolders folders(false);
-    touch(folders.installDir(), QStringLiteral("BrandingRes_ENU.dll"));
-    touch(folders.installDir(), QStringLiteral("BrandingRes_JPN.dll"));
+    QVERIFY(QDir(folders.installDir()).mkpath(QStringLiteral("translations")));
+    QVERIFY(QFile::copy(
+        QStringLiteral(TARVELIN_BIN_DIR "/translations/tarvelin_ja.qm"),
+        QDir(folders.installDir()).filePath(QStringLiteral("translations/tarvelin_ja.qm"))));
     const auto first = someWindow(QStringLiteral("first"));
     const auto second = someWindow(QStringLiteral("second"));
     const QString ownFamily = first->findChild<QLineEdit*>()->font().family();
 
     modLocalize::LanguageState languages;
-    languages.lCurrentLanguageID = 1033;
+    languages.currentLanguage = QStringLiteral("en");
     frmAbout box(folders.installDir(), languages);
     const QList<QAction*> items = box.languageItems();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items.at(1)->text(), QStringLiteral("Japanese (Japan)"));
+    QCOMPARE(items.at(1)->text(), QString::fromUtf16(u"\u65E5\u672C\u8A9E"));
 
     items.at(1)->trigger();
-    QCOMPARE(languages.lCurrentLanguageID, 1041);
-    QCOMPARE(QFileInfo(languages.strResourceFile).fileName(),
-             QStringLiteral("BrandingRes_JPN.dll"));
+    QCOMPARE(languages.currentLanguage, QStringLiteral("ja"));
+    QVERIFY(items.at(1)->isChecked());
+    QVERIFY(!items.at(0)->isChecked());
     for (QWidget* window : {first.get(), second.get()}) {
         QList<QWidget*> controls = window->findChildren<QWidget*>();
         controls << window;
@@ -195,7 +199,7 @@ void tst_HelpAbout::choosingJapaneseSwitchesEveryWindow() {
 
     // Back to English: the controls get their own family again.
     items.at(0)->trigger();
-    QCOMPARE(languages.lCurrentLanguageID, 1033);
+    QCOMPARE(languages.currentLanguage, QStringLiteral("en"));
     for (QWidget* window : {first.get(), second.get()}) {
         const QList<QWidget*> controls = window->findChildren<QWidget*>();
         for (QWidget* control : controls) {

@@ -108,9 +108,9 @@ private slots:
 
     void savedServersNewestFirstOverrideTheSettings() {
         Fixture f;
-        f.settings.setValue(QStringLiteral("SOFTWARE/Brevand/VELDO/ServerName"),
+        f.settings.setValue(QStringLiteral("SOFTWARE/brevand/VELDO/ServerName"),
                             QStringLiteral("from-settings"));
-        f.settings.setValue(QStringLiteral("SOFTWARE/Brevand/VELDO/Port"), QStringLiteral("1111"));
+        f.settings.setValue(QStringLiteral("SOFTWARE/brevand/VELDO/Port"), QStringLiteral("1111"));
         {
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
             QVERIFY(saved.InitServerInfoDB());
@@ -215,7 +215,7 @@ private slots:
                                         : focused->objectName();
         QCOMPARE(focusedName, focus);
         // Nothing is saved for a refused OK.
-        QVERIFY(!f.settings.contains(QStringLiteral("SOFTWARE/Brevand/VELDO/ServerName")));
+        QVERIFY(!f.settings.contains(QStringLiteral("SOFTWARE/brevand/VELDO/ServerName")));
     }
 
     void portValidation_data() {

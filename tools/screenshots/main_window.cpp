@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         for (const auto& translation : modLocalize::findTranslations(installDir)) {
             if (translation.localeName == language) {
                 found = modLocalize::switchProgramLanguage(languages, installDir,
-                                                           translation.languageId, settings);
+                                                           translation.localeName, settings);
             }
         }
         if (!found) {

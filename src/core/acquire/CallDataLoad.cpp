@@ -1,6 +1,7 @@
 #include "core/acquire/CallDataLoad.h"
 
 #include "core/acquire/BackupCallReader.h"
+#include "core/acquire/CallPairing.h"
 #include "core/acquire/OdbcBlockReader.h"
 #include "core/acquire/ServerEventReader.h"
 #include "core/data/DataCoverage.h"
@@ -37,6 +38,31 @@ std::optional<int> mapServerCallType(int serverCode) {
         default:
             return std::nullopt;
     }
+}
+
+CallRecord callRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal) {
+    const std::optional<int> callType = mapServerCallType(call.serverCallType);
+    if (!callType) {
+        return {};
+    }
+    if (!call.portsAvailable || !call.portsInUse || *call.portsAvailable < 0 ||
+        *call.portsInUse < 0) {
+        // Never kept with fields left over from another row.
+        return {std::nullopt, true};
+    }
+    RawPortRecord r;
+    r.callType = *callType;
+    r.startTime = toLocal(call.startUtc);
+    r.endTime = toLocal(call.hangupUtc);
+    r.startUtc = call.startUtc;
+    r.linesAvailableToTakeCalls = *call.portsAvailable;
+    r.linesInUse = *call.portsInUse;
+    r.startMinute = minuteOfDay(r.startTime);
+    r.endMinute = minuteOfDay(r.endTime);
+    // The real length of the call: over a change of offset the local readings differ by the
+    // change as well.
+    r.seconds = call.hangupUtc - call.startUtc;
+    return {r, false};
 }
 
 QString loadSummaryText(const CallCounters& c) {
@@ -342,47 +368,20 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         if (!outcome.error.isEmpty()) {
             break;
         }
-        const std::optional<int> callType = mapServerCallType(call.serverCallType);
-        if (!callType) {
-            // hang-ups and codes the program does not report: not an error
-        } else if (!call.portsAvailable || !call.portsInUse || *call.portsAvailable < 0 ||
-                   *call.portsInUse < 0) {
-            ++load.skippedRows;  // never stored with fields left over from another row
-        } else {
-            RawPortRecord r;
+        CallRecord made = callRecordOf(call, toLocal);
+        if (made.portsUnreadable) {
+            ++load.skippedRows;
+        } else if (made.record) {
+            RawPortRecord& r = *made.record;
             r.port = portNumber(pairer->portOf(call));
             if (r.port < 0) {
                 ++load.emptyPortRows;
             }
-            r.callType = *callType;
-            r.startTime = toLocal(call.startUtc);
-            r.endTime = toLocal(call.hangupUtc);
-            r.startUtc = call.startUtc;
-            r.linesAvailableToTakeCalls = *call.portsAvailable;
-            r.linesInUse = *call.portsInUse;
-            r.startMinute = minuteOfDay(r.startTime);
-            r.endMinute = minuteOfDay(r.endTime);
-            // The real length of the call: over a change of offset the local readings differ
-            // by the change as well.
-            r.seconds = call.hangupUtc - call.startUtc;
             if (appender && !appender->append(r)) {
                 writeFailed();
                 break;
             }
-            switch (r.callType) {
-                case CallTypeInbound:
-                    ++load.counters.inbound;
-                    break;
-                case CallTypeMWI:
-                    ++load.counters.mwi;
-                    break;
-                case CallTypeNotification:
-                    ++load.counters.notification;
-                    break;
-                case CallTypeTRAP:
-                    ++load.counters.trap;
-                    break;
-            }
+            load.counters.count(r.callType);
             load.reportDay = day;
             load.maxLinesAvailable = qMax(load.maxLinesAvailable, r.linesAvailableToTakeCalls);
             load.maxPortId = qMax(load.maxPortId, r.port);

@@ -13,11 +13,24 @@ namespace tarvelin {
 
 class ProgressSink;
 struct LoadState;
+struct PairedCall;
 struct Session;
 
 /** The program's call type for a server code: 1 -> 1, 3 -> 3, 4 -> 2, 5 -> 4; none for
     0 (hang-up), 2 and every other value. */
 std::optional<int> mapServerCallType(int serverCode);
+
+/** What a load makes of one paired call. */
+struct CallRecord {
+    /** The record kept for the call; its port number is left 0 (numbering needs the
+        session's port list). None when the call is left out. */
+    std::optional<RawPortRecord> record;
+    /** The call was left out for port counts that cannot be read: a skipped row. A hang-up
+        or a code the program does not report is left out without being one. */
+    bool portsUnreadable = false;
+};
+/** The one place a day's load and a range turn a paired call into the record they keep. */
+CallRecord callRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal);
 
 /** "Inbound Calls= 5, MWI Dialouts= 0, Notification Dialouts= 2, TRAP Dialouts= 1" */
 QString loadSummaryText(const CallCounters& counters);

@@ -9,46 +9,6 @@
 
 namespace tarvelin {
 
-std::optional<RawPortRecord> rawRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal) {
-    const std::optional<int> callType = mapServerCallType(call.serverCallType);
-    if (!callType || !call.portsAvailable || !call.portsInUse || *call.portsAvailable < 0 ||
-        *call.portsInUse < 0) {
-        return std::nullopt;
-    }
-    RawPortRecord r;
-    r.callType = *callType;
-    r.startTime = toLocal(call.startUtc);
-    r.endTime = toLocal(call.hangupUtc);
-    r.startUtc = call.startUtc;
-    r.linesAvailableToTakeCalls = *call.portsAvailable;
-    r.linesInUse = *call.portsInUse;
-    r.startMinute = minuteOfDay(r.startTime);
-    r.endMinute = minuteOfDay(r.endTime);
-    r.seconds = call.hangupUtc - call.startUtc;
-    return r;
-}
-
-namespace {
-
-void count(CallCounters& c, int callType) {
-    switch (callType) {
-        case CallTypeInbound:
-            ++c.inbound;
-            break;
-        case CallTypeMWI:
-            ++c.mwi;
-            break;
-        case CallTypeNotification:
-            ++c.notification;
-            break;
-        case CallTypeTRAP:
-            ++c.trap;
-            break;
-    }
-}
-
-}  // namespace
-
 RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
                                const std::function<bool(RangeDay&&)>& onDay,
                                const std::function<bool(double done)>& keepGoing) {
@@ -74,9 +34,9 @@ RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate
         done.rowsRead = dayRows;
         done.raw.reserve(pairer->calls().size());
         for (const PairedCall& call : pairer->calls()) {
-            if (std::optional<RawPortRecord> r = rawRecordOf(call, toLocal)) {
-                count(done.counters, r->callType);
-                done.raw.push_back(*r);
+            if (const CallRecord made = callRecordOf(call, toLocal); made.record) {
+                done.counters.count(made.record->callType);
+                done.raw.push_back(*made.record);
             }
         }
         if (!onDay(std::move(done))) {

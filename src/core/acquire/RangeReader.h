@@ -8,12 +8,9 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace tarvelin {
-
-struct PairedCall;
 
 /** The calls of one local day of a range, counted as a load of that day alone counts them. */
 struct RangeDay {
@@ -32,10 +29,6 @@ struct RangeReadOutcome {
     QString error;
     qint64 rowsRead = 0;
 };
-
-/** The record a load stores for \a call, or none when the load leaves the call out (a
-    hang-up or a code the program does not report, or port counts that cannot be read). */
-std::optional<RawPortRecord> rawRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal);
 
 /**
  * Reads the local days \a first .. \a last of \a source in \a zone with one scan of the raw

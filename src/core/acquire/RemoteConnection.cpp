@@ -15,16 +15,46 @@ namespace tarvelin {
 
 namespace {
 
-const QString kParentKey = QStringLiteral("SOFTWARE\\brevand");
+// The group spelling of earlier versions, which made "SOFTWARE/brevand" before ".../Brevand/VELDO"
+// and kept the first spelling.
+const QString kLastLoginGroup = QStringLiteral("SOFTWARE/brevand/VELDO");
+const QString kServerKey = QStringLiteral("ServerName");
+const QString kPortKey = QStringLiteral("Port");
 
 }  // namespace
+
+std::optional<LastLogin> readLastLogin(QSettings& settings) {
+    settings.beginGroup(kLastLoginGroup);
+    // Earlier versions also left "(key)" markers here: the group counts as kept even when the
+    // values themselves are missing.
+    const bool kept = !settings.childKeys().isEmpty();
+    const LastLogin last{settings.value(kServerKey).toString(),
+                         settings.value(kPortKey).toString()};
+    settings.endGroup();
+    if (!kept) {
+        return std::nullopt;
+    }
+    return last;
+}
+
+bool writeLastLogin(QSettings& settings, const LastLogin& last) {
+    if (!settings.isWritable()) {
+        return false;
+    }
+    settings.beginGroup(kLastLoginGroup);
+    settings.setValue(kServerKey, last.server);
+    settings.setValue(kPortKey, last.port);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
 
 RemoteConnectionController::RemoteConnectionController(DataSource& source, Prompt& prompt,
                                                        QSettings& settings, QString installDir,
                                                        QString dataDir, QString userName)
     : m_source(source),
       m_prompt(prompt),
-      m_registry(settings),
+      m_settings(settings),
       m_saved(std::move(installDir), std::move(dataDir), prompt, std::move(userName)),
       m_odbcTemplate(odbcTemplateFrom(settings)) {}
 
@@ -40,19 +70,13 @@ void RemoteConnectionController::reportError(int number, const QString& descript
 void RemoteConnectionController::fillFields() {
     m_saved.InitServerInfoDB();
     bAttemptConnect = false;
-    ReadRegistryData();
+    readKeptLogin();
 }
 
-void RemoteConnectionController::ReadRegistryData() {
-    if (m_registry.bKeyExists(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey())) {
-        fields.server = m_registry
-                            .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
-                                         QStringLiteral("ServerName"), REG_SZ, QString())
-                            .toString();
-        fields.port = m_registry
-                          .vQueryValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
-                                       QStringLiteral("Port"), REG_SZ, QString())
-                          .toString();
+void RemoteConnectionController::readKeptLogin() {
+    if (const auto last = readLastLogin(m_settings)) {
+        fields.server = last->server;
+        fields.port = last->port;
     } else {
         fields = ServerLogin{};
         fields.port = defaultServerPort();
@@ -98,20 +122,18 @@ bool RemoteConnectionController::validatePort() {
     return false;
 }
 
-void RemoteConnectionController::WriteRegistryData() {
-    for (const QString& key : {kParentKey, remoteLoginRegistryKey()}) {
-        try {
-            if (!m_registry.bKeyExists(HKEY_LOCAL_MACHINE, key)) {
-                m_registry.bCreateKey(HKEY_LOCAL_MACHINE, key);
-            }
-        } catch (const RegistryError& e) {
-            reportError(e.number(), e.description(), "WriteRegistryData");
-        }
+void RemoteConnectionController::keepLogin() {
+    const bool keptBefore = readLastLogin(m_settings).has_value();
+    if (writeLastLogin(m_settings, {fields.server, fields.port}) || keptBefore) {
+        return;
     }
-    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(),
-                           QStringLiteral("ServerName"), REG_SZ, fields.server);
-    m_registry.SetKeyValue(HKEY_LOCAL_MACHINE, remoteLoginRegistryKey(), QStringLiteral("Port"),
-                           REG_SZ, fields.port);
+    // Once for the vendor group and once for the login group below it, as before; a group that
+    // exists already needed no creating, and a value that cannot be written goes unreported.
+    const QString unable =
+        QCoreApplication::translate("RemoteConnection", "Unable to create the registry key");
+    for (int group = 0; group < 2; ++group) {
+        reportError(1001, unable, "WriteRegistryData");
+    }
 }
 
 RemoteConnectionController::ConnectResult RemoteConnectionController::connect() {
@@ -146,7 +168,7 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
         return ConnectResult::Refused;
     }
 
-    WriteRegistryData();
+    keepLogin();
     if (m_source.isOpen()) {
         m_source.close();
     }

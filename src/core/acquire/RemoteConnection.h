@@ -3,11 +3,12 @@
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/SavedServers.h"
 #include "core/acquire/ServerPortList.h"
-#include "core/support/RegistryAPI.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QSettings;
 
@@ -17,10 +18,15 @@ class DataSource;
 class PortDictionary;
 class Prompt;
 
-/** The settings key that holds the last server and port. */
-inline QString remoteLoginRegistryKey() {
-    return QStringLiteral("SOFTWARE\\Brevand\\VELDO\\");
-}
+/** The server and port of the last login, kept in the settings for the next one. */
+struct LastLogin {
+    QString server;
+    QString port;
+};
+/** The last login kept in \a settings; nullopt when none was ever kept. */
+std::optional<LastLogin> readLastLogin(QSettings& settings);
+/** Keeps \a last in \a settings; false when they cannot be written. */
+bool writeLastLogin(QSettings& settings, const LastLogin& last);
 /** The port the login dialog offers at first run. */
 inline QString defaultServerPort() {
     return QStringLiteral("20532");
@@ -75,13 +81,13 @@ public:
     SavedServers& savedServers() { return m_saved; }
 
 private:
-    void ReadRegistryData();
-    void WriteRegistryData();
+    void readKeptLogin();
+    void keepLogin();
     void reportError(int number, const QString& description, const char* routine);
 
     DataSource& m_source;
     Prompt& m_prompt;
-    RegistryAPI m_registry;
+    QSettings& m_settings;
     SavedServers m_saved;
     QString m_odbcTemplate;
 };

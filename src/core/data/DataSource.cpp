@@ -9,12 +9,6 @@
 
 namespace tarvelin {
 
-SourceDialect dialectFromSourceText(const QString& sourceText) {
-    return sourceText.compare(localFileSourceText(), Qt::CaseInsensitive) == 0
-               ? SourceDialect::LocalFile
-               : SourceDialect::Server;
-}
-
 DataSource::DataSource(QString connectionName) : m_connectionName(std::move(connectionName)) {}
 
 DataSource::~DataSource() {

@@ -24,9 +24,6 @@ inline QString localFileSourceText() {
     return QStringLiteral("[local MDB file]");
 }
 
-/** The source is a local file when the text equals "[local MDB file]", ignoring case. */
-SourceDialect dialectFromSourceText(const QString& sourceText);
-
 /**
  * cnDataSource: the one connection to the call data, either a raw-data backup file
  * (SQLite) or the reporting server over ODBC.

@@ -38,6 +38,23 @@ struct CallCounters {
     qint64 notification = 0;
     qint64 trap = 0;
     qint64 total() const { return inbound + mwi + notification + trap; }
+    /** Counts one call of \a callType (a CallType value; others are not counted). */
+    void count(int callType) {
+        switch (callType) {
+            case CallTypeInbound:
+                ++inbound;
+                break;
+            case CallTypeMWI:
+                ++mwi;
+                break;
+            case CallTypeNotification:
+                ++notification;
+                break;
+            case CallTypeTRAP:
+                ++trap;
+                break;
+        }
+    }
 };
 
 }  // namespace tarvelin

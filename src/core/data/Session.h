@@ -5,6 +5,7 @@
 #include "core/data/PortDictionary.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
+#include "core/reports/ReportKind.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +23,7 @@ struct CapacityResult;
 
 /** A per-port result table stored in the working database, and the minutes it covers. */
 struct StoredReport {
-    int kind = -1;
+    ReportKind kind = ReportKind::PortAvailability;
     int startMinute = 0;
     int endMinute = 0;
 };

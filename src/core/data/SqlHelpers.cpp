@@ -27,17 +27,6 @@ bool TransactionGuard::commit() {
     return m_db.commit();
 }
 
-QSqlQuery preparedQuery(QSqlDatabase db, const QString& sql,
-                        std::initializer_list<QVariant> values) {
-    QSqlQuery q(db);
-    if (q.prepare(sql)) {
-        for (const QVariant& v : values) {
-            q.addBindValue(v);
-        }
-    }
-    return q;
-}
-
 bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant> values,
              QString* error) {
     QSqlQuery q(db);
@@ -54,16 +43,6 @@ bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant
         *error = q.lastError().text();
     }
     return ok;
-}
-
-QString FixSQLQuotes(const QString& s) {
-    if (s.isEmpty()) {
-        return {};
-    }
-    QString out = s;
-    out.replace(QStringLiteral("''"), QStringLiteral("'"));
-    out.replace(QStringLiteral("'"), QStringLiteral("''"));
-    return out.trimmed();
 }
 
 namespace {

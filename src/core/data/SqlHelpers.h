@@ -34,17 +34,9 @@ private:
     bool m_active = false;
 };
 
-/** Prepares \a sql on \a db and binds \a values in order; check isActive()/lastError(). */
-QSqlQuery preparedQuery(QSqlDatabase db, const QString& sql,
-                        std::initializer_list<QVariant> values = {});
-
 /** Runs \a sql with \a values bound in order; false on failure (see \a error). */
 bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant> values = {},
              QString* error = nullptr);
-
-/** FixSQLQuotes: the text ready to stand between single quotes in SQL. Every "''" first
-    becomes "'", then every "'" becomes "''"; blanks are trimmed from both ends. */
-QString FixSQLQuotes(const QString& s);
 
 /** Opens a SQLite file on a new connection named \a connectionName; false with \a error
     when the file cannot be opened or is not a SQLite database. */

@@ -1,6 +1,7 @@
 #include "core/data/WallClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -9,39 +10,22 @@ namespace tarvelin {
 
 namespace {
 
-constexpr qint64 kSecondsPerDay = 86400;
+namespace chr = std::chrono;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-qint64 daysFromCivil(qint64 y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<qint64>(doe) - 719468;
+/** The calendar day of a clock reading and the seconds since its midnight. */
+struct DayAndTime {
+    chr::sys_days day;
+    chr::hh_mm_ss<chr::seconds> time;
+};
+
+DayAndTime splitWall(WallSeconds wall) {
+    const chr::sys_seconds at{chr::seconds{wall}};
+    const chr::sys_days day = chr::floor<chr::days>(at);
+    return {day, chr::hh_mm_ss<chr::seconds>{at - day}};
 }
 
-void civilFromDays(qint64 z, int& y, int& m, int& d) {
-    z += 719468;
-    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 yy = static_cast<qint64>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2));
-}
-
-qint64 floorDiv(qint64 a, qint64 b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-int daysInMonth(int y, int m) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    return m == 2 && leap ? 29 : kDays[m - 1];
+WallSeconds wallSeconds(chr::sys_days day, chr::seconds sinceMidnight) {
+    return (chr::sys_seconds{day} + sinceMidnight).time_since_epoch().count();
 }
 
 template <typename Char>
@@ -89,13 +73,13 @@ std::optional<WallSeconds> parseTrimmed(const Char* s, qsizetype size) {
             }
         }
     }
+    const chr::year_month_day date{chr::year{y}, chr::month{static_cast<unsigned>(mo)},
+                                   chr::day{static_cast<unsigned>(d)}};
     // Year 0 does not exist in the calendar that QDate follows.
-    if (y == 0 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 ||
-        se > 59) {
+    if (y == 0 || !date.ok() || h > 23 || mi > 59 || se > 59) {
         return std::nullopt;
     }
-    return daysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * kSecondsPerDay +
-           h * 3600 + mi * 60 + se;
+    return wallSeconds(chr::sys_days{date}, chr::hours{h} + chr::minutes{mi} + chr::seconds{se});
 }
 
 }  // namespace
@@ -126,14 +110,18 @@ std::optional<WallSeconds> parseWallClock(QLatin1String text) {
 }
 
 void formatWallClock(WallSeconds wall, char* out) {
-    const qint64 days = floorDiv(wall, kSecondsPerDay);
-    const int rest = static_cast<int>(wall - days * kSecondsPerDay);
-    int y, m, d;
-    civilFromDays(days, y, m, d);
+    const auto [day, time] = splitWall(wall);
+    const chr::year_month_day date{day};
+    const int y = static_cast<int>(date.year());
+    const int m = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int d = static_cast<int>(static_cast<unsigned>(date.day()));
+    const int hour = static_cast<int>(time.hours().count());
+    const int minute = static_cast<int>(time.minutes().count());
+    const int second = static_cast<int>(time.seconds().count());
     if (y < 0 || y > 9999) {  // outside the text form's four digits: as snprintf spells it
         char buf[48];
-        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d,
-                                    rest / 3600, rest / 60 % 60, rest % 60);
+        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, hour,
+                                    minute, second);
         std::memcpy(out, buf, static_cast<size_t>(std::clamp(n, 0, 19)));
         return;
     }
@@ -150,52 +138,54 @@ void formatWallClock(WallSeconds wall, char* out) {
     *out++ = '-';
     put(d, 2);
     *out++ = ' ';
-    put(rest / 3600, 2);
+    put(hour, 2);
     *out++ = ':';
-    put(rest / 60 % 60, 2);
+    put(minute, 2);
     *out++ = ':';
-    put(rest % 60, 2);
+    put(second, 2);
 }
 
 QString formatWallClock(WallSeconds wall) {
-    const qint64 days = floorDiv(wall, kSecondsPerDay);
-    const qint64 rest = wall - days * kSecondsPerDay;
-    int y, m, d;
-    civilFromDays(days, y, m, d);
+    const auto [day, time] = splitWall(wall);
+    const chr::year_month_day date{day};
+    const int y = static_cast<int>(date.year());
     if (y >= 0 && y <= 9999) {
         char buf[19];
         formatWallClock(wall, buf);
         return QString::fromLatin1(buf, 19);
     }
     char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d,
-                                static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
-                                static_cast<int>(rest % 60));
+    const int n = std::snprintf(
+        buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y,
+        static_cast<int>(static_cast<unsigned>(date.month())),
+        static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
     return QString::fromLatin1(buf, n);
 }
 
 WallSeconds toWallSeconds(QDate date, QTime time) {
-    return daysFromCivil(date.year(), static_cast<unsigned>(date.month()),
-                         static_cast<unsigned>(date.day())) *
-               kSecondsPerDay +
-           time.hour() * 3600 + time.minute() * 60 + time.second();
+    const chr::year_month_day day{chr::year{date.year()},
+                                  chr::month{static_cast<unsigned>(date.month())},
+                                  chr::day{static_cast<unsigned>(date.day())}};
+    return wallSeconds(chr::sys_days{day}, chr::hours{time.hour()} + chr::minutes{time.minute()} +
+                                               chr::seconds{time.second()});
 }
 
 QDate wallDate(WallSeconds wall) {
-    int y, m, d;
-    civilFromDays(floorDiv(wall, kSecondsPerDay), y, m, d);
-    return QDate(y, m, d);
+    const chr::year_month_day day{splitWall(wall).day};
+    return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                 static_cast<int>(static_cast<unsigned>(day.day())));
 }
 
 QTime wallTime(WallSeconds wall) {
-    const qint64 rest = wall - floorDiv(wall, kSecondsPerDay) * kSecondsPerDay;
-    return QTime(static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
-                 static_cast<int>(rest % 60));
+    const auto time = splitWall(wall).time;
+    return QTime(static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                 static_cast<int>(time.seconds().count()));
 }
 
 int minuteOfDay(WallSeconds wall) {
-    const qint64 rest = wall - floorDiv(wall, kSecondsPerDay) * kSecondsPerDay;
-    return static_cast<int>(rest / 60);
+    const auto time = splitWall(wall).time;
+    return static_cast<int>(time.hours().count() * 60 + time.minutes().count());
 }
 
 // --- LocalZone ----------------------------------------------------------------------------
@@ -225,11 +215,6 @@ WallSeconds LocalZone::localToUtc(WallSeconds local) const {
         }
     }
     return local - before;  // inside a gap: the offset in force before the change
-}
-
-QDateTime LocalZone::LocalTimeToUTC(const QDateTime& local) const {
-    const WallSeconds utc = localToUtc(toWallSeconds(local.date(), local.time()));
-    return utcDateTime(utc);
 }
 
 UtcWindow LocalZone::dayWindow(QDate day) const {

@@ -54,10 +54,6 @@ public:
     WallSeconds utcToLocal(WallSeconds utc) const;
     WallSeconds localToUtc(WallSeconds local) const;
 
-    /** The clock reading of \a local (its date and time fields, whatever
-        its zone) taken as local time; the result is in UTC. Whole seconds. */
-    QDateTime LocalTimeToUTC(const QDateTime& local) const;
-
     /** The local day: from the local midnight that begins \a day up to, not including,
         the local midnight that begins the next day, each converted on its own. */
     UtcWindow dayWindow(QDate day) const;

@@ -113,8 +113,8 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
             report.figuresText = capacitySentence(table.capacity.figures);
         }
         for (const StoredReport& stored : kept) {
-            if (stored.kind == int(text.kind) && (stored.startMinute != window.startMinute ||
-                                                  stored.endMinute != window.endMinute)) {
+            if (stored.kind == text.kind && (stored.startMinute != window.startMinute ||
+                                             stored.endMinute != window.endMinute)) {
                 runReport(session, text.kind, {stored.startMinute, stored.endMinute});
             }
         }

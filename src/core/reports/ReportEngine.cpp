@@ -46,20 +46,20 @@ bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window)
     }
     const auto& stored = session.load.storedReports;
     return std::any_of(stored.begin(), stored.end(), [&](const StoredReport& s) {
-        return s.kind == int(kind) && s.startMinute == window.startMinute &&
+        return s.kind == kind && s.startMinute == window.startMinute &&
                s.endMinute == window.endMinute;
     });
 }
 
 void rememberStored(Session& session, ReportKind kind, MinuteWindow window) {
     auto& stored = session.load.storedReports;
-    std::erase_if(stored, [kind](const StoredReport& s) { return s.kind == int(kind); });
-    stored.push_back({int(kind), window.startMinute, window.endMinute});
+    std::erase_if(stored, [kind](const StoredReport& s) { return s.kind == kind; });
+    stored.push_back({kind, window.startMinute, window.endMinute});
 }
 
 void forgetStored(Session& session, ReportKind kind) {
     std::erase_if(session.load.storedReports,
-                  [kind](const StoredReport& s) { return s.kind == int(kind); });
+                  [kind](const StoredReport& s) { return s.kind == kind; });
 }
 
 bool readKept(Session& session, ReportTable& table) {

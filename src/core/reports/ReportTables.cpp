@@ -7,9 +7,11 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -188,6 +190,151 @@ bool readRows(QSqlDatabase db, const QString& sql, Take take, QString* error) {
     return true;
 }
 
+void readValue(int& to, const QVariant& value) {
+    to = value.toInt();
+}
+void readValue(double& to, const QVariant& value) {
+    to = value.toDouble();
+}
+void readValue(QString& to, const QVariant& value) {
+    to = value.toString();
+}
+void readValue(std::optional<int>& to, const QVariant& value) {
+    to = readNullableInt(value);
+}
+
+/** One stored column of a result table and the member of the row that it holds. */
+template <typename Row>
+struct Column {
+    const char* name;
+    void (*bind)(RowBinder& binder, int index, const Row& row);
+    void (*read)(Row& row, const QVariant& value);
+};
+
+template <typename Member>
+struct MemberOf;
+template <typename Row, typename T>
+struct MemberOf<T Row::*> {
+    using RowType = Row;
+};
+
+template <auto member>
+Column<typename MemberOf<decltype(member)>::RowType> column(const char* name) {
+    using Row = typename MemberOf<decltype(member)>::RowType;
+    return {name, [](RowBinder& bind, int index, const Row& row) { bind(index, row.*member); },
+            [](Row& row, const QVariant& value) { readValue(row.*member, value); }};
+}
+
+/** A stored result table: its name, the column its rows are read back in the order of, and
+    its columns in stored order. The insert and the select are both made from this. */
+template <typename Row>
+struct ResultTable {
+    const char* name;
+    const char* orderBy;
+    std::vector<Column<Row>> columns;
+};
+
+template <typename Row>
+QString columnList(const ResultTable<Row>& table) {
+    QStringList names;
+    for (const Column<Row>& column : table.columns) {
+        names << QLatin1String(column.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+template <typename Row>
+bool writeTable(QSqlDatabase db, const ResultTable<Row>& table, const std::vector<Row>& rows,
+                QString* error) {
+    QStringList marks;
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        marks << QStringLiteral("?");
+    }
+    const QByteArray insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QLatin1String(table.name), columnList(table), marks.join(QStringLiteral(", ")))
+            .toUtf8();
+    return replaceTable(
+        db, QLatin1String(table.name), insert.constData(), rows,
+        [&table](RowBinder& bind, const Row& row) {
+            for (std::size_t i = 0; i < table.columns.size(); ++i) {
+                table.columns[i].bind(bind, static_cast<int>(i), row);
+            }
+        },
+        error);
+}
+
+template <typename Row>
+std::vector<Row> readTable(QSqlDatabase db, const ResultTable<Row>& table, QString* error) {
+    std::vector<Row> rows;
+    readRows(
+        db,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(columnList(table), QLatin1String(table.name), QLatin1String(table.orderBy)),
+        [&](const QSqlQuery& q) {
+            Row row;
+            for (std::size_t i = 0; i < table.columns.size(); ++i) {
+                table.columns[i].read(row, q.value(static_cast<int>(i)));
+            }
+            rows.push_back(std::move(row));
+        },
+        error);
+    return rows;
+}
+
+const ResultTable<PortAvailabilityRow>& portAvailabilityTable() {
+    using R = PortAvailabilityRow;
+    static const ResultTable<R> table{
+        "PortAvailability",
+        "Minute",
+        {column<&R::minute>("Minute"),
+         column<&R::minLinesAvailableToTakeCalls>("MinLinesAvailableToTakeCalls"),
+         column<&R::maxLinesInUse>("MaxLinesInUse"),
+         column<&R::lastMinLinesAvailableToTakeCalls>("LastMinLinesAvailableToTakeCalls"),
+         column<&R::lastMaxLinesInUse>("LastMaxLinesInUse")}};
+    return table;
+}
+
+const ResultTable<CallTrafficRow>& callTrafficTable() {
+    using R = CallTrafficRow;
+    static const ResultTable<R> table{
+        "CallTraffic",
+        "Minute",
+        {column<&R::minute>("Minute"), column<&R::inboundCalls>("InboundCalls"),
+         column<&R::mwiDialouts>("MWIDialouts"),
+         column<&R::notificationDialouts>("NotificationDialouts"),
+         column<&R::trapDialouts>("TRAPDialouts")}};
+    return table;
+}
+
+const ResultTable<CallDistributionRow>& callDistributionTable() {
+    using R = CallDistributionRow;
+    static const ResultTable<R> table{
+        "CallDistribution",
+        "Port",
+        {column<&R::port>("Port"), column<&R::portName>("PortName"),
+         column<&R::inboundCalls>("InboundCalls"), column<&R::mwiDialouts>("MWIDialouts"),
+         column<&R::notificationDialouts>("NotificationDialouts"),
+         column<&R::trapDialouts>("TRAPDialouts")}};
+    return table;
+}
+
+const ResultTable<PortTimeUsageRow>& portTimeUsageTable() {
+    using R = PortTimeUsageRow;
+    static const ResultTable<R> table{
+        "PortTimeUsage",
+        "Port",
+        {column<&R::port>("Port"), column<&R::portName>("PortName"),
+         column<&R::inboundCalls>("InboundCalls"),
+         column<&R::inboundCallSeconds>("InboundCallSeconds"),
+         column<&R::mwiDialouts>("MWIDialouts"), column<&R::mwiDialoutSeconds>("MWIDialoutSeconds"),
+         column<&R::notificationDialouts>("NotificationDialouts"),
+         column<&R::notificationDialoutSeconds>("NotificationDialoutSeconds"),
+         column<&R::trapDialouts>("TRAPDialouts"),
+         column<&R::trapDialoutSeconds>("TRAPDialoutSeconds")}};
+    return table;
+}
+
 }  // namespace
 
 std::vector<PortAvailabilityRow> computePortAvailability(std::span<const RawPortRecord> raw,
@@ -272,139 +419,37 @@ std::vector<PortTimeUsageRow> computePortTimeUsage(std::span<const RawPortRecord
 
 bool writePortAvailability(QSqlDatabase db, const std::vector<PortAvailabilityRow>& rows,
                            QString* error) {
-    return replaceTable(
-        db, QStringLiteral("PortAvailability"),
-        "INSERT INTO PortAvailability (Minute, MinLinesAvailableToTakeCalls, "
-        "MaxLinesInUse, LastMinLinesAvailableToTakeCalls, LastMaxLinesInUse) "
-        "VALUES (?, ?, ?, ?, ?)",
-        rows,
-        [](RowBinder& q, const PortAvailabilityRow& r) {
-            q(0, r.minute);
-            q(1, r.minLinesAvailableToTakeCalls);
-            q(2, r.maxLinesInUse);
-            q(3, r.lastMinLinesAvailableToTakeCalls);
-            q(4, r.lastMaxLinesInUse);
-        },
-        error);
+    return writeTable(db, portAvailabilityTable(), rows, error);
 }
 
 std::vector<PortAvailabilityRow> readPortAvailability(QSqlDatabase db, QString* error) {
-    std::vector<PortAvailabilityRow> rows;
-    readRows(
-        db,
-        QStringLiteral("SELECT Minute, MinLinesAvailableToTakeCalls, MaxLinesInUse, "
-                       "LastMinLinesAvailableToTakeCalls, LastMaxLinesInUse "
-                       "FROM PortAvailability ORDER BY Minute"),
-        [&](const QSqlQuery& q) {
-            rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
-                            readNullableInt(q.value(3)), readNullableInt(q.value(4))});
-        },
-        error);
-    return rows;
+    return readTable(db, portAvailabilityTable(), error);
 }
 
 bool writeCallTraffic(QSqlDatabase db, const std::vector<CallTrafficRow>& rows, QString* error) {
-    return replaceTable(
-        db, QStringLiteral("CallTraffic"),
-        "INSERT INTO CallTraffic (Minute, InboundCalls, MWIDialouts, "
-        "NotificationDialouts, TRAPDialouts) VALUES (?, ?, ?, ?, ?)",
-        rows,
-        [](RowBinder& q, const CallTrafficRow& r) {
-            q(0, r.minute);
-            q(1, r.inboundCalls);
-            q(2, r.mwiDialouts);
-            q(3, r.notificationDialouts);
-            q(4, r.trapDialouts);
-        },
-        error);
+    return writeTable(db, callTrafficTable(), rows, error);
 }
 
 std::vector<CallTrafficRow> readCallTraffic(QSqlDatabase db, QString* error) {
-    std::vector<CallTrafficRow> rows;
-    readRows(
-        db,
-        QStringLiteral("SELECT Minute, InboundCalls, MWIDialouts, NotificationDialouts, "
-                       "TRAPDialouts FROM CallTraffic ORDER BY Minute"),
-        [&](const QSqlQuery& q) {
-            rows.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
-                            q.value(3).toInt(), q.value(4).toInt()});
-        },
-        error);
-    return rows;
+    return readTable(db, callTrafficTable(), error);
 }
 
 bool writeCallDistribution(QSqlDatabase db, const std::vector<CallDistributionRow>& rows,
                            QString* error) {
-    return replaceTable(
-        db, QStringLiteral("CallDistribution"),
-        "INSERT INTO CallDistribution (Port, PortName, InboundCalls, "
-        "MWIDialouts, NotificationDialouts, TRAPDialouts) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
-        rows,
-        [](RowBinder& q, const CallDistributionRow& r) {
-            q(0, r.port);
-            q(1, r.portName);
-            q(2, r.inboundCalls);
-            q(3, r.mwiDialouts);
-            q(4, r.notificationDialouts);
-            q(5, r.trapDialouts);
-        },
-        error);
+    return writeTable(db, callDistributionTable(), rows, error);
 }
 
 std::vector<CallDistributionRow> readCallDistribution(QSqlDatabase db, QString* error) {
-    std::vector<CallDistributionRow> rows;
-    readRows(
-        db,
-        QStringLiteral("SELECT Port, PortName, InboundCalls, MWIDialouts, "
-                       "NotificationDialouts, TRAPDialouts FROM CallDistribution ORDER BY Port"),
-        [&](const QSqlQuery& q) {
-            rows.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
-                            q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()});
-        },
-        error);
-    return rows;
+    return readTable(db, callDistributionTable(), error);
 }
 
 bool writePortTimeUsage(QSqlDatabase db, const std::vector<PortTimeUsageRow>& rows,
                         QString* error) {
-    return replaceTable(
-        db, QStringLiteral("PortTimeUsage"),
-        "INSERT INTO PortTimeUsage (Port, PortName, InboundCalls, "
-        "InboundCallSeconds, MWIDialouts, MWIDialoutSeconds, "
-        "NotificationDialouts, NotificationDialoutSeconds, TRAPDialouts, "
-        "TRAPDialoutSeconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        rows,
-        [](RowBinder& q, const PortTimeUsageRow& r) {
-            q(0, r.port);
-            q(1, r.portName);
-            q(2, r.inboundCalls);
-            q(3, r.inboundCallSeconds);
-            q(4, r.mwiDialouts);
-            q(5, r.mwiDialoutSeconds);
-            q(6, r.notificationDialouts);
-            q(7, r.notificationDialoutSeconds);
-            q(8, r.trapDialouts);
-            q(9, r.trapDialoutSeconds);
-        },
-        error);
+    return writeTable(db, portTimeUsageTable(), rows, error);
 }
 
 std::vector<PortTimeUsageRow> readPortTimeUsage(QSqlDatabase db, QString* error) {
-    std::vector<PortTimeUsageRow> rows;
-    readRows(
-        db,
-        QStringLiteral("SELECT Port, PortName, InboundCalls, InboundCallSeconds, MWIDialouts, "
-                       "MWIDialoutSeconds, NotificationDialouts, NotificationDialoutSeconds, "
-                       "TRAPDialouts, TRAPDialoutSeconds FROM PortTimeUsage ORDER BY Port"),
-        [&](const QSqlQuery& q) {
-            rows.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
-                            q.value(3).toDouble(), q.value(4).toInt(), q.value(5).toDouble(),
-                            q.value(6).toInt(), q.value(7).toDouble(), q.value(8).toInt(),
-                            q.value(9).toDouble()});
-        },
-        error);
-    return rows;
+    return readTable(db, portTimeUsageTable(), error);
 }
 
 int tableRowCount(QSqlDatabase db, const QString& table) {

@@ -4,16 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 /**
- * Languages: the translations and language files installed beside the program, the language
- * codes and identifiers, language names, and the font each language needs. Window texts
- * follow the chosen language where a translation of it is installed.
+ * Languages: the translations installed beside the program, their names, and the font each
+ * language needs. A language is named by its locale name ("de", "ja", "en"). Window texts
+ * follow the chosen language where a translation of it is installed; English is built in.
  */
 namespace tarvelin::modLocalize {
 
 /** One translation of the program's texts: translations/tarvelin_<locale>.qm. */
 struct Translation {
-    qint32 languageId = 1033;
     /** The locale part of the file name, such as "de" or "ja". */
     QString localeName;
     QString file;
@@ -21,12 +22,10 @@ struct Translation {
 
 /** The program-wide language state, first set when the About box loads. */
 struct LanguageState {
-    /** The chosen language identifier (Windows LANGID); 0 until first set. */
-    qint32 lCurrentLanguageID = 0;
-    /** Full path of the loaded language file; empty when none was found. */
-    QString strResourceFile;
-    /** Codes of the installed language files in folder order; one empty entry when none. */
-    QStringList astrLanguages{QString()};
+    /** The chosen language; empty until first set. */
+    QString currentLanguage;
+    /** The languages offered, English first; empty when no translation is installed. */
+    QStringList offeredLanguages;
     /** The installed translations, by file name; empty when none. */
     QList<Translation> translations;
 };
@@ -34,38 +33,29 @@ struct LanguageState {
 /** The one state of this run. */
 LanguageState& programLanguageState();
 
-/** Three-letter code of \a languageId: 0 gives "ENU", an identifier outside the table "ERROR". */
-QString strLanguageCodeFromID(quint16 languageId);
-/** Identifier of \a code (any case); a code outside the table gives 1033. */
-qint32 lLanguageIDFromCode(const QString& code);
-/** English name such as "English (United States)", or "(error)" for an unknown identifier. */
-QString strGetLanguageName(qint32 languageId);
-QString strLanguageNameFromCode(const QString& code);
-
-/** The identifier of the user's language (from the system locale; English when unknown). */
-qint32 lUserDefaultLanguageID();
-
-/** Language file name prefix, compared without regard to case. */
-QString languageFilePrefix();
+/** The language of the desktop, such as "de_AT"; "en_US" when it names none. */
+QString userLanguage();
 
 /**
- * Sets the language when none is set yet (to \a userDefaultId), finds the language file of
- * the current language and lists the installed language files of \a installDir, sorted by
- * name ignoring case. Fonts are the caller's part (ApplyLanguageFonts).
+ * Sets the language when none is set yet (to \a userDefault) and finds the translations
+ * installed in \a installDir. Fonts are the caller's part (applyLanguageFonts).
  */
-void InitalizeLanguages(LanguageState& state, const QString& installDir, qint32 userDefaultId);
+void findLanguages(LanguageState& state, const QString& installDir, const QString& userDefault);
 
 /** The folder the translations are installed in. */
 QString translationsFolder(const QString& installDir);
 
-/** The translations in the translations folder of \a installDir whose language is known. */
+/** The translations in the translations folder of \a installDir whose language Qt knows. */
 QList<Translation> findTranslations(const QString& installDir);
 
-/** The translation of \a languageId's language in \a state, or nullptr (English is built in). */
-const Translation* translationFor(const LanguageState& state, qint32 languageId);
+/** The translation of \a language in \a state, or nullptr (English is built in). */
+const Translation* translationFor(const LanguageState& state, const QString& language);
 
-/** The name of \a languageId in that language itself: "Deutsch", "English", a Japanese name. */
-QString nativeLanguageName(qint32 languageId);
+/** True when \a a and \a b are the same language, whatever their regions. */
+bool sameLanguage(const QString& a, const QString& b);
+
+/** The name of \a language in that language itself: "Deutsch", "English", a Japanese name. */
+QString nativeLanguageName(const QString& language);
 
 /**
  * Makes the translation of the current language of \a state the program's, with Qt's own
@@ -75,29 +65,29 @@ QString nativeLanguageName(qint32 languageId);
  */
 bool installTranslation(const LanguageState& state);
 
-/** One language item of a language menu: its caption and its language identifier. */
+/** One language item of a language menu: its caption and its language. */
 struct LanguageItem {
     QString caption;
-    qint32 languageId = 1033;
+    QString language;
 };
 
 /**
- * The items a language menu lists for \a state: each installed language once, named in its own
- * language when translations are installed; "No languages loaded" when there is at most one.
+ * The items a language menu lists for \a state: each offered language once, named in its own
+ * language; "No languages loaded" when there is at most one.
  */
 QList<LanguageItem> languageItems(const LanguageState& state);
 
-/** One row of the font table. */
-struct LanguageFont {
-    /** Windows character set number; kept as data, Qt fonts have none. */
-    int charset = 1;
-    /** Family the language needs; empty means the program's default font. */
-    QString family;
-};
-LanguageFont fontForLanguage(qint32 languageId);
+/** The font family \a language needs; empty means the program's default font. */
+QString fontFamilyForLanguage(const QString& language);
 
 /** The locale of the language the windows are shown in (English when none was chosen). */
 QLocale uiLocale();
+
+/** Where the chosen language is remembered between runs. */
+QString languageSettingKey();
+/** The language remembered in \a settings; empty when none (or one no longer known) is. */
+QString rememberedLanguage(const QSettings& settings);
+void rememberLanguage(QSettings& settings, const QString& language);
 
 /** " 1.0 Build 34" for version 1.0.34. */
 QString strVersionLabel(int major, int minor, int revision);

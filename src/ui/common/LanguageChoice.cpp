@@ -12,11 +12,11 @@ namespace tarvelin::modLocalize {
 namespace {
 
 /** Windows opened after a switch take the language's font from the program's font. */
-void setProgramFont(qint32 languageId) {
+void setProgramFont(const QString& language) {
     static const QFont own = QApplication::font();
     QFont font = own;
-    if (!fontForLanguage(languageId).family.isEmpty()) {
-        SetFontForLanguage(font, languageId);
+    if (!fontFamilyForLanguage(language).isEmpty()) {
+        setFontForLanguage(font, language);
     }
     QApplication::setFont(font);
 }
@@ -24,59 +24,51 @@ void setProgramFont(qint32 languageId) {
 /** Days and paper sizes follow a translated language; English keeps the desktop's own. */
 void setProgramLocale(const LanguageState& state) {
     static const QLocale desktop;
-    QLocale::setDefault(translationFor(state, state.lCurrentLanguageID) != nullptr ? uiLocale()
-                                                                                   : desktop);
+    QLocale::setDefault(translationFor(state, state.currentLanguage) != nullptr ? uiLocale()
+                                                                                : desktop);
 }
 
 void applyLanguage(const LanguageState& state) {
-    setProgramFont(state.lCurrentLanguageID);
-    ApplyLanguageFontsToAllWindows(state.lCurrentLanguageID);
+    setProgramFont(state.currentLanguage);
+    applyLanguageFontsToAllWindows(state.currentLanguage);
 }
 
 }  // namespace
 
-QString languageSettingKey() {
-    return QStringLiteral("Language/Id");
-}
-
-bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint32 languageId,
+bool switchProgramLanguage(LanguageState& state, const QString& installDir, const QString& language,
                            QSettings& settings) {
-    const qint32 previous = state.lCurrentLanguageID;
-    state.lCurrentLanguageID = languageId;
-    InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    const QString previous = state.currentLanguage;
+    state.currentLanguage = language;
+    findLanguages(state, installDir, userLanguage());
     // Before the translation: windows rebuild their texts as it arrives.
     setProgramLocale(state);
     if (!installTranslation(state)) {
-        state.lCurrentLanguageID = previous;
+        state.currentLanguage = previous;
         setProgramLocale(state);
         installTranslation(state);
         return false;
     }
     applyLanguage(state);
-    settings.setValue(languageSettingKey(), languageId);
+    rememberLanguage(settings, language);
     return true;
 }
 
 void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSettings& settings) {
-    bool remembered = false;
-    const qint32 id = settings.value(languageSettingKey()).toInt(&remembered);
     state.translations = findTranslations(installDir);
-    qint32 chosen = 0;
-    if (remembered && id > 0) {
-        chosen = id;
-    } else if (translationFor(state, lUserDefaultLanguageID()) != nullptr) {
-        chosen = lUserDefaultLanguageID();
+    QString chosen = rememberedLanguage(settings);
+    if (chosen.isEmpty() && translationFor(state, userLanguage()) != nullptr) {
+        chosen = userLanguage();
     }
-    if (chosen == 0) {
+    if (chosen.isEmpty()) {
         return;
     }
-    state.lCurrentLanguageID = chosen;
-    InitalizeLanguages(state, installDir, lUserDefaultLanguageID());
+    state.currentLanguage = chosen;
+    findLanguages(state, installDir, userLanguage());
     setProgramLocale(state);
     if (installTranslation(state)) {
         applyLanguage(state);
     } else {
-        state.lCurrentLanguageID = 0;
+        state.currentLanguage.clear();
         setProgramLocale(state);
     }
 }

@@ -2,23 +2,16 @@
 
 #include "core/support/Localize.h"
 
-#include <QList>
-
-class QAction;
-class QMenu;
 class QSettings;
 
 namespace tarvelin::modLocalize {
 
-/** Where the chosen language is remembered between runs (its language identifier). */
-QString languageSettingKey();
-
 /**
- * Shows the program in \a languageId from now on: every open window switches its texts and
+ * Shows the program in \a language from now on: every open window switches its texts and
  * fonts at once, and windows opened later follow. The choice is remembered in \a settings.
  * Returns false when the language's translation cannot be read (English stays).
  */
-bool switchProgramLanguage(LanguageState& state, const QString& installDir, qint32 languageId,
+bool switchProgramLanguage(LanguageState& state, const QString& installDir, const QString& language,
                            QSettings& settings);
 
 /**

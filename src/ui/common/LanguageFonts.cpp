@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,20 +16,22 @@ namespace {
 // Where a control's own families are kept while a language font replaces them.
 constexpr char kOwnFamilies[] = "tarvelinOwnFontFamilies";
 
-QStringList cjkFallbacks(qint32 languageId) {
+QStringList cjkFallbacks(const QString& language) {
     QStringList candidates;
-    switch (languageId) {
-        case 1042:
+    const QLocale locale(language);
+    switch (locale.language()) {
+        case QLocale::Korean:
             candidates = {QStringLiteral("Noto Sans CJK KR"), QStringLiteral("NanumGothic")};
             break;
-        case 1028:
-            candidates = {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")};
-            break;
-        case 1041:
+        case QLocale::Japanese:
             candidates = {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic")};
             break;
-        case 2052:
-            candidates = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
+        case QLocale::Chinese:
+            if (locale.script() == QLocale::TraditionalHanScript) {
+                candidates = {QStringLiteral("Noto Sans CJK TC"), QStringLiteral("AR PL UMing TW")};
+            } else {
+                candidates = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN")};
+            }
             break;
         default:
             break;
@@ -43,7 +46,7 @@ QStringList cjkFallbacks(qint32 languageId) {
     return present;
 }
 
-void applyToWidget(QWidget* widget, qint32 languageId, const QString& languageFamily) {
+void applyToWidget(QWidget* widget, const QString& language, const QString& languageFamily) {
     QFont font = widget->font();
     if (languageFamily.isEmpty()) {
         const QVariant own = widget->property(kOwnFamilies);
@@ -53,18 +56,18 @@ void applyToWidget(QWidget* widget, qint32 languageId, const QString& languageFa
         font.setFamilies(own.toStringList());
         widget->setProperty(kOwnFamilies, QVariant());
     } else {
-        SetFontForLanguage(font, languageId);
+        setFontForLanguage(font, language);
     }
     widget->setFont(font);
 }
 
 }  // namespace
 
-void SetFontForLanguage(QFont& font, qint32 languageId) {
-    const LanguageFont choice = fontForLanguage(languageId);
+void setFontForLanguage(QFont& font, const QString& language) {
+    const QString family = fontFamilyForLanguage(language);
     QStringList families;
-    if (!choice.family.isEmpty()) {
-        families << choice.family << cjkFallbacks(languageId);
+    if (!family.isEmpty()) {
+        families << family << cjkFallbacks(language);
     }
     // The program's own family last, so text still renders when none of the others exists.
     const QString appFamily = QApplication::font().family();
@@ -74,11 +77,11 @@ void SetFontForLanguage(QFont& font, qint32 languageId) {
     font.setFamilies(families);
 }
 
-void ApplyLanguageFonts(QWidget* window, qint32 languageId) {
+void applyLanguageFonts(QWidget* window, const QString& language) {
     if (window == nullptr) {
         return;
     }
-    const QString family = fontForLanguage(languageId).family;
+    const QString family = fontFamilyForLanguage(language);
     QList<QWidget*> controls = window->findChildren<QWidget*>();
     controls.prepend(window);
     if (!family.isEmpty()) {
@@ -93,14 +96,14 @@ void ApplyLanguageFonts(QWidget* window, qint32 languageId) {
         }
     }
     for (QWidget* control : controls) {
-        applyToWidget(control, languageId, family);
+        applyToWidget(control, language, family);
     }
 }
 
-void ApplyLanguageFontsToAllWindows(qint32 languageId) {
+void applyLanguageFontsToAllWindows(const QString& language) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        ApplyLanguageFonts(window, languageId);
+        applyLanguageFonts(window, language);
         window->update();
     }
 }

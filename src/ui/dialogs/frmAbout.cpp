@@ -15,8 +15,6 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace tarvelin {
 
 namespace {
@@ -60,7 +58,7 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
     lblChangeLanguage->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                                Qt::LinksAccessibleByKeyboard);
     connect(lblChangeLanguage, &QLabel::linkActivated, this,
-            [this](const QString&) { lblChangeLanguage_Click(); });
+            [this](const QString&) { showLanguageMenu(); });
 
     mnuSelectLanguage = new QMenu(this);
     mnuSelectLanguage->setObjectName(QStringLiteral("mnuSelectLanguage"));
@@ -68,7 +66,7 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -121,7 +119,7 @@ void frmAbout::retranslateUi() {
     mnuSelectLanguage->setTitle(tr("Select Language"));
     cmdOK->setText(tr("OK"));
     const QList<QAction*> items = languageItems();
-    if (items.size() == 1 && m_languages.astrLanguages.size() <= 1) {
+    if (items.size() == 1 && m_languages.offeredLanguages.size() <= 1) {
         items.first()->setText(tr("No languages loaded"));
     }
 }
@@ -134,48 +132,45 @@ void frmAbout::changeEvent(QEvent* event) {
 }
 
 void frmAbout::fill() {
-    modLocalize::InitalizeLanguages(m_languages, m_installDir,
-                                    modLocalize::lUserDefaultLanguageID());
+    modLocalize::findLanguages(m_languages, m_installDir, modLocalize::userLanguage());
 
     mnuSelectLanguage->clear();
     const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(m_languages);
     for (int i = 0; i < items.size(); ++i) {
         QAction* item = mnuSelectLanguage->addAction(items.at(i).caption);
         item->setObjectName(QStringLiteral("mnuLanguageList"));
-        item->setData(QString::number(items.at(i).languageId));
+        item->setData(items.at(i).language);
         if (items.size() > 1) {
             item->setCheckable(true);
-            item->setChecked(items.at(i).languageId == m_languages.lCurrentLanguageID);
+            item->setChecked(
+                modLocalize::sameLanguage(items.at(i).language, m_languages.currentLanguage));
         }
-        connect(item, &QAction::triggered, this, [this, i] { mnuLanguageList_Click(i); });
+        connect(item, &QAction::triggered, this, [this, i] { chooseLanguage(i); });
     }
     retranslateUi();
-    modLocalize::ApplyLanguageFontsToAllWindows(m_languages.lCurrentLanguageID);
+    modLocalize::applyLanguageFontsToAllWindows(m_languages.currentLanguage);
 }
 
 QList<QAction*> frmAbout::languageItems() const {
     return mnuSelectLanguage->actions();
 }
 
-void frmAbout::lblChangeLanguage_Click() {
+void frmAbout::showLanguageMenu() {
     mnuSelectLanguage->popup(QCursor::pos());
 }
 
-void frmAbout::mnuLanguageList_Click(int index) {
+void frmAbout::chooseLanguage(int index) {
     const QList<QAction*> items = languageItems();
     if (index < 0 || index >= items.size()) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
-    const double tag = items.at(index)->data().toString().trimmed().toDouble(&ok);
-    const qint32 chosen =
-        ok ? static_cast<qint32>(std::lround(tag)) : m_languages.lCurrentLanguageID;
     QSettings settings;
-    const bool switched =
-        modLocalize::switchProgramLanguage(m_languages, m_installDir, chosen, settings);
+    const bool switched = modLocalize::switchProgramLanguage(
+        m_languages, m_installDir, items.at(index)->data().toString(), settings);
     for (QAction* item : items) {
-        item->setChecked(item->data().toString().toInt() == m_languages.lCurrentLanguageID);
+        item->setChecked(
+            modLocalize::sameLanguage(item->data().toString(), m_languages.currentLanguage));
     }
     QApplication::restoreOverrideCursor();
     if (!switched) {
@@ -184,10 +179,6 @@ void frmAbout::mnuLanguageList_Click(int index) {
                                 "program to repair its language files.")
                                  .arg(items.at(index)->text()));
     }
-}
-
-void frmAbout::cmdOK_Click() {
-    accept();
 }
 
 }  // namespace tarvelin

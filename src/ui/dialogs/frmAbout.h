@@ -27,9 +27,10 @@ public:
     QList<QAction*> languageItems() const;
 
 public slots:
-    void lblChangeLanguage_Click();
-    void mnuLanguageList_Click(int index);
-    void cmdOK_Click();
+    /** Opens the language menu under the mouse. */
+    void showLanguageMenu();
+    /** The language item at \a index of the menu was chosen. */
+    void chooseLanguage(int index);
 
 public:
     QLabel* lblProductName = nullptr;

@@ -93,17 +93,6 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
     return portAvailability;
 }
 
-int findColumnByKey(const QTableWidget* grid, const QString& key) {
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const QTableWidgetItem* header = grid->horizontalHeaderItem(c);
-        if (header &&
-            header->data(Qt::UserRole).toString().compare(key, Qt::CaseInsensitive) == 0) {
-            return c;
-        }
-    }
-    return -1;
-}
-
 namespace {
 
 /** A grid cell that sorts by its number when it holds one, else by its text. */

@@ -13,9 +13,6 @@ namespace tarvelin {
 
 struct Session;
 
-/** The grid column whose key equals \a key ignoring case; -1 when there is none. */
-int findColumnByKey(const QTableWidget* grid, const QString& key);
-
 /**
  * The summary window of one report (frmPortAvailabilitySummary, frmCallTrafficSummary,
  * frmCallDistributionSummary, frmPortTimeUseSummary): the result table condensed into the

@@ -253,11 +253,6 @@ private slots:
         QVERIFY(noPortUsageText(QDate(2026, 12, 4))
                     .startsWith(QStringLiteral("No port usage data found in the logs parsed for "
                                                "2026-12-04\r\nThis could mean simply")));
-        QCOMPARE(dialectFromSourceText(QStringLiteral("[LOCAL MDB FILE]")),
-                 SourceDialect::LocalFile);
-        QCOMPARE(dialectFromSourceText(QStringLiteral("[local MDB file]")),
-                 SourceDialect::LocalFile);
-        QCOMPARE(dialectFromSourceText(QStringLiteral("ostrelle01")), SourceDialect::Server);
         QVERIFY(skippedRowsText(0).isEmpty());
         QVERIFY(emptyPortNamesText(0).isEmpty());
     }

@@ -89,24 +89,6 @@ private slots:
         QCOMPARE(dict.size(), 1);
         QCOMPARE(dict.find(QStringLiteral("old")), -1);
     }
-
-    void fixSqlQuotes_data() {
-        QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("no quote") << QStringLiteral("server1") << QStringLiteral("server1");
-        QTest::newRow("one quote") << QStringLiteral("O'Brien") << QStringLiteral("O''Brien");
-        QTest::newRow("already doubled")
-            << QStringLiteral("O''Brien") << QStringLiteral("O''Brien");
-        QTest::newRow("blanks trimmed")
-            << QStringLiteral("  host's  ") << QStringLiteral("host''s");
-        QTest::newRow("two quotes") << QStringLiteral("a'b'c") << QStringLiteral("a''b''c");
-    }
-    void fixSqlQuotes() {
-        QFETCH(QString, input);
-        QFETCH(QString, expected);
-        QCOMPARE(FixSQLQuotes(input), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestPortDictionary)

@@ -37,8 +37,8 @@ private slots:
         QTest::newRow("short") << QStringLiteral("2026-01-01 10:00") << QString();
         QTest::newRow("blanks around") << QStringLiteral(" \t2026-01-01 10:00:00 \r\n")
                                        << QStringLiteral("2026-01-01 10:00:00");
-        QTest::newRow("leap century") << QStringLiteral("2000-02-29 00:00:00")
-                                      << QStringLiteral("2000-02-29 00:00:00");
+        QTest::newRow("leap century")
+            << QStringLiteral("2000-02-29 00:00:00") << QStringLiteral("2000-02-29 00:00:00");
         QTest::newRow("no leap century") << QStringLiteral("1900-02-29 00:00:00") << QString();
         QTest::newRow("year zero") << QStringLiteral("0000-01-01 00:00:00") << QString();
         QTest::newRow("fraction not digits")
@@ -118,10 +118,6 @@ private slots:
         }
         UtcToLocalConverter fast(z);
         QCOMPARE(fast(*parseWallClock(utc)), z.utcToLocal(*parseWallClock(utc)));
-        // The QDateTime forms agree with the integer forms.
-        const QDateTime asUtc = z.LocalTimeToUTC(QDateTime(
-            wallDate(w(local.toLatin1().constData())), wallTime(w(local.toLatin1().constData()))));
-        QCOMPARE(asUtc.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), utc);
     }
 
     void fastConverterFollowsEveryTransition() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,137 +22,98 @@ class tst_Localize : public QObject {
     Q_OBJECT
 
 private slots:
-    void codesAndIdentifiers_data();
-    void codesAndIdentifiers();
-    void everyCodeRoundTrips();
     void languageNames_data();
     void languageNames();
     void installedLanguages_data();
     void installedLanguages();
-    void unknownUserLanguageFindsNoFile();
+    void unknownUserLanguageFindsNoTranslation();
     void translationsFound_data();
     void translationsFound();
     void translationInstalled();
+    void rememberedLanguage_data();
+    void rememberedLanguage();
+    void rememberedLanguageRoundTrips();
+    void fontTable_data();
     void fontTable();
     void versionLabel();
 };
 
-void tst_Localize::codesAndIdentifiers_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QString>("code");
-    QTest::newRow("English (US)") << 1033 << "ENU";
-    QTest::newRow("German") << 1031 << "DEU";
-    QTest::newRow("Spanish, modern sort") << 3082 << "ESN";
-    QTest::newRow("Spanish, Puerto Rico") << 20490 << "ESU";
-    QTest::newRow("Japanese") << 1041 << "JPN";
-    QTest::newRow("Portuguese, Portugal") << 2070 << "PTG";
-    QTest::newRow("none set yet") << 0 << "ENU";
-    QTest::newRow("Swedish, not in the table") << 1053 << "ERROR";
-    QTest::newRow("Korean, no code of its own") << 1042 << "ERROR";
-}
-
-void tst_Localize::codesAndIdentifiers() {
-    QFETCH(int, id);
-    QFETCH(QString, code);
-    QCOMPARE(strLanguageCodeFromID(static_cast<quint16>(id)), code);
-}
-
-void tst_Localize::everyCodeRoundTrips() {
-    const QStringList codes = QStringLiteral(
-                                  "ENU ENG ENA ENC ENZ ENI DEU DES DEA DEL DEC ESP ESM ESN ESG ESC "
-                                  "ESA ESD ESV ESO ESR ESS ESH ESI ESU FRA FRB FRC FRS FRL ITA ITS "
-                                  "JPN NLD NLB NOR NON PTB PTG")
-                                  .split(QLatin1Char(' '));
-    QSet<qint32> ids;
-    for (const QString& code : codes) {
-        const qint32 id = lLanguageIDFromCode(code);
-        QVERIFY2(!ids.contains(id), qPrintable(code));
-        ids.insert(id);
-        QCOMPARE(strLanguageCodeFromID(static_cast<quint16>(id)), code);
-        QVERIFY2(strGetLanguageName(id) != QLatin1String("(error)"), qPrintable(code));
-    }
-    QCOMPARE(lLanguageIDFromCode(QStringLiteral("deu")), 1031);
-    QCOMPARE(lLanguageIDFromCode(QStringLiteral("XYZ")), 1033);
-    QCOMPARE(lLanguageIDFromCode(QString()), 1033);
-}
-
 void tst_Localize::languageNames_data() {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    QTest::newRow("1033") << 1033 << "English (United States)";
-    QTest::newRow("1031") << 1031 << "German (Germany)";
-    QTest::newRow("3084") << 3084 << "French (Canada)";
-    QTest::newRow("1041") << 1041 << "Japanese (Japan)";
-    QTest::newRow("unknown") << 4242 << "(error)";
+    QTest::newRow("en") << "en"
+                        << "English";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "English";
+    QTest::newRow("de") << "de"
+                        << "Deutsch";
+    QTest::newRow("de_AT") << "de_AT" << QString::fromUtf16(u"\u00D6sterreichisches Deutsch");
+    QTest::newRow("fr_CA") << "fr_CA" << QString::fromUtf16(u"Fran\u00E7ais canadien");
+    QTest::newRow("ja") << "ja" << QString::fromUtf16(u"\u65E5\u672C\u8A9E");
+    QTest::newRow("unknown") << "xx"
+                             << "xx";
 }
 
 void tst_Localize::languageNames() {
-    QFETCH(int, id);
+    QFETCH(QString, language);
     QFETCH(QString, name);
-    QCOMPARE(strGetLanguageName(id), name);
+    QCOMPARE(nativeLanguageName(language), name);
 }
 
 void tst_Localize::installedLanguages_data() {
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<QStringList>("codes");
-    QTest::addColumn<QString>("loaded");  // file name of the loaded language file
+    QTest::addColumn<QStringList>("files");  // names under the install folder
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("offered");
 
-    QTest::newRow("none") << QStringList{QStringLiteral("Tarvelin.htm")} << 1033
-                          << QStringList{QString()} << QString();
-    QTest::newRow("one") << QStringList{QStringLiteral("BrandingRes_ENU.dll")} << 1033
-                         << QStringList{QStringLiteral("ENU")}
-                         << QStringLiteral("BrandingRes_ENU.dll");
-    QTest::newRow("two, folder order, any case")
-        << QStringList{QStringLiteral("BrandingRes_ENU.dll"), QStringLiteral("brandingres_DEU.dll"),
-                       QStringLiteral("Branding_FRA.dll")}
-        << 1031 << QStringList{QStringLiteral("DEU"), QStringLiteral("ENU")}
-        << QStringLiteral("brandingres_DEU.dll");
+    QTest::newRow("none") << QStringList{QStringLiteral("Tarvelin.htm")} << "en" << QStringList{};
+    QTest::newRow("one, any case")
+        << QStringList{QStringLiteral("translations/TARVELIN_de.QM")} << "de"
+        << QStringList{QStringLiteral("en"), QStringLiteral("de")};
+    QTest::newRow("two, folder order")
+        << QStringList{QStringLiteral("translations/tarvelin_ja.qm"),
+                       QStringLiteral("translations/tarvelin_de.qm"),
+                       QStringLiteral("translations/other_fr.qm")}
+        << "de" << QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ja")};
     QTest::newRow("current language not installed")
-        << QStringList{QStringLiteral("BrandingRes_ENU.dll"), QStringLiteral("BrandingRes_DEU.dll")}
-        << 1041 << QStringList{QStringLiteral("DEU"), QStringLiteral("ENU")} << QString();
-    QTest::newRow("name too short for a code")
-        << QStringList{QStringLiteral("BrandingRes_E.dll"), QStringLiteral("BrandingRes_JPN.dll")}
-        << 1041 << QStringList{QStringLiteral("JPN")} << QStringLiteral("BrandingRes_JPN.dll");
+        << QStringList{QStringLiteral("translations/tarvelin_de.qm")} << "ja"
+        << QStringList{QStringLiteral("en"), QStringLiteral("de")};
 }
 
 void tst_Localize::installedLanguages() {
     QFETCH(QStringList, files);
-    QFETCH(int, current);
-    QFETCH(QStringList, codes);
-    QFETCH(QString, loaded);
+    QFETCH(QString, current);
+    QFETCH(QStringList, offered);
 
     QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));
     for (const QString& name : files) {
         touch(install.path(), name);
     }
     LanguageState state;
-    state.lCurrentLanguageID = current;
-    InitalizeLanguages(state, install.path(), 1033);
-    QCOMPARE(state.astrLanguages, codes);
-    QCOMPARE(QFileInfo(state.strResourceFile).fileName(), loaded);
-    QCOMPARE(state.lCurrentLanguageID, current);
+    state.currentLanguage = current;
+    findLanguages(state, install.path(), QStringLiteral("en_US"));
+    QCOMPARE(state.offeredLanguages, offered);
+    QCOMPARE(state.currentLanguage, current);
 
     // A second run lists the same, not twice as many.
-    InitalizeLanguages(state, install.path(), 1033);
-    QCOMPARE(state.astrLanguages, codes);
+    findLanguages(state, install.path(), QStringLiteral("en_US"));
+    QCOMPARE(state.offeredLanguages, offered);
 }
 
-void tst_Localize::unknownUserLanguageFindsNoFile() {
+void tst_Localize::unknownUserLanguageFindsNoTranslation() {
     QTemporaryDir install;
-    touch(install.path(), QStringLiteral("BrandingRes_ENU.dll"));
-    touch(install.path(), QStringLiteral("BrandingRes_DEU.dll"));
+    QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));
+    touch(install.path(), QStringLiteral("translations/tarvelin_de.qm"));
     LanguageState state;
-    InitalizeLanguages(state, install.path(), 1053);
-    QCOMPARE(state.lCurrentLanguageID, 1053);
-    QCOMPARE(strLanguageCodeFromID(1053), QStringLiteral("ERROR"));
-    QVERIFY(state.strResourceFile.isEmpty());
-    QCOMPARE(state.astrLanguages.size(), 2);
+    findLanguages(state, install.path(), QStringLiteral("sv_SE"));
+    QCOMPARE(state.currentLanguage, QStringLiteral("sv_SE"));
+    QVERIFY(translationFor(state, state.currentLanguage) == nullptr);
+    QCOMPARE(state.offeredLanguages.size(), 2);
 }
 
 void tst_Localize::translationsFound_data() {
     QTest::addColumn<QStringList>("files");  // names under the install folder
-    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("offered");
     QTest::addColumn<QStringList>("captions");
 
     const QString de = QStringLiteral("translations/tarvelin_de.qm");
@@ -159,26 +121,26 @@ void tst_Localize::translationsFound_data() {
     const QString japanese = QString::fromUtf16(u"\u65E5\u672C\u8A9E");
     QTest::newRow("German and Japanese, with the built-in English")
         << QStringList{ja, de}
-        << QStringList{QStringLiteral("ENU"), QStringLiteral("DEU"), QStringLiteral("JPN")}
+        << QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("ja")}
         << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"), japanese};
     QTest::newRow("a locale Qt does not know is not offered")
         << QStringList{QStringLiteral("translations/tarvelin_xx.qm"), de}
-        << QStringList{QStringLiteral("ENU"), QStringLiteral("DEU")}
+        << QStringList{QStringLiteral("en"), QStringLiteral("de")}
         << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")};
     QTest::newRow("another program's translation is not ours")
         << QStringList{QStringLiteral("translations/qtbase_de.qm"),
                        QStringLiteral("tarvelin_de.qm")}
-        << QStringList{QString()} << QStringList{QStringLiteral("No languages loaded")};
-    QTest::newRow("beside language files")
-        << QStringList{QStringLiteral("BrandingRes_FRA.dll"), de}
-        << QStringList{QStringLiteral("ENU"), QStringLiteral("FRA"), QStringLiteral("DEU")}
-        << QStringList{QStringLiteral("English"), QString::fromUtf16(u"Fran\u00E7ais"),
-                       QStringLiteral("Deutsch")};
+        << QStringList{} << QStringList{QStringLiteral("No languages loaded")};
+    QTest::newRow("a regional translation")
+        << QStringList{QStringLiteral("translations/tarvelin_fr_CA.qm"), de}
+        << QStringList{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr_CA")}
+        << QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                       QString::fromUtf16(u"Fran\u00E7ais canadien")};
 }
 
 void tst_Localize::translationsFound() {
     QFETCH(QStringList, files);
-    QFETCH(QStringList, codes);
+    QFETCH(QStringList, offered);
     QFETCH(QStringList, captions);
 
     QTemporaryDir install;
@@ -187,21 +149,21 @@ void tst_Localize::translationsFound() {
         touch(install.path(), name);
     }
     LanguageState state;
-    state.lCurrentLanguageID = 1033;
-    InitalizeLanguages(state, install.path(), 1033);
-    QCOMPARE(state.astrLanguages, codes);
+    state.currentLanguage = QStringLiteral("en");
+    findLanguages(state, install.path(), QStringLiteral("en_US"));
+    QCOMPARE(state.offeredLanguages, offered);
     QStringList shown;
     for (const LanguageItem& item : languageItems(state)) {
         shown << item.caption;
     }
     QCOMPARE(shown, captions);
 
-    if (codes.contains(QStringLiteral("DEU"))) {
+    if (offered.contains(QStringLiteral("de"))) {
         // Regional German takes the German translation; English needs none.
-        QVERIFY(translationFor(state, 3079) != nullptr);
-        QCOMPARE(translationFor(state, 3079)->localeName, QStringLiteral("de"));
-        QVERIFY(translationFor(state, 1033) == nullptr);
-        QVERIFY(translationFor(state, 1036) == nullptr);
+        QVERIFY(translationFor(state, QStringLiteral("de_AT")) != nullptr);
+        QCOMPARE(translationFor(state, QStringLiteral("de_AT"))->localeName, QStringLiteral("de"));
+        QVERIFY(translationFor(state, QStringLiteral("en")) == nullptr);
+        QVERIFY(translationFor(state, QStringLiteral("it")) == nullptr);
     }
 }
 
@@ -216,30 +178,78 @@ void tst_Localize::translationInstalled() {
     touch(install.path(), QStringLiteral("translations/tarvelin_ja.qm"));  // not a .qm inside
 
     LanguageState state;
-    state.lCurrentLanguageID = 1031;
-    InitalizeLanguages(state, install.path(), 1033);
+    state.currentLanguage = QStringLiteral("de");
+    findLanguages(state, install.path(), QStringLiteral("en_US"));
     QVERIFY(installTranslation(state));
     QCOMPARE(loadData(), QStringLiteral("Daten laden"));
 
     // A damaged file leaves the English texts rather than half a language.
-    state.lCurrentLanguageID = 1041;
+    state.currentLanguage = QStringLiteral("ja");
     QVERIFY(!installTranslation(state));
     QCOMPARE(loadData(), QStringLiteral("Load Data"));
 
-    state.lCurrentLanguageID = 1033;
+    state.currentLanguage = QStringLiteral("en");
     QVERIFY(installTranslation(state));
     QCOMPARE(loadData(), QStringLiteral("Load Data"));
 }
 
+void tst_Localize::rememberedLanguage_data() {
+    QTest::addColumn<QByteArray>("settingsText");
+    QTest::addColumn<QString>("language");
+    // Earlier versions kept the Windows language id of the language chosen.
+    QTest::newRow("German, as kept before") << QByteArray("[Language]\nId=1031\n") << "de";
+    QTest::newRow("Japanese, as kept before") << QByteArray("[Language]\nId=1041\n") << "ja";
+    QTest::newRow("English, as kept before") << QByteArray("[Language]\nId=1033\n") << "en";
+    QTest::newRow("an id no menu offered") << QByteArray("[Language]\nId=1036\n") << QString();
+    QTest::newRow("locale name") << QByteArray("[Language]\nId=de\n") << "de";
+    QTest::newRow("regional locale name") << QByteArray("[Language]\nId=fr_CA\n") << "fr_CA";
+    QTest::newRow("unknown name") << QByteArray("[Language]\nId=xx\n") << QString();
+    QTest::newRow("empty") << QByteArray("[Language]\nId=\n") << QString();
+    QTest::newRow("none kept") << QByteArray() << QString();
+}
+
+void tst_Localize::rememberedLanguage() {
+    QFETCH(QByteArray, settingsText);
+    QFETCH(QString, language);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(settingsText), settingsText.size());
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(tarvelin::modLocalize::rememberedLanguage(settings), language);
+}
+
+void tst_Localize::rememberedLanguageRoundTrips() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(languageSettingKey(), 1041);  // kept by an earlier version
+        rememberLanguage(settings, QStringLiteral("de"));
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(tarvelin::modLocalize::rememberedLanguage(settings), QStringLiteral("de"));
+}
+
+void tst_Localize::fontTable_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("family");  // empty: the program's own font
+    QTest::newRow("Japanese") << "ja"
+                              << QString::fromUtf16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF");
+    QTest::newRow("Korean") << "ko" << QString::fromUtf16(u"\uAD74\uB9BC");
+    QTest::newRow("Chinese (PRC)") << "zh_CN" << QString::fromUtf16(u"\u5B8B\u4F53");
+    QTest::newRow("Chinese (Taiwan)") << "zh_TW" << QString::fromUtf16(u"\u65B0\u7D30\u660E\u9AD4");
+    QTest::newRow("English") << "en" << QString();
+    QTest::newRow("German") << "de" << QString();
+    QTest::newRow("none chosen") << "" << QString();
+}
+
 void tst_Localize::fontTable() {
-    QCOMPARE(fontForLanguage(1041).charset, 128);
-    QCOMPARE(fontForLanguage(1041).family,
-             QString::fromUtf16(u"\uFF2D\uFF33 \uFF30\u30B4\u30B7\u30C3\u30AF"));
-    QCOMPARE(fontForLanguage(1042).family, QString::fromUtf16(u"\uAD74\uB9BC"));
-    QCOMPARE(fontForLanguage(2052).charset, 134);
-    QCOMPARE(fontForLanguage(1028).charset, 136);
-    QCOMPARE(fontForLanguage(1033).charset, 1);
-    QVERIFY(fontForLanguage(1033).family.isEmpty());
+    QFETCH(QString, language);
+    QFETCH(QString, family);
+    QCOMPARE(fontFamilyForLanguage(language), family);
 }
 
 void tst_Localize::versionLabel() {
