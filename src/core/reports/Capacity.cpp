@@ -1,6 +1,7 @@
 #include "core/reports/Capacity.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -53,6 +54,14 @@ int portsNeeded(double traffic, double target) {
         }
     }
     return limit;
+}
+
+QString targetText(double share) {
+    const QString fixed = QString::number(share, 'f', 4);
+    if (fixed.toDouble() == share) {
+        return fixed;
+    }
+    return QString::number(share, 'f', QLocale::FloatingPointShortest);
 }
 
 QString percentText(double share) {
@@ -112,8 +121,8 @@ QString capacitySentence(const CapacityFigures& f) {
     return parts.join(QLatin1Char(' '));
 }
 
-CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone,
-                               QDate day, int portCount, double blockingTarget) {
+CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone, QDate day,
+                               int portCount, double blockingTarget) {
     CapacityResult result;
     result.minutes.resize(kMinutes);
     result.hours.resize(24);
@@ -147,9 +156,8 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
             }
         }
         const qint64 from = std::clamp<qint64>(r.startUtc - window.start, 0, length);
-        const qint64 to = std::clamp<qint64>(r.startUtc + std::max<qint64>(r.seconds, 0) -
-                                                 window.start,
-                                             0, length);
+        const qint64 to = std::clamp<qint64>(
+            r.startUtc + std::max<qint64>(r.seconds, 0) - window.start, 0, length);
         if (to <= from) {
             continue;
         }

@@ -8,6 +8,9 @@
 #include <QVariant>
 
 #include <atomic>
+#include <bit>
+#include <optional>
+#include <vector>
 
 namespace tarvelin {
 
@@ -15,8 +18,77 @@ namespace {
 
 std::atomic<int> g_serial{0};
 
-qint64 targetKey(double target) {
-    return qRound64(target * 1e6);  // parts per million: no rounding noise in the key
+// Raised when the table's columns change; a file of another layout is made anew.
+constexpr int kSchemaVersion = 2;
+
+/** The columns a kept day is found by, with their values: the one place both the lookup and
+    the write take them from. The target is kept as the double's bits, so targets that differ
+    in any digit never share a day. */
+std::vector<std::pair<QString, QVariant>> keyColumns(const KeptKey& key) {
+    return {{QStringLiteral("Origin"), key.source.origin},
+            {QStringLiteral("Version"), key.source.version},
+            {QStringLiteral("Zone"), key.zoneId},
+            {QStringLiteral("Rules"), kCountingRulesVersion},
+            {QStringLiteral("PortCount"), key.portCount},
+            {QStringLiteral("Target"), std::bit_cast<qint64>(key.blockingTarget)}};
+}
+
+void bindKey(QSqlQuery& q, const KeptKey& key) {
+    for (const auto& column : keyColumns(key)) {
+        q.addBindValue(column.second);
+    }
+}
+
+QStringList keyNames() {
+    QStringList names;
+    for (const auto& column : keyColumns(KeptKey{})) {
+        names << column.first;
+    }
+    return names;
+}
+
+/** The table in the current layout; a file of an older layout loses its days. */
+bool prepareSchema(QSqlDatabase& db, QString* why) {
+    QSqlQuery q(db);
+    const auto run = [&](const QString& sql) {
+        if (q.exec(sql)) {
+            return true;
+        }
+        *why = q.lastError().text();
+        return false;
+    };
+    const auto schema = [&]() -> std::optional<int> {
+        if (!run(QStringLiteral("PRAGMA user_version"))) {
+            return std::nullopt;
+        }
+        const int version = q.next() ? q.value(0).toInt() : 0;
+        q.finish();
+        return version;
+    };
+    std::optional<int> version = schema();
+    if (!version || !run(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        return false;
+    }
+    if (*version == kSchemaVersion) {
+        return true;
+    }
+    // Made or remade under a write lock, so two programs starting at once agree.
+    if (!run(QStringLiteral("BEGIN IMMEDIATE")) || !(version = schema())) {
+        return false;
+    }
+    const bool ok =
+        (*version == kSchemaVersion || run(QStringLiteral("DROP TABLE IF EXISTS DayResults"))) &&
+        run(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS DayResults (Origin TEXT NOT NULL, Version TEXT NOT NULL, "
+            "Zone TEXT NOT NULL, Rules INTEGER NOT NULL, PortCount INTEGER NOT NULL, "
+            "Target INTEGER NOT NULL, Day TEXT NOT NULL, Result BLOB NOT NULL, "
+            "PRIMARY KEY (Origin, Version, Zone, Rules, PortCount, Target, Day))")) &&
+        run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    if (!ok) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return run(QStringLiteral("COMMIT"));
 }
 
 }  // namespace
@@ -41,17 +113,12 @@ KeptResults::KeptResults(const QString& dataDir)
                  .arg(db.lastError().text()));
         return;
     }
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !q.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS DayResults (Origin TEXT NOT NULL, Version TEXT NOT NULL, "
-            "Day TEXT NOT NULL, Zone TEXT NOT NULL, Rules INTEGER NOT NULL, "
-            "PortCount INTEGER NOT NULL, TargetPpm INTEGER NOT NULL, Result BLOB NOT NULL, "
-            "PRIMARY KEY (Origin, Version, Day, Zone, Rules, PortCount, TargetPpm))"))) {
+    QString why;
+    if (!prepareSchema(db, &why)) {
         //: %1 is the database's own error text
-        fail(QCoreApplication::translate("KeptResults",
-                                         "The kept results could not be prepared: %1")
-                 .arg(q.lastError().text()));
+        fail(
+            QCoreApplication::translate("KeptResults", "The kept results could not be prepared: %1")
+                .arg(why));
         return;
     }
     m_open = true;
@@ -77,15 +144,10 @@ std::map<QDate, DayResult> KeptResults::read(const KeptKey& key, QDate first, QD
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT Day, Result FROM DayResults WHERE Origin = ? AND Version = ? AND Zone = ? AND "
-        "Rules = ? AND PortCount = ? AND TargetPpm = ? AND Day >= ? AND Day <= ?"));
-    q.addBindValue(key.source.origin);
-    q.addBindValue(key.source.version);
-    q.addBindValue(key.zoneId);
-    q.addBindValue(kCountingRulesVersion);
-    q.addBindValue(key.portCount);
-    q.addBindValue(targetKey(key.blockingTarget));
+    q.prepare(QStringLiteral("SELECT Day, Result FROM DayResults WHERE %1 = ? AND Day >= ? AND "
+                             "Day <= ?")
+                  .arg(keyNames().join(QStringLiteral(" = ? AND "))));
+    bindKey(q, key);
     q.addBindValue(isoDayText(first));
     q.addBindValue(isoDayText(last));
     if (!q.exec()) {
@@ -126,16 +188,12 @@ bool KeptResults::keep(const KeptKey& key, const DayResult& result) {
         }
         m_pruned = key.source;
     }
-    q.prepare(QStringLiteral(
-        "INSERT OR REPLACE INTO DayResults (Origin, Version, Day, Zone, Rules, PortCount, "
-        "TargetPpm, Result) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(key.source.origin);
-    q.addBindValue(key.source.version);
+    const QStringList names = keyNames();
+    q.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO DayResults (%1, Day, Result) VALUES (%2?, ?)")
+            .arg(names.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(names.size())));
+    bindKey(q, key);
     q.addBindValue(isoDayText(result.day));
-    q.addBindValue(key.zoneId);
-    q.addBindValue(kCountingRulesVersion);
-    q.addBindValue(key.portCount);
-    q.addBindValue(targetKey(key.blockingTarget));
     q.addBindValue(dayResultBytes(result));
     if (!q.exec()) {
         //: %1 is the database's own error text

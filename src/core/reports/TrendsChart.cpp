@@ -166,7 +166,7 @@ QStringList trendsCsvRow(const DayResult& d) {
             QString::number(f.busyHourErlangs, 'f', 4),
             num(f.allBusySeconds),
             num(f.portCount),
-            QString::number(f.blockingTarget, 'f', 4),
+            targetText(f.blockingTarget),
             num(f.portsNeeded)};
 }
 

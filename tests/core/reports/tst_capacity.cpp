@@ -49,6 +49,8 @@ private slots:
     void portsNeeded_data();
     void portsNeeded();
     void figuresInWords();
+    void targetTextReadsBack_data();
+    void targetTextReadsBack();
 };
 
 void tst_Capacity::intervals_data() {
@@ -246,6 +248,24 @@ void tst_Capacity::figuresInWords() {
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
     QCOMPARE(percentText(0.0123), QStringLiteral("1.23%"));
     QCOMPARE(percentText(1e-25), QStringLiteral("less than 0.000001%"));
+}
+
+void tst_Capacity::targetTextReadsBack_data() {
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1%") << 0.01 << QStringLiteral("0.0100");
+    QTest::newRow("5%") << 0.05 << QStringLiteral("0.0500");
+    QTest::newRow("0.501951%") << 0.00501951 << QStringLiteral("0.00501951");
+    QTest::newRow("0.0001%") << 0.000001 << QStringLiteral("0.000001");
+    QTest::newRow("1e-12%") << 1e-12 / 100 << QStringLiteral("0.00000000000001");
+    QTest::newRow("1/3") << 1.0 / 3 << QStringLiteral("0.3333333333333333");
+}
+
+void tst_Capacity::targetTextReadsBack() {
+    QFETCH(double, target);
+    QFETCH(QString, text);
+    QCOMPARE(targetText(target), text);
+    QCOMPARE(targetText(target).toDouble(), target);
 }
 
 QTEST_APPLESS_MAIN(tst_Capacity)

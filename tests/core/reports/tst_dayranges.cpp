@@ -9,11 +9,13 @@
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/TrendsChart.h"
-#include "testlib/BackupFixture.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,6 +150,8 @@ private slots:
     void rangeEqualsDaysLoadedAlone_data();
     void rangeEqualsDaysLoadedAlone();
     void keptResultsAreUsed();
+    void keptAnswerEqualsCountedAnswer_data();
+    void keptAnswerEqualsCountedAnswer();
     void changedFileMakesKeptDaysStale();
     void unfinishedDaysAreNotKept();
     void cancelKeepsFinishedDays();
@@ -178,8 +182,15 @@ void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
     QVERIFY(fx.ready);
     // Rows from a day before the range to a day after it: the edges must not leak in.
     const LocalZone& z = fx.session.zone;
-    QVERIFY(fx.open(busyStretch(z.dayWindow(first.addDays(-1)).start + 1800,
-                                z.dayWindow(last.addDays(1)).end - 1800)));
+    std::vector<ActivityRow> rows = busyStretch(z.dayWindow(first.addDays(-1)).start + 1800,
+                                                z.dayWindow(last.addDays(1)).end - 1800);
+    // Calls starting and ending exactly on a local midnight inside the range.
+    const WallSeconds midnight = z.dayWindow(first.addDays(1)).start;
+    append(rows, call(QStringLiteral("at-midnight"), 1, utcText(midnight), utcText(midnight + 600),
+                      QStringLiteral("Port 1")));
+    append(rows, call(QStringLiteral("to-midnight"), 3, utcText(midnight - 600), utcText(midnight),
+                      QStringLiteral("Port 2")));
+    QVERIFY(fx.open(rows));
 
     const RangeOutcome range = fx.run(fx.request(first, last, false));
     QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
@@ -246,6 +257,93 @@ void tst_DayRanges::keptResultsAreUsed() {
     QString why;
     QVERIFY2(clearKeptResults(request.dataDir, &why), qPrintable(why));
     QVERIFY(fx.run(request).rowsRead > 0);
+}
+
+void tst_DayRanges::keptAnswerEqualsCountedAnswer_data() {
+    QTest::addColumn<QByteArray>("firstZone");
+    QTest::addColumn<int>("firstPorts");
+    QTest::addColumn<double>("firstTarget");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("change");  // done to the file or the kept days in between
+    QTest::addColumn<bool>("reused");
+    const QByteArray ny("America/New_York");
+    QTest::newRow("the same request") << ny << 12 << 0.01 << ny << 12 << 0.01 << "" << true;
+    QTest::newRow("zone") << ny << 12 << 0.01 << QByteArray("UTC") << 12 << 0.01 << "" << false;
+    QTest::newRow("port count") << ny << 12 << 0.01 << ny << 7 << 0.01 << "" << false;
+    QTest::newRow("target in the 7th digit")
+        << ny << 12 << 0.00501951 << ny << 12 << 0.0050195 << "" << false;
+    QTest::newRow("targets below one per million")
+        << ny << 12 << 1e-7 << ny << 12 << 1e-9 << "" << false;
+    QTest::newRow("target 1e-14") << ny << 12 << 1e-9 << ny << 12 << 1e-14 << "" << false;
+    QTest::newRow("counting rules") << ny << 12 << 0.01 << ny << 12 << 0.01 << "rules" << false;
+    QTest::newRow("file size") << ny << 12 << 0.01 << ny << 12 << 0.01 << "grow" << false;
+    QTest::newRow("modification time") << ny << 12 << 0.01 << ny << 12 << 0.01 << "touch" << false;
+}
+
+void tst_DayRanges::keptAnswerEqualsCountedAnswer() {
+    QFETCH(QByteArray, firstZone);
+    QFETCH(int, firstPorts);
+    QFETCH(double, firstTarget);
+    QFETCH(QByteArray, zone);
+    QFETCH(int, ports);
+    QFETCH(double, target);
+    QFETCH(QString, change);
+    QFETCH(bool, reused);
+    Fixture fx{QTimeZone(firstZone)};
+    QVERIFY(fx.ready);
+    // Heavy enough that the targets ask for different port counts.
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-03-01 00:00:00"), utc("2026-03-06 00:00:00"));
+    for (int i = 0; i < 60; ++i) {
+        const WallSeconds t = utc("2026-03-03 15:00:00") + i * 45;
+        append(rows, call(QStringLiteral("burst%1").arg(i), 1, utcText(t), utcText(t + 900),
+                          QStringLiteral("Port %1").arg(1 + i % kPorts)));
+    }
+    QVERIFY(fx.open(rows));
+    RangeRequest request = fx.request(QDate(2026, 3, 2), QDate(2026, 3, 4));
+    request.portCount = firstPorts;
+    request.blockingTarget = firstTarget;
+    QVERIFY(fx.run(request).rowsRead > 0);
+
+    if (change == QLatin1String("rules")) {
+        // As if the days had been counted by other rules.
+        QSqlDatabase kept =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-rules"));
+        kept.setDatabaseName(KeptResults::filePath(request.dataDir));
+        QVERIFY(kept.open());
+        QVERIFY(QSqlQuery(kept).exec(QStringLiteral("UPDATE DayResults SET Rules = Rules + 1")));
+        kept.close();
+        kept = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("kept-rules"));
+    } else if (change == QLatin1String("grow")) {
+        QFile file(fx.path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(4096, '\0')) == 4096);  // a page more, never read
+    } else if (change == QLatin1String("touch")) {
+        QFile file(fx.path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-86400),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    request.zone = LocalZone(QTimeZone(zone));
+    request.portCount = ports;
+    request.blockingTarget = target;
+    request.source = backupIdentity(fx.path);
+    const RangeOutcome kept = fx.run(request);
+    QVERIFY2(kept.keepError.isEmpty(), qPrintable(kept.keepError));
+    QCOMPARE(kept.keptDays, reused ? 3 : 0);
+    RangeRequest uncounted = request;
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    const RangeOutcome counted = fx.run(uncounted);
+    QCOMPARE(kept.days.size(), counted.days.size());
+    for (size_t i = 0; i < counted.days.size(); ++i) {
+        QCOMPARE(kept.days[i].figures, counted.days[i].figures);
+        QVERIFY2(kept.days[i] == counted.days[i], qPrintable(isoDayText(counted.days[i].day)));
+    }
 }
 
 void tst_DayRanges::changedFileMakesKeptDaysStale() {
