@@ -173,6 +173,7 @@ private slots:
     void trendsOfARange();
     void trendsKeptEqualsNoCache_data();
     void trendsKeptEqualsNoCache();
+    void trendsFromAServerAreKept();
 
 private:
     QStringList base() const {
@@ -1245,6 +1246,55 @@ void tst_ReportCli::trendsKeptEqualsNoCache() {
     const double asked =
         after.at(after.indexOf(QStringLiteral("--blocking-target")) + 1).toDouble() / 100;
     QCOMPARE(lines.at(1).split(',').at(column).toDouble(), asked);
+}
+
+void tst_ReportCli::trendsFromAServerAreKept() {
+    const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
+    if (!standin) {
+        QSKIP(kNoStandin);
+    }
+    const QDate day = QDate::fromString(
+        qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY", QStringLiteral("2026-03-07")),
+        Qt::ISODate);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    const QString home = m_dir.filePath(QStringLiteral("server-trends-home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    QStringList args = {QStringLiteral("--server"),        standin->host,
+                        QStringLiteral("--port"),          standin->port,
+                        QStringLiteral("--login"),         standin->login,
+                        QStringLiteral("--day"),           day.toString(Qt::ISODate),
+                        QStringLiteral("--to-day"),        day.addDays(2).toString(Qt::ISODate),
+                        QStringLiteral("--time-zone"),     QStringLiteral("America/New_York"),
+                        QStringLiteral("--report"),        QStringLiteral("trends"),
+                        QStringLiteral("--password-stdin")};
+    if (!standin->odbcTemplate.isEmpty()) {
+        args << QStringLiteral("--odbc-template") << standin->odbcTemplate;
+    }
+    const QByteArray password = standin->password.toUtf8() + '\n';
+    const Result first = runReport(args, password, env);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    QCOMPARE(first.err, QString());
+    const Result second = runReport(args, password, env);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.err, QString());
+    QCOMPARE(second.out, first.out);
+    const Result uncounted = runReport(args << QStringLiteral("--no-cache"), password, env);
+    QCOMPARE(uncounted.out, first.out);
+
+    // The days were kept under the server's name.
+    {
+        QSqlDatabase kept =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("server-kept"));
+        kept.setDatabaseName(home + QStringLiteral("/Brevand/Tarvelin/KeptResults.db"));
+        QVERIFY(kept.open());
+        QSqlQuery q(kept);
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT count(*) FROM DayResults WHERE Origin LIKE 'server:%'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("server-kept"));
 }
 
 QTEST_MAIN(tst_ReportCli)

@@ -48,12 +48,15 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day);
 struct SourceIdentity {
     /** "backup:" and the canonical path, or "server:" with the server and database. */
     QString origin;
-    /** A backup's size and modification time; empty for a server. */
+    /** Which state of a backup was read (see backupIdentity); for a server, always the same. */
     QString version;
     bool operator==(const SourceIdentity&) const = default;
 };
 
-SourceIdentity backupIdentity(const QString& path);
+/** The backup \a path as it is now: file system identity and times, SQLite's change counter,
+    the same for its WAL file, and for a file changed within two seconds of \a nowMs (0: now)
+    a hash of the content. Any change to the data gives another version. */
+SourceIdentity backupIdentity(const QString& path, qint64 nowMs = 0);
 SourceIdentity serverIdentity(const QString& server, const QString& database);
 struct Session;
 /** The identity of the session's open source (a backup file, or the reporting server). */

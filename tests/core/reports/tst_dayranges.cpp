@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -153,6 +155,8 @@ private slots:
     void keptAnswerEqualsCountedAnswer_data();
     void keptAnswerEqualsCountedAnswer();
     void changedFileMakesKeptDaysStale();
+    void changedDataIsCountedAgain_data();
+    void changedDataIsCountedAgain();
     void unfinishedDaysAreNotKept();
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
@@ -380,6 +384,111 @@ void tst_DayRanges::changedFileMakesKeptDaysStale() {
     QCOMPARE(after.keptDays, 0);
     QCOMPARE(after.days[1].calls.inbound, before.days[1].calls.inbound + 1);
     QCOMPARE(after.days[0], before.days[0]);
+}
+
+void tst_DayRanges::changedDataIsCountedAgain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("later");  // the runs look long after the change, not at once
+    QTest::addColumn<bool>("reused");
+    for (const bool later : {false, true}) {
+        const char* when = later ? ", looked at later" : ", looked at at once";
+        QTest::addRow("unchanged%s", when) << "none" << later << true;
+        QTest::addRow("copied over, same size and modification time%s", when)
+            << "copy" << later << false;
+        QTest::addRow("WAL held open, unchanged%s", when) << "wal-none" << later << true;
+        QTest::addRow("rows changed in a WAL held open%s", when) << "wal" << later << false;
+    }
+}
+
+void tst_DayRanges::changedDataIsCountedAgain() {
+    QFETCH(QString, change);
+    QFETCH(bool, later);
+    QFETCH(bool, reused);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    const std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"));
+    QVERIFY(fx.open(rows));
+    // The same calls with two call types swapped: another file of the same size.
+    std::vector<ActivityRow> swapped = rows;
+    for (ActivityRow& row : swapped) {
+        row.callType = row.callType == 3 ? 4 : row.callType == 4 ? 3 : row.callType;
+    }
+    const QString alt = fx.folders.path(QStringLiteral("alt.mdb"));
+    QVERIFY(writeBackup(alt, swapped, portNames()));
+    QCOMPARE(QFileInfo(alt).size(), QFileInfo(fx.path).size());
+
+    std::optional<QSqlDatabase> writer;
+    const auto insert = [&](const QString& guid, const char* start, const char* end) {
+        QSqlQuery q(*writer);
+        for (const ActivityRow& row :
+             call(guid, 1, QLatin1String(start), QLatin1String(end), QStringLiteral("Port 1"))) {
+            q.prepare(QStringLiteral(
+                "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PortID, "
+                "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const QVariant& v : {QVariant(row.guid), row.callType, QVariant(row.createdUtc),
+                                      QVariant(row.portId), row.portsAvailable, row.portsInUse}) {
+                q.addBindValue(v);
+            }
+            if (!q.exec()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (change.startsWith(QLatin1String("wal"))) {
+        // Another program writes the file in WAL mode and holds its rows in the -wal file.
+        writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer->setDatabaseName(fx.path);
+        QVERIFY(writer->open());
+        QSqlQuery q(*writer);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        QVERIFY(insert(QStringLiteral("held1"), "2026-05-02 10:00:00", "2026-05-02 10:10:00"));
+    }
+    const qint64 lookOffset = later ? 3600 * 1000 : 0;
+    const auto look = [&] {
+        RangeRequest r = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+        r.source = backupIdentity(fx.path, QDateTime::currentMSecsSinceEpoch() + lookOffset);
+        return r;
+    };
+    const RangeOutcome first = fx.run(look());
+    QVERIFY(first.rowsRead > 0);
+
+    if (change == QLatin1String("copy")) {
+        // cp -p w old; cp alt w; touch -r old w
+        const QString old = fx.folders.path(QStringLiteral("old.mdb"));
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("-p"), fx.path, old}, QStringList{alt, fx.path}}) {
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), args), 0);
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-r"), old, fx.path}),
+                 0);
+        QCOMPARE(QFileInfo(fx.path).lastModified(), QFileInfo(old).lastModified());
+        // A program opening the file anew, as every run does; a connection kept open over
+        // the copy would trust the pages it holds.
+        fx.session.source.close();
+        QVERIFY(fx.session.source.openBackup(fx.path));
+    } else if (change == QLatin1String("wal")) {
+        QVERIFY(insert(QStringLiteral("held2"), "2026-05-03 11:00:00", "2026-05-03 11:10:00"));
+        QVERIFY(QFileInfo(fx.path + QStringLiteral("-wal")).size() > 0);
+    }
+
+    const RangeOutcome again = fx.run(look());
+    QCOMPARE(again.keptDays, reused ? 3 : 0);
+    RangeRequest uncounted = look();
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    const RangeOutcome counted = fx.run(uncounted);
+    QVERIFY(again.days == counted.days);
+    if (!reused) {
+        QVERIFY(!(again.days == first.days));
+    }
+    if (writer) {
+        writer->close();
+        writer.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    }
 }
 
 void tst_DayRanges::unfinishedDaysAreNotKept() {
