@@ -1193,6 +1193,19 @@ void tst_ReportCli::trendsOfARange() {
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.out, first.out);
 
+    // A damaged file is set aside with one message, and kept results start anew.
+    QFile damaged(kept);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(damaged.write(QByteArray(8192, 'x')) == 8192);
+    damaged.close();
+    const Result setAside = runReport(range, {}, env);
+    QCOMPARE(setAside.exitCode, 0);
+    QCOMPARE(setAside.out, first.out);
+    QCOMPARE(setAside.err.count(QStringLiteral("set aside")), 1);
+    const Result afterwards = runReport(range, {}, env);
+    QCOMPARE(afterwards.err, QString());
+    QCOMPARE(afterwards.out, first.out);
+
     // Without the kept results: the same figures, and nothing kept.
     QProcessEnvironment elsewhere = env;
     const QString other = m_dir.filePath(QStringLiteral("no-cache-home"));
@@ -1290,7 +1303,8 @@ void tst_ReportCli::trendsFromAServerAreKept() {
         QVERIFY(kept.open());
         QSqlQuery q(kept);
         QVERIFY(
-            q.exec(QStringLiteral("SELECT count(*) FROM DayResults WHERE Origin LIKE 'server:%'")));
+            q.exec(QStringLiteral("SELECT count(*) FROM DayResults JOIN Keys ON Id = KeyId "
+                                  "WHERE Origin LIKE 'server:%'")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 3);
     }

@@ -318,6 +318,10 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
     const KeptKey key{request.source, QString::fromUtf8(request.zone.zone().id()),
                       request.portCount, request.blockingTarget};
 
+    const auto blankDay = [&request](QDate day) {
+        return dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
+                           request.blockingTarget);
+    };
     std::unique_ptr<KeptResults> kept;
     std::map<QDate, DayResult> found;
     if (request.useKept && !request.dataDir.isEmpty()) {
@@ -326,9 +330,14 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
             outcome.keepError = kept->lastError();
             kept.reset();
         } else {
-            found = kept->read(key, first, last);
+            // Never the days of this range, however old.
+            kept->prune(std::min(QDateTime::fromSecsSinceEpoch(now).date(),
+                                 first.addDays(request.keepDays)),
+                        request.keepDays);
+            found = kept->read(key, first, last, blankDay);
             outcome.keepError = kept->lastError();
         }
+        outcome.keepNotice = kept ? kept->notice() : QString();
     }
     outcome.keptDays = int(found.size());
 
@@ -363,7 +372,8 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 }
                 DayResult r = dayResultOf(day.raw, day.counters, request.zone, day.day,
                                           request.portCount, request.blockingTarget);
-                if (kept && request.zone.dayWindow(day.day).end <= now && !kept->keep(key, r)) {
+                if (kept && request.zone.dayWindow(day.day).end <= now &&
+                    !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
                     outcome.keepError = kept->lastError();
                     kept.reset();  // counted days are still right; only keeping stops
                 }

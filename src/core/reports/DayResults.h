@@ -68,6 +68,9 @@ std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. */
 inline constexpr int kCountingRulesVersion = 1;
 
+/** How long kept days of a range stay, unless a setting says otherwise. */
+inline constexpr int kDefaultKeepDays = 400;
+
 /** What a range is asked for. */
 struct RangeRequest {
     QDate first;
@@ -82,6 +85,8 @@ struct RangeRequest {
     bool useKept = true;
     /** Days ending after this UTC instant are not over and are never kept (0: now). */
     WallSeconds nowUtc = 0;
+    /** Kept days older than this many days before today are dropped. */
+    int keepDays = kDefaultKeepDays;
 };
 
 struct RangeOutcome {
@@ -92,6 +97,8 @@ struct RangeOutcome {
     QString error;
     /** Why kept results could not be read or written; the days are still right. */
     QString keepError;
+    /** A damaged kept-results file set aside, said once. */
+    QString keepNotice;
     /** Raw rows read from the source, and days taken from the kept results. */
     qint64 rowsRead = 0;
     int keptDays = 0;

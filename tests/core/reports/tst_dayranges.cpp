@@ -15,6 +15,7 @@
 #include "testlib/TestFolders.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -158,6 +159,12 @@ private slots:
     void changedDataIsCountedAgain_data();
     void changedDataIsCountedAgain();
     void unfinishedDaysAreNotKept();
+    void daysWithoutCallsCostAByte();
+    void keptDaysArePruned_data();
+    void keptDaysArePruned();
+    void damagedFileIsSetAside_data();
+    void damagedFileIsSetAside();
+    void readOnlySidecarsAreMadeWritable();
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
     void heatMapCellsOfAWeek();
@@ -317,7 +324,7 @@ void tst_DayRanges::keptAnswerEqualsCountedAnswer() {
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-rules"));
         kept.setDatabaseName(KeptResults::filePath(request.dataDir));
         QVERIFY(kept.open());
-        QVERIFY(QSqlQuery(kept).exec(QStringLiteral("UPDATE DayResults SET Rules = Rules + 1")));
+        QVERIFY(QSqlQuery(kept).exec(QStringLiteral("UPDATE Keys SET Rules = Rules + 1")));
         kept.close();
         kept = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("kept-rules"));
@@ -501,6 +508,194 @@ void tst_DayRanges::unfinishedDaysAreNotKept() {
     const RangeOutcome again = fx.run(request);
     QCOMPARE(again.keptDays, 1);
     QVERIFY(again.rowsRead > 0);
+}
+
+namespace {
+
+/** A query on the kept results of \a dataDir. */
+QVariant keptValue(const QString& dataDir, const QString& sql) {
+    QVariant value;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-look"));
+        db.setDatabaseName(KeptResults::filePath(dataDir));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) {
+                value = q.value(0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kept-look"));
+    return value;
+}
+
+}  // namespace
+
+void tst_DayRanges::daysWithoutCallsCostAByte() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    // Calls on one day of a month; the month holds a change of clocks.
+    QVERIFY(fx.open(busyStretch(utc("2026-03-20 04:00:00"), utc("2026-03-21 04:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    const RangeOutcome first = fx.run(request);
+    QCOMPARE(first.keptDays, 0);
+    QCOMPARE(keptValue(request.dataDir, QStringLiteral("SELECT count(*) FROM DayResults "
+                                                       "WHERE length(Result) = 1"))
+                 .toInt(),
+             30);
+    // The busy day is kept in well under the 17 KB its readings take unpacked.
+    QVERIFY(keptValue(request.dataDir, QStringLiteral("SELECT max(length(Result)) FROM DayResults"))
+                .toInt() < 6000);
+    const RangeOutcome again = fx.run(request);
+    QCOMPARE(again.keptDays, 31);
+    QVERIFY(again.days == first.days);
+}
+
+void tst_DayRanges::keptDaysArePruned_data() {
+    QTest::addColumn<bool>("removeOther");  // the other backup's file is gone
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<int>("otherDaysLeft");
+    QTest::newRow("both backups there, days young") << false << 400 << 3;
+    QTest::newRow("other backup removed") << true << 400 << 0;
+    QTest::newRow("days older than the setting") << false << 30 << 0;
+}
+
+void tst_DayRanges::keptDaysArePruned() {
+    QFETCH(bool, removeOther);
+    QFETCH(int, keepDays);
+    QFETCH(int, otherDaysLeft);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-07-04 00:00:00"))));
+    const QString other = fx.folders.path(QStringLiteral("other.mdb"));
+    QVERIFY(QFile::copy(fx.path, other));
+    // The other backup's May days, then this one's July days.
+    RangeRequest old = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    old.source = backupIdentity(other);
+    old.nowUtc = utc("2026-07-10 00:00:00");
+    QVERIFY(fx.run(old).rowsRead > 0);
+    if (removeOther) {
+        QVERIFY(QFile::remove(other));
+    }
+    RangeRequest recent = fx.request(QDate(2026, 7, 1), QDate(2026, 7, 3));
+    recent.nowUtc = old.nowUtc;
+    recent.keepDays = keepDays;
+    const RangeOutcome outcome = fx.run(recent);
+    QVERIFY2(outcome.keepError.isEmpty(), qPrintable(outcome.keepError));
+    QCOMPARE(keptValue(recent.dataDir,
+                       QStringLiteral("SELECT count(*) FROM DayResults JOIN Keys ON Id = KeyId "
+                                      "WHERE Origin = '%1'")
+                           .arg(old.source.origin))
+                 .toInt(),
+             otherDaysLeft);
+    QCOMPARE(fx.run(recent).keptDays, 3);
+    // A range older than the setting is still kept while it is asked for.
+    RangeRequest again = old;
+    again.source = backupIdentity(fx.path);
+    again.keepDays = 30;
+    QVERIFY(fx.run(again).rowsRead > 0);
+    QCOMPARE(fx.run(again).keptDays, 3);
+}
+
+void tst_DayRanges::damagedFileIsSetAside_data() {
+    QTest::addColumn<QByteArray>("content");  // of KeptResults.db; empty: a database below
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("not a database")
+        << QByteArray("these are not the kept results\n").repeated(200) << QString() << true;
+    QTest::newRow("tables of another shape")
+        << QByteArray()
+        << QStringLiteral(
+               "PRAGMA user_version = 3;CREATE TABLE Keys (Id);"
+               "CREATE TABLE DayResults (Day, Result)")
+        << true;
+    QTest::newRow("an older layout of ours")
+        << QByteArray()
+        << QStringLiteral(
+               "CREATE TABLE DayResults (Origin TEXT, Version TEXT, Day TEXT, "
+               "Zone TEXT, Rules INTEGER, PortCount INTEGER, TargetPpm INTEGER, "
+               "Result BLOB)")
+        << false;
+}
+
+void tst_DayRanges::damagedFileIsSetAside() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sql);
+    QFETCH(bool, setAside);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    QVERIFY(QDir().mkpath(request.dataDir));
+    const QString path = KeptResults::filePath(request.dataDir);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(content) == content.size());
+    } else {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-shape"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            for (const QString& statement : sql.split(QLatin1Char(';'))) {
+                QVERIFY(QSqlQuery(db).exec(statement));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept-shape"));
+    }
+
+    const RangeOutcome first = fx.run(request);
+    QVERIFY2(first.keepError.isEmpty(), qPrintable(first.keepError));
+    const QStringList aside =
+        QDir(request.dataDir).entryList({QStringLiteral("KeptResults.db.damaged-*")});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    QCOMPARE(first.keepNotice.isEmpty(), !setAside);
+    if (setAside) {
+        QVERIFY(first.keepNotice.contains(aside.front()));
+        if (!content.isEmpty()) {
+            QFile kept(QDir(request.dataDir).filePath(aside.front()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);  // set aside as it was
+        }
+    }
+    // Made anew once: the next run uses the days and says nothing more.
+    const RangeOutcome second = fx.run(request);
+    QCOMPARE(second.keptDays, 3);
+    QVERIFY(second.keepNotice.isEmpty());
+    QVERIFY(second.keepError.isEmpty());
+    QVERIFY(second.days == first.days);
+}
+
+void tst_DayRanges::readOnlySidecarsAreMadeWritable() {
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    QVERIFY(fx.run(request).rowsRead > 0);
+    const QString path = KeptResults::filePath(request.dataDir);
+    // Left behind by a read-only spell.
+    for (const char* suffix : {"-shm", "-wal"}) {
+        QFile sidecar(path + QLatin1String(suffix));
+        QVERIFY(sidecar.open(QIODevice::Append));
+        sidecar.close();
+        QVERIFY(sidecar.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ReadOther));
+    }
+    {
+        KeptResults kept(request.dataDir);
+        QVERIFY(kept.isOpen());
+        for (const char* suffix : {"-shm", "-wal"}) {
+            QCOMPARE(QFileInfo(path + QLatin1String(suffix)).permissions(),
+                     QFileInfo(path).permissions());
+        }
+    }
+    RangeRequest later = request;
+    later.portCount = kPorts - 1;
+    const RangeOutcome outcome = fx.run(later);
+    QVERIFY2(outcome.keepError.isEmpty(), qPrintable(outcome.keepError));
+    QCOMPARE(fx.run(later).keptDays, 3);
 }
 
 void tst_DayRanges::cancelKeepsFinishedDays() {
