@@ -34,7 +34,9 @@ double erlangB(int ports, double traffic) {
         return ports <= 0 ? 1.0 : 0.0;
     }
     double b = 1.0;
-    for (int n = 1; n <= ports; ++n) {
+    // Once B has underflowed to zero it stays there: a port count of a billion costs no
+    // more than the few hundred steps that take it there.
+    for (int n = 1; n <= ports && b > 0; ++n) {
         b = traffic * b / (n + traffic * b);
     }
     return b;

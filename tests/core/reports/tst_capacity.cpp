@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace tarvelin;
 
 namespace {
@@ -192,6 +194,9 @@ void tst_Capacity::erlangB_data() {
     QTest::newRow("no ports block everything") << 0 << 3.0 << 1.0 << 0.0;
     QTest::newRow("no traffic blocks nothing") << 5 << 0.0 << 0.0 << 0.0;
     QTest::newRow("one line, one erlang") << 1 << 1.0 << 0.5 << 1e-12;
+    QTest::newRow("a billion ports") << 1000000000 << 50.0 << 0.0 << 0.0;
+    QTest::newRow("the most ports an int holds")
+        << std::numeric_limits<int>::max() << 1000.0 << 0.0 << 0.0;
 }
 
 void tst_Capacity::erlangB() {
