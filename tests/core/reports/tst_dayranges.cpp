@@ -169,6 +169,8 @@ private slots:
     void jobRunsInItsOwnThread();
     void heatMapCellsOfAWeek();
     void heatMapByWeekdayAveragesTheSameWeekday();
+    void heatMapAveragesOnlyDaysWithData_data();
+    void heatMapAveragesOnlyDaysWithData();
     void comparisonNamesBothDays();
 };
 
@@ -808,6 +810,7 @@ void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
     for (int i = 0; i < 42; ++i) {
         DayResult d;
         d.day = monday.addDays(i);
+        d.calls.inbound = 1;  // every day has data
         d.hours.resize(24);
         for (int h = 0; h < 24; ++h) {
             d.hours[h].hour = h;
@@ -827,6 +830,52 @@ void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
     QCOMPARE(map.busiestHour[0], 8);
     QCOMPARE(map.cells[1][8], 0.0);
     QCOMPARE(heatValueText(map, map.cells[0][8]), QStringLiteral("7.0"));
+}
+
+void tst_DayRanges::heatMapAveragesOnlyDaysWithData_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("rangeDays");
+    QTest::addColumn<QDate>("dataFirst");
+    QTest::addColumn<int>("dataDays");
+    QTest::newRow("60 days of data in a year")
+        << QDate(2026, 1, 1) << 365 << QDate(2026, 3, 2) << 60;
+    QTest::newRow("data at both ends of six weeks")
+        << QDate(2026, 1, 5) << 42 << QDate(2026, 1, 5) << 7;
+}
+
+void tst_DayRanges::heatMapAveragesOnlyDaysWithData() {
+    QFETCH(QDate, first);
+    QFETCH(int, rangeDays);
+    QFETCH(QDate, dataFirst);
+    QFETCH(int, dataDays);
+    // Each day with data: 10 busy ports on Mondays at 08:00, 4 every other day at 14:00.
+    std::vector<DayResult> days;
+    for (int i = 0; i < rangeDays; ++i) {
+        DayResult d;
+        d.day = first.addDays(i);
+        d.hours.resize(24);
+        for (int h = 0; h < 24; ++h) {
+            d.hours[h].hour = h;
+            d.hours[h].seconds = 3600;
+        }
+        const qint64 offset = dataFirst.daysTo(d.day);
+        if (offset >= 0 && offset < dataDays) {
+            d.calls.inbound = 20;
+            d.hours[14].highestBusy = 4;
+            if (d.day.dayOfWeek() == 1) {
+                d.hours[8].highestBusy = 10;
+            }
+        }
+        days.push_back(d);
+    }
+    const HeatMap map = heatMapOf(days, HeatMeasure::BusyPorts, {});
+    QVERIFY(map.weekdays);
+    QCOMPARE(map.cells[0][8], 10.0);
+    for (int w = 0; w < 7; ++w) {
+        QCOMPARE(map.cells[w][14], 4.0);
+        QCOMPARE(map.cells[w][3], 0.0);
+    }
+    QCOMPARE(map.maxValue, 10.0);
 }
 
 void tst_DayRanges::comparisonNamesBothDays() {
