@@ -361,6 +361,13 @@ bool KeptResults::prune(QDate today, int keepDays) {
         }
     }
     q.finish();
+    const qint64 oldest = today.addDays(-keepDays).toJulianDay();
+    q.prepare(QStringLiteral("SELECT 1 FROM DayResults WHERE Day < ? LIMIT 1"));
+    q.addBindValue(oldest);
+    if (gone.empty() && q.exec() && !q.next()) {
+        return true;  // nothing to drop: no write, so a read-only file still answers
+    }
+    q.finish();
     bool ok = db.transaction();
     for (const qint64 id : gone) {
         q.prepare(QStringLiteral("DELETE FROM DayResults WHERE KeyId = ?"));
@@ -368,7 +375,7 @@ bool KeptResults::prune(QDate today, int keepDays) {
         ok = ok && q.exec();
     }
     q.prepare(QStringLiteral("DELETE FROM DayResults WHERE Day < ?"));
-    q.addBindValue(today.addDays(-keepDays).toJulianDay());
+    q.addBindValue(oldest);
     ok = ok && q.exec() &&
          q.exec(QStringLiteral(
              "DELETE FROM Keys WHERE Id NOT IN (SELECT DISTINCT KeyId FROM DayResults)"));
