@@ -446,6 +446,11 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <extracomment>%1 is the database&apos;s own error text</extracomment>
         <translation>Die gespeicherten Ergebnisse konnten nicht gelöscht werden: %1</translation>
     </message>
+    <message>
+        <source>The kept results %1 could not be used (%2); the file was set aside as %3 and the kept results start anew.</source>
+        <extracomment>%1 is the file, %2 what is wrong with it, %3 the name it was moved to</extracomment>
+        <translation>Die gespeicherten Ergebnisse %1 konnten nicht verwendet werden (%2); die Datei wurde als %3 beiseitegelegt, und die gespeicherten Ergebnisse beginnen neu.</translation>
+    </message>
 </context>
 <context>
     <name>LocalDatabase</name>

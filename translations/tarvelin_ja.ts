@@ -446,6 +446,11 @@ This could mean simply that there was no call activity for the time(s) selected 
         <extracomment>%1 is the database&apos;s own error text</extracomment>
         <translation>保持済みの結果を消去できませんでした: %1</translation>
     </message>
+    <message>
+        <source>The kept results %1 could not be used (%2); the file was set aside as %3 and the kept results start anew.</source>
+        <extracomment>%1 is the file, %2 what is wrong with it, %3 the name it was moved to</extracomment>
+        <translation>保持済みの結果 %1 は使用できませんでした (%2)。ファイルは %3 として退避し、保持済みの結果を新しく作り直します。</translation>
+    </message>
 </context>
 <context>
     <name>LocalDatabase</name>

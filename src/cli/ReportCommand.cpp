@@ -960,6 +960,9 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
                   .arg(isoDayText(request.first), isoDayText(request.last), outcome.error));
         return ReportExit::SourceFailed;
     }
+    if (!outcome.keepNotice.isEmpty()) {
+        warning(outcome.keepNotice);
+    }
     if (!outcome.keepError.isEmpty()) {
         warning(outcome.keepError + QStringLiteral(
                                         "; the days were counted from the source and are "

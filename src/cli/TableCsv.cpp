@@ -236,7 +236,7 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
         {"all_busy_seconds", num(f.allBusySeconds)},
         {"all_busy_share", real(f.allBusyShare, 6)},
         {"server_zero_available_minutes", num(f.serverZeroMinutes)},
-        {"blocking_target", real(f.blockingTarget, 4)},
+        {"blocking_target", targetText(f.blockingTarget)},
         {"blocking_at_port_count", real(f.blockingAtPortCount, 8)},
         {"ports_needed", num(f.portsNeeded)},
     };

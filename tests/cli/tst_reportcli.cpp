@@ -171,6 +171,9 @@ private slots:
     void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
     void trendsOfARange();
+    void trendsKeptEqualsNoCache_data();
+    void trendsKeptEqualsNoCache();
+    void trendsFromAServerAreKept();
 
 private:
     QStringList base() const {
@@ -1194,6 +1197,19 @@ void tst_ReportCli::trendsOfARange() {
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.out, first.out);
 
+    // A damaged file is set aside with one message, and kept results start anew.
+    QFile damaged(kept);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(damaged.write(QByteArray(8192, 'x')) == 8192);
+    damaged.close();
+    const Result setAside = runReport(range, {}, env);
+    QCOMPARE(setAside.exitCode, 0);
+    QCOMPARE(setAside.out, first.out);
+    QCOMPARE(setAside.err.count(QStringLiteral("set aside")), 1);
+    const Result afterwards = runReport(range, {}, env);
+    QCOMPARE(afterwards.err, QString());
+    QCOMPARE(afterwards.out, first.out);
+
     // Without the kept results: the same figures, and nothing kept.
     QProcessEnvironment elsewhere = env;
     const QString other = m_dir.filePath(QStringLiteral("no-cache-home"));
@@ -1203,6 +1219,100 @@ void tst_ReportCli::trendsOfARange() {
     QCOMPARE(uncached.exitCode, 0);
     QCOMPARE(uncached.out, first.out);
     QVERIFY(!QFile::exists(other + QStringLiteral("/Brevand/Tarvelin/KeptResults.db")));
+}
+
+void tst_ReportCli::trendsKeptEqualsNoCache_data() {
+    QTest::addColumn<QStringList>("before");  // a run that leaves kept days
+    QTest::addColumn<QStringList>("after");
+    const auto opts = [](const char* zone, const char* ports, const char* target) {
+        return QStringList{QStringLiteral("--time-zone"),       QString::fromLatin1(zone),
+                           QStringLiteral("--port-count"),      QString::fromLatin1(ports),
+                           QStringLiteral("--blocking-target"), QString::fromLatin1(target)};
+    };
+    QTest::newRow("zone") << opts("America/New_York", "4", "1") << opts("UTC", "4", "1");
+    QTest::newRow("port count") << opts("UTC", "4", "1") << opts("UTC", "3", "1");
+    QTest::newRow("target in the 7th digit")
+        << opts("UTC", "4", "0.501951") << opts("UTC", "4", "0.50195");
+    QTest::newRow("targets below one per million")
+        << opts("UTC", "4", "0.00001") << opts("UTC", "4", "0.0000001");
+    QTest::newRow("target 1e-12") << opts("UTC", "4", "0.0000001") << opts("UTC", "4", "1e-12");
+}
+
+void tst_ReportCli::trendsKeptEqualsNoCache() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(
+        QStringLiteral("XDG_DATA_HOME"),
+        m_dir.filePath(QStringLiteral("kept-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    const QStringList range = {QStringLiteral("--backup"), m_backup,
+                               QStringLiteral("--day"),    QStringLiteral("2026-03-09"),
+                               QStringLiteral("--to-day"), QStringLiteral("2026-03-11"),
+                               QStringLiteral("--report"), QStringLiteral("trends")};
+    QCOMPARE(runReport(range + before, {}, env).exitCode, 0);
+    const Result kept = runReport(range + after, {}, env);
+    QVERIFY2(kept.exitCode == 0, qPrintable(kept.err));
+    const Result counted = runReport(range + after << QStringLiteral("--no-cache"), {}, env);
+    QCOMPARE(counted.exitCode, 0);
+    QCOMPARE(kept.out, counted.out);
+
+    // blocking_target reads back as the target asked for.
+    const QList<QByteArray> lines = kept.out.split('\n');
+    const int column = int(lines.front().trimmed().split(',').indexOf("blocking_target"));
+    QVERIFY(column >= 0);
+    const double asked =
+        after.at(after.indexOf(QStringLiteral("--blocking-target")) + 1).toDouble() / 100;
+    QCOMPARE(lines.at(1).split(',').at(column).toDouble(), asked);
+}
+
+void tst_ReportCli::trendsFromAServerAreKept() {
+    const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
+    if (!standin) {
+        QSKIP(kNoStandin);
+    }
+    const QDate day = QDate::fromString(
+        qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY", QStringLiteral("2026-03-07")),
+        Qt::ISODate);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    const QString home = m_dir.filePath(QStringLiteral("server-trends-home"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    QStringList args = {QStringLiteral("--server"),        standin->host,
+                        QStringLiteral("--port"),          standin->port,
+                        QStringLiteral("--login"),         standin->login,
+                        QStringLiteral("--day"),           day.toString(Qt::ISODate),
+                        QStringLiteral("--to-day"),        day.addDays(2).toString(Qt::ISODate),
+                        QStringLiteral("--time-zone"),     QStringLiteral("America/New_York"),
+                        QStringLiteral("--report"),        QStringLiteral("trends"),
+                        QStringLiteral("--password-stdin")};
+    if (!standin->odbcTemplate.isEmpty()) {
+        args << QStringLiteral("--odbc-template") << standin->odbcTemplate;
+    }
+    const QByteArray password = standin->password.toUtf8() + '\n';
+    const Result first = runReport(args, password, env);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    QCOMPARE(first.err, QString());
+    const Result second = runReport(args, password, env);
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.err, QString());
+    QCOMPARE(second.out, first.out);
+    const Result uncounted = runReport(args << QStringLiteral("--no-cache"), password, env);
+    QCOMPARE(uncounted.out, first.out);
+
+    // The days were kept under the server's name.
+    {
+        QSqlDatabase kept =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("server-kept"));
+        kept.setDatabaseName(home + QStringLiteral("/Brevand/Tarvelin/KeptResults.db"));
+        QVERIFY(kept.open());
+        QSqlQuery q(kept);
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT count(*) FROM DayResults JOIN Keys ON Id = KeyId "
+                                  "WHERE Origin LIKE 'server:%'")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("server-kept"));
 }
 
 QTEST_MAIN(tst_ReportCli)

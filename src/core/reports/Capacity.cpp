@@ -42,7 +42,9 @@ double erlangB(int ports, double traffic) {
         return ports <= 0 ? 1.0 : 0.0;
     }
     double b = 1.0;
-    for (int n = 1; n <= ports; ++n) {
+    // Once B has underflowed to zero it stays there: a port count of a billion costs no
+    // more than the few hundred steps that take it there.
+    for (int n = 1; n <= ports && b > 0; ++n) {
         b = traffic * b / (n + traffic * b);
     }
     return b;
@@ -62,6 +64,14 @@ int portsNeeded(double traffic, double target) {
         }
     }
     return limit;
+}
+
+QString targetText(double share) {
+    const QString fixed = QString::number(share, 'f', 4);
+    if (fixed.toDouble() == share) {
+        return fixed;
+    }
+    return QString::number(share, 'f', QLocale::FloatingPointShortest);
 }
 
 QString percentText(double share) {

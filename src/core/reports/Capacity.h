@@ -89,8 +89,8 @@ std::vector<double> blockingTargets();
  * second another starts does not overlap it, and one of 0 seconds occupies nothing. One
  * sweep over the calls' start and end events; the per-second counts are never stored per call.
  */
-CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone,
-                               QDate day, int portCount, double blockingTarget);
+CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZone& zone, QDate day,
+                               int portCount, double blockingTarget);
 
 /** Erlang B: the blocking probability of \a traffic erlangs offered to \a ports ports, by the
     stable recursion B(0) = 1, B(n) = A B(n-1) / (n + A B(n-1)). */
@@ -102,6 +102,10 @@ int portsNeeded(double traffic, double target);
 
 /** The day's figures in words, as the capacity window shows them beneath its chart. */
 QString capacitySentence(const CapacityFigures& figures);
+
+/** A blocking target as a share for files: four decimals ("0.0100"), or as many as it takes
+    to read back the same double. */
+QString targetText(double share);
 
 /** A share as a percentage text with as many decimals as it needs ("1%", "0.0001%"). */
 QString percentText(double share);

@@ -7,11 +7,15 @@
 #include "core/reports/ReportEngine.h"
 #include "core/reports/ReportTables.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTimeZone>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -178,22 +182,100 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
     return r;
 }
 
-SourceIdentity backupIdentity(const QString& path) {
+namespace {
+
+/** A file's state as the file system gives it, and whether it changed in the last moments
+    before \a nowMs (file times may be whole seconds, and a clock tick can hold many writes). */
+struct FileState {
+    QString text;
+    bool recent = false;
+};
+
+FileState fileState(const QString& path, qint64 nowMs, bool withChangeTime) {
+    FileState state;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        state.text = QStringLiteral("absent");
+        return state;
+    }
+    const qint64 ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    state.recent =
+        mtimeNs / 1000000 > nowMs - 2000 || (withChangeTime && ctimeNs / 1000000 > nowMs - 2000);
+    state.text = QStringLiteral("%1:%2 %3 bytes, modified %4")
+                     .arg(quint64(st.st_dev))
+                     .arg(quint64(st.st_ino))
+                     .arg(qint64(st.st_size))
+                     .arg(mtimeNs);
+    if (withChangeTime) {
+        state.text += QStringLiteral(", changed %1").arg(ctimeNs);
+    }
+    return state;
+}
+
+/** \a length bytes of \a path from \a offset, as hex ("" if the file is shorter). */
+QString headerBytes(const QString& path, qint64 offset, qint64 length) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset)) {
+        return QString();
+    }
+    const QByteArray bytes = file.read(length);
+    return bytes.size() == length ? QString::fromLatin1(bytes.toHex()) : QString();
+}
+
+void addContent(QCryptographicHash& hash, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        hash.addData(&file);
+    }
+}
+
+}  // namespace
+
+SourceIdentity backupIdentity(const QString& path, qint64 nowMs) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
+    const QString file = canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    if (nowMs == 0) {
+        nowMs = QDateTime::currentMSecsSinceEpoch();
+    }
     SourceIdentity id;
-    id.origin =
-        QStringLiteral("backup:") + (canonical.isEmpty() ? info.absoluteFilePath() : canonical);
-    id.version = QStringLiteral("%1 bytes, modified %2")
-                     .arg(info.size())
-                     .arg(info.lastModified().toMSecsSinceEpoch());
+    id.origin = QStringLiteral("backup:") + file;
+    // The inode and status-change time catch a file replaced or rewritten with its old
+    // modification time restored; SQLite's change counter (header offset 24) a write; a WAL
+    // file's size, modification time, checkpoint sequence and salts (offset 12) rows not yet
+    // checkpointed: every commit appends to it, and a restart draws new salts. (A reader
+    // running as root changes the WAL file's owner, so its status-change time, on every
+    // open.) An empty WAL file, as a reader's own open leaves, holds nothing.
+    const FileState main = fileState(file, nowMs, true);
+    id.version = main.text + QStringLiteral(", counter ") + headerBytes(file, 24, 4);
+    const QString walPath = file + QStringLiteral("-wal");
+    const bool hasWal = QFileInfo(walPath).size() > 0;
+    FileState wal;
+    if (hasWal) {
+        wal = fileState(walPath, nowMs, false);
+        id.version += QStringLiteral("; wal ") + wal.text + QStringLiteral(", header ") +
+                      headerBytes(walPath, 12, 12);
+    }
+    // A change within the same tick as the one seen leaves every time as it was: for a file
+    // that changed just now the content itself is part of the identity.
+    if (main.recent || wal.recent) {
+        QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+        addContent(hash, file);
+        if (hasWal) {
+            addContent(hash, walPath);
+        }
+        id.version += QStringLiteral("; content ") + QString::fromLatin1(hash.result().toHex());
+    }
     return id;
 }
 
 SourceIdentity serverIdentity(const QString& server, const QString& database) {
+    // Past days of a server are taken as final: rows corrected later are not seen until the
+    // kept days are cleared.
     return SourceIdentity{
         QStringLiteral("server:") + server.trimmed().toLower() + QLatin1Char('/') + database,
-        QString()};
+        QStringLiteral("as first read")};
 }
 
 SourceIdentity sessionSourceIdentity(const Session& session) {
@@ -236,6 +318,10 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
     const KeptKey key{request.source, QString::fromUtf8(request.zone.zone().id()),
                       request.portCount, request.blockingTarget};
 
+    const auto blankDay = [&request](QDate day) {
+        return dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
+                           request.blockingTarget);
+    };
     std::unique_ptr<KeptResults> kept;
     std::map<QDate, DayResult> found;
     if (request.useKept && !request.dataDir.isEmpty()) {
@@ -244,9 +330,14 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
             outcome.keepError = kept->lastError();
             kept.reset();
         } else {
-            found = kept->read(key, first, last);
+            // Never the days of this range, however old.
+            kept->prune(std::min(QDateTime::fromSecsSinceEpoch(now).date(),
+                                 first.addDays(request.keepDays)),
+                        request.keepDays);
+            found = kept->read(key, first, last, blankDay);
             outcome.keepError = kept->lastError();
         }
+        outcome.keepNotice = kept ? kept->notice() : QString();
     }
     outcome.keptDays = int(found.size());
 
@@ -281,7 +372,8 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 }
                 DayResult r = dayResultOf(day.raw, day.counters, request.zone, day.day,
                                           request.portCount, request.blockingTarget);
-                if (kept && request.zone.dayWindow(day.day).end <= now && !kept->keep(key, r)) {
+                if (kept && request.zone.dayWindow(day.day).end <= now &&
+                    !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
                     outcome.keepError = kept->lastError();
                     kept.reset();  // counted days are still right; only keeping stops
                 }

@@ -48,12 +48,15 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day);
 struct SourceIdentity {
     /** "backup:" and the canonical path, or "server:" with the server and database. */
     QString origin;
-    /** A backup's size and modification time; empty for a server. */
+    /** Which state of a backup was read (see backupIdentity); for a server, always the same. */
     QString version;
     bool operator==(const SourceIdentity&) const = default;
 };
 
-SourceIdentity backupIdentity(const QString& path);
+/** The backup \a path as it is now: file system identity and times, SQLite's change counter,
+    the same for its WAL file, and for a file changed within two seconds of \a nowMs (0: now)
+    a hash of the content. Any change to the data gives another version. */
+SourceIdentity backupIdentity(const QString& path, qint64 nowMs = 0);
 SourceIdentity serverIdentity(const QString& server, const QString& database);
 struct Session;
 /** The identity of the session's open source (a backup file, or the reporting server). */
@@ -64,6 +67,9 @@ std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* 
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. */
 inline constexpr int kCountingRulesVersion = 1;
+
+/** How long kept days of a range stay, unless a setting says otherwise. */
+inline constexpr int kDefaultKeepDays = 400;
 
 /** What a range is asked for. */
 struct RangeRequest {
@@ -79,6 +85,8 @@ struct RangeRequest {
     bool useKept = true;
     /** Days ending after this UTC instant are not over and are never kept (0: now). */
     WallSeconds nowUtc = 0;
+    /** Kept days older than this many days before today are dropped. */
+    int keepDays = kDefaultKeepDays;
 };
 
 struct RangeOutcome {
@@ -89,6 +97,8 @@ struct RangeOutcome {
     QString error;
     /** Why kept results could not be read or written; the days are still right. */
     QString keepError;
+    /** A damaged kept-results file set aside, said once. */
+    QString keepNotice;
     /** Raw rows read from the source, and days taken from the kept results. */
     qint64 rowsRead = 0;
     int keptDays = 0;

@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace tarvelin {
 
@@ -35,20 +37,30 @@ public:
 
     bool isOpen() const { return m_open; }
     QString lastError() const { return m_error; }
+    /** Said once when a damaged file was set aside and the kept results made anew. */
+    QString notice() const { return m_notice; }
 
-    /** The kept days of \a first .. \a last under \a key. */
-    std::map<QDate, DayResult> read(const KeptKey& key, QDate first, QDate last);
-    /** Keeps \a result under \a key, replacing a day kept before. */
-    bool keep(const KeptKey& key, const DayResult& result);
+    /** The kept days of \a first .. \a last under \a key; a day kept as without calls is
+        made by \a blankDay. */
+    std::map<QDate, DayResult> read(const KeptKey& key, QDate first, QDate last,
+                                    const std::function<DayResult(QDate)>& blankDay);
+    /** Keeps \a result under \a key, replacing a day kept before; a \a blank day (no calls,
+        what blankDay gives) is kept in a byte. */
+    bool keep(const KeptKey& key, const DayResult& result, bool blank = false);
+    /** Drops the days of backups that no longer exist and days before \a today less
+        \a keepDays. */
+    bool prune(QDate today, int keepDays);
     /** Removes every kept day. */
     bool clear();
 
 private:
     bool fail(const QString& message);
+    std::optional<qint64> keyId(const KeptKey& key, bool make);
 
     QString m_connection;
     bool m_open = false;
     QString m_error;
+    QString m_notice;
     SourceIdentity m_pruned;
 };
 

@@ -168,7 +168,7 @@ QStringList trendsCsvRow(const DayResult& d) {
             QString::number(f.busyHourErlangs, 'f', 4),
             num(f.allBusySeconds),
             num(f.portCount),
-            QString::number(f.blockingTarget, 'f', 4),
+            targetText(f.blockingTarget),
             num(f.portsNeeded)};
 }
 
@@ -205,6 +205,11 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
         std::array<std::array<double, 24>, 7> sum{};
         std::array<std::array<int, 24>, 7> n{};
         for (const DayResult& d : days) {
+            // A day the source holds nothing for is not a quiet day: averaging it in as zeros
+            // would dilute every cell of a range wider than the data.
+            if (d.calls.total() == 0) {
+                continue;
+            }
             const int w = d.day.dayOfWeek() - 1;
             for (int h = 0; h < 24; ++h) {
                 const double v = valueOf(d, h);

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +35,11 @@
 #include <QVBoxLayout>
 
 namespace tarvelin {
+
+namespace {
+// How many days back kept days of ranges stay.
+const QString kKeepDaysKey = QStringLiteral("Trends/KeptDays");
+}  // namespace
 
 // --- heat map view ---------------------------------------------------------------------------
 
@@ -298,6 +304,7 @@ void frmTrends::showRange() {
     request.blockingTarget = m_session.blockingTarget;
     request.source = sessionSourceIdentity(m_session);
     request.dataDir = m_session.dataDir;
+    request.keepDays = QSettings().value(kKeepDaysKey, kDefaultKeepDays).toInt();
     m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
     connect(m_job.get(), &RangeJob::progress, rangeProgress, &QProgressBar::setValue);
     connect(m_job.get(), &RangeJob::finished, this, &frmTrends::finished);
@@ -319,7 +326,8 @@ void frmTrends::finished() {
     const RangeOutcome& outcome = m_job->outcome();
     m_days = outcome.days;
     setStatus([count = m_days.size(), cancelled = outcome.cancelled, kept = outcome.keptDays,
-               rows = outcome.rowsRead, keepError = outcome.keepError] {
+               rows = outcome.rowsRead, keepError = outcome.keepError,
+               notice = outcome.keepNotice] {
         QString status =
             cancelled ? tr("Cancelled: %1 of the days were finished and are shown.").arg(count)
                       : tr("%1 days: %2 kept from earlier, %3 rows of call data read.")
@@ -331,6 +339,9 @@ void frmTrends::finished() {
             status += QLatin1Char(' ') +
                       tr("%1 The days shown are right; they will be counted again next time.")
                           .arg(keepError);
+        }
+        if (!notice.isEmpty()) {
+            status += QLatin1Char(' ') + notice;
         }
         return status;
     });

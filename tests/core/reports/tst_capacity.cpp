@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace tarvelin;
 
 namespace {
@@ -51,6 +53,8 @@ private slots:
     void figuresInWords();
     void numbersInTheDefaultLocale_data();
     void numbersInTheDefaultLocale();
+    void targetTextReadsBack_data();
+    void targetTextReadsBack();
 };
 
 void tst_Capacity::intervals_data() {
@@ -198,6 +202,9 @@ void tst_Capacity::erlangB_data() {
     QTest::newRow("no ports block everything") << 0 << 3.0 << 1.0 << 0.0;
     QTest::newRow("no traffic blocks nothing") << 5 << 0.0 << 0.0 << 0.0;
     QTest::newRow("one line, one erlang") << 1 << 1.0 << 0.5 << 1e-12;
+    QTest::newRow("a billion ports") << 1000000000 << 50.0 << 0.0 << 0.0;
+    QTest::newRow("the most ports an int holds")
+        << std::numeric_limits<int>::max() << 1000.0 << 0.0 << 0.0;
 }
 
 void tst_Capacity::erlangB() {
@@ -257,7 +264,24 @@ void tst_Capacity::figuresInWords() {
     QCOMPARE(percentText(1e-25), QStringLiteral("less than 0.000001%"));
 }
 
-QTEST_APPLESS_MAIN(tst_Capacity)
+void tst_Capacity::targetTextReadsBack_data() {
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1%") << 0.01 << QStringLiteral("0.0100");
+    QTest::newRow("5%") << 0.05 << QStringLiteral("0.0500");
+    QTest::newRow("0.501951%") << 0.00501951 << QStringLiteral("0.00501951");
+    QTest::newRow("0.0001%") << 0.000001 << QStringLiteral("0.000001");
+    QTest::newRow("1e-12%") << 1e-12 / 100 << QStringLiteral("0.00000000000001");
+    QTest::newRow("1/3") << 1.0 / 3 << QStringLiteral("0.3333333333333333");
+}
+
+void tst_Capacity::targetTextReadsBack() {
+    QFETCH(double, target);
+    QFETCH(QString, text);
+    QCOMPARE(targetText(target), text);
+    QCOMPARE(targetText(target).toDouble(), target);
+}
+
 void tst_Capacity::numbersInTheDefaultLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("erlangs");
@@ -298,4 +322,5 @@ void tst_Capacity::numbersInTheDefaultLocale() {
     QVERIFY2(words.contains(percent), qPrintable(words));
 }
 
+QTEST_APPLESS_MAIN(tst_Capacity)
 #include "tst_capacity.moc"

@@ -9,11 +9,16 @@
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/TrendsChart.h"
-#include "testlib/BackupFixture.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,12 +153,24 @@ private slots:
     void rangeEqualsDaysLoadedAlone_data();
     void rangeEqualsDaysLoadedAlone();
     void keptResultsAreUsed();
+    void keptAnswerEqualsCountedAnswer_data();
+    void keptAnswerEqualsCountedAnswer();
     void changedFileMakesKeptDaysStale();
+    void changedDataIsCountedAgain_data();
+    void changedDataIsCountedAgain();
     void unfinishedDaysAreNotKept();
+    void daysWithoutCallsCostAByte();
+    void keptDaysArePruned_data();
+    void keptDaysArePruned();
+    void damagedFileIsSetAside_data();
+    void damagedFileIsSetAside();
+    void readOnlySidecarsAreMadeWritable();
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
     void heatMapCellsOfAWeek();
     void heatMapByWeekdayAveragesTheSameWeekday();
+    void heatMapAveragesOnlyDaysWithData_data();
+    void heatMapAveragesOnlyDaysWithData();
     void comparisonNamesBothDays();
 };
 
@@ -178,8 +195,15 @@ void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
     QVERIFY(fx.ready);
     // Rows from a day before the range to a day after it: the edges must not leak in.
     const LocalZone& z = fx.session.zone;
-    QVERIFY(fx.open(busyStretch(z.dayWindow(first.addDays(-1)).start + 1800,
-                                z.dayWindow(last.addDays(1)).end - 1800)));
+    std::vector<ActivityRow> rows = busyStretch(z.dayWindow(first.addDays(-1)).start + 1800,
+                                                z.dayWindow(last.addDays(1)).end - 1800);
+    // Calls starting and ending exactly on a local midnight inside the range.
+    const WallSeconds midnight = z.dayWindow(first.addDays(1)).start;
+    append(rows, call(QStringLiteral("at-midnight"), 1, utcText(midnight), utcText(midnight + 600),
+                      QStringLiteral("Port 1")));
+    append(rows, call(QStringLiteral("to-midnight"), 3, utcText(midnight - 600), utcText(midnight),
+                      QStringLiteral("Port 2")));
+    QVERIFY(fx.open(rows));
 
     const RangeOutcome range = fx.run(fx.request(first, last, false));
     QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
@@ -248,6 +272,93 @@ void tst_DayRanges::keptResultsAreUsed() {
     QVERIFY(fx.run(request).rowsRead > 0);
 }
 
+void tst_DayRanges::keptAnswerEqualsCountedAnswer_data() {
+    QTest::addColumn<QByteArray>("firstZone");
+    QTest::addColumn<int>("firstPorts");
+    QTest::addColumn<double>("firstTarget");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<QString>("change");  // done to the file or the kept days in between
+    QTest::addColumn<bool>("reused");
+    const QByteArray ny("America/New_York");
+    QTest::newRow("the same request") << ny << 12 << 0.01 << ny << 12 << 0.01 << "" << true;
+    QTest::newRow("zone") << ny << 12 << 0.01 << QByteArray("UTC") << 12 << 0.01 << "" << false;
+    QTest::newRow("port count") << ny << 12 << 0.01 << ny << 7 << 0.01 << "" << false;
+    QTest::newRow("target in the 7th digit")
+        << ny << 12 << 0.00501951 << ny << 12 << 0.0050195 << "" << false;
+    QTest::newRow("targets below one per million")
+        << ny << 12 << 1e-7 << ny << 12 << 1e-9 << "" << false;
+    QTest::newRow("target 1e-14") << ny << 12 << 1e-9 << ny << 12 << 1e-14 << "" << false;
+    QTest::newRow("counting rules") << ny << 12 << 0.01 << ny << 12 << 0.01 << "rules" << false;
+    QTest::newRow("file size") << ny << 12 << 0.01 << ny << 12 << 0.01 << "grow" << false;
+    QTest::newRow("modification time") << ny << 12 << 0.01 << ny << 12 << 0.01 << "touch" << false;
+}
+
+void tst_DayRanges::keptAnswerEqualsCountedAnswer() {
+    QFETCH(QByteArray, firstZone);
+    QFETCH(int, firstPorts);
+    QFETCH(double, firstTarget);
+    QFETCH(QByteArray, zone);
+    QFETCH(int, ports);
+    QFETCH(double, target);
+    QFETCH(QString, change);
+    QFETCH(bool, reused);
+    Fixture fx{QTimeZone(firstZone)};
+    QVERIFY(fx.ready);
+    // Heavy enough that the targets ask for different port counts.
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-03-01 00:00:00"), utc("2026-03-06 00:00:00"));
+    for (int i = 0; i < 60; ++i) {
+        const WallSeconds t = utc("2026-03-03 15:00:00") + i * 45;
+        append(rows, call(QStringLiteral("burst%1").arg(i), 1, utcText(t), utcText(t + 900),
+                          QStringLiteral("Port %1").arg(1 + i % kPorts)));
+    }
+    QVERIFY(fx.open(rows));
+    RangeRequest request = fx.request(QDate(2026, 3, 2), QDate(2026, 3, 4));
+    request.portCount = firstPorts;
+    request.blockingTarget = firstTarget;
+    QVERIFY(fx.run(request).rowsRead > 0);
+
+    if (change == QLatin1String("rules")) {
+        // As if the days had been counted by other rules.
+        QSqlDatabase kept =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-rules"));
+        kept.setDatabaseName(KeptResults::filePath(request.dataDir));
+        QVERIFY(kept.open());
+        QVERIFY(QSqlQuery(kept).exec(QStringLiteral("UPDATE Keys SET Rules = Rules + 1")));
+        kept.close();
+        kept = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("kept-rules"));
+    } else if (change == QLatin1String("grow")) {
+        QFile file(fx.path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(4096, '\0')) == 4096);  // a page more, never read
+    } else if (change == QLatin1String("touch")) {
+        QFile file(fx.path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-86400),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    request.zone = LocalZone(QTimeZone(zone));
+    request.portCount = ports;
+    request.blockingTarget = target;
+    request.source = backupIdentity(fx.path);
+    const RangeOutcome kept = fx.run(request);
+    QVERIFY2(kept.keepError.isEmpty(), qPrintable(kept.keepError));
+    QCOMPARE(kept.keptDays, reused ? 3 : 0);
+    RangeRequest uncounted = request;
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    const RangeOutcome counted = fx.run(uncounted);
+    QCOMPARE(kept.days.size(), counted.days.size());
+    for (size_t i = 0; i < counted.days.size(); ++i) {
+        QCOMPARE(kept.days[i].figures, counted.days[i].figures);
+        QVERIFY2(kept.days[i] == counted.days[i], qPrintable(isoDayText(counted.days[i].day)));
+    }
+}
+
 void tst_DayRanges::changedFileMakesKeptDaysStale() {
     Fixture fx{QTimeZone::utc()};
     QVERIFY(fx.ready);
@@ -284,6 +395,111 @@ void tst_DayRanges::changedFileMakesKeptDaysStale() {
     QCOMPARE(after.days[0], before.days[0]);
 }
 
+void tst_DayRanges::changedDataIsCountedAgain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("later");  // the runs look long after the change, not at once
+    QTest::addColumn<bool>("reused");
+    for (const bool later : {false, true}) {
+        const char* when = later ? ", looked at later" : ", looked at at once";
+        QTest::addRow("unchanged%s", when) << "none" << later << true;
+        QTest::addRow("copied over, same size and modification time%s", when)
+            << "copy" << later << false;
+        QTest::addRow("WAL held open, unchanged%s", when) << "wal-none" << later << true;
+        QTest::addRow("rows changed in a WAL held open%s", when) << "wal" << later << false;
+    }
+}
+
+void tst_DayRanges::changedDataIsCountedAgain() {
+    QFETCH(QString, change);
+    QFETCH(bool, later);
+    QFETCH(bool, reused);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    const std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"));
+    QVERIFY(fx.open(rows));
+    // The same calls with two call types swapped: another file of the same size.
+    std::vector<ActivityRow> swapped = rows;
+    for (ActivityRow& row : swapped) {
+        row.callType = row.callType == 3 ? 4 : row.callType == 4 ? 3 : row.callType;
+    }
+    const QString alt = fx.folders.path(QStringLiteral("alt.mdb"));
+    QVERIFY(writeBackup(alt, swapped, portNames()));
+    QCOMPARE(QFileInfo(alt).size(), QFileInfo(fx.path).size());
+
+    std::optional<QSqlDatabase> writer;
+    const auto insert = [&](const QString& guid, const char* start, const char* end) {
+        QSqlQuery q(*writer);
+        for (const ActivityRow& row :
+             call(guid, 1, QLatin1String(start), QLatin1String(end), QStringLiteral("Port 1"))) {
+            q.prepare(QStringLiteral(
+                "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PortID, "
+                "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, ?, ?, ?)"));
+            for (const QVariant& v : {QVariant(row.guid), row.callType, QVariant(row.createdUtc),
+                                      QVariant(row.portId), row.portsAvailable, row.portsInUse}) {
+                q.addBindValue(v);
+            }
+            if (!q.exec()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (change.startsWith(QLatin1String("wal"))) {
+        // Another program writes the file in WAL mode and holds its rows in the -wal file.
+        writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer->setDatabaseName(fx.path);
+        QVERIFY(writer->open());
+        QSqlQuery q(*writer);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        QVERIFY(insert(QStringLiteral("held1"), "2026-05-02 10:00:00", "2026-05-02 10:10:00"));
+    }
+    const qint64 lookOffset = later ? 3600 * 1000 : 0;
+    const auto look = [&] {
+        RangeRequest r = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+        r.source = backupIdentity(fx.path, QDateTime::currentMSecsSinceEpoch() + lookOffset);
+        return r;
+    };
+    const RangeOutcome first = fx.run(look());
+    QVERIFY(first.rowsRead > 0);
+
+    if (change == QLatin1String("copy")) {
+        // cp -p w old; cp alt w; touch -r old w
+        const QString old = fx.folders.path(QStringLiteral("old.mdb"));
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("-p"), fx.path, old}, QStringList{alt, fx.path}}) {
+            QCOMPARE(QProcess::execute(QStringLiteral("cp"), args), 0);
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-r"), old, fx.path}),
+                 0);
+        QCOMPARE(QFileInfo(fx.path).lastModified(), QFileInfo(old).lastModified());
+        // A program opening the file anew, as every run does; a connection kept open over
+        // the copy would trust the pages it holds.
+        fx.session.source.close();
+        QVERIFY(fx.session.source.openBackup(fx.path));
+    } else if (change == QLatin1String("wal")) {
+        QVERIFY(insert(QStringLiteral("held2"), "2026-05-03 11:00:00", "2026-05-03 11:10:00"));
+        QVERIFY(QFileInfo(fx.path + QStringLiteral("-wal")).size() > 0);
+    }
+
+    const RangeOutcome again = fx.run(look());
+    QCOMPARE(again.keptDays, reused ? 3 : 0);
+    RangeRequest uncounted = look();
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    const RangeOutcome counted = fx.run(uncounted);
+    QVERIFY(again.days == counted.days);
+    if (!reused) {
+        QVERIFY(!(again.days == first.days));
+    }
+    if (writer) {
+        writer->close();
+        writer.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    }
+}
+
 void tst_DayRanges::unfinishedDaysAreNotKept() {
     Fixture fx{QTimeZone::utc()};
     QVERIFY(fx.ready);
@@ -294,6 +510,194 @@ void tst_DayRanges::unfinishedDaysAreNotKept() {
     const RangeOutcome again = fx.run(request);
     QCOMPARE(again.keptDays, 1);
     QVERIFY(again.rowsRead > 0);
+}
+
+namespace {
+
+/** A query on the kept results of \a dataDir. */
+QVariant keptValue(const QString& dataDir, const QString& sql) {
+    QVariant value;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-look"));
+        db.setDatabaseName(KeptResults::filePath(dataDir));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) {
+                value = q.value(0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kept-look"));
+    return value;
+}
+
+}  // namespace
+
+void tst_DayRanges::daysWithoutCallsCostAByte() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    // Calls on one day of a month; the month holds a change of clocks.
+    QVERIFY(fx.open(busyStretch(utc("2026-03-20 04:00:00"), utc("2026-03-21 04:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 3, 1), QDate(2026, 3, 31));
+    const RangeOutcome first = fx.run(request);
+    QCOMPARE(first.keptDays, 0);
+    QCOMPARE(keptValue(request.dataDir, QStringLiteral("SELECT count(*) FROM DayResults "
+                                                       "WHERE length(Result) = 1"))
+                 .toInt(),
+             30);
+    // The busy day is kept in well under the 17 KB its readings take unpacked.
+    QVERIFY(keptValue(request.dataDir, QStringLiteral("SELECT max(length(Result)) FROM DayResults"))
+                .toInt() < 6000);
+    const RangeOutcome again = fx.run(request);
+    QCOMPARE(again.keptDays, 31);
+    QVERIFY(again.days == first.days);
+}
+
+void tst_DayRanges::keptDaysArePruned_data() {
+    QTest::addColumn<bool>("removeOther");  // the other backup's file is gone
+    QTest::addColumn<int>("keepDays");
+    QTest::addColumn<int>("otherDaysLeft");
+    QTest::newRow("both backups there, days young") << false << 400 << 3;
+    QTest::newRow("other backup removed") << true << 400 << 0;
+    QTest::newRow("days older than the setting") << false << 30 << 0;
+}
+
+void tst_DayRanges::keptDaysArePruned() {
+    QFETCH(bool, removeOther);
+    QFETCH(int, keepDays);
+    QFETCH(int, otherDaysLeft);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-07-04 00:00:00"))));
+    const QString other = fx.folders.path(QStringLiteral("other.mdb"));
+    QVERIFY(QFile::copy(fx.path, other));
+    // The other backup's May days, then this one's July days.
+    RangeRequest old = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    old.source = backupIdentity(other);
+    old.nowUtc = utc("2026-07-10 00:00:00");
+    QVERIFY(fx.run(old).rowsRead > 0);
+    if (removeOther) {
+        QVERIFY(QFile::remove(other));
+    }
+    RangeRequest recent = fx.request(QDate(2026, 7, 1), QDate(2026, 7, 3));
+    recent.nowUtc = old.nowUtc;
+    recent.keepDays = keepDays;
+    const RangeOutcome outcome = fx.run(recent);
+    QVERIFY2(outcome.keepError.isEmpty(), qPrintable(outcome.keepError));
+    QCOMPARE(keptValue(recent.dataDir,
+                       QStringLiteral("SELECT count(*) FROM DayResults JOIN Keys ON Id = KeyId "
+                                      "WHERE Origin = '%1'")
+                           .arg(old.source.origin))
+                 .toInt(),
+             otherDaysLeft);
+    QCOMPARE(fx.run(recent).keptDays, 3);
+    // A range older than the setting is still kept while it is asked for.
+    RangeRequest again = old;
+    again.source = backupIdentity(fx.path);
+    again.keepDays = 30;
+    QVERIFY(fx.run(again).rowsRead > 0);
+    QCOMPARE(fx.run(again).keptDays, 3);
+}
+
+void tst_DayRanges::damagedFileIsSetAside_data() {
+    QTest::addColumn<QByteArray>("content");  // of KeptResults.db; empty: a database below
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("not a database")
+        << QByteArray("these are not the kept results\n").repeated(200) << QString() << true;
+    QTest::newRow("tables of another shape")
+        << QByteArray()
+        << QStringLiteral(
+               "PRAGMA user_version = 3;CREATE TABLE Keys (Id);"
+               "CREATE TABLE DayResults (Day, Result)")
+        << true;
+    QTest::newRow("an older layout of ours")
+        << QByteArray()
+        << QStringLiteral(
+               "CREATE TABLE DayResults (Origin TEXT, Version TEXT, Day TEXT, "
+               "Zone TEXT, Rules INTEGER, PortCount INTEGER, TargetPpm INTEGER, "
+               "Result BLOB)")
+        << false;
+}
+
+void tst_DayRanges::damagedFileIsSetAside() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sql);
+    QFETCH(bool, setAside);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    QVERIFY(QDir().mkpath(request.dataDir));
+    const QString path = KeptResults::filePath(request.dataDir);
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(content) == content.size());
+    } else {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-shape"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            for (const QString& statement : sql.split(QLatin1Char(';'))) {
+                QVERIFY(QSqlQuery(db).exec(statement));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept-shape"));
+    }
+
+    const RangeOutcome first = fx.run(request);
+    QVERIFY2(first.keepError.isEmpty(), qPrintable(first.keepError));
+    const QStringList aside =
+        QDir(request.dataDir).entryList({QStringLiteral("KeptResults.db.damaged-*")});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    QCOMPARE(first.keepNotice.isEmpty(), !setAside);
+    if (setAside) {
+        QVERIFY(first.keepNotice.contains(aside.front()));
+        if (!content.isEmpty()) {
+            QFile kept(QDir(request.dataDir).filePath(aside.front()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);  // set aside as it was
+        }
+    }
+    // Made anew once: the next run uses the days and says nothing more.
+    const RangeOutcome second = fx.run(request);
+    QCOMPARE(second.keptDays, 3);
+    QVERIFY(second.keepNotice.isEmpty());
+    QVERIFY(second.keepError.isEmpty());
+    QVERIFY(second.days == first.days);
+}
+
+void tst_DayRanges::readOnlySidecarsAreMadeWritable() {
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-04 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 3));
+    QVERIFY(fx.run(request).rowsRead > 0);
+    const QString path = KeptResults::filePath(request.dataDir);
+    // Left behind by a read-only spell.
+    for (const char* suffix : {"-shm", "-wal"}) {
+        QFile sidecar(path + QLatin1String(suffix));
+        QVERIFY(sidecar.open(QIODevice::Append));
+        sidecar.close();
+        QVERIFY(sidecar.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                       QFileDevice::ReadOther));
+    }
+    {
+        KeptResults kept(request.dataDir);
+        QVERIFY(kept.isOpen());
+        for (const char* suffix : {"-shm", "-wal"}) {
+            QCOMPARE(QFileInfo(path + QLatin1String(suffix)).permissions(),
+                     QFileInfo(path).permissions());
+        }
+    }
+    RangeRequest later = request;
+    later.portCount = kPorts - 1;
+    const RangeOutcome outcome = fx.run(later);
+    QVERIFY2(outcome.keepError.isEmpty(), qPrintable(outcome.keepError));
+    QCOMPARE(fx.run(later).keptDays, 3);
 }
 
 void tst_DayRanges::cancelKeepsFinishedDays() {
@@ -406,6 +810,7 @@ void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
     for (int i = 0; i < 42; ++i) {
         DayResult d;
         d.day = monday.addDays(i);
+        d.calls.inbound = 1;  // every day has data
         d.hours.resize(24);
         for (int h = 0; h < 24; ++h) {
             d.hours[h].hour = h;
@@ -425,6 +830,52 @@ void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
     QCOMPARE(map.busiestHour[0], 8);
     QCOMPARE(map.cells[1][8], 0.0);
     QCOMPARE(heatValueText(map, map.cells[0][8]), QStringLiteral("7.0"));
+}
+
+void tst_DayRanges::heatMapAveragesOnlyDaysWithData_data() {
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("rangeDays");
+    QTest::addColumn<QDate>("dataFirst");
+    QTest::addColumn<int>("dataDays");
+    QTest::newRow("60 days of data in a year")
+        << QDate(2026, 1, 1) << 365 << QDate(2026, 3, 2) << 60;
+    QTest::newRow("data at both ends of six weeks")
+        << QDate(2026, 1, 5) << 42 << QDate(2026, 1, 5) << 7;
+}
+
+void tst_DayRanges::heatMapAveragesOnlyDaysWithData() {
+    QFETCH(QDate, first);
+    QFETCH(int, rangeDays);
+    QFETCH(QDate, dataFirst);
+    QFETCH(int, dataDays);
+    // Each day with data: 10 busy ports on Mondays at 08:00, 4 every other day at 14:00.
+    std::vector<DayResult> days;
+    for (int i = 0; i < rangeDays; ++i) {
+        DayResult d;
+        d.day = first.addDays(i);
+        d.hours.resize(24);
+        for (int h = 0; h < 24; ++h) {
+            d.hours[h].hour = h;
+            d.hours[h].seconds = 3600;
+        }
+        const qint64 offset = dataFirst.daysTo(d.day);
+        if (offset >= 0 && offset < dataDays) {
+            d.calls.inbound = 20;
+            d.hours[14].highestBusy = 4;
+            if (d.day.dayOfWeek() == 1) {
+                d.hours[8].highestBusy = 10;
+            }
+        }
+        days.push_back(d);
+    }
+    const HeatMap map = heatMapOf(days, HeatMeasure::BusyPorts, {});
+    QVERIFY(map.weekdays);
+    QCOMPARE(map.cells[0][8], 10.0);
+    for (int w = 0; w < 7; ++w) {
+        QCOMPARE(map.cells[w][14], 4.0);
+        QCOMPARE(map.cells[w][3], 0.0);
+    }
+    QCOMPARE(map.maxValue, 10.0);
 }
 
 void tst_DayRanges::comparisonNamesBothDays() {
