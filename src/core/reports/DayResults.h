@@ -65,8 +65,9 @@ SourceIdentity sessionSourceIdentity(const Session& session);
     results first; nullopt with \a error when the source cannot be read. */
 std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
 
-/** Raised whenever the way a day is counted changes: every kept day goes stale. */
-inline constexpr int kCountingRulesVersion = 1;
+/** Raised whenever the way a day is counted changes: every kept day goes stale. 2: a day
+    without traffic has no busy hour. */
+inline constexpr int kCountingRulesVersion = 2;
 
 /** How long kept days of a range stay, unless a setting says otherwise. */
 inline constexpr int kDefaultKeepDays = 400;
