@@ -1,5 +1,5 @@
-#include "testlib/SummaryFixture.h"
 #include "core/reports/Summaries.h"
+#include "testlib/SummaryFixture.h"
 #include "testlib/TestFolders.h"
 
 #include <QDir>
@@ -46,6 +46,7 @@ private slots:
     void perPortRowsAreLabelledByName();
     void missingPortKeepsOnlyItsLabel();
     void secondsAreWholeNumbers();
+    void csvShowsFormulasAsText();
     void csvMatchesExpectedFiles_data();
     void csvMatchesExpectedFiles();
     void overwriteReplacesTheFile();
@@ -177,6 +178,18 @@ void TestSummaries::secondsAreWholeNumbers() {
                           QStringLiteral("123456789")}));
 }
 
+void TestSummaries::csvShowsFormulasAsText() {
+    // Cells are trimmed and never quoted; text a spreadsheet would run is shown as text,
+    // numbers stay numbers.
+    SummaryTable table = emptySummaryTable(ReportKind::CallTraffic);
+    table.csvHeader = QStringLiteral("Hour, A, B, C, D");
+    table.rows = {{QStringLiteral("label"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral(" -5 "),
+                   QStringLiteral(" @x "), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+                  {QStringLiteral("short row"), QStringLiteral("+1")}};
+    QCOMPARE(summaryCsvBytes(table),
+             QByteArray("Hour, A, B, C, D\r\n1,'=HYPERLINK(1),-5,'@x,ab\r\n2,+1,,,\r\n"));
+}
+
 void TestSummaries::csvMatchesExpectedFiles_data() {
     QTest::addColumn<ReportKind>("kind");
     QTest::addColumn<QString>("expected");
@@ -211,8 +224,8 @@ void TestSummaries::csvMatchesExpectedFiles() {
         const QString out = folders.path(expected);
         const CsvWriteResult result = writeSummaryCsv(out, table);
         QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(readAll(out), readAll(test::sourceDir() +
-                                       QStringLiteral("/tests/ui/expected/") + expected));
+        QCOMPARE(readAll(out),
+                 readAll(test::sourceDir() + QStringLiteral("/tests/ui/expected/") + expected));
         db.close();
     }
     QSqlDatabase::removeDatabase(dbPath);
