@@ -18,6 +18,7 @@
 #include "ui/windows/frmTrends.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/LanguageChoice.h"
+#include "ui/common/Named.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
 #include "ui/common/UpdateCheckMenu.h"
@@ -71,12 +72,6 @@ const QString kBlockingTargetKey = QStringLiteral("Capacity/BlockingTarget");
 QString loadCaption() {
     return QCoreApplication::translate(
         "frmMain", "Fetching call data from remote database. This may take a few moments...");
-}
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 QLabel* wrappedLabel(const char* name) {

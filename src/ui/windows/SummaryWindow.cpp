@@ -6,6 +6,7 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportEngine.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/Named.h"
 #include "core/support/Prompt.h"
 
 #include <QAction>
@@ -261,10 +262,6 @@ void SummaryWindow::retranslateUi() {
 }
 
 void SummaryWindow::buildMenus() {
-    const auto named = [](auto* object, const char* name) {
-        object->setObjectName(QString::fromLatin1(name));
-        return object;
-    };
     m_fileMenu = named(menuBar()->addMenu(QString()), "mnuFile");
     m_saveItem = named(m_fileMenu->addAction(QString()), m_layout.saveName);
     connect(m_saveItem, &QAction::triggered, this, &SummaryWindow::saveToCsv);

@@ -6,6 +6,7 @@
 #include "core/data/SiteZone.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
+#include "ui/common/Named.h"
 #include "ui/widgets/ReportChart.h"
 #include "core/reports/ReportEngine.h"
 #include "core/support/Localize.h"
@@ -75,16 +76,6 @@ bool HeatMapView::event(QEvent* event) {
 }
 
 // --- window ----------------------------------------------------------------------------------
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     : QMainWindow(parent),
