@@ -354,15 +354,8 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
 }
 
 ReportExit Run::runTrends(Session& session, const QString& workFolder) {
-    RangeRequest request;
-    request.first = m_options.day;
-    request.last = m_options.toDay;
-    request.zone = session.zone;
-    request.portCount = capacityPortCount(session);
-    request.blockingTarget = m_options.blockingTarget;
-    request.source = m_options.server.isEmpty()
-                         ? backupIdentity(m_options.backupPath)
-                         : serverIdentity(m_options.server, reportingDatabaseName());
+    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    // The session's own folder is the run's scratch folder: kept days live in the user's.
     request.useKept = !m_options.noCache;
     request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
 

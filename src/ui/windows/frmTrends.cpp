@@ -281,15 +281,8 @@ void frmTrends::showRange() {
                "backup, then show the days again."));
         return;
     }
-    RangeRequest request;
-    request.first = first;
-    request.last = last;
-    request.zone = m_session.zone;
-    request.portCount = capacityPortCount(m_session);
-    request.blockingTarget = m_session.blockingTarget;
-    request.source = sessionSourceIdentity(m_session);
-    request.dataDir = m_session.dataDir;
-    m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
+    m_job = std::make_unique<RangeJob>(m_session.source.connectionName(),
+                                       sessionRangeRequest(m_session, first, last));
     connect(m_job.get(), &RangeJob::progress, prgRange, &QProgressBar::setValue);
     connect(m_job.get(), &RangeJob::finished, this, &frmTrends::finished);
     prgRange->setValue(0);
