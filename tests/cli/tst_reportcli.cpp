@@ -2,12 +2,18 @@
 // checked-in expected files. Set TARVELIN_WRITE_EXPECTED=1 to rewrite them after a
 // deliberate change of the output (and review the diff).
 
+#include "cli/CommandDrawing.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
-#include "testlib/StandinServer.h"
-#include "cli/CommandDrawing.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/MalformedBackups.h"
+#include "testlib/RunProgram.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/StandinServer.h"
+#include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/frmCallDistribution.h"
@@ -15,12 +21,6 @@
 #include "ui/windows/frmCapacity.h"
 #include "ui/windows/frmPortAvailability.h"
 #include "ui/windows/frmPortTimeUse.h"
-#include "testlib/BackupFixture.h"
-#include "core/support/ProgressSink.h"
-#include "testlib/RunProgram.h"
-#include "testlib/ScriptedPrompt.h"
-#include "testlib/MalformedBackups.h"
-#include "testlib/TestFolders.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,9 +30,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +171,8 @@ private slots:
     void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
     void trendsOfARange();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QStringList base() const {
@@ -303,9 +305,8 @@ void tst_ReportCli::capacityFigures() {
     const QString figures = dir.filePath(QStringLiteral("figures.csv"));
     const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("capacity")
                                       << QStringLiteral("--port-count") << QStringLiteral("2")
-                                      << QStringLiteral("--blocking-target")
-                                      << QStringLiteral("5") << QStringLiteral("--figures")
-                                      << figures);
+                                      << QStringLiteral("--blocking-target") << QStringLiteral("5")
+                                      << QStringLiteral("--figures") << figures);
     QCOMPARE(r.exitCode, 0);
     QVERIFY(matchesExpected(readFile(figures), QStringLiteral("capacity-figures.csv")));
     QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
@@ -400,10 +401,10 @@ void tst_ReportCli::failures_data() {
                                              QStringLiteral("--time-zone"),
                                              QStringLiteral("Mars/Olympus")}
                               << 2 << QStringLiteral("--time-zone 'Mars/Olympus'");
-    QTest::newRow("bad port count") << (QStringList(good) << report << QStringLiteral("capacity")
-                                                          << QStringLiteral("--port-count")
-                                                          << QStringLiteral("0"))
-                                    << 2 << QStringLiteral("--port-count '0'");
+    QTest::newRow("bad port count")
+        << (QStringList(good) << report << QStringLiteral("capacity")
+                              << QStringLiteral("--port-count") << QStringLiteral("0"))
+        << 2 << QStringLiteral("--port-count '0'");
     QTest::newRow("day report with trends")
         << (QStringList(good) << report << QStringLiteral("trends") << QStringLiteral("--pdf")
                               << QStringLiteral("x.pdf"))
@@ -422,20 +423,19 @@ void tst_ReportCli::failures_data() {
         << (QStringList(good) << report << traffic << QStringLiteral("--paper")
                               << QStringLiteral("a4"))
         << 2 << QStringLiteral("--paper goes with --pdf FILE");
-    QTest::newRow("bad paper") << (QStringList(good) << QStringLiteral("--pdf")
-                                                     << QStringLiteral("d.pdf")
-                                                     << QStringLiteral("--paper")
-                                                     << QStringLiteral("a5"))
+    QTest::newRow("bad paper") << (QStringList(good)
+                                   << QStringLiteral("--pdf") << QStringLiteral("d.pdf")
+                                   << QStringLiteral("--paper") << QStringLiteral("a5"))
                                << 2 << QStringLiteral("--paper 'a5' is not a paper size");
-    QTest::newRow("bad peak alert") << (QStringList(good) << QStringLiteral("--alert-peak-busy")
-                                                          << QStringLiteral("0"))
-                                    << 2 << QStringLiteral("--alert-peak-busy '0'");
+    QTest::newRow("bad peak alert")
+        << (QStringList(good) << QStringLiteral("--alert-peak-busy") << QStringLiteral("0")) << 2
+        << QStringLiteral("--alert-peak-busy '0'");
     QTest::newRow("bad all-busy alert")
         << (QStringList(good) << QStringLiteral("--alert-all-busy-seconds") << QStringLiteral("-1"))
         << 2 << QStringLiteral("--alert-all-busy-seconds '-1'");
     QTest::newRow("bad blocking alert")
-        << (QStringList(good) << QStringLiteral("--alert-blocking") << QStringLiteral("100"))
-        << 2 << QStringLiteral("--alert-blocking '100'");
+        << (QStringList(good) << QStringLiteral("--alert-blocking") << QStringLiteral("100")) << 2
+        << QStringLiteral("--alert-blocking '100'");
     QTest::newRow("raw summary") << (QStringList(good) << report << QStringLiteral("raw-port-data"))
                                  << 2 << QStringLiteral("raw-port-data has no summary");
     QTest::newRow("all to stdout") << (QStringList(good) << report << QStringLiteral("all")) << 2
@@ -862,7 +862,8 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     for (const auto& [box, check] : window->seriesBoxes()) {
         check->setChecked(true);
     }
-    const QImage shown = window->chart()->image(headless.size()).convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        window->chart()->image(headless.size()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), headless.size());
     QVERIFY(shown == headless);
 }
@@ -875,13 +876,14 @@ void tst_ReportCli::onlyDrawingLoadsPainting_data() {
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QStringList>("linksNot");
     const QString exe = QStringLiteral(TARVELIN_REPORT_EXE);
-    QTest::newRow("executable")
-        << exe << QStringList{QStringLiteral("libQt6Core"), QStringLiteral("libQt6Sql")}
-        << QStringList{QStringLiteral("libQt6Gui"), QStringLiteral("libQt6DBus"),
-                       QStringLiteral("keychain"), QStringLiteral("libQt6Widgets")};
+    QTest::newRow("executable") << exe
+                                << QStringList{QStringLiteral("libQt6Core"),
+                                               QStringLiteral("libQt6Sql")}
+                                << QStringList{
+                                       QStringLiteral("libQt6Gui"), QStringLiteral("libQt6DBus"),
+                                       QStringLiteral("keychain"), QStringLiteral("libQt6Widgets")};
     QTest::newRow("drawing module")
-        << QStringLiteral(TARVELIN_DRAWING_MODULE)
-        << QStringList{QStringLiteral("libQt6Gui")}
+        << QStringLiteral(TARVELIN_DRAWING_MODULE) << QStringList{QStringLiteral("libQt6Gui")}
         << QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("keychain")};
 }
 
@@ -918,8 +920,8 @@ void tst_ReportCli::withoutTheDrawingModule() {
     }
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 
-    Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"),
-                         {}, env, copy);
+    Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("call-traffic"), {},
+                         env, copy);
     QCOMPARE(r.exitCode, 0);
     QVERIFY(matchesExpected(r.out, QStringLiteral("call-traffic-summary.csv")));
 
@@ -956,10 +958,9 @@ void tst_ReportCli::drawingModuleIsChecked_data() {
                .arg(QString::fromLatin1(commandDrawingVersion()));
     QTest::newRow("not a module") << QStringList{notModule} << false
                                   << QDir::toNativeSeparators(notModule);
-    QTest::newRow("none there")
-        << QStringList{missing} << false
-        << QStringLiteral("tarvelin-report-drawing.so was not found in ") +
-               QDir::toNativeSeparators(QFileInfo(missing).absolutePath());
+    QTest::newRow("none there") << QStringList{missing} << false
+                                << QStringLiteral("tarvelin-report-drawing.so was not found in ") +
+                                       QDir::toNativeSeparators(QFileInfo(missing).absolutePath());
 }
 
 void tst_ReportCli::drawingModuleIsChecked() {
@@ -1006,8 +1007,8 @@ void tst_ReportCli::dayReportPdf_data() {
         << QStringLiteral("en_GB.UTF-8") << QStringLiteral("612 x 792");
     QTest::newRow("US locale") << QStringList() << QStringLiteral("en_US.UTF-8")
                                << QStringLiteral("612 x 792");
-    QTest::newRow("British locale") << QStringList() << QStringLiteral("en_GB.UTF-8")
-                                    << QStringLiteral("595 x 842");
+    QTest::newRow("British locale")
+        << QStringList() << QStringLiteral("en_GB.UTF-8") << QStringLiteral("595 x 842");
 }
 
 void tst_ReportCli::dayReportPdf() {
@@ -1030,15 +1031,13 @@ void tst_ReportCli::dayReportPdf() {
 
     const QString info = popplerText(QStringLiteral("pdfinfo"), {pdf});
     // A title page, then one page per report: four ports fit beside each chart.
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))),
-             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pageSize), qPrintable(info));
 
     const QString text = popplerText(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
                              .replace(QLatin1Char('\f'), QLatin1Char('\n'));
-    const QString day =
-        QLocale(locale.section(QLatin1Char('.'), 0, 0)).toString(QDate(2026, 3, 10),
-                                                                 QLocale::LongFormat);
+    const QString day = QLocale(locale.section(QLatin1Char('.'), 0, 0))
+                            .toString(QDate(2026, 3, 10), QLocale::LongFormat);
     const QStringList expected = {
         // The title block.
         QStringLiteral("Port usage report"),
@@ -1096,30 +1095,28 @@ void tst_ReportCli::alerts_data() {
     QTest::newRow("peak below") << opt("--alert-peak-busy", "3") << 0 << QStringList();
     QTest::newRow("every port busy longer")
         << opt("--alert-all-busy-seconds", "149") << 5 << QStringList{allBusy};
-    QTest::newRow("every port busy as long") << opt("--alert-all-busy-seconds", "150") << 0
-                                             << QStringList();
-    QTest::newRow("blocking above") << opt("--alert-blocking", "2.7") << 5
-                                    << QStringList{blocking};
+    QTest::newRow("every port busy as long")
+        << opt("--alert-all-busy-seconds", "150") << 0 << QStringList();
+    QTest::newRow("blocking above") << opt("--alert-blocking", "2.7") << 5 << QStringList{blocking};
     QTest::newRow("blocking below") << opt("--alert-blocking", "2.75") << 0 << QStringList();
     QTest::newRow("all three, one line each")
         << (opt("--alert-blocking", "2.7") + opt("--alert-peak-busy", "2") +
             opt("--alert-all-busy-seconds", "149"))
         << 5 << QStringList{peak, allBusy, blocking};
     QTest::newRow("with a report: written, then the alert")
-        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity")) << 5
-        << QStringList{peak};
+        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity")) << 5 << QStringList{peak};
     // A failed output outranks the alert, which is still told.
     QTest::newRow("alert and a failed output")
-        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity") + opt("--output", "/"))
-        << 4 << QStringList{peak};
+        << (opt("--alert-peak-busy", "2") + opt("--report", "capacity") + opt("--output", "/")) << 4
+        << QStringList{peak};
 }
 
 void tst_ReportCli::alerts() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QStringList, lines);
-    const Result r = runReport(base() << QStringLiteral("--port-count") << QStringLiteral("2")
-                                      << arguments);
+    const Result r =
+        runReport(base() << QStringLiteral("--port-count") << QStringLiteral("2") << arguments);
     QCOMPARE(r.exitCode, exitCode);
     QStringList alertLines;
     for (const QString& line : r.err.split(QLatin1Char('\n'))) {
@@ -1172,11 +1169,11 @@ void tst_ReportCli::trendsOfARange() {
     const QString kept = home + QStringLiteral("/Brevand/Tarvelin/KeptResults.db");
     const QString chart = m_dir.filePath(QStringLiteral("trends.png"));
     const QString heatmap = m_dir.filePath(QStringLiteral("heatmap.pdf"));
-    const QStringList range = {QStringLiteral("--backup"),    m_backup,
-                               QStringLiteral("--day"),       QStringLiteral("2026-03-09"),
-                               QStringLiteral("--to-day"),    QStringLiteral("2026-03-11"),
-                               QStringLiteral("--time-zone"), QStringLiteral("UTC"),
-                               QStringLiteral("--report"),    QStringLiteral("trends"),
+    const QStringList range = {QStringLiteral("--backup"),     m_backup,
+                               QStringLiteral("--day"),        QStringLiteral("2026-03-09"),
+                               QStringLiteral("--to-day"),     QStringLiteral("2026-03-11"),
+                               QStringLiteral("--time-zone"),  QStringLiteral("UTC"),
+                               QStringLiteral("--report"),     QStringLiteral("trends"),
                                QStringLiteral("--port-count"), QStringLiteral("4")};
 
     const Result first = runReport(QStringList(range) << QStringLiteral("--chart") << chart
@@ -1204,6 +1201,75 @@ void tst_ReportCli::trendsOfARange() {
     QCOMPARE(uncached.exitCode, 0);
     QCOMPARE(uncached.out, first.out);
     QVERIFY(!QFile::exists(other + QStringLiteral("/Brevand/Tarvelin/KeptResults.db")));
+}
+
+namespace {
+
+/** The command run with \a dir a private tmpfs of its own (a mount namespace of the run's
+    alone), filled up but for \a oldFile, which holds "old". Standard output is what
+    \a oldFile holds afterwards, a line "--", then the files in \a dir. */
+Result runOnFullDisk(const QString& dir, const QString& oldFile, const QStringList& arguments) {
+    static const QString script = QStringLiteral(
+        "d=$1; old=$2; shift 2\n"
+        "mount -t tmpfs -o size=256k tarvelin-full \"$d\" || exit 90\n"
+        "mkdir -p \"$d/all\" && printf old > \"$d/$old\" || exit 91\n"
+        "dd if=/dev/zero of=\"$d/fill\" bs=4096 2>/dev/null\n"
+        "\"$@\" >/dev/null; rc=$?\n"
+        "cat \"$d/$old\"; echo; echo --; ls -A \"$d\" \"$d/all\"\n"
+        "exit $rc\n");
+    return runReport(
+        QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                    QStringLiteral("sh"), dir, oldFile, QStringLiteral(TARVELIN_REPORT_EXE)} +
+            arguments,
+        {}, QProcessEnvironment::systemEnvironment(), QStringLiteral("unshare"));
+}
+
+}  // namespace
+
+void tst_ReportCli::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("oldFile");
+    const QString report = QStringLiteral("--report");
+    const QString output = QStringLiteral("--output");
+    const QString file = QStringLiteral("DIR/out.csv");
+    // Small outputs fit the first buffer and fail only when it is flushed.
+    QTest::newRow("summary CSV") << QStringList{report, QStringLiteral("call-traffic"), output,
+                                                file}
+                                 << QStringLiteral("out.csv");
+    QTest::newRow("figures") << QStringList{QStringLiteral("--figures"), file}
+                             << QStringLiteral("out.csv");
+    QTest::newRow("all") << QStringList{report, QStringLiteral("all"), output,
+                                        QStringLiteral("DIR/all")}
+                         << QStringLiteral("all/call-traffic.csv");
+    QTest::newRow("trends") << QStringList{report, QStringLiteral("trends"), output, file}
+                            << QStringLiteral("out.csv");
+    QTest::newRow("large table") << QStringList{report, QStringLiteral("capacity"),
+                                                QStringLiteral("--table"), output, file}
+                                 << QStringLiteral("out.csv");
+    QTest::newRow("chart") << QStringList{report, QStringLiteral("call-traffic"),
+                                          QStringLiteral("--chart"), QStringLiteral("DIR/out.png")}
+                           << QStringLiteral("out.png");
+    QTest::newRow("day report") << QStringList{QStringLiteral("--pdf"),
+                                               QStringLiteral("DIR/out.pdf")}
+                                << QStringLiteral("out.pdf");
+}
+
+void tst_ReportCli::fullDiskKeepsTheOldFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, oldFile);
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()) {
+        QSKIP("a private tmpfs needs root and unshare");
+    }
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    const Result r = runOnFullDisk(dir.path(), oldFile, base() << arguments);
+    QVERIFY2(r.exitCode == 4, qPrintable(r.err + QString::fromUtf8(r.out)));
+    QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+    // The earlier file is whole, and no temporary file is left beside it.
+    const QList<QByteArray> parts = r.out.split('\n');
+    QCOMPARE(parts.value(0), QByteArray("old"));
+    const QByteArray listing = r.out.mid(r.out.indexOf("--\n") + 3);
+    QVERIFY2(!listing.contains(".out") && !listing.contains(".call-traffic"), listing.constData());
 }
 
 QTEST_MAIN(tst_ReportCli)
