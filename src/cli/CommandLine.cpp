@@ -4,8 +4,12 @@
 #include "core/reports/DayResults.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
 
 namespace tarvelin {
 
@@ -529,6 +533,84 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
 
     parsed.action = ParsedCommandLine::Action::Run;
     return parsed;
+}
+
+namespace {
+
+struct NamedFile {
+    QString option;
+    QString path;
+};
+
+/** Every file the run may write, with the option that names it. */
+std::vector<NamedFile> outputFiles(const ReportOptions& o) {
+    std::vector<NamedFile> files;
+    if (o.all) {
+        for (const ReportTarget target : o.targets) {
+            const QString name = reportTargetName(target);
+            if (!o.output.isEmpty()) {
+                files.push_back({QStringLiteral("output"),
+                                 QDir(o.output).filePath(name + QStringLiteral(".csv"))});
+            }
+            if (!o.chart.isEmpty() && reportKindOf(target)) {
+                files.push_back({QStringLiteral("chart"),
+                                 QDir(o.chart).filePath(name + QStringLiteral(".png"))});
+            }
+        }
+    } else {
+        files.push_back({QStringLiteral("output"), o.output});
+        files.push_back({QStringLiteral("chart"), o.chart});
+    }
+    files.push_back({QStringLiteral("figures"), o.figures});
+    files.push_back({QStringLiteral("heatmap"), o.heatmap});
+    files.push_back({QStringLiteral("pdf"), o.pdf});
+    std::erase_if(files, [](const NamedFile& f) { return f.path.isEmpty(); });
+    return files;
+}
+
+/** One key per file however it is named: its inode when it exists, else the path with its
+    folder's links followed. Empty for a device or FIFO, which may take several outputs. */
+QString fileKey(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) {
+            return {};
+        }
+        return QStringLiteral("inode %1:%2").arg(st.st_dev).arg(st.st_ino);
+    }
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QStringLiteral("path ") + (folder.isEmpty()
+                                          ? QDir::cleanPath(info.absoluteFilePath())
+                                          : folder + QLatin1Char('/') + info.fileName());
+}
+
+}  // namespace
+
+QString outputsThatCollide(const ReportOptions& options) {
+    const std::vector<NamedFile> files = outputFiles(options);
+    const QString backup = options.backupPath.isEmpty() ? QString() : fileKey(options.backupPath);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString key = fileKey(files[i].path);
+        if (key.isEmpty()) {
+            continue;
+        }
+        if (key == backup) {
+            return QStringLiteral(
+                       "--%1 %2 is the backup file itself: give the output another "
+                       "name")
+                .arg(files[i].option, QDir::toNativeSeparators(files[i].path));
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (fileKey(files[j].path) == key) {
+                return QStringLiteral(
+                           "--%1 and --%2 name the same file %3: give each output a "
+                           "file of its own")
+                    .arg(files[j].option, files[i].option, QDir::toNativeSeparators(files[i].path));
+            }
+        }
+    }
+    return {};
 }
 
 bool needsDrawing(const ReportOptions& options) {

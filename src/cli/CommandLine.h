@@ -92,6 +92,11 @@ struct ParsedCommandLine {
 /** Parses \a arguments (the program name first). Reads nothing but the arguments. */
 ParsedCommandLine parseReportCommandLine(const QStringList& arguments);
 
+/** What is wrong when an output names the backup file or another output (followed links,
+    hard links and other spellings of one path included); empty when nothing is. Looks at
+    the file system but reads no file. Devices and FIFOs may take several outputs. */
+QString outputsThatCollide(const ReportOptions& options);
+
 /** The --help text. */
 QString reportCommandHelp();
 

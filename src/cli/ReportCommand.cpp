@@ -70,6 +70,12 @@ private:
 };
 
 ReportExit Run::exec() {
+    // Before anything is read: a run that would overwrite its own source or one of its own
+    // outputs has nothing to gain from reading the day first.
+    if (const QString collision = outputsThatCollide(m_options); !collision.isEmpty()) {
+        m_io.err(usageErrorText(collision));
+        return ReportExit::Usage;
+    }
     if (needsDrawing(m_options) && m_io.drawing == nullptr) {
         error(
             QStringLiteral("charts, heat maps and the day report cannot be drawn: the drawing "

@@ -173,6 +173,10 @@ private slots:
     void trendsOfARange();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void outputsThatCollideAreRefused_data();
+    void outputsThatCollideAreRefused();
+    void standardOutputFileIsAppendedTo_data();
+    void standardOutputFileIsAppendedTo();
 
 private:
     QStringList base() const {
@@ -1270,6 +1274,102 @@ void tst_ReportCli::fullDiskKeepsTheOldFile() {
     QCOMPARE(parts.value(0), QByteArray("old"));
     const QByteArray listing = r.out.mid(r.out.indexOf("--\n") + 3);
     QVERIFY2(!listing.contains(".out") && !listing.contains(".call-traffic"), listing.constData());
+}
+
+void tst_ReportCli::outputsThatCollideAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString report = QStringLiteral("--report");
+    const QString traffic = QStringLiteral("call-traffic");
+    const QString named = QStringLiteral("is the backup file itself");
+    const QString same = QStringLiteral("name the same file");
+    QTest::newRow("pdf is the backup")
+        << QStringList{QStringLiteral("--pdf"), QStringLiteral("DIR/b.mdb")} << named;
+    QTest::newRow("figures through a link to the backup")
+        << QStringList{QStringLiteral("--figures"), QStringLiteral("DIR/link.csv")} << named;
+    QTest::newRow("output as another spelling of the backup")
+        << QStringList{report, traffic, QStringLiteral("--output"),
+                       QStringLiteral("DIR/sub/../b.mdb")}
+        << named;
+    QTest::newRow("output a hard link of the backup")
+        << QStringList{report, traffic, QStringLiteral("--output"), QStringLiteral("DIR/hard.mdb")}
+        << named;
+    QTest::newRow("pdf and output one new file")
+        << QStringList{report,
+                       traffic,
+                       QStringLiteral("--output"),
+                       QStringLiteral("DIR/x"),
+                       QStringLiteral("--pdf"),
+                       QStringLiteral("DIR/./x")}
+        << QStringLiteral("--output and --pdf name the same file");
+    QTest::newRow("chart and heat map one file")
+        << QStringList{report,
+                       QStringLiteral("trends"),
+                       QStringLiteral("--chart"),
+                       QStringLiteral("DIR/p.png"),
+                       QStringLiteral("--heatmap"),
+                       QStringLiteral("DIR/p.png")}
+        << QStringLiteral("--chart and --heatmap name the same file");
+    QTest::newRow("figures onto a file of all")
+        << QStringList{report,
+                       QStringLiteral("all"),
+                       QStringLiteral("--output"),
+                       QStringLiteral("DIR/sub"),
+                       QStringLiteral("--figures"),
+                       QStringLiteral("DIR/sub/capacity.csv")}
+        << same;
+}
+
+void tst_ReportCli::outputsThatCollideAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("b.mdb"));
+    QVERIFY(QFile::copy(m_backup, backup));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+    QVERIFY(QFile::link(backup, dir.filePath(QStringLiteral("link.csv"))));
+    QVERIFY(::link(QFile::encodeName(backup).constData(),
+                   QFile::encodeName(dir.filePath(QStringLiteral("hard.mdb"))).constData()) == 0);
+    const QByteArray before = readFile(backup);
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    const Result r =
+        runReport(QStringList{QStringLiteral("--backup"), backup, QStringLiteral("--day"), kDay,
+                              QStringLiteral("--time-zone"), QStringLiteral("UTC")} +
+                  arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
+    QCOMPARE(readFile(backup), before);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("p.png"))));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList());
+}
+
+void tst_ReportCli::standardOutputFileIsAppendedTo_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout");
+    QTest::newRow("/proc/self/fd/1") << QStringLiteral("/proc/self/fd/1");
+    QTest::newRow("/dev/fd/1") << QStringLiteral("/dev/fd/1");
+}
+
+void tst_ReportCli::standardOutputFileIsAppendedTo() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    {
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier line\n");
+    }
+    // As a shell runs it from cron: standard output appended to a log.
+    const QStringList run = QStringList{QStringLiteral(TARVELIN_REPORT_EXE)}
+                            << base() << QStringLiteral("--figures") << name;
+    const Result r =
+        runReport(QStringList{QStringLiteral("-c"), QStringLiteral("\"$@\" >> \"$0\""), log} << run,
+                  {}, QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray got = readFile(log);
+    QVERIFY2(got.startsWith("earlier line\nName,Value\r\nport_count,"), got.constData());
 }
 
 QTEST_MAIN(tst_ReportCli)
