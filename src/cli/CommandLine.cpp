@@ -44,6 +44,20 @@ std::optional<int> parseMinute(const QString& text) {
     return hour * 60 + minute;
 }
 
+/** Empty when \a text is a day of the form YYYY-MM-DD, put in \a day; else what is wrong. */
+QString dayError(const QString& option, const QString& text, QDate* day) {
+    static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch()) {
+        return QStringLiteral("%1 '%2' is not a date of the form YYYY-MM-DD").arg(option, text);
+    }
+    *day = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!day->isValid()) {
+        return QStringLiteral("%1 '%2' is not a real date").arg(option, text);
+    }
+    return {};
+}
+
 bool hasChartExtension(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("png") || suffix == QLatin1String("bmp") ||
@@ -246,8 +260,10 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     }
     // A value option given twice would silently take one of them.
     for (const QCommandLineOption* o :
-         {&backup, &server, &port, &login, &odbcTemplate, &day, &report, &from, &to, &zone, &output,
-          &chart, &toDay, &heatmap, &pdf, &paper, &alertPeak, &alertAllBusy, &alertBlocking}) {
+         {&backup,         &server, &port,    &login,  &odbcTemplate, &day,       &report,
+          &from,           &to,     &zone,    &output, &chart,        &figures,   &portCount,
+          &blockingTarget, &toDay,  &heatmap, &pdf,    &paper,        &alertPeak, &alertAllBusy,
+          &alertBlocking}) {
         if (parser.values(*o).size() > 1) {
             return fail(
                 QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
@@ -301,11 +317,9 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     if (!parser.isSet(day)) {
         return fail(QStringLiteral("--day YYYY-MM-DD is required"));
     }
-    static const QRegularExpression dayShape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    o.day = QDate::fromString(parser.value(day), Qt::ISODate);
-    if (!dayShape.match(parser.value(day)).hasMatch() || !o.day.isValid()) {
-        return fail(QStringLiteral("--day '%1' is not a date of the form YYYY-MM-DD")
-                        .arg(parser.value(day)));
+    if (const QString why = dayError(QStringLiteral("--day"), parser.value(day), &o.day);
+        !why.isEmpty()) {
+        return fail(why);
     }
 
     // Output form.
@@ -489,10 +503,19 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
             }
         }
     } else {
-        if (parser.isSet(table)) {
-            return fail(
-                QStringLiteral("--report trends has one form, a row per day: leave out "
-                               "--table"));
+        if (parser.isSet(table) || parser.isSet(summary)) {
+            return fail(QStringLiteral("--report trends has one form, a row per day: leave out "
+                                       "--%1")
+                            .arg(parser.isSet(table) ? QStringLiteral("table")
+                                                     : QStringLiteral("summary")));
+        }
+        // Trends count whole days.
+        for (const QCommandLineOption* option : {&from, &to}) {
+            if (parser.isSet(*option)) {
+                return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
+                                           "trends, which counts whole days")
+                                .arg(option->names().constFirst()));
+            }
         }
         // The day report, the figures and the alerts speak of one loaded day.
         for (const QCommandLineOption* option :
@@ -505,10 +528,10 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         }
         o.toDay = o.day;
         if (parser.isSet(toDay)) {
-            o.toDay = QDate::fromString(parser.value(toDay), Qt::ISODate);
-            if (!dayShape.match(parser.value(toDay)).hasMatch() || !o.toDay.isValid()) {
-                return fail(QStringLiteral("--to-day '%1' is not a date of the form YYYY-MM-DD")
-                                .arg(parser.value(toDay)));
+            if (const QString why =
+                    dayError(QStringLiteral("--to-day"), parser.value(toDay), &o.toDay);
+                !why.isEmpty()) {
+                return fail(why);
             }
         }
         if (o.toDay < o.day) {

@@ -185,6 +185,14 @@ void tst_CommandLine::refused_data() {
     QTest::newRow("day of another form")
         << args("--backup b.mdb --day 10.03.2026 --report capacity")
         << QStringLiteral("--day '10.03.2026' is not a date of the form YYYY-MM-DD");
+    QTest::newRow("impossible day") << args("--backup b.mdb --day 2026-02-30 --report capacity")
+                                    << QStringLiteral("--day '2026-02-30' is not a real date");
+    QTest::newRow("impossible last day")
+        << (kBackup + args("--report trends --to-day 2026-13-01"))
+        << QStringLiteral("--to-day '2026-13-01' is not a real date");
+    QTest::newRow("last day of another form")
+        << (kBackup + args("--report trends --to-day 2026-3-1"))
+        << QStringLiteral("--to-day '2026-3-1' is not a date of the form YYYY-MM-DD");
     QTest::newRow("value given twice") << (traffic + args("--output a --output b"))
                                        << QStringLiteral("--output is given more than once");
     QTest::newRow("no report") << kBackup << QStringLiteral("--report NAME is required");
@@ -233,6 +241,22 @@ void tst_CommandLine::refused_data() {
         << (traffic + args("--heatmap h.png")) << QStringLiteral("--heatmap belongs to --report");
     QTest::newRow("trends as a table")
         << (trends + args("--table")) << QStringLiteral("--report trends has one form");
+    QTest::newRow("trends with a summary")
+        << (trends + args("--summary")) << QStringLiteral("leave out --summary");
+    QTest::newRow("trends with a start time")
+        << (trends + args("--from 08:00"))
+        << QStringLiteral("--from goes with a one-day report, not with --report trends");
+    QTest::newRow("trends with an end time")
+        << (trends + args("--to 17:00"))
+        << QStringLiteral("--to goes with a one-day report, not with --report trends");
+    QTest::newRow("port count twice") << (kBackup + args("--report capacity --port-count 4 "
+                                                         "--port-count 5"))
+                                      << QStringLiteral("--port-count is given more than once");
+    QTest::newRow("blocking target twice")
+        << (kBackup + args("--report capacity --blocking-target 1 --blocking-target 2"))
+        << QStringLiteral("--blocking-target is given more than once");
+    QTest::newRow("figures twice") << (kBackup + args("--figures a.csv --figures b.csv"))
+                                   << QStringLiteral("--figures is given more than once");
     QTest::newRow("trends with a day report")
         << (trends + args("--pdf d.pdf"))
         << QStringLiteral("--pdf goes with a one-day report, not with --report trends");
