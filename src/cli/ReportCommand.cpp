@@ -31,6 +31,15 @@ namespace tarvelin {
 
 namespace {
 
+/** \a text ready to be followed by more of the sentence. */
+QString withoutFinalStop(QString text) {
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text;
+}
+
 class Run {
 public:
     Run(const ReportOptions& options, const ReportCommandIo& io)
@@ -374,12 +383,18 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         });
     progress.end();
     if (!outcome.error.isEmpty()) {
-        error(QStringLiteral("The call data of %1 to %2 could not be read from the source: %3")
-                  .arg(isoDayText(request.first), isoDayText(request.last), outcome.error));
+        error(QStringLiteral("The call data of %1 to %2 could not be read from the source: %3. %4")
+                  .arg(isoDayText(request.first), isoDayText(request.last),
+                       withoutFinalStop(outcome.error),
+                       m_options.server.isEmpty()
+                           ? QStringLiteral("Check that the backup file is still in place and "
+                                            "readable, then run the report again.")
+                           : QStringLiteral("Check that the server is running and can be "
+                                            "reached, then run the report again.")));
         return ReportExit::SourceFailed;
     }
     if (!outcome.keepError.isEmpty()) {
-        warning(outcome.keepError +
+        warning(withoutFinalStop(outcome.keepError) +
                 QStringLiteral("; the days were counted from the source and are "
                                "right, but the next run will count them again."));
     }
