@@ -171,6 +171,9 @@ private slots:
     void abandonedWorkingFoldersAreRemoved();
     void passwordFromStandardInput();
     void trendsOfARange();
+    void keptResultsThatCannotBeMade();
+    void quietUnderCron_data();
+    void quietUnderCron();
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void outputsThatCollideAreRefused_data();
@@ -734,29 +737,51 @@ void tst_ReportCli::outputOntoFolderIsRefused() {
 
 void tst_ReportCli::signalRemovesWorkingFolder_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<QStringList>("arguments");
+    // What the run has made in its folder when it waits for the FIFO's reader.
+    QTest::addColumn<QString>("made");
+    const QString report = QStringLiteral("--report");
+    const QStringList csv = {report, QStringLiteral("call-traffic"), QStringLiteral("--output"),
+                             QStringLiteral("FIFO.csv")};
+    const QStringList chart = {report, QStringLiteral("call-traffic"), QStringLiteral("--chart"),
+                               QStringLiteral("FIFO.png")};
+    const QStringList trends = {report, QStringLiteral("trends"), QStringLiteral("--heatmap"),
+                                QStringLiteral("FIFO.pdf")};
+    for (const auto& [name, signal] :
+         {std::pair{"SIGINT", SIGINT}, std::pair{"SIGTERM", SIGTERM}}) {
+        QTest::addRow("%s, CSV", name) << signal << csv << QStringLiteral("PortData.mdb");
+        QTest::addRow("%s, chart drawn", name) << signal << chart << QStringLiteral("chart.png");
+        QTest::addRow("%s, heat map drawn", name)
+            << signal << trends << QStringLiteral("drawing.pdf");
+    }
 }
 
 void tst_ReportCli::signalRemovesWorkingFolder() {
     QFETCH(int, signal);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, made);
     QTemporaryDir tmp;
     // A FIFO without a reader holds the run after the load, its working folder in place.
-    const QString fifo = tmp.filePath(QStringLiteral("out.csv"));
+    const QString fifo =
+        tmp.filePath(QStringLiteral("out.") + arguments.constLast().section(QLatin1Char('.'), -1));
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    arguments.last() = fifo;
     const QString scratch = tmp.filePath(QStringLiteral("scratch"));
     QVERIFY(QDir().mkpath(scratch));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), scratch);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());  // painting's folder elsewhere
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
-                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                         << QStringLiteral("--output") << fifo);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE), base() << arguments);
     QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1,
-                             30000);
-    QThread::msleep(200);  // the load is done: the run now waits for a reader
+    const auto madeIt = [&] {
+        const QStringList folders = QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return folders.size() == 1 && QFile::exists(scratch + QLatin1Char('/') + folders.front() +
+                                                    QLatin1Char('/') + made);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(madeIt(), 30000);
+    QThread::msleep(200);  // the run now waits for a reader
     QVERIFY(::kill(static_cast<pid_t>(process.processId()), signal) == 0);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal, as asked
@@ -1229,6 +1254,68 @@ Result runOnFullDisk(const QString& dir, const QString& oldFile, const QStringLi
 }
 
 }  // namespace
+
+void tst_ReportCli::keptResultsThatCannotBeMade() {
+    // The data folder's parent is a file: the kept results cannot be made, the days are right.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), file);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("trends"), {}, env);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("; the days were counted from the source and are "
+                                           "right, but the next run will count them again.")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral(".;")), qPrintable(r.err));
+}
+
+void tst_ReportCli::quietUnderCron_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const QString report = QStringLiteral("--report");
+    QTest::newRow("table") << QStringList{report, QStringLiteral("capacity"),
+                                          QStringLiteral("--table"), QStringLiteral("--output"),
+                                          QStringLiteral("DIR/c.csv")};
+    QTest::newRow("chart") << QStringList{report,
+                                          QStringLiteral("call-traffic"),
+                                          QStringLiteral("--output"),
+                                          QStringLiteral("DIR/c.csv"),
+                                          QStringLiteral("--chart"),
+                                          QStringLiteral("DIR/c.png")};
+    QTest::newRow("day report") << QStringList{QStringLiteral("--pdf"),
+                                               QStringLiteral("DIR/d.pdf")};
+    QTest::newRow("heat map") << QStringList{report,
+                                             QStringLiteral("trends"),
+                                             QStringLiteral("--output"),
+                                             QStringLiteral("DIR/t.csv"),
+                                             QStringLiteral("--heatmap"),
+                                             QStringLiteral("DIR/h.png")};
+}
+
+void tst_ReportCli::quietUnderCron() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    // Cron's environment: no session, no runtime folder, no display.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                             "DBUS_SESSION_BUS_ADDRESS"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("tmp"))));
+    const Result r = runReport(base() << arguments, {}, env);
+    QCOMPARE(r.exitCode, 0);
+    // Only the fixture's own warnings about its calls: nothing from the libraries beneath.
+    for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QStringLiteral("tarvelin-report: warning: ")), qPrintable(line));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("tmp/runtime-root"))));
+}
 
 void tst_ReportCli::fullDiskKeepsTheOldFile_data() {
     QTest::addColumn<QStringList>("arguments");
