@@ -2,6 +2,7 @@
 
 #include "core/acquire/ServerPortList.h"
 #include "core/reports/DayResults.h"
+#include "core/support/ProcessTimeZone.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -391,13 +392,13 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
 
     // Time zone.
     if (parser.isSet(zone)) {
-        const QByteArray id = parser.value(zone).toUtf8();
-        if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) {
+        const std::optional<QTimeZone> known = knownTimeZone(parser.value(zone).toUtf8());
+        if (!known) {
             return fail(QStringLiteral("--time-zone '%1' is not a known IANA time zone (e.g. "
                                        "Europe/Berlin)")
                             .arg(parser.value(zone)));
         }
-        o.zone = QTimeZone(id);
+        o.zone = *known;
     }
 
     // Files.

@@ -118,6 +118,12 @@ void tst_CommandLine::requests_data() {
                                  << run << args("window=485-1050");
     QTest::newRow("zone") << (kBackup + args("--report capacity --time-zone Asia/Tokyo")) << run
                           << args("zone=Asia/Tokyo");
+    for (const char* zone :
+         {"Etc/UTC", "Etc/GMT+5", "Europe/Kiev", "US/Eastern", "GMT", "EST5EDT"}) {
+        QTest::addRow("zone %s", zone)
+            << (kBackup + args("--report capacity --time-zone") << QString::fromLatin1(zone)) << run
+            << QStringList{QStringLiteral("zone=") + QString::fromLatin1(zone)};
+    }
     QTest::newRow("capacity options")
         << (kBackup + args("--report capacity --port-count 48 --blocking-target 0.5 "
                            "--figures f.csv"))
@@ -214,6 +220,8 @@ void tst_CommandLine::refused_data() {
         << QStringLiteral("The end time must be greater than the start time");
     QTest::newRow("unknown zone") << (traffic + args("--time-zone Mars/Olympus"))
                                   << QStringLiteral("--time-zone 'Mars/Olympus' is not a known");
+    QTest::newRow("zone as a path") << (traffic + args("--time-zone /usr/share/zoneinfo/UTC"))
+                                    << QStringLiteral("is not a known IANA time zone");
     QTest::newRow("chart of the raw rows")
         << (kBackup + args("--report raw-port-data --table --chart c.png"))
         << QStringLiteral("--chart: raw-port-data has no chart");

@@ -172,6 +172,8 @@ private slots:
     void passwordFromStandardInput();
     void trendsOfARange();
     void keptResultsThatCannotBeMade();
+    void zoneFromTz_data();
+    void zoneFromTz();
     void quietUnderCron_data();
     void quietUnderCron();
     void fullDiskKeepsTheOldFile_data();
@@ -1272,6 +1274,30 @@ void tst_ReportCli::keptResultsThatCannotBeMade() {
                                            "right, but the next run will count them again.")),
              qPrintable(r.err));
     QVERIFY2(!r.err.contains(QStringLiteral(".;")), qPrintable(r.err));
+}
+
+void tst_ReportCli::zoneFromTz_data() {
+    QTest::addColumn<QString>("tz");
+    for (const char* tz : {"Asia/Tokyo", ":Asia/Tokyo", "/usr/share/zoneinfo/Asia/Tokyo",
+                           ":/usr/share/zoneinfo/Asia/Tokyo"}) {
+        QTest::newRow(tz) << QString::fromLatin1(tz);
+    }
+}
+
+void tst_ReportCli::zoneFromTz() {
+    QFETCH(QString, tz);
+    const QStringList day = {QStringLiteral("--backup"),  m_backup,
+                             QStringLiteral("--day"),     kDay,
+                             QStringLiteral("--figures"), QStringLiteral("/dev/stdout")};
+    const Result named = runReport(QStringList(day) << QStringLiteral("--time-zone")
+                                                    << QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(named.exitCode, 0);
+    QVERIFY(named.out.contains("peak_time,"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), tz);
+    const Result fromTz = runReport(day, {}, env);
+    QCOMPARE(fromTz.exitCode, 0);
+    QCOMPARE(fromTz.out, named.out);
 }
 
 void tst_ReportCli::quietUnderCron_data() {
