@@ -989,6 +989,22 @@ void tst_ReportCli::drawingModuleIsChecked_data() {
                .arg(QString::fromLatin1(commandDrawingVersion()));
     QTest::newRow("not a module") << QStringList{notModule} << false
                                   << QDir::toNativeSeparators(notModule);
+    // Checked before it is mapped: a cut file would fault, a FIFO block, another library run.
+    const QString cut = m_dir.filePath(QStringLiteral("cut/tarvelin-report-drawing.so"));
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo/tarvelin-report-drawing.so"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder/tarvelin-report-drawing.so"));
+    const QString library = m_dir.filePath(QStringLiteral("library/tarvelin-report-drawing.so"));
+    QTest::newRow("cut short") << QStringList{cut} << false << QStringLiteral("is cut short");
+    QTest::newRow("after a cut one") << QStringList{cut, real} << true << QString();
+    QTest::newRow("a FIFO") << QStringList{fifo} << false
+                            << QStringLiteral("is not a regular file");
+    QTest::newRow("after a FIFO") << QStringList{fifo, real} << true << QString();
+    QTest::newRow("a folder") << QStringList{folder} << false
+                              << QStringLiteral("is not a regular file");
+    QTest::newRow("another library")
+        << QStringList{library} << false
+        << QStringLiteral("is another library, not the drawing part of Tarvelin");
+    QTest::newRow("after another library") << QStringList{library, real} << true << QString();
     QTest::newRow("none there") << QStringList{missing} << false
                                 << QStringLiteral("tarvelin-report-drawing.so was not found in ") +
                                        QDir::toNativeSeparators(QFileInfo(missing).absolutePath());
@@ -1003,6 +1019,25 @@ void tst_ReportCli::drawingModuleIsChecked() {
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a module\n");
     text.close();
+    const QString real = QStringLiteral(TARVELIN_DRAWING_MODULE);
+    for (const char* folder : {"cut", "fifo", "folder/tarvelin-report-drawing.so", "library"}) {
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
+    }
+    const QString cut = m_dir.filePath(QStringLiteral("cut/tarvelin-report-drawing.so"));
+    if (!QFile::exists(cut)) {
+        const QByteArray whole = readFile(real);
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(whole.left(whole.size() / 2));  // inside its loaded segments
+    }
+    const QByteArray fifo =
+        QFile::encodeName(m_dir.filePath(QStringLiteral("fifo/tarvelin-report-drawing.so")));
+    QVERIFY(QFileInfo::exists(QFile::decodeName(fifo)) || ::mkfifo(fifo.constData(), 0600) == 0);
+    // Any library of the system, such as the one whose functions tests call.
+    const QString library = m_dir.filePath(QStringLiteral("library/tarvelin-report-drawing.so"));
+    if (!QFile::exists(library)) {
+        QVERIFY(QFile::copy(QStringLiteral(TARVELIN_OTHER_LIBRARY), library));
+    }
 
     QString reason;
     const CommandDrawing* drawing =
