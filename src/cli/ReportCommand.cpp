@@ -383,8 +383,11 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         });
     progress.end();
     if (!outcome.error.isEmpty()) {
-        error(QStringLiteral("The call data of %1 to %2 could not be read from the source: %3. %4")
-                  .arg(isoDayText(request.first), isoDayText(request.last),
+        error(QStringLiteral("The call data of %1 could not be read from the source: %2. %3")
+                  .arg(request.first == request.last
+                           ? isoDayText(request.first)
+                           : isoDayText(request.first) + QStringLiteral(" to ") +
+                                 isoDayText(request.last),
                        withoutFinalStop(outcome.error),
                        m_options.server.isEmpty()
                            ? QStringLiteral("Check that the backup file is still in place and "
