@@ -5,6 +5,7 @@
 #include "core/reports/Capacity.h"
 #include "core/reports/Summaries.h"
 #include "core/support/Localize.h"
+#include "ui/common/Named.h"
 #include "ui/widgets/SiteZoneBox.h"
 
 #include <QAction>
@@ -33,12 +34,6 @@
 namespace tarvelin {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel* wrappedLabel(const char* name) {
     auto* label = named(new QLabel, name);

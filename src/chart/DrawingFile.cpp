@@ -1,6 +1,10 @@
 #include "chart/DrawingFile.h"
 
+#include "core/support/WholeFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -8,7 +12,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace tarvelin {
 
@@ -21,10 +26,10 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
         return false;
     };
     size = size.expandedTo(QSize(1, 1));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
+    // Drawn in memory and written in one checked step: a full disk is reported in the
+    // system's words and never leaves a cut file in place of a good one.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("pdf")) {
         // 96 device units to the inch: one logical pixel is one unit, as on screen.
@@ -39,7 +44,6 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             return fail(QCoreApplication::translate("DrawingFile", "the PDF could not be started"));
         }
         paint(painter);
@@ -54,15 +58,23 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
         const QByteArray format = suffix == QLatin1String("png") ? "PNG" : "BMP";
         QImageWriter writer(&file, format);
         if (!writer.write(image)) {
-            const QString why = writer.errorString();
-            file.cancelWriting();
-            return fail(why);
+            return fail(writer.errorString());
         }
     }
-    if (!file.commit()) {
-        return fail(file.errorString());
+    file.close();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    QString why;
+    bool written = false;
+    if (::stat(name.constData(), &st) != 0) {
+        written = writeWholeFile(path, file.data(), nullptr, &why);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = QCoreApplication::translate("DrawingFile", "it is not a regular file");
+    } else {
+        const ReplacedFile replaced{st.st_mode, st.st_uid, st.st_gid};
+        written = writeWholeFile(QFileInfo(path).canonicalFilePath(), file.data(), &replaced, &why);
     }
-    return true;
+    return written || fail(why);
 }
 
 }  // namespace tarvelin

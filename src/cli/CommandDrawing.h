@@ -59,4 +59,13 @@ const CommandDrawing* loadCommandDrawing(const std::vector<QString>& candidates,
 /** "1.0.34": what a module must have been built as to be used. */
 const char* commandDrawingVersion();
 
+/** The text a module carries (in its exported symbol tarvelin_drawing_mark) before its
+    version, so that a file can be checked before it is loaded. */
+#define TARVELIN_DRAWING_MARK "tarvelin-report-drawing version "
+
+/** Why the file at \a path cannot be the drawing module of this version, found without
+    loading it (so that nothing of another library runs, a cut file cannot fault when mapped
+    and a FIFO cannot block); empty when it may be loaded. */
+QString drawingModuleFileProblem(const QString& path);
+
 }  // namespace tarvelin

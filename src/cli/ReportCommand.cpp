@@ -1,610 +1,49 @@
 #include "cli/ReportCommand.h"
 
-#include "core/acquire/CallDataLoad.h"
-#include "core/acquire/OdbcConnection.h"
-#include "core/acquire/RawDataBackup.h"
-#include "core/acquire/ServerPortList.h"
 #include "cli/CommandDrawing.h"
 #include "cli/OutputFile.h"
 #include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
+#include "cli/TerminalProgress.h"
+#include "core/acquire/CallDataLoad.h"
+#include "core/acquire/OdbcConnection.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/acquire/ServerPortList.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/DayResults.h"
 #include "core/reports/ReportEngine.h"
-#include "core/reports/TrendsChart.h"
 #include "core/reports/Summaries.h"
+#include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdio>
-#include <limits>
+#include <memory>
 
 namespace tarvelin {
 
 namespace {
 
-struct TargetName {
-    ReportTarget target;
-    const char* name;
-};
-
-constexpr TargetName kTargetNames[] = {
-    {ReportTarget::PortAvailability, "port-availability"},
-    {ReportTarget::CallTraffic, "call-traffic"},
-    {ReportTarget::CallDistribution, "call-distribution"},
-    {ReportTarget::PortTimeUse, "port-time-use"},
-    {ReportTarget::Capacity, "capacity"},
-    {ReportTarget::RawPortData, "raw-port-data"},
-    {ReportTarget::Trends, "trends"},
-};
-
-QString hint() {
-    return QStringLiteral("Try 'tarvelin-report --help' for more information.");
+/** \a text ready to be followed by more of the sentence. */
+QString withoutFinalStop(QString text) {
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    return text;
 }
-
-std::optional<int> parseMinute(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
-    const QRegularExpressionMatch m = shape.match(text);
-    if (!m.hasMatch()) {
-        return std::nullopt;
-    }
-    const int hour = m.captured(1).toInt();
-    const int minute = m.captured(2).toInt();
-    if (hour > 23 || minute > 59) {
-        return std::nullopt;
-    }
-    return hour * 60 + minute;
-}
-
-bool hasChartExtension(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("png") || suffix == QLatin1String("bmp") ||
-           suffix == QLatin1String("pdf");
-}
-
-/** Progress for a person at a terminal: one line per caption, redrawn in place. */
-class TerminalProgress final : public ProgressSink {
-public:
-    explicit TerminalProgress(std::function<void(const QString&)> write)
-        : m_write(std::move(write)) {}
-    void begin(const QString& caption, int maximum) override {
-        m_caption = caption;
-        m_max = maximum;
-        m_value = 0;
-        m_shownPercent = -1;
-        show();
-    }
-    void setValue(int value) override {
-        m_value = value;
-        show();
-    }
-    int value() const override { return m_value; }
-    void yield() override {}
-    void end() override {
-        if (!m_caption.isEmpty()) {
-            m_write(QStringLiteral("\r%1 done\n").arg(m_caption));
-        }
-        m_caption.clear();
-    }
-
-private:
-    void show() {
-        const int percent = m_max > 0 ? static_cast<int>(qint64(m_value) * 100 / m_max) : 0;
-        if (percent == m_shownPercent) {
-            return;
-        }
-        m_shownPercent = percent;
-        m_write(m_max > 0 ? QStringLiteral("\r%1 %2%").arg(m_caption).arg(percent)
-                          : QStringLiteral("\r%1").arg(m_caption));
-    }
-
-    std::function<void(const QString&)> m_write;
-    QString m_caption;
-    int m_max = 0;
-    int m_value = 0;
-    int m_shownPercent = -1;
-};
-
-}  // namespace
-
-QString reportTargetName(ReportTarget target) {
-    for (const TargetName& t : kTargetNames) {
-        if (t.target == target) {
-            return QString::fromLatin1(t.name);
-        }
-    }
-    return {};
-}
-
-std::optional<ReportKind> reportKindOf(ReportTarget target) {
-    switch (target) {
-        case ReportTarget::PortAvailability:
-            return ReportKind::PortAvailability;
-        case ReportTarget::CallTraffic:
-            return ReportKind::CallTraffic;
-        case ReportTarget::CallDistribution:
-            return ReportKind::CallDistribution;
-        case ReportTarget::PortTimeUse:
-            return ReportKind::PortTimeUse;
-        case ReportTarget::Capacity:
-            return ReportKind::Capacity;
-        case ReportTarget::RawPortData:
-        case ReportTarget::Trends:
-            break;
-    }
-    return std::nullopt;
-}
-
-QString usageErrorText(const QString& message) {
-    return QStringLiteral("tarvelin-report: %1\n%2").arg(message, hint());
-}
-
-QString reportCommandHelp() {
-    return QStringLiteral(
-        "Usage: tarvelin-report (--backup FILE | --server HOST [--port PORT] --login NAME\n"
-        "                        [--odbc-template TEXT] [--password-stdin])\n"
-        "                       --day YYYY-MM-DD [--report NAME] [--from HH:MM] [--to HH:MM]\n"
-        "                       [--time-zone ZONE] [--table | --summary] [--output PATH]\n"
-        "                       [--chart FILE] [--figures FILE] [--port-count N]\n"
-        "                       [--blocking-target PERCENT] [--pdf FILE [--paper a4|letter]]\n"
-        "                       [--alert-peak-busy N] [--alert-all-busy-seconds S]\n"
-        "                       [--alert-blocking PERCENT]\n"
-        "       tarvelin-report SOURCE --report trends --day FROM --to-day TO\n"
-        "                       [--output PATH] [--chart FILE] [--heatmap FILE] [--no-cache]\n"
-        "\n"
-        "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
-        "\n"
-        "Source (one of):\n"
-        "  --backup FILE         a raw server data backup file (e.g. SampleData.mdb)\n"
-        "  --server HOST         the reporting server, over ODBC\n"
-        "  --port PORT           the server's port (default 20532)\n"
-        "  --login NAME          the database login; the password comes from the\n"
-        "                        environment variable TARVELIN_PASSWORD or, with\n"
-        "                        --password-stdin, from the first line of standard input\n"
-        "  --odbc-template TEXT  connection-string template for this run, with the\n"
-        "                        placeholders {server} {port} {database} {login} {password}\n"
-        "                        (default: the template set in the program's settings)\n"
-        "\n"
-        "What to report:\n"
-        "  --day YYYY-MM-DD      the local day to load\n"
-        "  --report NAME         port-availability, call-traffic, call-distribution,\n"
-        "                        port-time-use, capacity, raw-port-data (with --table\n"
-        "                        only), trends or all (all but trends); may be left out\n"
-        "                        with --pdf, --figures or an alert\n"
-        "  --from HH:MM          start of the time window of call-distribution and\n"
-        "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
-        "  --time-zone ZONE      IANA time zone of the day and of all times\n"
-        "                        (default: the system's zone)\n"
-        "  --port-count N        capacity: the number of ports to measure against\n"
-        "                        (default: the ports in the source's port list)\n"
-        "  --blocking-target P   capacity: the Erlang-B blocking target in percent for the\n"
-        "                        ports-needed figure (default 1)\n"
-        "  --to-day YYYY-MM-DD   trends: the last day of the range that begins at --day\n"
-        "                        (default: --day; at most 366 days); the CSV has one row\n"
-        "                        per day and --chart draws the daily peaks and calls\n"
-        "  --heatmap FILE        trends: also draw the heat map of the highest busy ports\n"
-        "                        by hour and day (by weekday beyond 35 days), PNG, BMP or\n"
-        "                        PDF by extension\n"
-        "  --no-cache            trends: count every day from the source, and neither read\n"
-        "                        nor fill the kept results of earlier runs\n"
-        "\n"
-        "Output:\n"
-        "  --summary             the summary CSV, as the summary window saves it (default)\n"
-        "  --table               the result table as CSV: column names, then the rows\n"
-        "                        (NULL empty, date-times yyyy-MM-dd HH:mm:ss, CR LF)\n"
-        "  --output PATH         the CSV file (default: standard output); with --report all\n"
-        "                        a folder (created if missing) that receives NAME.csv per\n"
-        "                        report\n"
-        "  --chart FILE          also draw the report's chart, unzoomed, as PNG, BMP or PDF\n"
-        "                        (by extension); with --report all a folder that receives\n"
-        "                        NAME.png per report\n"
-        "  --figures FILE        also write the capacity figures as name,value lines:\n"
-        "                        port_count, day_seconds, peak_busy_ports, peak_time,\n"
-        "                        busy_hour_start, busy_hour_end, busy_hour_erlangs,\n"
-        "                        all_busy_seconds, all_busy_share,\n"
-        "                        server_zero_available_minutes, blocking_target,\n"
-        "                        blocking_at_port_count, ports_needed\n"
-        "  --pdf FILE            also write the day report: one PDF with the day's source,\n"
-        "                        time zone, port count and capacity figures, then every\n"
-        "                        report's chart and summary table (call-distribution and\n"
-        "                        port-time-use over --from/--to)\n"
-        "  --paper a4|letter     the day report's paper (default: the locale's, Letter\n"
-        "                        where it measures in US units, A4 elsewhere)\n"
-        "\n"
-        "Alerts (the capacity figures, with --port-count and the port list as above):\n"
-        "  --alert-peak-busy N   the day's peak reached N or more busy ports\n"
-        "  --alert-all-busy-seconds S\n"
-        "                        every port was busy for more than S seconds\n"
-        "  --alert-blocking P    the Erlang-B blocking at the busy hour's traffic on the\n"
-        "                        port count is above P percent\n"
-        "  A crossed alert is one line on standard error, such as\n"
-        "  'alert: peak 46 of 48 ports busy at 10:42:07 (limit 46)', after every output\n"
-        "  is written; the exit status is then 5.\n"
-        "\n"
-        "  -h, --help            this text\n"
-        "  --version             the program's version\n"
-        "\n"
-        "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
-        "3 the source could not be opened or read, 4 an output file could not be written,\n"
-        "5 every output written and an alert crossed.\n"
-        "\n"
-        "Example: tarvelin-report --backup SampleData.mdb --day 2026-03-07 --report all "
-        "--output reports/\n");
-}
-
-ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
-    ParsedCommandLine parsed;
-    auto fail = [&parsed](const QString& message) {
-        parsed.action = ParsedCommandLine::Action::Error;
-        parsed.error = message;
-        return parsed;
-    };
-
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const auto valueOption = [](const char* name, const char* valueName) {
-        return QCommandLineOption(QString::fromLatin1(name), QString(),
-                                  QString::fromLatin1(valueName));
-    };
-    const QCommandLineOption backup = valueOption("backup", "FILE");
-    const QCommandLineOption server = valueOption("server", "HOST");
-    const QCommandLineOption port = valueOption("port", "PORT");
-    const QCommandLineOption login = valueOption("login", "NAME");
-    const QCommandLineOption odbcTemplate = valueOption("odbc-template", "TEXT");
-    const QCommandLineOption passwordStdin(QStringLiteral("password-stdin"));
-    const QCommandLineOption day = valueOption("day", "YYYY-MM-DD");
-    const QCommandLineOption report = valueOption("report", "NAME");
-    const QCommandLineOption from = valueOption("from", "HH:MM");
-    const QCommandLineOption to = valueOption("to", "HH:MM");
-    const QCommandLineOption zone = valueOption("time-zone", "ZONE");
-    const QCommandLineOption table(QStringLiteral("table"));
-    const QCommandLineOption summary(QStringLiteral("summary"));
-    const QCommandLineOption output = valueOption("output", "PATH");
-    const QCommandLineOption chart = valueOption("chart", "FILE");
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption figures = valueOption("figures", "FILE");
-    const QCommandLineOption portCount = valueOption("port-count", "N");
-    const QCommandLineOption blockingTarget = valueOption("blocking-target", "PERCENT");
-    const QCommandLineOption toDay = valueOption("to-day", "YYYY-MM-DD");
-    const QCommandLineOption heatmap = valueOption("heatmap", "FILE");
-    const QCommandLineOption noCache(QStringLiteral("no-cache"));
-    const QCommandLineOption pdf = valueOption("pdf", "FILE");
-    const QCommandLineOption paper = valueOption("paper", "a4|letter");
-    const QCommandLineOption alertPeak = valueOption("alert-peak-busy", "N");
-    const QCommandLineOption alertAllBusy = valueOption("alert-all-busy-seconds", "S");
-    const QCommandLineOption alertBlocking = valueOption("alert-blocking", "PERCENT");
-    parser.addOptions({backup,        server,    port,         login,         odbcTemplate,
-                       passwordStdin, day,       report,       from,          to,
-                       zone,          table,     summary,      output,        chart,
-                       help,          version,   figures,      portCount,     blockingTarget,
-                       toDay,         heatmap,   noCache,      pdf,           paper,
-                       alertPeak,     alertAllBusy, alertBlocking});
-
-    if (!parser.parse(arguments)) {
-        return fail(parser.errorText());
-    }
-    if (parser.isSet(help)) {
-        parsed.action = ParsedCommandLine::Action::Help;
-        return parsed;
-    }
-    if (parser.isSet(version)) {
-        parsed.action = ParsedCommandLine::Action::Version;
-        return parsed;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        return fail(QStringLiteral("unexpected argument '%1'")
-                        .arg(parser.positionalArguments().constFirst()));
-    }
-    // A value option given twice would silently take one of them.
-    for (const QCommandLineOption* o :
-         {&backup, &server, &port, &login, &odbcTemplate, &day, &report, &from, &to, &zone, &output,
-          &chart, &toDay, &heatmap, &pdf, &paper, &alertPeak, &alertAllBusy, &alertBlocking}) {
-        if (parser.values(*o).size() > 1) {
-            return fail(
-                QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
-        }
-    }
-
-    ReportOptions& o = parsed.options;
-
-    // Source.
-    if (parser.isSet(backup) == parser.isSet(server)) {
-        return fail(QStringLiteral("give exactly one source: --backup FILE or --server HOST"));
-    }
-    if (parser.isSet(backup)) {
-        o.backupPath = parser.value(backup);
-        if (o.backupPath.isEmpty()) {
-            return fail(QStringLiteral("--backup needs a file name"));
-        }
-        for (const QCommandLineOption* serverOnly : {&port, &login, &odbcTemplate}) {
-            if (parser.isSet(*serverOnly)) {
-                return fail(QStringLiteral("--%1 goes with --server, not with --backup")
-                                .arg(serverOnly->names().constFirst()));
-            }
-        }
-        if (parser.isSet(passwordStdin)) {
-            return fail(QStringLiteral("--password-stdin goes with --server, not with --backup"));
-        }
-    } else {
-        o.server = parser.value(server).trimmed();
-        if (o.server.isEmpty()) {
-            return fail(QStringLiteral("--server needs the name or IP address of the server"));
-        }
-        if (parser.isSet(port)) {
-            o.port = parser.value(port).trimmed();
-            if (!isPortText(o.port)) {
-                return fail(QStringLiteral("--port '%1' is not a port number: only digits are "
-                                           "allowed")
-                                .arg(parser.value(port)));
-            }
-        }
-        o.login = parser.value(login);
-        if (o.login.isEmpty()) {
-            return fail(QStringLiteral("--server needs --login NAME"));
-        }
-        if (parser.isSet(odbcTemplate)) {
-            o.odbcTemplate = parser.value(odbcTemplate);
-        }
-        o.passwordStdin = parser.isSet(passwordStdin);
-    }
-
-    // Day.
-    if (!parser.isSet(day)) {
-        return fail(QStringLiteral("--day YYYY-MM-DD is required"));
-    }
-    static const QRegularExpression dayShape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    o.day = QDate::fromString(parser.value(day), Qt::ISODate);
-    if (!dayShape.match(parser.value(day)).hasMatch() || !o.day.isValid()) {
-        return fail(QStringLiteral("--day '%1' is not a date of the form YYYY-MM-DD")
-                        .arg(parser.value(day)));
-    }
-
-    // Output form.
-    if (parser.isSet(table) && parser.isSet(summary)) {
-        return fail(QStringLiteral("--table and --summary exclude each other"));
-    }
-    o.form = parser.isSet(table) ? OutputForm::Table : OutputForm::Summary;
-
-    // Report.
-    // The day report, the figures and the alerts need no report of their own.
-    const bool reportOptional = parser.isSet(pdf) || parser.isSet(figures) ||
-                                parser.isSet(alertPeak) || parser.isSet(alertAllBusy) ||
-                                parser.isSet(alertBlocking);
-    if (!parser.isSet(report) && !reportOptional) {
-        return fail(QStringLiteral("--report NAME is required"));
-    }
-    const QString name = parser.value(report);
-    if (!parser.isSet(report)) {
-        for (const QCommandLineOption* o : {&output, &chart, &table, &summary}) {
-            if (parser.isSet(*o)) {
-                return fail(
-                    QStringLiteral("--%1 goes with --report NAME").arg(o->names().constFirst()));
-            }
-        }
-    } else if (name == QLatin1String("all")) {
-        o.all = true;
-        for (const TargetName& t : kTargetNames) {
-            if (t.target == ReportTarget::Trends) {
-                continue;  // a range of days, not the loaded day
-            }
-            if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
-                o.targets.push_back(t.target);
-            }
-        }
-    } else {
-        for (const TargetName& t : kTargetNames) {
-            if (name == QLatin1String(t.name)) {
-                o.targets.push_back(t.target);
-            }
-        }
-        if (o.targets.empty()) {
-            return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
-                                       "call-traffic, call-distribution, port-time-use, "
-                                       "capacity, raw-port-data, trends or all")
-                            .arg(name));
-        }
-        if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
-            return fail(QStringLiteral("--report raw-port-data has no summary: add --table"));
-        }
-    }
-
-    // Time window.
-    const QString fromText = parser.isSet(from) ? parser.value(from) : QStringLiteral("00:00");
-    const QString toText = parser.isSet(to) ? parser.value(to) : QStringLiteral("23:59");
-    const std::optional<int> start = parseMinute(fromText);
-    if (!start) {
-        return fail(QStringLiteral("--from '%1' is not a time of the form HH:MM").arg(fromText));
-    }
-    const std::optional<int> end = parseMinute(toText);
-    if (!end) {
-        return fail(QStringLiteral("--to '%1' is not a time of the form HH:MM").arg(toText));
-    }
-    if (*start >= *end) {
-        return fail(QStringLiteral(
-            "--from/--to: The end time must be greater than the start time for a report to be "
-            "generated!"));
-    }
-    o.window = MinuteWindow{*start, *end};
-
-    // Time zone.
-    if (parser.isSet(zone)) {
-        const QByteArray id = parser.value(zone).toUtf8();
-        if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) {
-            return fail(QStringLiteral("--time-zone '%1' is not a known IANA time zone (e.g. "
-                                       "Europe/Berlin)")
-                            .arg(parser.value(zone)));
-        }
-        o.zone = QTimeZone(id);
-    }
-
-    // Files.
-    if (parser.isSet(output)) {
-        o.output = parser.value(output);
-        if (o.output.isEmpty()) {
-            return fail(QStringLiteral("--output needs a path"));
-        }
-    } else if (o.all) {
-        return fail(
-            QStringLiteral("--report all writes one file per report: add --output "
-                           "FOLDER"));
-    }
-    if (parser.isSet(chart)) {
-        o.chart = parser.value(chart);
-        if (o.chart.isEmpty()) {
-            return fail(QStringLiteral("--chart needs a path"));
-        }
-        if (!o.all && !o.targets.empty() && o.targets.front() == ReportTarget::RawPortData) {
-            return fail(QStringLiteral("--chart: raw-port-data has no chart"));
-        }
-        if (!o.all && !hasChartExtension(o.chart)) {
-            return fail(QStringLiteral("--chart '%1' must end in .png, .bmp or .pdf").arg(o.chart));
-        }
-    }
-
-    if (parser.isSet(figures)) {
-        o.figures = parser.value(figures);
-        if (o.figures.isEmpty()) {
-            return fail(QStringLiteral("--figures needs a path"));
-        }
-    }
-    if (parser.isSet(portCount)) {
-        bool ok = false;
-        o.portCount = parser.value(portCount).toInt(&ok);
-        if (!ok || o.portCount < 1) {
-            return fail(QStringLiteral("--port-count '%1' is not a number of ports (1 or more)")
-                            .arg(parser.value(portCount)));
-        }
-    }
-    if (parser.isSet(blockingTarget)) {
-        bool ok = false;
-        const double percent = parser.value(blockingTarget).toDouble(&ok);
-        if (!ok || !(percent > 0 && percent < 100)) {
-            return fail(QStringLiteral("--blocking-target '%1' is not a percentage between 0 "
-                                       "and 100 (e.g. 1 for 1%)")
-                            .arg(parser.value(blockingTarget)));
-        }
-        o.blockingTarget = percent / 100;
-    }
-    if (parser.isSet(pdf)) {
-        o.pdf = parser.value(pdf);
-        if (o.pdf.isEmpty()) {
-            return fail(QStringLiteral("--pdf needs a file name"));
-        }
-    }
-    if (parser.isSet(paper)) {
-        const QString name = parser.value(paper).toLower();
-        if (o.pdf.isEmpty()) {
-            return fail(QStringLiteral("--paper goes with --pdf FILE"));
-        }
-        if (name != QLatin1String("a4") && name != QLatin1String("letter")) {
-            return fail(QStringLiteral("--paper '%1' is not a paper size: use a4 or letter")
-                            .arg(parser.value(paper)));
-        }
-        o.paper = name == QLatin1String("a4") ? Paper::A4 : Paper::Letter;
-    }
-    if (parser.isSet(alertPeak)) {
-        bool ok = false;
-        o.alerts.peakBusy = parser.value(alertPeak).toInt(&ok);
-        if (!ok || *o.alerts.peakBusy < 1) {
-            return fail(QStringLiteral("--alert-peak-busy '%1' is not a number of ports (1 or "
-                                       "more)")
-                            .arg(parser.value(alertPeak)));
-        }
-    }
-    if (parser.isSet(alertAllBusy)) {
-        bool ok = false;
-        o.alerts.allBusySeconds = parser.value(alertAllBusy).toLongLong(&ok);
-        if (!ok || *o.alerts.allBusySeconds < 0) {
-            return fail(QStringLiteral("--alert-all-busy-seconds '%1' is not a number of "
-                                       "seconds (0 or more)")
-                            .arg(parser.value(alertAllBusy)));
-        }
-    }
-    if (parser.isSet(alertBlocking)) {
-        bool ok = false;
-        const double percent = parser.value(alertBlocking).toDouble(&ok);
-        if (!ok || !(percent >= 0 && percent < 100)) {
-            return fail(QStringLiteral("--alert-blocking '%1' is not a percentage from 0 to "
-                                       "below 100 (e.g. 1 for 1%)")
-                            .arg(parser.value(alertBlocking)));
-        }
-        o.alerts.blocking = percent / 100;
-    }
-
-    const bool trends = !o.all && !o.targets.empty() && o.targets.front() == ReportTarget::Trends;
-    if (!trends) {
-        for (const QCommandLineOption* option : {&toDay, &heatmap, &noCache}) {
-            if (parser.isSet(*option)) {
-                return fail(QStringLiteral("--%1 belongs to --report trends")
-                                .arg(option->names().constFirst()));
-            }
-        }
-    } else {
-        if (parser.isSet(table)) {
-            return fail(QStringLiteral("--report trends has one form, a row per day: leave out "
-                                       "--table"));
-        }
-        // The day report, the figures and the alerts speak of one loaded day.
-        for (const QCommandLineOption* option :
-             {&pdf, &paper, &figures, &alertPeak, &alertAllBusy, &alertBlocking}) {
-            if (parser.isSet(*option)) {
-                return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
-                                           "trends")
-                                .arg(option->names().constFirst()));
-            }
-        }
-        o.toDay = o.day;
-        if (parser.isSet(toDay)) {
-            o.toDay = QDate::fromString(parser.value(toDay), Qt::ISODate);
-            if (!dayShape.match(parser.value(toDay)).hasMatch() || !o.toDay.isValid()) {
-                return fail(QStringLiteral("--to-day '%1' is not a date of the form YYYY-MM-DD")
-                                .arg(parser.value(toDay)));
-            }
-        }
-        if (o.toDay < o.day) {
-            return fail(QStringLiteral("--to-day %1 lies before --day %2")
-                            .arg(o.toDay.toString(Qt::ISODate), o.day.toString(Qt::ISODate)));
-        }
-        if (o.day.daysTo(o.toDay) + 1 > kMaxRangeDays) {
-            return fail(QStringLiteral("--day to --to-day is %1 days; at most %2 can be asked "
-                                       "for at once")
-                            .arg(o.day.daysTo(o.toDay) + 1)
-                            .arg(kMaxRangeDays));
-        }
-        if (parser.isSet(heatmap)) {
-            o.heatmap = parser.value(heatmap);
-            if (o.heatmap.isEmpty() || !hasChartExtension(o.heatmap)) {
-                return fail(QStringLiteral("--heatmap '%1' must end in .png, .bmp or .pdf")
-                                .arg(o.heatmap));
-            }
-        }
-        o.noCache = parser.isSet(noCache);
-    }
-
-    parsed.action = ParsedCommandLine::Action::Run;
-    return parsed;
-}
-
-// --- running ---------------------------------------------------------------------------------
-
-namespace {
 
 class Run {
 public:
-    Run(const ReportOptions& options, const ReportCommandIo& io) : m_options(options), m_io(io) {}
+    Run(const ReportOptions& options, const ReportCommandIo& io)
+        : m_options(options), m_io(io), m_progress(commandProgress(io.progressToTerminal)) {}
 
     ReportExit exec();
 
@@ -633,15 +72,23 @@ private:
 
     const ReportOptions& m_options;
     const ReportCommandIo& m_io;
+    std::unique_ptr<ProgressSink> m_progress;
     QString m_serverPassword;
     /** The table of the report just written, for its chart. */
     ReportTable m_lastTable;
 };
 
 ReportExit Run::exec() {
+    // Before anything is read: a run that would overwrite its own source or one of its own
+    // outputs has nothing to gain from reading the day first.
+    if (const QString collision = outputsThatCollide(m_options); !collision.isEmpty()) {
+        m_io.err(usageErrorText(collision));
+        return ReportExit::Usage;
+    }
     if (needsDrawing(m_options) && m_io.drawing == nullptr) {
-        error(QStringLiteral("charts, heat maps and the day report cannot be drawn: the drawing "
-                             "part of this program is missing"));
+        error(
+            QStringLiteral("charts, heat maps and the day report cannot be drawn: the drawing "
+                           "part of this program is missing"));
         return ReportExit::OutputFailed;
     }
     // Read the password before anything slow, so a pipe that gives none fails at once.
@@ -685,15 +132,7 @@ ReportExit Run::exec() {
         return runTrends(session, scratch.path());
     }
 
-    NullProgress quiet;
-    TerminalProgress terminal([this](const QString& text) {
-        const QByteArray bytes = text.toLocal8Bit();
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-        std::fflush(stderr);
-    });
-    ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
-                                                     : static_cast<ProgressSink&>(quiet);
-    const LoadOutcome outcome = loadDay(session, m_options.day, progress);
+    const LoadOutcome outcome = loadDay(session, m_options.day, *m_progress);
     // What the load left out comes first: it may be why there is nothing to report.
     if (outcome.status != LoadStatus::Failed) {
         if (const QString text = setAsideText(session.load); !text.isEmpty()) {
@@ -826,7 +265,7 @@ std::optional<QString> Run::password() {
     error(
         QStringLiteral("--server needs a password: set TARVELIN_PASSWORD or use "
                        "--password-stdin"));
-    m_io.err(hint());
+    m_io.err(helpHint());
     return std::nullopt;
 }
 
@@ -928,26 +367,12 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
 }
 
 ReportExit Run::runTrends(Session& session, const QString& workFolder) {
-    RangeRequest request;
-    request.first = m_options.day;
-    request.last = m_options.toDay;
-    request.zone = session.zone;
-    request.portCount = capacityPortCount(session);
-    request.blockingTarget = m_options.blockingTarget;
-    request.source = m_options.server.isEmpty()
-                         ? backupIdentity(m_options.backupPath)
-                         : serverIdentity(m_options.server, reportingDatabaseName());
+    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    // The session's own folder is the run's scratch folder: kept days live in the user's.
     request.useKept = !m_options.noCache;
     request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
 
-    NullProgress quiet;
-    TerminalProgress terminal([](const QString& text) {
-        const QByteArray bytes = text.toLocal8Bit();
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-        std::fflush(stderr);
-    });
-    ProgressSink& progress = m_io.progressToTerminal ? static_cast<ProgressSink&>(terminal)
-                                                     : static_cast<ProgressSink&>(quiet);
+    ProgressSink& progress = *m_progress;
     progress.begin(QStringLiteral("Reading the days..."), 1000);
     const RangeOutcome outcome =
         runRange(session.source.database(), request, [&progress](double done) {
@@ -956,17 +381,26 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         });
     progress.end();
     if (!outcome.error.isEmpty()) {
-        error(QStringLiteral("The call data of %1 to %2 could not be read from the source: %3")
-                  .arg(isoDayText(request.first), isoDayText(request.last), outcome.error));
+        error(QStringLiteral("The call data of %1 could not be read from the source: %2. %3")
+                  .arg(request.first == request.last
+                           ? isoDayText(request.first)
+                           : isoDayText(request.first) + QStringLiteral(" to ") +
+                                 isoDayText(request.last),
+                       withoutFinalStop(outcome.error),
+                       m_options.server.isEmpty()
+                           ? QStringLiteral("Check that the backup file is still in place and "
+                                            "readable, then run the report again.")
+                           : QStringLiteral("Check that the server is running and can be "
+                                            "reached, then run the report again.")));
         return ReportExit::SourceFailed;
     }
     if (!outcome.keepNotice.isEmpty()) {
         warning(outcome.keepNotice);
     }
     if (!outcome.keepError.isEmpty()) {
-        warning(outcome.keepError + QStringLiteral(
-                                        "; the days were counted from the source and are "
-                                        "right, but the next run will count them again."));
+        warning(withoutFinalStop(outcome.keepError) +
+                QStringLiteral("; the days were counted from the source and are "
+                               "right, but the next run will count them again."));
     }
     qint64 calls = 0;
     for (const DayResult& d : outcome.days) {
@@ -1058,10 +492,6 @@ bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
-
-bool needsDrawing(const ReportOptions& options) {
-    return !options.chart.isEmpty() || !options.heatmap.isEmpty() || !options.pdf.isEmpty();
-}
 
 ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io) {
     Run run(options, io);

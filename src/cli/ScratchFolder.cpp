@@ -11,7 +11,9 @@
 #include <cstring>
 #include <limits>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tarvelin {
@@ -20,24 +22,57 @@ namespace {
 
 constexpr const char* kPrefix = "tarvelin-report-";
 
-// The files a run may leave in its folder, removed by the signal handler, which may only use
-// async-signal-safe calls: the paths are spelled out before any signal can come.
-constexpr const char* kFiles[] = {"PortData.mdb",     "PortData.mdb.lock", "PortData.mdb-journal",
-                                  "PortData.mdb-wal", "PortData.mdb-shm",  "chart.png",
-                                  "chart.bmp",        "chart.pdf"};
+// The signal handler may only use async-signal-safe calls: the folder's path is spelled out
+// before any signal can come, and its entries are read with the bare system call.
 constexpr size_t kMaxPath = 4096;
-std::array<std::array<char, kMaxPath>, std::size(kFiles)> g_files{};
 std::array<char, kMaxPath> g_folder{};
 volatile std::sig_atomic_t g_armed = 0;
 struct sigaction g_oldInt {};
 struct sigaction g_oldTerm {};
 
+struct LinuxDirent64 {
+    ino64_t d_ino;
+    off64_t d_off;
+    unsigned short d_reclen;
+    unsigned char d_type;
+    char d_name[];
+};
+
+/** Removes every file in \a folder (the database, its journals, a chart or drawing being
+    made, whatever their names), then the folder. */
+void removeFolderNow(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        alignas(8) char entries[4096];
+        // Removing entries while reading them may skip some: read again until none is left.
+        for (int pass = 0; pass < 4; ++pass) {
+            ::lseek(fd, 0, SEEK_SET);
+            bool removed = false;
+            long n = 0;
+            while ((n = ::syscall(SYS_getdents64, fd, entries, sizeof entries)) > 0) {
+                for (long at = 0; at < n;) {
+                    const auto* entry = reinterpret_cast<const LinuxDirent64*>(entries + at);
+                    const char* name = entry->d_name;
+                    const bool dots =
+                        name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+                    if (!dots && ::unlinkat(fd, name, 0) == 0) {
+                        removed = true;
+                    }
+                    at += entry->d_reclen;
+                }
+            }
+            if (!removed) {
+                break;
+            }
+        }
+        ::close(fd);
+    }
+    ::rmdir(folder);
+}
+
 extern "C" void removeScratchAndDie(int signal) {
     if (g_armed) {
-        for (const auto& file : g_files) {
-            ::unlink(file.data());
-        }
-        ::rmdir(g_folder.data());
+        removeFolderNow(g_folder.data());
     }
     // End as the signal would have ended us, so the caller sees why.
     std::signal(signal, SIG_DFL);
@@ -63,11 +98,7 @@ ScratchFolder::ScratchFolder() {
         return;
     }
     m_path = QFile::decodeName(name);
-    bool fits = copyPath(name, g_folder);
-    for (size_t i = 0; i < std::size(kFiles); ++i) {
-        fits = fits && copyPath(name + '/' + kFiles[i], g_files[i]);
-    }
-    if (fits) {
+    if (copyPath(name, g_folder)) {
         struct sigaction action {};
         action.sa_handler = removeScratchAndDie;
         sigemptyset(&action.sa_mask);

@@ -1,135 +1,34 @@
 #include "cli/TableCsv.h"
 
 #include "core/data/WallClock.h"
+#include "core/support/CsvWriter.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace tarvelin {
 
 namespace {
 
-/**
- * A CSV text built straight as UTF-8 bytes: the result tables are mostly numbers, written
- * without a string per field.
- */
-class CsvBuilder {
-public:
-    explicit CsvBuilder(const QStringList& header) { line(header); }
-    void line(const QStringList& fields) {
-        for (const QString& field : fields) {
-            *this << field;
-        }
-        endLine();
-    }
-    CsvBuilder& operator<<(qint64 value) {
-        separate();
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        m_bytes.append(digits, end - digits);
-        return *this;
-    }
-    CsvBuilder& operator<<(std::optional<int> value) {
-        if (value) {
-            return *this << qint64(*value);
-        }
-        separate();
-        return *this;
-    }
-    CsvBuilder& operator<<(const QString& field) {
-        separate();
-        m_bytes += csvField(field).toUtf8();
-        return *this;
-    }
-    CsvBuilder& operator<<(int value) { return *this << qint64(value); }
-    CsvBuilder& operator<<(double) = delete;  // a real goes through csvNumber()
-    void endLine() {
-        m_bytes.append("\r\n", 2);
-        m_lineStart = true;
-    }
-    QByteArray bytes() const { return m_bytes; }
-
-private:
-    void separate() {
-        if (!m_lineStart) {
-            m_bytes += ',';
-        }
-        m_lineStart = false;
-    }
-    QByteArray m_bytes;
-    bool m_lineStart = true;
-};
-
 QString num(qint64 value) {
     return QString::number(value);
 }
 
-QStringList names(std::initializer_list<const char*> columns) {
-    QStringList list;
+/** A table's CSV with its header line of column names written. */
+CsvWriter withHeader(std::initializer_list<const char*> columns) {
+    CsvWriter csv;
     for (const char* c : columns) {
-        list << QString::fromLatin1(c);
+        csv << QString::fromLatin1(c);
     }
-    return list;
+    csv.endLine();
+    return csv;
 }
 
 }  // namespace
 
-QString csvText(const QString& text) {
-    // A spreadsheet reads a cell that begins with one of these as a formula.
-    static const QString formulaStart = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStart.contains(text.front())) {
-        return QLatin1Char('\'') + text;
-    }
-    return text;
-}
-
-QString csvField(const QString& input) {
-    bool quote = false;
-    bool nul = false;
-    for (const QChar c : input) {
-        switch (c.unicode()) {
-            case 0:
-                nul = true;
-                break;
-            case ',':
-            case '"':
-            case '\r':
-            case '\n':
-                quote = true;
-                break;
-            default:
-                break;
-        }
-    }
-    if (!quote && !nul) {
-        return input;
-    }
-    QString text = input;
-    text.remove(QChar(0));  // a NUL ends the text for many readers of CSV files
-    if (!quote) {
-        return text;
-    }
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
-QString csvNumber(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15) {
-        return QString::number(static_cast<qint64>(value));
-    }
-    return QString::number(value, 'g', 17);
-}
-
-QString csvNumber(std::optional<int> value) {
-    return value ? QString::number(*value) : QString();
-}
-
 QByteArray tableCsvBytes(std::span<const RawPortRecord> rows) {
-    QByteArray out =
-        CsvBuilder(names({"Port", "CallType", "StartTime", "LinesAvailableToTakeCalls",
-                          "LinesInUse", "StartMinute", "EndTime", "Seconds", "EndMinute"}))
-            .bytes();
+    QByteArray out = withHeader({"Port", "CallType", "StartTime", "LinesAvailableToTakeCalls",
+                                 "LinesInUse", "StartMinute", "EndTime", "Seconds", "EndMinute"})
+                         .bytes();
     // A busy day has hundreds of thousands of rows of numbers and times, none of which ever
     // needs quoting: written straight as bytes, with no string per field.
     out.reserve(out.size() + static_cast<qsizetype>(rows.size()) * 80);
@@ -161,8 +60,8 @@ QByteArray tableCsvBytes(std::span<const RawPortRecord> rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
-    CsvBuilder csv(names({"Minute", "MinLinesAvailableToTakeCalls", "MaxLinesInUse",
-                          "LastMinLinesAvailableToTakeCalls", "LastMaxLinesInUse"}));
+    CsvWriter csv = withHeader({"Minute", "MinLinesAvailableToTakeCalls", "MaxLinesInUse",
+                                "LastMinLinesAvailableToTakeCalls", "LastMaxLinesInUse"});
     for (const PortAvailabilityRow& r : rows) {
         csv << r.minute << r.minLinesAvailableToTakeCalls << r.maxLinesInUse
             << r.lastMinLinesAvailableToTakeCalls << r.lastMaxLinesInUse;
@@ -172,8 +71,8 @@ QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows) {
-    CsvBuilder csv(
-        names({"Minute", "InboundCalls", "MWIDialouts", "NotificationDialouts", "TRAPDialouts"}));
+    CsvWriter csv = withHeader(
+        {"Minute", "InboundCalls", "MWIDialouts", "NotificationDialouts", "TRAPDialouts"});
     for (const CallTrafficRow& r : rows) {
         csv << r.minute << r.inboundCalls << r.mwiDialouts << r.notificationDialouts
             << r.trapDialouts;
@@ -183,8 +82,8 @@ QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
-    CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "MWIDialouts", "NotificationDialouts",
-                          "TRAPDialouts"}));
+    CsvWriter csv = withHeader({"Port", "PortName", "InboundCalls", "MWIDialouts",
+                                "NotificationDialouts", "TRAPDialouts"});
     for (const CallDistributionRow& r : rows) {
         csv << r.port << csvText(r.portName) << r.inboundCalls << r.mwiDialouts
             << r.notificationDialouts << r.trapDialouts;
@@ -194,9 +93,10 @@ QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
-    CsvBuilder csv(names({"Port", "PortName", "InboundCalls", "InboundCallSeconds", "MWIDialouts",
-                          "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
-                          "TRAPDialouts", "TRAPDialoutSeconds"}));
+    CsvWriter csv =
+        withHeader({"Port", "PortName", "InboundCalls", "InboundCallSeconds", "MWIDialouts",
+                    "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
+                    "TRAPDialouts", "TRAPDialoutSeconds"});
     for (const PortTimeUsageRow& r : rows) {
         csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls),
                   csvNumber(r.inboundCallSeconds), num(r.mwiDialouts),
@@ -208,7 +108,7 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
-    CsvBuilder csv(names({"Minute", "HighestBusy", "LowestBusy", "MeanBusy", "CallsStarted"}));
+    CsvWriter csv = withHeader({"Minute", "HighestBusy", "LowestBusy", "MeanBusy", "CallsStarted"});
     for (const CapacityMinute& r : rows) {
         csv << r.minute << r.highest << r.lowest
             << (r.mean ? QString::number(*r.mean, 'f', 4) : QString()) << r.callsStarted;
@@ -224,7 +124,7 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
     const auto real = [](double value, int decimals) {
         return QString::number(value, 'f', decimals);
     };
-    CsvBuilder csv(names({"Name", "Value"}));
+    CsvWriter csv = withHeader({"Name", "Value"});
     const std::pair<const char*, QString> figures[] = {
         {"port_count", num(f.portCount)},
         {"day_seconds", num(f.daySeconds)},

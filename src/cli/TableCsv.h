@@ -3,12 +3,10 @@
 #include "core/data/RawPortRecord.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/ReportTables.h"
+#include "core/support/CsvWriter.h"
 
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,14 +28,5 @@ QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows);
 QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows);
 /** The capacity report's figures as "name,value" lines after a "Name,Value" header. */
 QByteArray capacityFiguresCsvBytes(const CapacityFigures& figures);
-
-/** One field, quoted when it holds a comma, a quote, CR or LF; NUL characters dropped. */
-QString csvField(const QString& text);
-/** A text value (a port name, a phone number) ready for csvField(): one that begins with =,
-    +, -, @, a tab or CR gets a leading ' so that spreadsheets show it as text, not a formula. */
-QString csvText(const QString& text);
-/** A number field: whole values without decimals, others with as many digits as needed. */
-QString csvNumber(double value);
-QString csvNumber(std::optional<int> value);
 
 }  // namespace tarvelin

@@ -7,6 +7,7 @@
 #include "core/support/ProcessTimeZone.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +32,23 @@ void writeLine(FILE* stream, const QString& line) {
 QString executableFolder(const QString& argument0) {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return QFileInfo(self.isEmpty() ? argument0 : self).absolutePath();
+}
+
+/** Cron starts jobs without XDG_RUNTIME_DIR, and Qt's painting then warns on standard error
+    (which cron mails) before it falls back to a folder of its own in the temporary folder.
+    The same folder, made quietly, with the same checks: ours alone, and only we may enter. */
+void provideRuntimeFolder() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/runtime-tarvelin-" +
+                              QByteArray::number(::geteuid());
+    ::mkdir(folder.constData(), 0700);
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 07777) == 0700) {
+        qputenv("XDG_RUNTIME_DIR", folder);
+    }
 }
 
 }  // namespace
@@ -74,6 +93,7 @@ int main(int argc, char* argv[]) {
                           .arg(why));
             return static_cast<int>(tarvelin::ReportExit::OutputFailed);
         }
+        provideRuntimeFolder();
         app.reset(drawing->makeApplication(argc, argv));
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+extern "C" Q_DECL_EXPORT const char tarvelin_drawing_mark[] = TARVELIN_DRAWING_MARK "0.0.1";
+
 extern "C" Q_DECL_EXPORT const tarvelin::CommandDrawing* tarvelin_command_drawing() {
     static const tarvelin::CommandDrawing drawing{"0.0.1", nullptr, nullptr,
                                                   nullptr, nullptr, nullptr};

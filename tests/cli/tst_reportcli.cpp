@@ -174,6 +174,17 @@ private slots:
     void trendsKeptEqualsNoCache_data();
     void trendsKeptEqualsNoCache();
     void trendsFromAServerAreKept();
+    void keptResultsThatCannotBeMade();
+    void zoneFromTz_data();
+    void zoneFromTz();
+    void quietUnderCron_data();
+    void quietUnderCron();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void outputsThatCollideAreRefused_data();
+    void outputsThatCollideAreRefused();
+    void standardOutputFileIsAppendedTo_data();
+    void standardOutputFileIsAppendedTo();
 
 private:
     QStringList base() const {
@@ -731,29 +742,51 @@ void tst_ReportCli::outputOntoFolderIsRefused() {
 
 void tst_ReportCli::signalRemovesWorkingFolder_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGINT") << int(SIGINT);
-    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::addColumn<QStringList>("arguments");
+    // What the run has made in its folder when it waits for the FIFO's reader.
+    QTest::addColumn<QString>("made");
+    const QString report = QStringLiteral("--report");
+    const QStringList csv = {report, QStringLiteral("call-traffic"), QStringLiteral("--output"),
+                             QStringLiteral("FIFO.csv")};
+    const QStringList chart = {report, QStringLiteral("call-traffic"), QStringLiteral("--chart"),
+                               QStringLiteral("FIFO.png")};
+    const QStringList trends = {report, QStringLiteral("trends"), QStringLiteral("--heatmap"),
+                                QStringLiteral("FIFO.pdf")};
+    for (const auto& [name, signal] :
+         {std::pair{"SIGINT", SIGINT}, std::pair{"SIGTERM", SIGTERM}}) {
+        QTest::addRow("%s, CSV", name) << signal << csv << QStringLiteral("PortData.mdb");
+        QTest::addRow("%s, chart drawn", name) << signal << chart << QStringLiteral("chart.png");
+        QTest::addRow("%s, heat map drawn", name)
+            << signal << trends << QStringLiteral("drawing.pdf");
+    }
 }
 
 void tst_ReportCli::signalRemovesWorkingFolder() {
     QFETCH(int, signal);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, made);
     QTemporaryDir tmp;
     // A FIFO without a reader holds the run after the load, its working folder in place.
-    const QString fifo = tmp.filePath(QStringLiteral("out.csv"));
+    const QString fifo =
+        tmp.filePath(QStringLiteral("out.") + arguments.constLast().section(QLatin1Char('.'), -1));
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    arguments.last() = fifo;
     const QString scratch = tmp.filePath(QStringLiteral("scratch"));
     QVERIFY(QDir().mkpath(scratch));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), scratch);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), tmp.path());  // painting's folder elsewhere
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TARVELIN_REPORT_EXE),
-                  base() << QStringLiteral("--report") << QStringLiteral("call-traffic")
-                         << QStringLiteral("--output") << fifo);
+    process.start(QStringLiteral(TARVELIN_REPORT_EXE), base() << arguments);
     QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1,
-                             30000);
-    QThread::msleep(200);  // the load is done: the run now waits for a reader
+    const auto madeIt = [&] {
+        const QStringList folders = QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return folders.size() == 1 && QFile::exists(scratch + QLatin1Char('/') + folders.front() +
+                                                    QLatin1Char('/') + made);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(madeIt(), 30000);
+    QThread::msleep(200);  // the run now waits for a reader
     QVERIFY(::kill(static_cast<pid_t>(process.processId()), signal) == 0);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal, as asked
@@ -959,6 +992,22 @@ void tst_ReportCli::drawingModuleIsChecked_data() {
                .arg(QString::fromLatin1(commandDrawingVersion()));
     QTest::newRow("not a module") << QStringList{notModule} << false
                                   << QDir::toNativeSeparators(notModule);
+    // Checked before it is mapped: a cut file would fault, a FIFO block, another library run.
+    const QString cut = m_dir.filePath(QStringLiteral("cut/tarvelin-report-drawing.so"));
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo/tarvelin-report-drawing.so"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder/tarvelin-report-drawing.so"));
+    const QString library = m_dir.filePath(QStringLiteral("library/tarvelin-report-drawing.so"));
+    QTest::newRow("cut short") << QStringList{cut} << false << QStringLiteral("is cut short");
+    QTest::newRow("after a cut one") << QStringList{cut, real} << true << QString();
+    QTest::newRow("a FIFO") << QStringList{fifo} << false
+                            << QStringLiteral("is not a regular file");
+    QTest::newRow("after a FIFO") << QStringList{fifo, real} << true << QString();
+    QTest::newRow("a folder") << QStringList{folder} << false
+                              << QStringLiteral("is not a regular file");
+    QTest::newRow("another library")
+        << QStringList{library} << false
+        << QStringLiteral("is another library, not the drawing part of Tarvelin");
+    QTest::newRow("after another library") << QStringList{library, real} << true << QString();
     QTest::newRow("none there") << QStringList{missing} << false
                                 << QStringLiteral("tarvelin-report-drawing.so was not found in ") +
                                        QDir::toNativeSeparators(QFileInfo(missing).absolutePath());
@@ -973,6 +1022,25 @@ void tst_ReportCli::drawingModuleIsChecked() {
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("not a module\n");
     text.close();
+    const QString real = QStringLiteral(TARVELIN_DRAWING_MODULE);
+    for (const char* folder : {"cut", "fifo", "folder/tarvelin-report-drawing.so", "library"}) {
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(folder));
+    }
+    const QString cut = m_dir.filePath(QStringLiteral("cut/tarvelin-report-drawing.so"));
+    if (!QFile::exists(cut)) {
+        const QByteArray whole = readFile(real);
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(whole.left(whole.size() / 2));  // inside its loaded segments
+    }
+    const QByteArray fifo =
+        QFile::encodeName(m_dir.filePath(QStringLiteral("fifo/tarvelin-report-drawing.so")));
+    QVERIFY(QFileInfo::exists(QFile::decodeName(fifo)) || ::mkfifo(fifo.constData(), 0600) == 0);
+    // Any library of the system, such as the one whose functions tests call.
+    const QString library = m_dir.filePath(QStringLiteral("library/tarvelin-report-drawing.so"));
+    if (!QFile::exists(library)) {
+        QVERIFY(QFile::copy(QStringLiteral(TARVELIN_OTHER_LIBRARY), library));
+    }
 
     QString reason;
     const CommandDrawing* drawing =
@@ -1313,6 +1381,257 @@ void tst_ReportCli::trendsFromAServerAreKept() {
         QCOMPARE(q.value(0).toInt(), 3);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("server-kept"));
+}
+
+namespace {
+
+/** The command run with \a dir a private tmpfs of its own (a mount namespace of the run's
+    alone), filled up but for \a oldFile, which holds "old". Standard output is what
+    \a oldFile holds afterwards, a line "--", then the files in \a dir. */
+Result runOnFullDisk(const QString& dir, const QString& oldFile, const QStringList& arguments) {
+    static const QString script = QStringLiteral(
+        "d=$1; old=$2; shift 2\n"
+        "mount -t tmpfs -o size=256k tarvelin-full \"$d\" || exit 90\n"
+        "mkdir -p \"$d/all\" && printf old > \"$d/$old\" || exit 91\n"
+        "dd if=/dev/zero of=\"$d/fill\" bs=4096 2>/dev/null\n"
+        "\"$@\" >/dev/null; rc=$?\n"
+        "cat \"$d/$old\"; echo; echo --; ls -A \"$d\" \"$d/all\"\n"
+        "exit $rc\n");
+    return runReport(
+        QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                    QStringLiteral("sh"), dir, oldFile, QStringLiteral(TARVELIN_REPORT_EXE)} +
+            arguments,
+        {}, QProcessEnvironment::systemEnvironment(), QStringLiteral("unshare"));
+}
+
+}  // namespace
+
+void tst_ReportCli::keptResultsThatCannotBeMade() {
+    // The data folder's parent is a file: the kept results cannot be made, the days are right.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), file);
+    const Result r =
+        runReport(base() << QStringLiteral("--report") << QStringLiteral("trends"), {}, env);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("; the days were counted from the source and are "
+                                           "right, but the next run will count them again.")),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains(QStringLiteral(".;")), qPrintable(r.err));
+}
+
+void tst_ReportCli::zoneFromTz_data() {
+    QTest::addColumn<QString>("tz");
+    for (const char* tz : {"Asia/Tokyo", ":Asia/Tokyo", "/usr/share/zoneinfo/Asia/Tokyo",
+                           ":/usr/share/zoneinfo/Asia/Tokyo"}) {
+        QTest::newRow(tz) << QString::fromLatin1(tz);
+    }
+}
+
+void tst_ReportCli::zoneFromTz() {
+    QFETCH(QString, tz);
+    const QStringList day = {QStringLiteral("--backup"),  m_backup,
+                             QStringLiteral("--day"),     kDay,
+                             QStringLiteral("--figures"), QStringLiteral("/dev/stdout")};
+    const Result named = runReport(QStringList(day) << QStringLiteral("--time-zone")
+                                                    << QStringLiteral("Asia/Tokyo"));
+    QCOMPARE(named.exitCode, 0);
+    QVERIFY(named.out.contains("peak_time,"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TZ"), tz);
+    const Result fromTz = runReport(day, {}, env);
+    QCOMPARE(fromTz.exitCode, 0);
+    QCOMPARE(fromTz.out, named.out);
+}
+
+void tst_ReportCli::quietUnderCron_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const QString report = QStringLiteral("--report");
+    QTest::newRow("table") << QStringList{report, QStringLiteral("capacity"),
+                                          QStringLiteral("--table"), QStringLiteral("--output"),
+                                          QStringLiteral("DIR/c.csv")};
+    QTest::newRow("chart") << QStringList{report,
+                                          QStringLiteral("call-traffic"),
+                                          QStringLiteral("--output"),
+                                          QStringLiteral("DIR/c.csv"),
+                                          QStringLiteral("--chart"),
+                                          QStringLiteral("DIR/c.png")};
+    QTest::newRow("day report") << QStringList{QStringLiteral("--pdf"),
+                                               QStringLiteral("DIR/d.pdf")};
+    QTest::newRow("heat map") << QStringList{report,
+                                             QStringLiteral("trends"),
+                                             QStringLiteral("--output"),
+                                             QStringLiteral("DIR/t.csv"),
+                                             QStringLiteral("--heatmap"),
+                                             QStringLiteral("DIR/h.png")};
+}
+
+void tst_ReportCli::quietUnderCron() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    // Cron's environment: no session, no runtime folder, no display.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                             "DBUS_SESSION_BUS_ADDRESS"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("tmp"))));
+    const Result r = runReport(base() << arguments, {}, env);
+    QCOMPARE(r.exitCode, 0);
+    // Only the fixture's own warnings about its calls: nothing from the libraries beneath.
+    for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QStringLiteral("tarvelin-report: warning: ")), qPrintable(line));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("tmp/runtime-root"))));
+}
+
+void tst_ReportCli::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("oldFile");
+    const QString report = QStringLiteral("--report");
+    const QString output = QStringLiteral("--output");
+    const QString file = QStringLiteral("DIR/out.csv");
+    // Small outputs fit the first buffer and fail only when it is flushed.
+    QTest::newRow("summary CSV") << QStringList{report, QStringLiteral("call-traffic"), output,
+                                                file}
+                                 << QStringLiteral("out.csv");
+    QTest::newRow("figures") << QStringList{QStringLiteral("--figures"), file}
+                             << QStringLiteral("out.csv");
+    QTest::newRow("all") << QStringList{report, QStringLiteral("all"), output,
+                                        QStringLiteral("DIR/all")}
+                         << QStringLiteral("all/call-traffic.csv");
+    QTest::newRow("trends") << QStringList{report, QStringLiteral("trends"), output, file}
+                            << QStringLiteral("out.csv");
+    QTest::newRow("large table") << QStringList{report, QStringLiteral("capacity"),
+                                                QStringLiteral("--table"), output, file}
+                                 << QStringLiteral("out.csv");
+    QTest::newRow("chart") << QStringList{report, QStringLiteral("call-traffic"),
+                                          QStringLiteral("--chart"), QStringLiteral("DIR/out.png")}
+                           << QStringLiteral("out.png");
+    QTest::newRow("day report") << QStringList{QStringLiteral("--pdf"),
+                                               QStringLiteral("DIR/out.pdf")}
+                                << QStringLiteral("out.pdf");
+}
+
+void tst_ReportCli::fullDiskKeepsTheOldFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, oldFile);
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()) {
+        QSKIP("a private tmpfs needs root and unshare");
+    }
+    QTemporaryDir dir;
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    const Result r = runOnFullDisk(dir.path(), oldFile, base() << arguments);
+    QVERIFY2(r.exitCode == 4, qPrintable(r.err + QString::fromUtf8(r.out)));
+    QVERIFY2(r.err.contains(QStringLiteral("No space left on device")), qPrintable(r.err));
+    // The earlier file is whole, and no temporary file is left beside it.
+    const QList<QByteArray> parts = r.out.split('\n');
+    QCOMPARE(parts.value(0), QByteArray("old"));
+    const QByteArray listing = r.out.mid(r.out.indexOf("--\n") + 3);
+    QVERIFY2(!listing.contains(".out") && !listing.contains(".call-traffic"), listing.constData());
+}
+
+void tst_ReportCli::outputsThatCollideAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString report = QStringLiteral("--report");
+    const QString traffic = QStringLiteral("call-traffic");
+    const QString named = QStringLiteral("is the backup file itself");
+    const QString same = QStringLiteral("name the same file");
+    QTest::newRow("pdf is the backup")
+        << QStringList{QStringLiteral("--pdf"), QStringLiteral("DIR/b.mdb")} << named;
+    QTest::newRow("figures through a link to the backup")
+        << QStringList{QStringLiteral("--figures"), QStringLiteral("DIR/link.csv")} << named;
+    QTest::newRow("output as another spelling of the backup")
+        << QStringList{report, traffic, QStringLiteral("--output"),
+                       QStringLiteral("DIR/sub/../b.mdb")}
+        << named;
+    QTest::newRow("output a hard link of the backup")
+        << QStringList{report, traffic, QStringLiteral("--output"), QStringLiteral("DIR/hard.mdb")}
+        << named;
+    QTest::newRow("pdf and output one new file")
+        << QStringList{report,
+                       traffic,
+                       QStringLiteral("--output"),
+                       QStringLiteral("DIR/x"),
+                       QStringLiteral("--pdf"),
+                       QStringLiteral("DIR/./x")}
+        << QStringLiteral("--output and --pdf name the same file");
+    QTest::newRow("chart and heat map one file")
+        << QStringList{report,
+                       QStringLiteral("trends"),
+                       QStringLiteral("--chart"),
+                       QStringLiteral("DIR/p.png"),
+                       QStringLiteral("--heatmap"),
+                       QStringLiteral("DIR/p.png")}
+        << QStringLiteral("--chart and --heatmap name the same file");
+    QTest::newRow("figures onto a file of all")
+        << QStringList{report,
+                       QStringLiteral("all"),
+                       QStringLiteral("--output"),
+                       QStringLiteral("DIR/sub"),
+                       QStringLiteral("--figures"),
+                       QStringLiteral("DIR/sub/capacity.csv")}
+        << same;
+}
+
+void tst_ReportCli::outputsThatCollideAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("b.mdb"));
+    QVERIFY(QFile::copy(m_backup, backup));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+    QVERIFY(QFile::link(backup, dir.filePath(QStringLiteral("link.csv"))));
+    QVERIFY(::link(QFile::encodeName(backup).constData(),
+                   QFile::encodeName(dir.filePath(QStringLiteral("hard.mdb"))).constData()) == 0);
+    const QByteArray before = readFile(backup);
+    arguments.replaceInStrings(QStringLiteral("DIR"), dir.path());
+    const Result r =
+        runReport(QStringList{QStringLiteral("--backup"), backup, QStringLiteral("--day"), kDay,
+                              QStringLiteral("--time-zone"), QStringLiteral("UTC")} +
+                  arguments);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("--help")), qPrintable(r.err));
+    QCOMPARE(readFile(backup), before);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("p.png"))));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files), QStringList());
+}
+
+void tst_ReportCli::standardOutputFileIsAppendedTo_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("/dev/stdout") << QStringLiteral("/dev/stdout");
+    QTest::newRow("/proc/self/fd/1") << QStringLiteral("/proc/self/fd/1");
+    QTest::newRow("/dev/fd/1") << QStringLiteral("/dev/fd/1");
+}
+
+void tst_ReportCli::standardOutputFileIsAppendedTo() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("log"));
+    {
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier line\n");
+    }
+    // As a shell runs it from cron: standard output appended to a log.
+    const QStringList run = QStringList{QStringLiteral(TARVELIN_REPORT_EXE)}
+                            << base() << QStringLiteral("--figures") << name;
+    const Result r =
+        runReport(QStringList{QStringLiteral("-c"), QStringLiteral("\"$@\" >> \"$0\""), log} << run,
+                  {}, QProcessEnvironment::systemEnvironment(), QStringLiteral("/bin/sh"));
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray got = readFile(log);
+    QVERIFY2(got.startsWith("earlier line\nName,Value\r\nport_count,"), got.constData());
 }
 
 QTEST_MAIN(tst_ReportCli)

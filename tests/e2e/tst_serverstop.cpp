@@ -2,8 +2,8 @@
 // exit status 3 and a message that names the day and the lost connection, the files an
 // earlier run wrote keep their bytes, and no working folder stays behind. The test runs a
 // stand-in server of its own, so stopping it disturbs no other test.
-#include "testlib/StandinServer.h"
 #include "testlib/RunProgram.h"
+#include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 
 #include <QDeadlineTimer>
@@ -63,7 +63,7 @@ public:
 private:
     ProgramRun script(const QStringList& arguments, const QByteArray& input = {}) {
         return runProgram(QDir(sourceDir()).filePath(QStringLiteral("scripts/standin-server.sh")),
-                   arguments, m_env, input);
+                          arguments, m_env, input);
     }
 
     QProcessEnvironment m_env = QProcessEnvironment::systemEnvironment();
@@ -104,10 +104,19 @@ class TestServerStop : public QObject {
     Q_OBJECT
 
 private slots:
+    void serverStoppedDuringLoad_data();
     void serverStoppedDuringLoad();
 };
 
+void TestServerStop::serverStoppedDuringLoad_data() {
+    // The day alone, and the day as a range of trends: each ends with what to check.
+    QTest::addColumn<QString>("report");
+    QTest::newRow("day") << QStringLiteral("call-traffic");
+    QTest::newRow("trends") << QStringLiteral("trends");
+}
+
 void TestServerStop::serverStoppedDuringLoad() {
+    QFETCH(QString, report);
     const std::optional<StandinServer> login = StandinServer::fromEnvironment();
     if (!login) {
         QSKIP(kNoStandin);
@@ -124,14 +133,14 @@ void TestServerStop::serverStoppedDuringLoad() {
 
     // A busy day, far from the stand-in's own days: about 115,000 rows.
     const QString generated = root.filePath(QStringLiteral("generated"));
-    const ProgramRun generator =
-        runProgram(QDir(binDir()).filePath(QStringLiteral("tarvelin-sampledata")),
-            {QStringLiteral("--pg-sql"), generated, QStringLiteral("--seed"), QStringLiteral("17"),
-             QStringLiteral("--ports"), QStringLiteral("12"), QStringLiteral("--start-date"), kDay,
-             QStringLiteral("--days"), QStringLiteral("1"), QStringLiteral("--busy-day"), kDay,
-             QStringLiteral("--busy-calls"), QStringLiteral("60000"), QStringLiteral("--time-zone"),
-             kZone},
-            QProcessEnvironment::systemEnvironment());
+    const ProgramRun generator = runProgram(
+        QDir(binDir()).filePath(QStringLiteral("tarvelin-sampledata")),
+        {QStringLiteral("--pg-sql"), generated, QStringLiteral("--seed"), QStringLiteral("17"),
+         QStringLiteral("--ports"), QStringLiteral("12"), QStringLiteral("--start-date"), kDay,
+         QStringLiteral("--days"), QStringLiteral("1"), QStringLiteral("--busy-day"), kDay,
+         QStringLiteral("--busy-calls"), QStringLiteral("60000"), QStringLiteral("--time-zone"),
+         kZone},
+        QProcessEnvironment::systemEnvironment());
     QVERIFY2(generator.exitCode == 0, generator.err.constData());
     ProgramRun seeded = server.sql({QStringLiteral("-f"), generated + QStringLiteral("/rpt.sql")});
     QVERIFY2(seeded.exitCode == 0, seeded.err.constData());
@@ -151,15 +160,16 @@ void TestServerStop::serverStoppedDuringLoad() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVELIN_PASSWORD"), login->password);
     env.insert(QStringLiteral("TMPDIR"), scratch);
-    QProcess report;
-    report.setProcessEnvironment(env);
-    report.start(QStringLiteral(TARVELIN_REPORT_EXE),
-                 {QStringLiteral("--server"), login->host, QStringLiteral("--port"), server.port(),
-                  QStringLiteral("--login"), login->login, QStringLiteral("--odbc-template"),
-                  login->odbcTemplate, QStringLiteral("--day"), kDay, QStringLiteral("--time-zone"),
-                  kZone, QStringLiteral("--report"), QStringLiteral("call-traffic"),
-                  QStringLiteral("--output"), output, QStringLiteral("--chart"), chart});
-    QVERIFY(report.waitForStarted());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home")));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(TARVELIN_REPORT_EXE),
+              {QStringLiteral("--server"), login->host, QStringLiteral("--port"), server.port(),
+               QStringLiteral("--login"), login->login, QStringLiteral("--odbc-template"),
+               login->odbcTemplate, QStringLiteral("--day"), kDay, QStringLiteral("--time-zone"),
+               kZone, QStringLiteral("--report"), report, QStringLiteral("--output"), output,
+               QStringLiteral("--chart"), chart});
+    QVERIFY(run.waitForStarted());
 
     // The run's query waits in the server, half its rows sent: now the server goes.
     const QString waiting = QStringLiteral(
@@ -168,31 +178,31 @@ void TestServerStop::serverStoppedDuringLoad() {
                                 .arg(login->login);
     bool held = false;
     for (QDeadlineTimer patience(90000); !held && !patience.hasExpired();) {
-        if (report.state() == QProcess::NotRunning) {
+        if (run.state() == QProcess::NotRunning) {
             break;
         }
         held = server.sql({QStringLiteral("-c"), waiting}).out.trimmed() == "1";
         if (!held) {
-            report.waitForFinished(100);
+            run.waitForFinished(100);
         }
     }
     QVERIFY2(held, qPrintable(QStringLiteral("the load never reached the held rows; exit %1: %2")
-                                  .arg(report.exitCode())
-                                  .arg(QString::fromLocal8Bit(report.readAllStandardError()))));
+                                  .arg(run.exitCode())
+                                  .arg(QString::fromLocal8Bit(run.readAllStandardError()))));
     const ProgramRun halted = server.halt();
     QVERIFY2(halted.exitCode == 0, halted.err.constData());
 
-    QVERIFY(report.waitForFinished(60000));
-    const QString err = QString::fromLocal8Bit(report.readAllStandardError());
-    QCOMPARE(report.exitStatus(), QProcess::NormalExit);  // no crash in the driver
-    QVERIFY2(report.exitCode() == 3, qPrintable(err));
+    QVERIFY(run.waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);  // no crash in the driver
+    QVERIFY2(run.exitCode() == 3, qPrintable(err));
     for (const QString& words :
          {QStringLiteral("The call data of 2026-03-20 could not be read from the source"),
           QStringLiteral("connection"),
           QStringLiteral("Check that the server is running and can be reached")}) {
         QVERIFY2(err.contains(words, Qt::CaseInsensitive), qPrintable(err));
     }
-    QVERIFY(report.readAllStandardOutput().isEmpty());
+    QVERIFY(run.readAllStandardOutput().isEmpty());
     QCOMPARE(readFile(output), previousOutput);
     QCOMPARE(readFile(chart), previousChart);
     // Nothing half-written beside them either.

@@ -286,16 +286,21 @@ SourceIdentity sessionSourceIdentity(const Session& session) {
     return serverIdentity(session.sourceText, reportingDatabaseName());
 }
 
-std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error) {
+RangeRequest sessionRangeRequest(const Session& session, QDate first, QDate last) {
     RangeRequest request;
-    request.first = day;
-    request.last = day;
+    request.first = first;
+    request.last = last;
     request.zone = session.zone;
     request.portCount = capacityPortCount(session);
     request.blockingTarget = session.blockingTarget;
     request.source = sessionSourceIdentity(session);
     request.dataDir = session.dataDir;
-    RangeOutcome outcome = runRange(session.source.database(), request);
+    return request;
+}
+
+std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error) {
+    RangeOutcome outcome =
+        runRange(session.source.database(), sessionRangeRequest(session, day, day));
     if (!outcome.error.isEmpty() || outcome.days.empty()) {
         if (error) {
             *error = outcome.error;

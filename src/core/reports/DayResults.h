@@ -90,6 +90,10 @@ struct RangeRequest {
     int keepDays = kDefaultKeepDays;
 };
 
+/** \a first to \a last of the session's source, with the session's zone, capacity settings
+    and kept results. */
+RangeRequest sessionRangeRequest(const Session& session, QDate first, QDate last);
+
 struct RangeOutcome {
     /** The days finished, in order: every day of the range unless cancelled or failed. */
     std::vector<DayResult> days;

@@ -1,6 +1,7 @@
 #include "core/reports/Summaries.h"
 
 #include "core/data/PortDictionary.h"
+#include "core/support/CsvWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -388,39 +389,19 @@ QString missingPortMessage(ReportKind kind, int port) {
         .arg(QString::number(port), where);
 }
 
-namespace {
-
-/** A cell as it may stand in the CSV: numbers as they are; text without NUL characters, and
-    with a leading ' where a spreadsheet would read it as a formula. */
-QString csvCell(const QString& cell) {
-    QString text = cell.trimmed();
-    text.remove(QChar(0));
-    bool number = false;
-    text.toDouble(&number);
-    static const QString formulaStart = QStringLiteral("=+-@\t\r");
-    if (!number && !text.isEmpty() && formulaStart.contains(text.front())) {
-        text.prepend(QLatin1Char('\''));
-    }
-    return text;
-}
-
-}  // namespace
-
 QByteArray summaryCsvBytes(const SummaryTable& table) {
-    static const QByteArray crlf("\r\n");
-    QByteArray out = table.csvHeader.toUtf8() + crlf;
+    CsvWriter csv(CsvWriter::Quoting::Never);
+    csv << table.csvHeader;
+    csv.endLine();
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
-        QString line = QString::number(i + 1);
+        csv << qint64(i + 1);
         const QStringList& cells = table.rows[i];
         for (qsizetype c = 1; c < table.columns.size(); ++c) {
-            line += QLatin1Char(',');
-            if (c < cells.size()) {
-                line += csvCell(cells[c]);
-            }
+            csv.cell(c < cells.size() ? cells[c].trimmed() : QString());
         }
-        out += line.toUtf8() + crlf;
+        csv.endLine();
     }
-    return out;
+    return csv.bytes();
 }
 
 CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {

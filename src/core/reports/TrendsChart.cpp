@@ -1,5 +1,7 @@
 #include "core/reports/TrendsChart.h"
 
+#include "core/support/CsvWriter.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -173,11 +175,12 @@ QStringList trendsCsvRow(const DayResult& d) {
 }
 
 QByteArray trendsCsvBytes(const std::vector<DayResult>& days) {
-    QByteArray out = trendsCsvHeader().join(QLatin1Char(',')).toUtf8() + "\r\n";
+    CsvWriter csv;
+    csv.line(trendsCsvHeader());
     for (const DayResult& d : days) {
-        out += trendsCsvRow(d).join(QLatin1Char(',')).toUtf8() + "\r\n";
+        csv.line(trendsCsvRow(d));
     }
-    return out;
+    return csv.bytes();
 }
 
 HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,

@@ -2,6 +2,7 @@
 
 #include "core/support/WorkStationInfo.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/Named.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,16 +17,6 @@
 #include <QVBoxLayout>
 
 namespace tarvelin {
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSettings& settings,
                                          const QString& installDir, const QString& dataDir,

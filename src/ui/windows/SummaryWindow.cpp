@@ -7,6 +7,7 @@
 #include "core/reports/ReportEngine.h"
 #include "core/support/Prompt.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/Named.h"
 
 #include <QAction>
 #include <QEvent>
@@ -229,10 +230,6 @@ void SummaryWindow::retranslateUi() {
 }
 
 void SummaryWindow::buildMenus() {
-    const auto named = [](auto* object, const char* name) {
-        object->setObjectName(QString::fromLatin1(name));
-        return object;
-    };
     m_fileMenu = named(menuBar()->addMenu(QString()), "mnuFile");
     m_saveItem = named(m_fileMenu->addAction(QString()), m_layout.saveName);
     connect(m_saveItem, &QAction::triggered, this, &SummaryWindow::saveToCsv);

@@ -9,6 +9,7 @@
 #include "core/reports/ReportEngine.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
+#include "ui/common/Named.h"
 #include "ui/widgets/ReportChart.h"
 
 #include <QAction>
@@ -81,16 +82,6 @@ bool HeatMapView::event(QEvent* event) {
 }
 
 // --- window ----------------------------------------------------------------------------------
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     : QMainWindow(parent),
@@ -296,14 +287,7 @@ void frmTrends::showRange() {
                "backup, then show the days again."));
         return;
     }
-    RangeRequest request;
-    request.first = first;
-    request.last = last;
-    request.zone = m_session.zone;
-    request.portCount = capacityPortCount(m_session);
-    request.blockingTarget = m_session.blockingTarget;
-    request.source = sessionSourceIdentity(m_session);
-    request.dataDir = m_session.dataDir;
+    RangeRequest request = sessionRangeRequest(m_session, first, last);
     request.keepDays = QSettings().value(kKeepDaysKey, kDefaultKeepDays).toInt();
     m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
     connect(m_job.get(), &RangeJob::progress, rangeProgress, &QProgressBar::setValue);

@@ -48,6 +48,7 @@ private slots:
     void perPortRowsAreLabelledByName();
     void missingPortKeepsOnlyItsLabel();
     void secondsAreWholeNumbers();
+    void csvShowsFormulasAsText();
     void csvMatchesExpectedFiles_data();
     void csvMatchesExpectedFiles();
     void overwriteReplacesTheFile();
@@ -234,6 +235,18 @@ void TestSummaries::secondsAreWholeNumbers() {
     QCOMPARE(table.rows[0].mid(1),
              QStringList({QStringLiteral("86400"), QStringLiteral("0"), QStringLiteral("1.5"),
                           QStringLiteral("123456789")}));
+}
+
+void TestSummaries::csvShowsFormulasAsText() {
+    // Cells are trimmed and never quoted; text a spreadsheet would run is shown as text,
+    // numbers stay numbers.
+    SummaryTable table = emptySummaryTable(ReportKind::CallTraffic);
+    table.csvHeader = QStringLiteral("Hour, A, B, C, D");
+    table.rows = {{QStringLiteral("label"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral(" -5 "),
+                   QStringLiteral(" @x "), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+                  {QStringLiteral("short row"), QStringLiteral("+1")}};
+    QCOMPARE(summaryCsvBytes(table),
+             QByteArray("Hour, A, B, C, D\r\n1,'=HYPERLINK(1),-5,'@x,ab\r\n2,+1,,,\r\n"));
 }
 
 void TestSummaries::csvMatchesExpectedFiles_data() {
