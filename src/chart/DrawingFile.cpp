@@ -1,5 +1,6 @@
 #include "chart/DrawingFile.h"
 
+#include "chart/PdfText.h"
 #include "core/support/WholeFile.h"
 
 #include <QBuffer>
@@ -62,17 +63,21 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
         }
     }
     file.close();
+    QByteArray data = file.data();
+    if (suffix == QLatin1String("pdf")) {
+        mendPdfText(data);
+    }
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     QString why;
     bool written = false;
     if (::stat(name.constData(), &st) != 0) {
-        written = writeWholeFile(path, file.data(), nullptr, &why);
+        written = writeWholeFile(path, data, nullptr, &why);
     } else if (!S_ISREG(st.st_mode)) {
         why = QCoreApplication::translate("DrawingFile", "it is not a regular file");
     } else {
         const ReplacedFile replaced{st.st_mode, st.st_uid, st.st_gid};
-        written = writeWholeFile(QFileInfo(path).canonicalFilePath(), file.data(), &replaced, &why);
+        written = writeWholeFile(QFileInfo(path).canonicalFilePath(), data, &replaced, &why);
     }
     return written || fail(why);
 }

@@ -334,18 +334,21 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
                 return tableCsvBytes(table.capacity.minutes);
         }
     }
+    const ChartContext covered = dayChartContext(session);
     if (*kind == ReportKind::Capacity) {
-        return summaryCsvBytes(condenseCapacity(table.capacity));
+        SummaryTable summary = condenseCapacity(table.capacity);
+        markSummaryCoverage(summary, covered.coveredFrom, covered.coveredTo);
+        return summaryCsvBytes(summary);
     }
     // The summary is read back from the stored table, as the summary window reads it.
     QString why;
-    const SummaryTable summary =
-        loadSummary(*kind, session.localDb.database(), session.ports, &why);
+    SummaryTable summary = loadSummary(*kind, session.localDb.database(), session.ports, &why);
     if (!why.isEmpty()) {
         error(QStringLiteral("%1: could not read the result table: %2").arg(name, why));
         *ok = false;
         return {};
     }
+    markSummaryCoverage(summary, covered.coveredFrom, covered.coveredTo);
     for (const QString& message : summary.messages) {
         warning(message);
     }

@@ -252,6 +252,8 @@ void SummaryWindow::load() {
     } else {
         m_table = loadSummary(m_kind, m_session.localDb.database(), m_session.ports, &error);
     }
+    const ChartContext covered = dayChartContext(m_session);
+    markSummaryCoverage(m_table, covered.coveredFrom, covered.coveredTo);
     fillGrid();
     if (!error.isEmpty()) {
         m_session.prompt.message(tr("Error in LoadForm routine: %1").arg(error));
