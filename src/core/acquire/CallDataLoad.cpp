@@ -406,11 +406,9 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     // A source that cannot tell its span is taken to cover the day: nothing is drawn as
     // missing on a guess.
     QString spanError;
-    if (const auto span = readDataSpan(source, std::nullopt, &spanError)) {
-        load.cover = dayCover(span, session.zone, day);
-    } else if (!spanError.isEmpty()) {
-        load.cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, window.end - window.start};
-    }
+    const auto span = readDataSpan(source, std::nullopt, &spanError);
+    load.cover = span || spanError.isEmpty() ? dayCover(span, session.zone, day)
+                                             : DayCover::wholeDay(window.end - window.start);
     outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
     return outcome;
 }

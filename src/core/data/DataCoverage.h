@@ -41,6 +41,10 @@ struct DayCover {
     qint64 coveredSeconds = 0;
 
     bool covers(int minute) const { return minute >= firstMinute && minute <= lastMinute; }
+    /** Every minute covered: what is assumed where nothing says otherwise. */
+    static DayCover wholeDay(qint64 seconds = 24 * 3600) {
+        return {DayCoverage::Complete, 0, 24 * 60 - 1, seconds};
+    }
 };
 
 /** How \a span covers the local \a day in \a zone; none without a span. */

@@ -49,8 +49,8 @@ struct LoadState {
     int capacityPortCount = 0;
     double capacityTarget = 0;
     /** How the source's records cover the loaded day: minutes outside are no data, not
-        minutes without calls. */
-    DayCover cover;
+        minutes without calls. A day put together without a load is taken as whole. */
+    DayCover cover = DayCover::wholeDay();
 };
 
 /**
