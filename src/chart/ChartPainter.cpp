@@ -730,8 +730,9 @@ void ChartPainter::paint(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, true);
     paintLines(p);
     p.setRenderHint(QPainter::Antialiasing, false);
-    paintPeak(p);
     p.restore();
+    // The mark may stand out over the axes at the view's edge; it is never cut in half.
+    paintPeak(p);
 
     // Axes.
     p.setPen(color(kAxisColor));
