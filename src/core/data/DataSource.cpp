@@ -1,11 +1,16 @@
 #include "core/data/DataSource.h"
 
 #include "core/data/SqlHelpers.h"
+#include "core/support/SqliteSidecars.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <utility>
 
 namespace tarvelin {
 
@@ -15,8 +20,34 @@ DataSource::~DataSource() {
     close();
 }
 
+void DataSource::removeSidecarsWeMade() {
+    const std::optional<OpenedBackup> opened = std::exchange(m_opened, std::nullopt);
+    if (!opened || opened->hadSidecars) {
+        return;
+    }
+    const QString wal = opened->path + QStringLiteral("-wal");
+    const QString shm = opened->path + QStringLiteral("-shm");
+    // Only an empty log that nobody else reads: a connection of this process (a range's
+    // thread) or of another program keeps them, and so does a log holding changes.
+    const QFileInfo log(wal);
+    if (log.exists() && log.size() != 0) {
+        return;
+    }
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (QSqlDatabase::database(name, false).databaseName() == opened->path) {
+            return;
+        }
+    }
+    if (walIndexInUseElsewhere(shm)) {
+        return;
+    }
+    QFile::remove(wal);
+    QFile::remove(shm);
+}
+
 void DataSource::close() {
     closeConnection(m_connectionName);
+    removeSidecarsWeMade();
     m_filePath.clear();
 }
 
@@ -32,9 +63,12 @@ QSqlDatabase DataSource::database() const {
 bool DataSource::openBackup(const QString& path, QString* error) {
     close();
     // Read-only: a backup is the user's file, kept and exchanged; the load never changes it.
+    const bool hadSidecars = QFileInfo::exists(path + QStringLiteral("-wal")) ||
+                             QFileInfo::exists(path + QStringLiteral("-shm"));
     if (!openSqliteFile(m_connectionName, path, error, /*readOnly=*/true)) {
         return false;
     }
+    m_opened = OpenedBackup{path, hadSidecars};
     {
         QSqlQuery probe(database());
         if (!probe.exec(

@@ -70,9 +70,18 @@ public:
     }
 
 private:
+    /** A backup whose -wal and -shm files the read-only connection made: SQLite cannot
+        remove them from a connection that may not write, so close() does. */
+    struct OpenedBackup {
+        QString path;
+        bool hadSidecars = false;
+    };
+    void removeSidecarsWeMade();
+
     QString m_connectionName;
     SourceDialect m_dialect = SourceDialect::Server;
     QString m_filePath;
+    std::optional<OpenedBackup> m_opened;
     BackupAccess m_backupAccess = BackupAccess::Choose;
     ServerFetch m_serverFetch = ServerFetch::Blocks;
     BackupAccess m_lastBackupAccess = BackupAccess::Choose;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvelin {
+
+/** Whether a process other than this one has the WAL index \a shm (a database's -shm file)
+    open: SQLite holds a shared lock on its byte 128 for as long as it does. A file that
+    cannot be checked counts as in use. */
+bool walIndexInUseElsewhere(const QString& shm);
+
+}  // namespace tarvelin
