@@ -304,6 +304,8 @@ private slots:
     void secondOpeningReusesStoredTable();
     void secondRequestBringsWindowForward();
     void newTimeWindowRunsTheReportAgain();
+    void reusedWindowShowsItsNewInputs_data();
+    void reusedWindowShowsItsNewInputs();
     void closeAllDiscardsWindows();
     void recomputedPortTableRetiresItsSummary_data();
     void recomputedPortTableRetiresItsSummary();
@@ -569,6 +571,81 @@ void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
     QVERIFY(chart->model().header.value(1).startsWith(QStringLiteral("From ") +
                                                       longTimeText(QTime(16, 0))));
     QCOMPARE(readPortTimeUsage(fx.db.database())[2].inboundCallSeconds, 60.0);
+}
+
+void tst_ReportWindows::reusedWindowShowsItsNewInputs_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("input");
+    for (const QString& w : kWindows) {
+        QStringList inputs = {QStringLiteral("day"), QStringLiteral("zone")};
+        if (w == QLatin1String("frmCapacity")) {
+            inputs << QStringLiteral("ports") << QStringLiteral("target");
+        }
+        if (w == QLatin1String("frmCallDistribution") || w == QLatin1String("frmPortTimeUse")) {
+            inputs << QStringLiteral("range");
+        }
+        for (const QString& input : inputs) {
+            QTest::newRow(qPrintable(w + QLatin1Char(' ') + input)) << w << input;
+        }
+    }
+}
+
+void tst_ReportWindows::reusedWindowShowsItsNewInputs() {
+    // Asking again for an open window after one input changed shows figures of the new
+    // inputs, never the window's older result.
+    QFETCH(QString, window);
+    QFETCH(QString, input);
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeInbound, 602, 120);
+    fx.session->capacityPortCount = 12;
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(w->shownInputs(), w->currentInputs());
+    const ReportInputs before = w->shownInputs();
+
+    std::optional<std::pair<QTime, QTime>> range;
+    if (input == QLatin1String("day")) {
+        fx.session->load.reportDay = fx.session->load.reportDay.addDays(1);
+    } else if (input == QLatin1String("zone")) {
+        fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    } else if (input == QLatin1String("ports")) {
+        fx.session->capacityPortCount = 20;
+    } else if (input == QLatin1String("target")) {
+        fx.session->blockingTarget = 0.001;
+    } else {
+        range = std::pair{QTime(9, 0), QTime(10, 30)};
+    }
+    if (range) {
+        fx.reports->open(w->kind(), fx.range(range->first, range->second));
+    } else if (window == QLatin1String("frmCallDistribution") ||
+               window == QLatin1String("frmPortTimeUse")) {
+        fx.reports->open(w->kind(), fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    } else {
+        fx.reports->open(w->kind());
+    }
+    QCOMPARE(fx.reports->window(w->kind()), w);
+    QVERIFY(w->shownInputs() != before);
+    QCOMPARE(w->shownInputs(), w->currentInputs());
+
+    const ChartModel& model = w->chart()->model();
+    if (input == QLatin1String("zone")) {
+        QVERIFY2(model.header.join(QLatin1Char(' ')).contains(QStringLiteral("America/New_York")),
+                 qPrintable(model.header.join(QLatin1Char('|'))));
+    } else if (input == QLatin1String("range")) {
+        QCOMPARE(w->table().window.startMinute, 9 * 60);
+        QCOMPARE(w->table().window.endMinute, 10 * 60 + 30);
+    }
+    if (auto* capacity = qobject_cast<frmCapacity*>(w)) {
+        const QString figures = capacity->figuresLabel->text();
+        if (input == QLatin1String("ports")) {
+            QVERIFY2(figures.contains(QStringLiteral("of 20 ports busy")), qPrintable(figures));
+            QCOMPARE(model.series[1].values[0], 20.0);
+        } else {
+            QVERIFY2(figures.contains(QStringLiteral("of 12 ports busy")), qPrintable(figures));
+        }
+    }
 }
 
 void tst_ReportWindows::closeAllDiscardsWindows() {

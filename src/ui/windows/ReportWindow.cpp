@@ -1,7 +1,9 @@
 #include "ui/windows/ReportWindow.h"
 
+#include "core/data/DataCoverage.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
+#include "core/data/WallClock.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
@@ -138,9 +140,14 @@ void ReportWindow::updateTitle() {
     }
     // A compared window names its own day: it may outlive the load it was made from.
     //: title of a report compared with another day; %1 is the report, %2 and %3 are days
-    setWindowTitle(
-        tr("%1 \u2013 %2 and %3")
-            .arg(caption, shortDayText(chartContext().day), shortDayText(m_compare->day)));
+    QString title = tr("%1 \u2013 %2 and %3")
+                        .arg(caption, shortDayText(m_inputs.day), shortDayText(m_compare->day)) +
+                    zoneCaptionSuffix(LocalZone(QTimeZone(m_inputs.zoneId)));
+    if (m_traits.kind == ReportKind::Capacity && m_inputs.portCount > 0) {
+        //: appended to a compared capacity window's title; %n is the port count set by hand
+        title += tr(", %n ports", nullptr, m_inputs.portCount);
+    }
+    setWindowTitle(title);
 }
 
 QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int box, int series,
@@ -277,8 +284,28 @@ ChartContext ReportWindow::chartContext() const {
     return dayChartContext(m_session);
 }
 
+ReportInputs ReportWindow::currentInputs() const {
+    const MinuteWindow window = requestedWindow();
+    ReportInputs inputs{m_session.load.reportDay, m_session.zone.zone().id()};
+    inputs.startMinute = window.startMinute;
+    inputs.endMinute = window.endMinute;
+    // Only the capacity report sizes ports: another report is not run again for them.
+    if (m_traits.kind == ReportKind::Capacity) {
+        inputs.portCount = m_session.capacityPortCount;
+        inputs.target = m_session.blockingTarget;
+    }
+    return inputs;
+}
+
+void ReportWindow::bringUpToDate() {
+    if (currentInputs() != m_inputs) {
+        load();
+    }
+}
+
 void ReportWindow::load() {
     placeBesideAnchor();
+    m_inputs = currentInputs();
     m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
     if (!m_table.error.isEmpty()) {
         m_session.prompt.message(translated(m_traits.loadError) + m_table.error);
@@ -595,11 +622,7 @@ void PortAxisReportWindow::setPortOrder(PortOrder order) {
 
 void PortAxisReportWindow::refresh(TimeRangeSource range) {
     m_range = std::move(range);
-    const MinuteWindow wanted = requestedWindow();
-    if (wanted.startMinute != m_table.window.startMinute ||
-        wanted.endMinute != m_table.window.endMinute) {
-        load();
-    }
+    bringUpToDate();
 }
 
 std::pair<QTime, QTime> PortAxisReportWindow::timeRange() const {
