@@ -310,6 +310,8 @@ private slots:
     void recomputedPortTableRetiresItsSummary_data();
     void recomputedPortTableRetiresItsSummary();
     void timeNavigationThroughMenuScrollBarAndWheel();
+    void goToPeakShowsThePeakMinute_data();
+    void goToPeakShowsThePeakMinute();
     void portNavigation_data();
     void portNavigation();
     void portOrder();
@@ -385,7 +387,7 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
     };
     const QStringList perMinuteZoom =
         lines({"  mnuZoom_0=&No Zoom", "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
-               "  mnuZoom_3=Show &1 Hour"});
+               "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G"});
     const QString preview = QStringLiteral("  mnuPrintPreview=Print Pre&view\u2026");
     const QString compare = QStringLiteral("  mnuCompareWithDay=&Compare with day\u2026");
     QTest::newRow("frmPortAvailability")
@@ -395,8 +397,9 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
                lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
                       "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
                       "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
-                      "  mnuZoom_3=Show &1 Hour", "mnuHelp=&Help", "  mnuAbout=&About",
-                      "  -mnuSkip", "  mnuShowHelp=&Help F1"});
+                      "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G",
+                      "mnuHelp=&Help", "  mnuAbout=&About", "  -mnuSkip",
+                      "  mnuShowHelp=&Help F1"});
     QTest::newRow("frmCallTraffic")
         << kWindows[1]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
@@ -750,6 +753,49 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
     QVERIFY(w->zoomItems[0]->isChecked() && !w->zoomItems[1]->isChecked());
+}
+
+void tst_ReportWindows::goToPeakShowsThePeakMinute_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<double>("first");  // first minute shown after going to the peak
+    for (const QString& w : {kWindows[0], kWindows[1], kWindows[4]}) {
+        QTest::newRow(qPrintable(w + QStringLiteral(" 12 hours"))) << w << 1 << 0.0;
+        QTest::newRow(qPrintable(w + QStringLiteral(" 4 hours"))) << w << 2 << 152.0;
+        QTest::newRow(qPrintable(w + QStringLiteral(" 1 hour"))) << w << 3 << 242.0;
+    }
+}
+
+void tst_ReportWindows::goToPeakShowsThePeakMinute() {
+    // A peak at 4:32 lies before the 6:00-18:00 opening view; Go to Peak brings it to the
+    // middle of the view (as near as the start of the day allows) at the same zoom.
+    QFETCH(QString, window);
+    QFETCH(int, zoom);
+    QFETCH(double, first);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 272, 60);
+    auto* w = qobject_cast<TimeAxisReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(w->chart()->model().peak->category, 272);
+    QVERIFY(w->goToPeakItem->isEnabled());
+    QCOMPARE(w->goToPeakItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    w->zoomTo(zoom);
+    w->scrollTo(900);
+    w->goToPeakItem->trigger();
+    QCOMPARE(w->navigation().zoomIndex, zoom);
+    QCOMPARE(w->chart()->xAxisMin(), first);
+    QCOMPARE(w->chart()->xAxisMax(), first + timeZoomSpan(zoom));
+    QCOMPARE(w->scrollBar()->value(), int(first));
+    QVERIFY(w->chart()->xAxisMin() <= 272 && 272 < w->chart()->xAxisMax());
+
+    // A day without a call has no peak to go to.
+    Fixture quiet;
+    quiet.addPorts(2);
+    quiet.addCall(1, CallTypeInbound, 272, 0);
+    auto* empty = qobject_cast<TimeAxisReportWindow*>(open(quiet, window));
+    QVERIFY(empty);
+    QCOMPARE(empty->goToPeakItem->isEnabled(), empty->chart()->model().peak.has_value());
 }
 
 void tst_ReportWindows::portNavigation_data() {

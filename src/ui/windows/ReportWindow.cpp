@@ -469,6 +469,11 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char
         zoomItems.append(item);
         connect(item, &QAction::triggered, this, [this, i] { zoomTo(i); });
     }
+    menu->addSeparator();
+    goToPeakItem = addItem(menu, QStringLiteral("mnuGoToPeak"), ReportMenuTexts::goToPeak);
+    goToPeakItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    goToPeakItem->setEnabled(false);
+    connect(goToPeakItem, &QAction::triggered, this, &TimeAxisReportWindow::goToPeak);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying) {
             scrollTo(value);
@@ -507,7 +512,14 @@ void TimeAxisReportWindow::scrollTo(int value) {
     apply(timeScroll(m_nav, value));
 }
 
+void TimeAxisReportWindow::goToPeak() {
+    if (const std::optional<ChartPeak>& peak = m_chart->model().peak) {
+        apply(timeCentreOn(m_nav, peak->category));
+    }
+}
+
 void TimeAxisReportWindow::afterDraw() {
+    goToPeakItem->setEnabled(m_chart->model().peak.has_value());
     if (!m_started) {
         m_started = true;
         m_nav = TimeAxisState{};

@@ -217,10 +217,14 @@ class TimeAxisReportWindow : public ReportWindow {
 public:
     void zoomTo(int index);
     void scrollTo(int value);
+    /** Scrolls so the peak minute is in the middle of the view, keeping the zoom. */
+    void goToPeak();
     const TimeAxisState& navigation() const { return m_nav; }
 
     /** The zoom levels' items, mnuZoom_0 .. mnuZoom_3. */
     QList<QAction*> zoomItems;
+    /** "Go to Peak" (Ctrl+G), disabled while the chart has no peak. */
+    QAction* goToPeakItem = nullptr;
 
 protected:
     TimeAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
