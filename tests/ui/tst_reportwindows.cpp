@@ -2,6 +2,7 @@
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/TrendsChart.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
@@ -19,7 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -318,6 +323,8 @@ private slots:
     void hoverNamesTheMinuteAndValues();
     void siteZoneIsNamed();
     void capacityShowsTheDaysFigures();
+    void compareOffersOnlyDaysWithData_data();
+    void compareOffersOnlyDaysWithData();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -923,6 +930,47 @@ void tst_ReportWindows::siteZoneIsNamed() {
     QVERIFY(!chartOf(local.reports->window(ReportKind::CallTraffic))
                  ->header()
                  .contains(QLatin1Char('(')));
+}
+
+void tst_ReportWindows::compareOffersOnlyDaysWithData_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : {kWindows[0], kWindows[1], kWindows[4]}) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
+}
+
+void tst_ReportWindows::compareOffersOnlyDaysWithData() {
+    // The source holds 3 and 4 December: the week before (the picker's first offer) and any
+    // day outside cannot be picked, as they would be drawn as days without calls.
+    QFETCH(QString, window);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    const QString path = fx.folders.path(QStringLiteral("compare.mdb"));
+    const std::vector<ActivityRow> rows =
+        call(QStringLiteral("a"), 1, QStringLiteral("2026-12-03 10:00:00"),
+             QStringLiteral("2026-12-03 10:05:00"), QStringLiteral("Port 01")) +
+        call(QStringLiteral("b"), 1, QStringLiteral("2026-12-04 10:00:00"),
+             QStringLiteral("2026-12-04 10:01:00"), QStringLiteral("Port 02"));
+    QVERIFY(writeBackup(path, rows, {QStringLiteral("Port 01"), QStringLiteral("Port 02")}));
+    QVERIFY(fx.session->source.openBackup(path));
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    w->compareWithDay();
+    auto* dialog = w->findChild<QDialog*>(QStringLiteral("dlgCompareWithDay"));
+    QVERIFY(dialog);
+    auto* picker = dialog->findChild<QDateEdit*>(QStringLiteral("dtpCompareDay"));
+    QVERIFY(picker);
+    QCOMPARE(picker->minimumDate(), QDate(2026, 12, 3));
+    QCOMPARE(picker->maximumDate(), QDate(2026, 12, 4));
+    QCOMPARE(picker->date(), QDate(2026, 12, 3));
+    picker->setDate(QDate(2026, 11, 28));  // a day without data is refused
+    QCOMPARE(picker->date(), QDate(2026, 12, 3));
+    QCOMPARE(picker->calendarWidget()->minimumDate(), QDate(2026, 12, 3));
+    QCOMPARE(picker->calendarWidget()->maximumDate(), QDate(2026, 12, 4));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(w->isComparing());
+    QVERIFY(w->windowTitle().contains(shortDayText(QDate(2026, 12, 3))));
 }
 
 void tst_ReportWindows::capacityShowsTheDaysFigures() {

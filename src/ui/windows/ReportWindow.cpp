@@ -348,6 +348,14 @@ void ReportWindow::compareWithDay() {
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
     picker->setCalendarPopup(true);
     picker->setLocale(modLocalize::uiLocale());
+    // Only days the source has records for can be picked: a day outside them would be drawn
+    // as a day without calls. A source that cannot tell its span leaves every day open.
+    if (m_session.source.isOpen()) {
+        const auto span = readDataSpan(m_session.source.database());
+        if (const auto days = coveredDays(span, m_session.zone)) {
+            picker->setDateRange(days->first, days->second);
+        }
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);
