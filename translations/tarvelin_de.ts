@@ -112,9 +112,13 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Alle Ports %1 s lang belegt.</translation>
     </message>
     <message>
-        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <source>At the busy hour&apos;s %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
         <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
         <translation>Bei den %1 Erlang der Hauptverkehrsstunde blockieren %2 Ports %3 der Anrufe; mindestens %4 Ports sind für %5 nötig.</translation>
+    </message>
+    <message>
+        <source>No traffic was carried, so no port is needed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -243,6 +247,38 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Incoming Calls</source>
         <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>No data for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2 only</source>
+        <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPainter</name>
+    <message>
+        <source>Peak at %1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at %1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +424,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HeatMapPainter</name>
@@ -420,11 +460,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The kept results could not be opened: %1</source>
-        <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation>Die gespeicherten Ergebnisse konnten nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
@@ -742,6 +777,10 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>&amp;Go to Peak</source>
+        <translation>Zur &amp;Spitze</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -928,6 +967,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
         <translation>Die Übersicht konnte nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (partial)</source>
+        <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1230,14 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Day to draw over %1:</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
         <translation>Tag zum Einblenden über %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ports</source>
+        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
+        <translation>
+            <numerusform>, %n Port</numerusform>
+            <numerusform>, %n Ports</numerusform>
+        </translation>
     </message>
 </context>
 <context>
