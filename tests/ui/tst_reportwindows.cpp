@@ -60,6 +60,8 @@ struct Fixture {
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
         session->load.reportDay = QDate(2026, 12, 4);
+        // As a load over a source whose records reach past both ends of the day leaves it.
+        session->load.cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, 24 * 3600};
         anchor.move(40, 30);
         reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
     }
