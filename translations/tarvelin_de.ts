@@ -118,7 +118,7 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
     <message>
         <source>No traffic was carried, so no port is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab keinen Verkehr, daher wird kein Port benötigt.</translation>
     </message>
 </context>
 <context>
@@ -250,35 +250,35 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
     <message>
         <source>No data for this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für diesen Tag</translation>
     </message>
     <message>
         <source>Data from %1 to %2 only</source>
         <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daten nur von %1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>ChartPainter</name>
     <message>
         <source>Peak at %1, before this view</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze um %1, vor diesem Ausschnitt</translation>
     </message>
     <message>
         <source>Peak at %1, after this view</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze um %1, nach diesem Ausschnitt</translation>
     </message>
     <message>
         <source>%1, before this view</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vor diesem Ausschnitt</translation>
     </message>
     <message>
         <source>%1, after this view</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nach diesem Ausschnitt</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>%1 (partial)</source>
         <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (teilweise)</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
     <message>
         <source>No traffic was carried, so no port is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>トラフィックがなかったため、ポートは必要ありません。</translation>
     </message>
 </context>
 <context>
@@ -250,35 +250,35 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
     <message>
         <source>No data for this day</source>
-        <translation type="unfinished"></translation>
+        <translation>この日のデータはありません</translation>
     </message>
     <message>
         <source>Data from %1 to %2 only</source>
         <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2 までのデータのみ</translation>
     </message>
 </context>
 <context>
     <name>ChartPainter</name>
     <message>
         <source>Peak at %1, before this view</source>
-        <translation type="unfinished"></translation>
+        <translation>ピークは %1、この表示範囲より前</translation>
     </message>
     <message>
         <source>Peak at %1, after this view</source>
-        <translation type="unfinished"></translation>
+        <translation>ピークは %1、この表示範囲より後</translation>
     </message>
     <message>
         <source>%1, before this view</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、この表示範囲より前</translation>
     </message>
     <message>
         <source>%1, after this view</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、この表示範囲より後</translation>
     </message>
     <message>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>データなし</translation>
     </message>
 </context>
 <context>
@@ -426,7 +426,7 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 (partial)</source>
         <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (一部)</translation>
     </message>
 </context>
 <context>
