@@ -777,6 +777,10 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>&amp;Go to Peak</source>
+        <translation>Zur &amp;Spitze</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -1226,6 +1230,14 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Day to draw over %1:</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
         <translation>Tag zum Einblenden über %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ports</source>
+        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
+        <translation>
+            <numerusform>, %n Port</numerusform>
+            <numerusform>, %n Ports</numerusform>
+        </translation>
     </message>
 </context>
 <context>

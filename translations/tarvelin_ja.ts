@@ -777,6 +777,10 @@ The previous backup was left unchanged.</source>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Go to Peak</source>
+        <translation>ピークへ移動(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>ReportWindow</name>
@@ -1226,6 +1230,13 @@ The previous backup was left unchanged.</source>
         <source>Day to draw over %1:</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
         <translation>%1 に重ねる日：</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ports</source>
+        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
+        <translation>
+            <numerusform>、%n ポート</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/TrendsChart.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
@@ -19,7 +20,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -55,6 +60,8 @@ struct Fixture {
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
         session->load.reportDay = QDate(2026, 12, 4);
+        // As a load over a source whose records reach past both ends of the day leaves it.
+        session->load.cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, 24 * 3600};
         anchor.move(40, 30);
         reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
     }
@@ -304,16 +311,22 @@ private slots:
     void secondOpeningReusesStoredTable();
     void secondRequestBringsWindowForward();
     void newTimeWindowRunsTheReportAgain();
+    void reusedWindowShowsItsNewInputs_data();
+    void reusedWindowShowsItsNewInputs();
     void closeAllDiscardsWindows();
     void recomputedPortTableRetiresItsSummary_data();
     void recomputedPortTableRetiresItsSummary();
     void timeNavigationThroughMenuScrollBarAndWheel();
+    void goToPeakShowsThePeakMinute_data();
+    void goToPeakShowsThePeakMinute();
     void portNavigation_data();
     void portNavigation();
     void portOrder();
     void hoverNamesTheMinuteAndValues();
     void siteZoneIsNamed();
     void capacityShowsTheDaysFigures();
+    void compareOffersOnlyDaysWithData_data();
+    void compareOffersOnlyDaysWithData();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -383,7 +396,7 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
     };
     const QStringList perMinuteZoom =
         lines({"  mnuZoom_0=&No Zoom", "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
-               "  mnuZoom_3=Show &1 Hour"});
+               "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G"});
     const QString preview = QStringLiteral("  mnuPrintPreview=Print Pre&view\u2026");
     const QString compare = QStringLiteral("  mnuCompareWithDay=&Compare with day\u2026");
     QTest::newRow("frmPortAvailability")
@@ -393,8 +406,9 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
                lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
                       "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
                       "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
-                      "  mnuZoom_3=Show &1 Hour", "mnuHelp=&Help", "  mnuAbout=&About",
-                      "  -mnuSkip", "  mnuShowHelp=&Help F1"});
+                      "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G",
+                      "mnuHelp=&Help", "  mnuAbout=&About", "  -mnuSkip",
+                      "  mnuShowHelp=&Help F1"});
     QTest::newRow("frmCallTraffic")
         << kWindows[1]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
@@ -571,6 +585,81 @@ void tst_ReportWindows::newTimeWindowRunsTheReportAgain() {
     QCOMPARE(readPortTimeUsage(fx.db.database())[2].inboundCallSeconds, 60.0);
 }
 
+void tst_ReportWindows::reusedWindowShowsItsNewInputs_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("input");
+    for (const QString& w : kWindows) {
+        QStringList inputs = {QStringLiteral("day"), QStringLiteral("zone")};
+        if (w == QLatin1String("frmCapacity")) {
+            inputs << QStringLiteral("ports") << QStringLiteral("target");
+        }
+        if (w == QLatin1String("frmCallDistribution") || w == QLatin1String("frmPortTimeUse")) {
+            inputs << QStringLiteral("range");
+        }
+        for (const QString& input : inputs) {
+            QTest::newRow(qPrintable(w + QLatin1Char(' ') + input)) << w << input;
+        }
+    }
+}
+
+void tst_ReportWindows::reusedWindowShowsItsNewInputs() {
+    // Asking again for an open window after one input changed shows figures of the new
+    // inputs, never the window's older result.
+    QFETCH(QString, window);
+    QFETCH(QString, input);
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.addCall(2, CallTypeInbound, 602, 120);
+    fx.session->capacityPortCount = 12;
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(w->shownInputs(), w->currentInputs());
+    const ReportInputs before = w->shownInputs();
+
+    std::optional<std::pair<QTime, QTime>> range;
+    if (input == QLatin1String("day")) {
+        fx.session->load.reportDay = fx.session->load.reportDay.addDays(1);
+    } else if (input == QLatin1String("zone")) {
+        fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    } else if (input == QLatin1String("ports")) {
+        fx.session->capacityPortCount = 20;
+    } else if (input == QLatin1String("target")) {
+        fx.session->blockingTarget = 0.001;
+    } else {
+        range = std::pair{QTime(9, 0), QTime(10, 30)};
+    }
+    if (range) {
+        fx.reports->open(w->kind(), fx.range(range->first, range->second));
+    } else if (window == QLatin1String("frmCallDistribution") ||
+               window == QLatin1String("frmPortTimeUse")) {
+        fx.reports->open(w->kind(), fx.range(QTime(0, 0), QTime(23, 59, 59)));
+    } else {
+        fx.reports->open(w->kind());
+    }
+    QCOMPARE(fx.reports->window(w->kind()), w);
+    QVERIFY(w->shownInputs() != before);
+    QCOMPARE(w->shownInputs(), w->currentInputs());
+
+    const ChartModel& model = w->chart()->model();
+    if (input == QLatin1String("zone")) {
+        QVERIFY2(model.header.join(QLatin1Char(' ')).contains(QStringLiteral("America/New_York")),
+                 qPrintable(model.header.join(QLatin1Char('|'))));
+    } else if (input == QLatin1String("range")) {
+        QCOMPARE(w->table().window.startMinute, 9 * 60);
+        QCOMPARE(w->table().window.endMinute, 10 * 60 + 30);
+    }
+    if (auto* capacity = qobject_cast<frmCapacity*>(w)) {
+        const QString figures = capacity->figuresLabel->text();
+        if (input == QLatin1String("ports")) {
+            QVERIFY2(figures.contains(QStringLiteral("of 20 ports busy")), qPrintable(figures));
+            QCOMPARE(model.series[1].values[0], 20.0);
+        } else {
+            QVERIFY2(figures.contains(QStringLiteral("of 12 ports busy")), qPrintable(figures));
+        }
+    }
+}
+
 void tst_ReportWindows::closeAllDiscardsWindows() {
     Fixture fx;
     fx.addPorts(2);
@@ -673,6 +762,49 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     QCOMPARE(chart->xAxisMin(), 0.0);
     QCOMPARE(chart->xAxisMax(), 1440.0);
     QVERIFY(w->zoomItems[0]->isChecked() && !w->zoomItems[1]->isChecked());
+}
+
+void tst_ReportWindows::goToPeakShowsThePeakMinute_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<double>("first");  // first minute shown after going to the peak
+    for (const QString& w : {kWindows[0], kWindows[1], kWindows[4]}) {
+        QTest::newRow(qPrintable(w + QStringLiteral(" 12 hours"))) << w << 1 << 0.0;
+        QTest::newRow(qPrintable(w + QStringLiteral(" 4 hours"))) << w << 2 << 152.0;
+        QTest::newRow(qPrintable(w + QStringLiteral(" 1 hour"))) << w << 3 << 242.0;
+    }
+}
+
+void tst_ReportWindows::goToPeakShowsThePeakMinute() {
+    // A peak at 4:32 lies before the 6:00-18:00 opening view; Go to Peak brings it to the
+    // middle of the view (as near as the start of the day allows) at the same zoom.
+    QFETCH(QString, window);
+    QFETCH(int, zoom);
+    QFETCH(double, first);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 272, 60);
+    auto* w = qobject_cast<TimeAxisReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    QCOMPARE(w->chart()->model().peak->category, 272);
+    QVERIFY(w->goToPeakItem->isEnabled());
+    QCOMPARE(w->goToPeakItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    w->zoomTo(zoom);
+    w->scrollTo(900);
+    w->goToPeakItem->trigger();
+    QCOMPARE(w->navigation().zoomIndex, zoom);
+    QCOMPARE(w->chart()->xAxisMin(), first);
+    QCOMPARE(w->chart()->xAxisMax(), first + timeZoomSpan(zoom));
+    QCOMPARE(w->scrollBar()->value(), int(first));
+    QVERIFY(w->chart()->xAxisMin() <= 272 && 272 < w->chart()->xAxisMax());
+
+    // A day without a call has no peak to go to.
+    Fixture quiet;
+    quiet.addPorts(2);
+    quiet.addCall(1, CallTypeInbound, 272, 0);
+    auto* empty = qobject_cast<TimeAxisReportWindow*>(open(quiet, window));
+    QVERIFY(empty);
+    QCOMPARE(empty->goToPeakItem->isEnabled(), empty->chart()->model().peak.has_value());
 }
 
 void tst_ReportWindows::portNavigation_data() {
@@ -800,6 +932,47 @@ void tst_ReportWindows::siteZoneIsNamed() {
     QVERIFY(!chartOf(local.reports->window(ReportKind::CallTraffic))
                  ->header()
                  .contains(QLatin1Char('(')));
+}
+
+void tst_ReportWindows::compareOffersOnlyDaysWithData_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : {kWindows[0], kWindows[1], kWindows[4]}) {
+        QTest::newRow(qPrintable(w)) << w;
+    }
+}
+
+void tst_ReportWindows::compareOffersOnlyDaysWithData() {
+    // The source holds 3 and 4 December: the week before (the picker's first offer) and any
+    // day outside cannot be picked, as they would be drawn as days without calls.
+    QFETCH(QString, window);
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    const QString path = fx.folders.path(QStringLiteral("compare.mdb"));
+    const std::vector<ActivityRow> rows =
+        call(QStringLiteral("a"), 1, QStringLiteral("2026-12-03 10:00:00"),
+             QStringLiteral("2026-12-03 10:05:00"), QStringLiteral("Port 01")) +
+        call(QStringLiteral("b"), 1, QStringLiteral("2026-12-04 10:00:00"),
+             QStringLiteral("2026-12-04 10:01:00"), QStringLiteral("Port 02"));
+    QVERIFY(writeBackup(path, rows, {QStringLiteral("Port 01"), QStringLiteral("Port 02")}));
+    QVERIFY(fx.session->source.openBackup(path));
+    auto* w = qobject_cast<ReportWindow*>(open(fx, window));
+    QVERIFY(w);
+    w->compareWithDay();
+    auto* dialog = w->findChild<QDialog*>(QStringLiteral("dlgCompareWithDay"));
+    QVERIFY(dialog);
+    auto* picker = dialog->findChild<QDateEdit*>(QStringLiteral("dtpCompareDay"));
+    QVERIFY(picker);
+    QCOMPARE(picker->minimumDate(), QDate(2026, 12, 3));
+    QCOMPARE(picker->maximumDate(), QDate(2026, 12, 4));
+    QCOMPARE(picker->date(), QDate(2026, 12, 3));
+    picker->setDate(QDate(2026, 11, 28));  // a day without data is refused
+    QCOMPARE(picker->date(), QDate(2026, 12, 3));
+    QCOMPARE(picker->calendarWidget()->minimumDate(), QDate(2026, 12, 3));
+    QCOMPARE(picker->calendarWidget()->maximumDate(), QDate(2026, 12, 4));
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(w->isComparing());
+    QVERIFY(w->windowTitle().contains(shortDayText(QDate(2026, 12, 3))));
 }
 
 void tst_ReportWindows::capacityShowsTheDaysFigures() {

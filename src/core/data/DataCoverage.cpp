@@ -77,6 +77,14 @@ DayCover dayCover(const std::optional<DataSpan>& span, const LocalZone& zone, QD
     return cover;
 }
 
+std::optional<std::pair<QDate, QDate>> coveredDays(const std::optional<DataSpan>& span,
+                                                   const LocalZone& zone) {
+    if (!span) {
+        return std::nullopt;
+    }
+    return std::pair{wallDate(zone.utcToLocal(span->first)), wallDate(zone.utcToLocal(span->last))};
+}
+
 QString coverageName(DayCoverage coverage) {
     switch (coverage) {
         case DayCoverage::Complete:

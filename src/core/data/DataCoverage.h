@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace tarvelin {
 
@@ -49,6 +50,11 @@ struct DayCover {
 
 /** How \a span covers the local \a day in \a zone; none without a span. */
 DayCover dayCover(const std::optional<DataSpan>& span, const LocalZone& zone, QDate day);
+
+/** The first and last local days in \a zone that \a span covers in part or whole; every
+    day between them has coverage, every day outside none. nullopt without a span. */
+std::optional<std::pair<QDate, QDate>> coveredDays(const std::optional<DataSpan>& span,
+                                                   const LocalZone& zone);
 
 /** "complete", "partial" or "none", as files write it. */
 QString coverageName(DayCoverage coverage);

@@ -37,4 +37,8 @@ TimeAxisStep timeScroll(TimeAxisState state, int value) {
     return {state, {double(state.value), double(state.value + state.largeChange)}};
 }
 
+TimeAxisStep timeCentreOn(TimeAxisState state, int minute) {
+    return timeScroll(state, minute - state.largeChange / 2);
+}
+
 }  // namespace tarvelin

@@ -49,4 +49,8 @@ TimeAxisStep timeZoom(TimeAxisState state, int index);
 /** The scroll bar now reads \a value: the span that starts there. */
 TimeAxisStep timeScroll(TimeAxisState state, int value);
 
+/** The span of the present zoom with \a minute in its middle, or as near it as the day's
+    ends allow. */
+TimeAxisStep timeCentreOn(TimeAxisState state, int minute);
+
 }  // namespace tarvelin

@@ -53,6 +53,7 @@ struct ReportMenuTexts {
     static constexpr const char* exit = QT_TRANSLATE_NOOP("ReportMenus", "E&xit");
     static constexpr const char* zoom = QT_TRANSLATE_NOOP("ReportMenus", "&Zoom");
     static constexpr const char* noZoom = QT_TRANSLATE_NOOP("ReportMenus", "No Zoom");
+    static constexpr const char* goToPeak = QT_TRANSLATE_NOOP("ReportMenus", "&Go to Peak");
     static constexpr const char* help = QT_TRANSLATE_NOOP("ReportMenus", "&Help");
     static constexpr const char* about = QT_TRANSLATE_NOOP("ReportMenus", "&About");
 };

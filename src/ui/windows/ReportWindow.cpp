@@ -1,7 +1,9 @@
 #include "ui/windows/ReportWindow.h"
 
+#include "core/data/DataCoverage.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
+#include "core/data/WallClock.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
@@ -138,9 +140,14 @@ void ReportWindow::updateTitle() {
     }
     // A compared window names its own day: it may outlive the load it was made from.
     //: title of a report compared with another day; %1 is the report, %2 and %3 are days
-    setWindowTitle(
-        tr("%1 \u2013 %2 and %3")
-            .arg(caption, shortDayText(chartContext().day), shortDayText(m_compare->day)));
+    QString title = tr("%1 \u2013 %2 and %3")
+                        .arg(caption, shortDayText(m_inputs.day), shortDayText(m_compare->day)) +
+                    zoneCaptionSuffix(LocalZone(QTimeZone(m_inputs.zoneId)));
+    if (m_traits.kind == ReportKind::Capacity && m_inputs.portCount > 0) {
+        //: appended to a compared capacity window's title; %n is the port count set by hand
+        title += tr(", %n ports", nullptr, m_inputs.portCount);
+    }
+    setWindowTitle(title);
 }
 
 QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int box, int series,
@@ -277,8 +284,28 @@ ChartContext ReportWindow::chartContext() const {
     return dayChartContext(m_session);
 }
 
+ReportInputs ReportWindow::currentInputs() const {
+    const MinuteWindow window = requestedWindow();
+    ReportInputs inputs{m_session.load.reportDay, m_session.zone.zone().id()};
+    inputs.startMinute = window.startMinute;
+    inputs.endMinute = window.endMinute;
+    // Only the capacity report sizes ports: another report is not run again for them.
+    if (m_traits.kind == ReportKind::Capacity) {
+        inputs.portCount = m_session.capacityPortCount;
+        inputs.target = m_session.blockingTarget;
+    }
+    return inputs;
+}
+
+void ReportWindow::bringUpToDate() {
+    if (currentInputs() != m_inputs) {
+        load();
+    }
+}
+
 void ReportWindow::load() {
     placeBesideAnchor();
+    m_inputs = currentInputs();
     m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
     if (!m_table.error.isEmpty()) {
         m_session.prompt.message(translated(m_traits.loadError) + m_table.error);
@@ -321,6 +348,14 @@ void ReportWindow::compareWithDay() {
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
     picker->setCalendarPopup(true);
     picker->setLocale(modLocalize::uiLocale());
+    // Only days the source has records for can be picked: a day outside them would be drawn
+    // as a day without calls. A source that cannot tell its span leaves every day open.
+    if (m_session.source.isOpen()) {
+        const auto span = readDataSpan(m_session.source.database());
+        if (const auto days = coveredDays(span, m_session.zone)) {
+            picker->setDateRange(days->first, days->second);
+        }
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);
@@ -442,6 +477,11 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char
         zoomItems.append(item);
         connect(item, &QAction::triggered, this, [this, i] { zoomTo(i); });
     }
+    menu->addSeparator();
+    goToPeakItem = addItem(menu, QStringLiteral("mnuGoToPeak"), ReportMenuTexts::goToPeak);
+    goToPeakItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    goToPeakItem->setEnabled(false);
+    connect(goToPeakItem, &QAction::triggered, this, &TimeAxisReportWindow::goToPeak);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_applying) {
             scrollTo(value);
@@ -480,7 +520,14 @@ void TimeAxisReportWindow::scrollTo(int value) {
     apply(timeScroll(m_nav, value));
 }
 
+void TimeAxisReportWindow::goToPeak() {
+    if (const std::optional<ChartPeak>& peak = m_chart->model().peak) {
+        apply(timeCentreOn(m_nav, peak->category));
+    }
+}
+
 void TimeAxisReportWindow::afterDraw() {
+    goToPeakItem->setEnabled(m_chart->model().peak.has_value());
     if (!m_started) {
         m_started = true;
         m_nav = TimeAxisState{};
@@ -595,11 +642,7 @@ void PortAxisReportWindow::setPortOrder(PortOrder order) {
 
 void PortAxisReportWindow::refresh(TimeRangeSource range) {
     m_range = std::move(range);
-    const MinuteWindow wanted = requestedWindow();
-    if (wanted.startMinute != m_table.window.startMinute ||
-        wanted.endMinute != m_table.window.endMinute) {
-        load();
-    }
+    bringUpToDate();
 }
 
 std::pair<QTime, QTime> PortAxisReportWindow::timeRange() const {

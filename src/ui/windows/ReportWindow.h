@@ -9,6 +9,8 @@
 #include "ui/windows/ReportMenus.h"
 #include "ui/windows/ReportWindowManager.h"
 
+#include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -37,6 +39,18 @@ struct Session;
 
 /** The one message of a report opened with no calls loaded. */
 QString noCallsLoadedMessage();
+
+/** What a report window was built from: when any of it changes, the window's figures are
+    stale. */
+struct ReportInputs {
+    QDate day;
+    QByteArray zoneId;
+    int portCount = 0;
+    double target = 0;
+    int startMinute = 0;
+    int endMinute = 0;
+    bool operator==(const ReportInputs&) const = default;
+};
 
 /** What differs between the windows in the shared mechanics. The texts are source texts
     marked with QT_TR_NOOP in the window's class, translated whenever they are shown. */
@@ -70,6 +84,11 @@ public:
     /** Runs the report and draws the chart; before the window shows, and again when the
         report is asked for with another time window. */
     void load();
+    /** The inputs the shown report was built from, and those a run would take now. */
+    const ReportInputs& shownInputs() const { return m_inputs; }
+    ReportInputs currentInputs() const;
+    /** Runs the report again when any input differs from those it shows. */
+    void bringUpToDate();
 
     ReportChart* chart() const { return m_chart; }
     QScrollBar* scrollBar() const { return m_scrollBar; }
@@ -188,6 +207,7 @@ private:
     std::map<int, int> m_boxSeries;
     bool m_placed = false;
     std::optional<DayResult> m_compare;
+    ReportInputs m_inputs;
 };
 
 /** The per-minute windows: four zoom levels over a day of 1440 minutes and scrolling. */
@@ -197,10 +217,14 @@ class TimeAxisReportWindow : public ReportWindow {
 public:
     void zoomTo(int index);
     void scrollTo(int value);
+    /** Scrolls so the peak minute is in the middle of the view, keeping the zoom. */
+    void goToPeak();
     const TimeAxisState& navigation() const { return m_nav; }
 
     /** The zoom levels' items, mnuZoom_0 .. mnuZoom_3. */
     QList<QAction*> zoomItems;
+    /** "Go to Peak" (Ctrl+G), disabled while the chart has no peak. */
+    QAction* goToPeakItem = nullptr;
 
 protected:
     TimeAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
@@ -230,7 +254,7 @@ public:
     /** Orders the ports by name (natural order) or busiest first. */
     void setPortOrder(PortOrder order);
     /** Takes the time window from \a range from now on, and runs the report again when it
-        differs from the one shown. */
+        or any other input differs from those shown. */
     void refresh(TimeRangeSource range);
 
     QMenu* zoomMenu = nullptr;

@@ -22,9 +22,11 @@ ReportWindowManager::~ReportWindowManager() {
 void ReportWindowManager::open(ReportKind kind, const TimeRangeSource& range) {
     QPointer<ReportWindow>& slot = m_windows[static_cast<std::size_t>(kind)];
     if (slot) {
-        // An open per-port window runs its report again when asked for another time window.
+        // A window brought forward shows the present inputs, never an older result.
         if (auto* perPort = qobject_cast<PortAxisReportWindow*>(slot.data())) {
             perPort->refresh(range);
+        } else {
+            slot->bringUpToDate();
         }
         slot->showNormal();
         slot->raise();

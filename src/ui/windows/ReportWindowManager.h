@@ -22,7 +22,8 @@ using TimeRangeSource = std::function<std::pair<QTime, QTime>()>;
 
 /**
  * Opens the report windows, one of each kind: a second request brings the open
- * window forward, and runs a per-port report again when its time window changed; a closed
+ * window forward, run again when any of its inputs changed (day, zone, port count, target,
+ * time window); a closed
  * window is gone. closeAll() discards every report and summary window (a new load makes them
  * stale).
  */

@@ -83,6 +83,12 @@ void tst_DataCoverage::daysOfASpan() {
     QCOMPARE(cover.coveredSeconds, seconds);
     QCOMPARE(coverageName(dayCover(std::nullopt, LocalZone(kNewYork), day).coverage),
              QStringLiteral("none"));
+
+    // The days a picker offers are exactly those with coverage.
+    const auto days = coveredDays(span, LocalZone(kNewYork));
+    QVERIFY(days);
+    QCOMPARE(day >= days->first && day <= days->second, cover.coverage != DayCoverage::None);
+    QVERIFY(!coveredDays(std::nullopt, LocalZone(kNewYork)));
 }
 
 void tst_DataCoverage::spanOfABackup() {

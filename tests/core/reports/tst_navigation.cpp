@@ -67,6 +67,14 @@ void tst_Navigation::timeAxis_data() {
         << "zoom 3, scroll 1440, scroll 0" << 0.0 << 60.0 << 0 << true;
     QTest::newRow("zoom after a scroll starts at the value")
         << "zoom 3, scroll 600, zoom 2" << 600.0 << 840.0 << 600 << true;
+    QTest::newRow("centred on 4:32 at 4 hours")
+        << "zoom 2, scroll 900, centre 272" << 152.0 << 392.0 << 152 << true;
+    QTest::newRow("centred near the start stops at 0:00")
+        << "zoom 1, scroll 360, centre 272" << 0.0 << 720.0 << 0 << true;
+    QTest::newRow("centred near the end stops at 23:59")
+        << "zoom 3, centre 1430" << 1380.0 << 1440.0 << 1380 << true;
+    QTest::newRow("centred without zoom shows the day")
+        << "centre 272" << 0.0 << 1440.0 << 0 << false;
 }
 
 void tst_Navigation::timeAxis() {
@@ -79,8 +87,9 @@ void tst_Navigation::timeAxis() {
     TimeAxisState state;
     XRange range;
     for (const Action& action : parse(script)) {
-        const TimeAxisStep step = action.verb == QLatin1String("zoom")
-                                      ? timeZoom(state, action.arg)
+        const TimeAxisStep step = action.verb == QLatin1String("zoom") ? timeZoom(state, action.arg)
+                                  : action.verb == QLatin1String("centre")
+                                      ? timeCentreOn(state, action.arg)
                                       : timeScroll(state, action.arg);
         state = step.state;
         range = step.range;
