@@ -41,6 +41,7 @@ struct DayCover {
     qint64 coveredSeconds = 0;
 
     bool covers(int minute) const { return minute >= firstMinute && minute <= lastMinute; }
+    bool operator==(const DayCover&) const = default;
 };
 
 /** How \a span covers the local \a day in \a zone; none without a span. */
