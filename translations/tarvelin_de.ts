@@ -112,9 +112,13 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Alle Ports %1 s lang belegt.</translation>
     </message>
     <message>
-        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <source>At the busy hour&apos;s %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
         <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
         <translation>Bei den %1 Erlang der Hauptverkehrsstunde blockieren %2 Ports %3 der Anrufe; mindestens %4 Ports sind für %5 nötig.</translation>
+    </message>
+    <message>
+        <source>No traffic was carried, so no port is needed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -243,6 +247,38 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Incoming Calls</source>
         <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>No data for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2 only</source>
+        <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPainter</name>
+    <message>
+        <source>Peak at %1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at %1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +424,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HeatMapPainter</name>
@@ -395,13 +435,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>%1, %2: no such hour</source>
         <extracomment>a heat map cell of an hour the day did not have; %1 is the row, %2 the hour</extracomment>
         <translation>%1, %2: diese Stunde gab es nicht</translation>
-    </message>
-    <message>
-        <source>%1, %2
-%3: %4 (mean)</source>
-        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation>%1, %2
-%3: %4 (Mittelwert)</translation>
     </message>
     <message>
         <source>%1, %2
@@ -414,17 +447,29 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Busiest hour of the row</source>
         <translation>Verkehrsreichste Stunde der Zeile</translation>
     </message>
+    <message>
+        <source>%1, %2: no complete day</source>
+        <extracomment>a heat map cell of a weekday without a complete day; %1 is the row, %2 the hour</extracomment>
+        <translation>%1, %2: kein vollständiger Tag</translation>
+    </message>
+    <message>
+        <source>%1, %2: no data</source>
+        <extracomment>a heat map cell outside the data; %1 is the row, %2 the hour</extracomment>
+        <translation>%1, %2: keine Daten</translation>
+    </message>
+    <message>
+        <source>%1, %2
+%3: %4 (mean of %5 days)</source>
+        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value, %5 how many complete days the mean is of</extracomment>
+        <translation>%1, %2
+%3: %4 (Mittelwert aus %5 Tagen)</translation>
+    </message>
 </context>
 <context>
     <name>KeptResults</name>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The kept results could not be opened: %1</source>
-        <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation>Die gespeicherten Ergebnisse konnten nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
@@ -929,6 +974,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
         <translation>Die Übersicht konnte nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
     </message>
+    <message>
+        <source>%1 (partial)</source>
+        <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrendsChart</name>
@@ -1083,6 +1133,40 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
         <translation>Verglichen mit %1</translation>
+    </message>
+    <message>
+        <source>* Partial day: the data covers only part of it</source>
+        <translation>* Teiltag: Die Daten decken nur einen Teil davon ab</translation>
+    </message>
+    <message>
+        <source>Partial day: data from %1 to %2 only; left out of the averages</source>
+        <extracomment>a partial day in the trends; %1 and %2 are clock times</extracomment>
+        <translation>Teiltag: Daten nur von %1 bis %2; bei den Mittelwerten nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>No data: the source holds no record of this day</source>
+        <translation>Keine Daten: Die Quelle enthält keinen Eintrag für diesen Tag</translation>
+    </message>
+    <message>
+        <source>coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>covered_seconds</source>
+        <translation>abgedeckte_Sekunden</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

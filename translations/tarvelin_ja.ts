@@ -112,9 +112,13 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>全ポートが使用中だった時間: %1 秒。</translation>
     </message>
     <message>
-        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <source>At the busy hour&apos;s %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
         <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
         <translation>最繁時の %1 アーランでは、%2 ポートで呼の %3 が損失します。%5 以下にするには最少 %4 ポートが必要です。</translation>
+    </message>
+    <message>
+        <source>No traffic was carried, so no port is needed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -243,6 +247,38 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Incoming Calls</source>
         <translation>着信</translation>
+    </message>
+    <message>
+        <source>No data for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2 only</source>
+        <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPainter</name>
+    <message>
+        <source>Peak at %1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at %1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +424,10 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>the PDF could not be started</source>
         <translation>PDF の作成を開始できませんでした</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HeatMapPainter</name>
@@ -395,13 +435,6 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>%1, %2: no such hour</source>
         <extracomment>a heat map cell of an hour the day did not have; %1 is the row, %2 the hour</extracomment>
         <translation>%1、%2: この時刻は存在しません</translation>
-    </message>
-    <message>
-        <source>%1, %2
-%3: %4 (mean)</source>
-        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation>%1、%2
-%3: %4 (平均)</translation>
     </message>
     <message>
         <source>%1, %2
@@ -414,17 +447,29 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>Busiest hour of the row</source>
         <translation>その行で最も混雑した時間帯</translation>
     </message>
+    <message>
+        <source>%1, %2: no complete day</source>
+        <extracomment>a heat map cell of a weekday without a complete day; %1 is the row, %2 the hour</extracomment>
+        <translation>%1、%2: 完全な日がありません</translation>
+    </message>
+    <message>
+        <source>%1, %2: no data</source>
+        <extracomment>a heat map cell outside the data; %1 is the row, %2 the hour</extracomment>
+        <translation>%1、%2: データなし</translation>
+    </message>
+    <message>
+        <source>%1, %2
+%3: %4 (mean of %5 days)</source>
+        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value, %5 how many complete days the mean is of</extracomment>
+        <translation>%1、%2
+%3: %4（%5 日間の平均）</translation>
+    </message>
 </context>
 <context>
     <name>KeptResults</name>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>フォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>The kept results could not be opened: %1</source>
-        <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation>保持済みの結果を開けませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
@@ -929,6 +974,11 @@ The previous backup was left unchanged.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
         <translation>概要を %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>%1 (partial)</source>
+        <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrendsChart</name>
@@ -1083,6 +1133,40 @@ The previous backup was left unchanged.</source>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
         <translation>%1 と比較</translation>
+    </message>
+    <message>
+        <source>* Partial day: the data covers only part of it</source>
+        <translation>* 一部のみの日: データはその日の一部だけを含みます</translation>
+    </message>
+    <message>
+        <source>Partial day: data from %1 to %2 only; left out of the averages</source>
+        <extracomment>a partial day in the trends; %1 and %2 are clock times</extracomment>
+        <translation>一部のみの日: データは %1 から %2 まで。平均には含まれません</translation>
+    </message>
+    <message>
+        <source>No data: the source holds no record of this day</source>
+        <translation>データなし: ソースにこの日の記録がありません</translation>
+    </message>
+    <message>
+        <source>coverage</source>
+        <translation>カバー範囲</translation>
+    </message>
+    <message>
+        <source>covered_seconds</source>
+        <translation>カバー秒数</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
+        <translation>完全</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
