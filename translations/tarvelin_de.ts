@@ -438,13 +438,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
     <message>
         <source>%1, %2
-%3: %4 (mean)</source>
-        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation>%1, %2
-%3: %4 (Mittelwert)</translation>
-    </message>
-    <message>
-        <source>%1, %2
 %3: %4</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value</extracomment>
         <translation>%1, %2
@@ -453,6 +446,23 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Busiest hour of the row</source>
         <translation>Verkehrsreichste Stunde der Zeile</translation>
+    </message>
+    <message>
+        <source>%1, %2: no complete day</source>
+        <extracomment>a heat map cell of a weekday without a complete day; %1 is the row, %2 the hour</extracomment>
+        <translation>%1, %2: kein vollständiger Tag</translation>
+    </message>
+    <message>
+        <source>%1, %2: no data</source>
+        <extracomment>a heat map cell outside the data; %1 is the row, %2 the hour</extracomment>
+        <translation>%1, %2: keine Daten</translation>
+    </message>
+    <message>
+        <source>%1, %2
+%3: %4 (mean of %5 days)</source>
+        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value, %5 how many complete days the mean is of</extracomment>
+        <translation>%1, %2
+%3: %4 (Mittelwert aus %5 Tagen)</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1137,40 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
         <translation>Verglichen mit %1</translation>
+    </message>
+    <message>
+        <source>* Partial day: the data covers only part of it</source>
+        <translation>* Teiltag: Die Daten decken nur einen Teil davon ab</translation>
+    </message>
+    <message>
+        <source>Partial day: data from %1 to %2 only; left out of the averages</source>
+        <extracomment>a partial day in the trends; %1 and %2 are clock times</extracomment>
+        <translation>Teiltag: Daten nur von %1 bis %2; bei den Mittelwerten nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>No data: the source holds no record of this day</source>
+        <translation>Keine Daten: Die Quelle enthält keinen Eintrag für diesen Tag</translation>
+    </message>
+    <message>
+        <source>coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>covered_seconds</source>
+        <translation>abgedeckte_Sekunden</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

@@ -438,13 +438,6 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
     <message>
         <source>%1, %2
-%3: %4 (mean)</source>
-        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value</extracomment>
-        <translation>%1、%2
-%3: %4 (平均)</translation>
-    </message>
-    <message>
-        <source>%1, %2
 %3: %4</source>
         <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value</extracomment>
         <translation>%1、%2
@@ -453,6 +446,23 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Busiest hour of the row</source>
         <translation>その行で最も混雑した時間帯</translation>
+    </message>
+    <message>
+        <source>%1, %2: no complete day</source>
+        <extracomment>a heat map cell of a weekday without a complete day; %1 is the row, %2 the hour</extracomment>
+        <translation>%1、%2: 完全な日がありません</translation>
+    </message>
+    <message>
+        <source>%1, %2: no data</source>
+        <extracomment>a heat map cell outside the data; %1 is the row, %2 the hour</extracomment>
+        <translation>%1、%2: データなし</translation>
+    </message>
+    <message>
+        <source>%1, %2
+%3: %4 (mean of %5 days)</source>
+        <extracomment>a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value, %5 how many complete days the mean is of</extracomment>
+        <translation>%1、%2
+%3: %4（%5 日間の平均）</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1137,40 @@ The previous backup was left unchanged.</source>
         <source>Compared with %1</source>
         <extracomment>%1 is a date</extracomment>
         <translation>%1 と比較</translation>
+    </message>
+    <message>
+        <source>* Partial day: the data covers only part of it</source>
+        <translation>* 一部のみの日: データはその日の一部だけを含みます</translation>
+    </message>
+    <message>
+        <source>Partial day: data from %1 to %2 only; left out of the averages</source>
+        <extracomment>a partial day in the trends; %1 and %2 are clock times</extracomment>
+        <translation>一部のみの日: データは %1 から %2 まで。平均には含まれません</translation>
+    </message>
+    <message>
+        <source>No data: the source holds no record of this day</source>
+        <translation>データなし: ソースにこの日の記録がありません</translation>
+    </message>
+    <message>
+        <source>coverage</source>
+        <translation>カバー範囲</translation>
+    </message>
+    <message>
+        <source>covered_seconds</source>
+        <translation>カバー秒数</translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
+        <translation>完全</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

@@ -166,20 +166,34 @@ QString heatMapCellText(const HeatMap& map, int row, int hour) {
     }
     const double v = map.cells[row][hour];
     const QString hours = QStringLiteral("%1:00\u2013%2:00").arg(hour).arg(hour + 1);
+    const int count = row < int(map.counts.size()) ? map.counts[row][hour] : 1;
     if (std::isnan(v)) {
+        if (map.weekdays) {
+            //: a heat map cell of a weekday without a complete day; %1 is the row, %2 the hour
+            return QCoreApplication::translate("HeatMapPainter", "%1, %2: no complete day")
+                .arg(map.rows[row], hours);
+        }
+        if (count == 0) {
+            //: a heat map cell outside the data; %1 is the row, %2 the hour
+            return QCoreApplication::translate("HeatMapPainter", "%1, %2: no data")
+                .arg(map.rows[row], hours);
+        }
         //: a heat map cell of an hour the day did not have; %1 is the row, %2 the hour
         return QCoreApplication::translate("HeatMapPainter", "%1, %2: no such hour")
             .arg(map.rows[row], hours);
     }
     QString text;
     if (map.weekdays) {
-        //: a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value
-        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4 (mean)");
+        //: a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its mean value,
+        //: %5 how many complete days the mean is of
+        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4 (mean of %5 days)")
+                   .arg(map.rows[row], hours, map.measureName, heatValueText(map, v))
+                   .arg(count);
     } else {
         //: a heat map cell; %1 is the row, %2 the hour, %3 what is measured, %4 its value
-        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4");
+        text = QCoreApplication::translate("HeatMapPainter", "%1, %2\n%3: %4")
+                   .arg(map.rows[row], hours, map.measureName, heatValueText(map, v));
     }
-    text = text.arg(map.rows[row], hours, map.measureName, heatValueText(map, v));
     if (row < int(map.busiestHour.size()) && map.busiestHour[row] == hour) {
         text += QLatin1Char('\n') +
                 QCoreApplication::translate("HeatMapPainter", "Busiest hour of the row");

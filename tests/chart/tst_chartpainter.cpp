@@ -673,8 +673,15 @@ void tst_ChartPainter::heatMapHoverFollowsTheLanguage_data() {
         << open + QStringLiteral("Fri 11, 9:00\u201310:00\nBusy ports: 7") + close +
                QStringLiteral("\n") + open + QStringLiteral("Busiest hour of the row") + close;
     QTest::newRow("mean of a weekday")
-        << true << 10 << QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean)")
-        << open + QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean)") + close;
+        << true << 10 << QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean of 4 days)")
+        << open + QStringLiteral("Fri 11, 10:00\u201311:00\nBusy ports: 2 (mean of 4 days)") +
+               close;
+    QTest::newRow("hour outside the data")
+        << false << 20 << QStringLiteral("Fri 11, 20:00\u201321:00: no data")
+        << open + QStringLiteral("Fri 11, 20:00\u201321:00: no data") + close;
+    QTest::newRow("weekday without a complete day")
+        << true << 20 << QStringLiteral("Fri 11, 20:00\u201321:00: no complete day")
+        << open + QStringLiteral("Fri 11, 20:00\u201321:00: no complete day") + close;
     QTest::newRow("hour the day did not have")
         << false << 2 << QStringLiteral("Fri 11, 2:00\u20133:00: no such hour")
         << open + QStringLiteral("Fri 11, 2:00\u20133:00: no such hour") + close;
@@ -692,7 +699,13 @@ void tst_ChartPainter::heatMapHoverFollowsTheLanguage() {
     cells[2] = std::nan("");
     cells[9] = 7;
     cells[10] = 2;
+    cells[20] = std::nan("");
     map.cells = {cells};
+    std::array<int, 24> counts;
+    counts.fill(4);
+    counts[2] = -1;
+    counts[20] = 0;
+    map.counts = {counts};
     map.busiestHour = {9};
     map.maxValue = 7;
     map.weekdays = weekdays;

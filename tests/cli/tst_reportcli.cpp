@@ -174,6 +174,7 @@ private slots:
     void trendsKeptEqualsNoCache_data();
     void trendsKeptEqualsNoCache();
     void trendsFromAServerAreKept();
+    void trendsSayWhatTheDataCovers();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -1381,6 +1382,62 @@ void tst_ReportCli::trendsFromAServerAreKept() {
         QCOMPARE(q.value(0).toInt(), 3);
     }
     QSqlDatabase::removeDatabase(QStringLiteral("server-kept"));
+}
+
+void tst_ReportCli::trendsSayWhatTheDataCovers() {
+    // Data from 10:00 on Sat 7 March to 18:52 on Mon 9 March in New York, over the change to
+    // summer time on the 8th; the range runs past it at both ends.
+    const QString backup = m_dir.filePath(QStringLiteral("partial-days.mdb"));
+    std::vector<ActivityRow> rows;
+    add(rows, call(QStringLiteral("p1"), 1, QStringLiteral("2026-03-07 15:00:00"),
+                   QStringLiteral("2026-03-07 15:10:00"), QStringLiteral("Port 1")));
+    add(rows, call(QStringLiteral("p2"), 3, QStringLiteral("2026-03-08 17:00:00"),
+                   QStringLiteral("2026-03-08 17:20:00"), QStringLiteral("Port 2")));
+    add(rows, call(QStringLiteral("p3"), 1, QStringLiteral("2026-03-09 14:00:00"),
+                   QStringLiteral("2026-03-09 14:05:00"), QStringLiteral("Port 1")));
+    add(rows, call(QStringLiteral("p4"), 1, QStringLiteral("2026-03-09 22:40:00"),
+                   QStringLiteral("2026-03-09 22:52:00"), QStringLiteral("Port 2")));
+    QVERIFY(writeBackup(backup, rows, {QStringLiteral("Port 1"), QStringLiteral("Port 2")}));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("coverage-home")));
+    const QStringList range = {QStringLiteral("--backup"),     backup,
+                               QStringLiteral("--day"),        QStringLiteral("2026-03-06"),
+                               QStringLiteral("--to-day"),     QStringLiteral("2026-03-10"),
+                               QStringLiteral("--time-zone"),  QStringLiteral("America/New_York"),
+                               QStringLiteral("--report"),     QStringLiteral("trends"),
+                               QStringLiteral("--port-count"), QStringLiteral("4")};
+    const Result first = runReport(range, {}, env);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    const QList<QByteArray> lines = first.out.split('\n');
+    QCOMPARE(lines.size(), 7);
+    QVERIFY(lines[0].endsWith(",ports_needed,coverage,covered_seconds\r"));
+    QCOMPARE(lines[1], QByteArray("2026-03-06,,,,,,,,,,,,,,none,0\r"));
+    // day, total calls, coverage and covered seconds of a row
+    const auto brief = [](const QByteArray& line) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        return f.size() == 16 ? f[0] + ' ' + f[5] + ' ' + f[14] + ' ' + f[15] : line;
+    };
+    QCOMPARE(brief(lines[2]), QByteArray("2026-03-07 1 partial 50400"));
+    QVERIFY(lines[2].startsWith("2026-03-07,1,0,0,0,1,1,10:00:00,"));
+    QCOMPARE(brief(lines[3]), QByteArray("2026-03-08 1 complete 82800"));
+    QCOMPARE(brief(lines[4]), QByteArray("2026-03-09 2 partial 67980"));
+    QCOMPARE(lines[5], QByteArray("2026-03-10,,,,,,,,,,,,,,none,0\r"));
+    QCOMPARE(runReport(range, {}, env).out, first.out);
+
+    // The rest of the 9th arrives, and the 10th begins: the 9th is whole now and counted
+    // afresh, the kept 7th and 8th stay as they were.
+    QVERIFY(appendToBackup(
+        backup, call(QStringLiteral("p5"), 1, QStringLiteral("2026-03-10 02:00:00"),
+                     QStringLiteral("2026-03-10 02:30:00"), QStringLiteral("Port 1")) +
+                    call(QStringLiteral("p6"), 1, QStringLiteral("2026-03-10 13:00:00"),
+                         QStringLiteral("2026-03-10 13:05:00"), QStringLiteral("Port 1"))));
+    const Result grown = runReport(range, {}, env);
+    QVERIFY2(grown.exitCode == 0, qPrintable(grown.err));
+    const QList<QByteArray> now = grown.out.split('\n');
+    QCOMPARE(now.mid(0, 4), lines.mid(0, 4));
+    QCOMPARE(brief(now[4]), QByteArray("2026-03-09 3 complete 86400"));
+    QCOMPARE(brief(now[5]), QByteArray("2026-03-10 1 partial 32760"));  // to 09:05
+    QCOMPARE(runReport(QStringList(range) << QStringLiteral("--no-cache"), {}, env).out, grown.out);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,6 +85,33 @@ bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
         db.commit();
         if (!ok) {
             qWarning("fixture backup failed: %s", qPrintable(q.lastError().text()));
+        }
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+bool appendToBackup(const QString& path, const std::vector<ActivityRow>& rows) {
+    const QString name = QUuid::createUuid().toString();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = QFileInfo::exists(path) && db.open() && db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral(
+            "INSERT INTO tbl_PortActivity (CallGUID, CallType, CreatedDateTime, PhoneNumber, "
+            "PortID, PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, '', ?, ?, ?)"));
+        for (const ActivityRow& r : rows) {
+            bindActivityRow(q, r);
+            ok = ok && q.exec();
+        }
+        ok = ok && db.commit();
+        if (!ok) {
+            qWarning("appending to the fixture backup failed: %s",
+                     qPrintable(q.lastError().text() + db.lastError().text()));
         }
         q = QSqlQuery();
         db.close();

@@ -47,4 +47,8 @@ void bindActivityRow(QSqlQuery& query, const ActivityRow& row);
 bool writeBackup(const QString& path, const std::vector<ActivityRow>& rows,
                  const QStringList& mediaPorts = {}, bool withMediaPortTable = true);
 
+/** Appends \a rows to tbl_PortActivity of the backup at \a path, as a server copying more of
+    its data into the file would; false with a warning when it cannot. */
+bool appendToBackup(const QString& path, const std::vector<ActivityRow>& rows);
+
 }  // namespace tarvelin::test

@@ -46,6 +46,7 @@ struct DayCover {
     static DayCover wholeDay(qint64 seconds = 24 * 3600) {
         return {DayCoverage::Complete, 0, 24 * 60 - 1, seconds};
     }
+    bool operator==(const DayCover&) const = default;
 };
 
 /** How \a span covers the local \a day in \a zone; none without a span. */

@@ -30,7 +30,8 @@ bool DayResult::operator==(const DayResult& o) const {
     return day == o.day && calls.inbound == o.calls.inbound && calls.mwi == o.calls.mwi &&
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
-           minuteCalls == o.minuteCalls && minutePortsInUse == o.minutePortsInUse;
+           minuteCalls == o.minuteCalls && minutePortsInUse == o.minutePortsInUse &&
+           cover == o.cover;
 }
 
 DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
@@ -66,7 +67,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524431;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524432;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -126,6 +127,8 @@ QByteArray dayResultBytes(const DayResult& r) {
     writeInts(s, r.minuteHighestBusy);
     writeInts(s, r.minuteCalls);
     writeInts(s, r.minutePortsInUse);
+    s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
+      << qint64(r.cover.coveredSeconds);
     return bytes;
 }
 
@@ -176,9 +179,16 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
     }
     if (!readInts(s, r.minuteHighestBusy, kMinutesPerDay) ||
         !readInts(s, r.minuteCalls, kMinutesPerDay) ||
-        !readInts(s, r.minutePortsInUse, kMinutesPerDay) || s.status() != QDataStream::Ok) {
+        !readInts(s, r.minutePortsInUse, kMinutesPerDay)) {
         return std::nullopt;
     }
+    qint32 coverage = 0, firstMinute = 0, lastMinute = 0;
+    qint64 coveredSeconds = 0;
+    s >> coverage >> firstMinute >> lastMinute >> coveredSeconds;
+    if (s.status() != QDataStream::Ok || coverage < 0 || coverage > int(DayCoverage::None)) {
+        return std::nullopt;
+    }
+    r.cover = DayCover{DayCoverage(coverage), firstMinute, lastMinute, coveredSeconds};
     return r;
 }
 
@@ -323,9 +333,26 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
     const KeptKey key{request.source, QString::fromUtf8(request.zone.zone().id()),
                       request.portCount, request.blockingTarget};
 
+    // What the source holds now, two look-ups along its time index. A source that cannot
+    // tell is taken to cover every day, as a day's load takes it: nothing is called missing
+    // on a guess, and kept days are used as they were kept.
+    QString spanError;
+    const std::optional<DataSpan> span = readDataSpan(source, std::nullopt, &spanError);
+    const bool spanKnown = spanError.isEmpty();
+    std::map<QDate, DayCover> covers;
+    for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const UtcWindow window = request.zone.dayWindow(d);
+        covers[d] = spanKnown ? dayCover(span, request.zone, d)
+                              : DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1,
+                                         window.end - window.start};
+    }
+
     const auto blankDay = [&request](QDate day) {
-        return dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
-                           request.blockingTarget);
+        DayResult r = dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
+                                  request.blockingTarget);
+        const UtcWindow window = request.zone.dayWindow(day);
+        r.cover = DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1, window.end - window.start};
+        return r;
     };
     std::unique_ptr<KeptResults> kept;
     std::map<QDate, DayResult> found;
@@ -344,7 +371,20 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
         }
         outcome.keepNotice = kept ? kept->notice() : QString();
     }
+    // A day kept while the data reached less (or more) of it is counted afresh.
+    if (spanKnown) {
+        std::erase_if(
+            found, [&](const auto& entry) { return !(entry.second.cover == covers[entry.first]); });
+    }
     outcome.keptDays = int(found.size());
+    // Days the data does not reach hold no record: nothing to read or keep.
+    for (const auto& [day, cover] : covers) {
+        if (cover.coverage == DayCoverage::None) {
+            DayResult r = blankDay(day);
+            r.cover = cover;
+            found.emplace(day, std::move(r));
+        }
+    }
 
     // One scan over the stretch that holds every day still to count.
     QDate scanFirst;
@@ -377,6 +417,7 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 }
                 DayResult r = dayResultOf(day.raw, day.counters, request.zone, day.day,
                                           request.portCount, request.blockingTarget);
+                r.cover = covers[day.day];
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
                     !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
                     outcome.keepError = kept->lastError();

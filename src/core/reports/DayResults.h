@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/DataCoverage.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
 #include "core/reports/Capacity.h"
@@ -32,6 +33,9 @@ struct DayResult {
     std::vector<int> minuteHighestBusy;
     std::vector<int> minuteCalls;
     std::vector<int> minutePortsInUse;
+    /** How much of the day the source's records covered when it was counted: a day without
+        data is a gap, not a quiet day, and a partial day stands for less than a day. */
+    DayCover cover;
     bool operator==(const DayResult& other) const;
 };
 
@@ -66,8 +70,8 @@ SourceIdentity sessionSourceIdentity(const Session& session);
 std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. 2: a day
-    without traffic has no busy hour. */
-inline constexpr int kCountingRulesVersion = 2;
+    without traffic has no busy hour; 3: a day carries the coverage it was counted with. */
+inline constexpr int kCountingRulesVersion = 3;
 
 /** How long kept days of a range stay, unless a setting says otherwise. */
 inline constexpr int kDefaultKeepDays = 400;
@@ -114,8 +118,10 @@ inline constexpr int kMaxRangeDays = 366;
 
 /**
  * The days of \a request: the kept ones read back, the others read from \a source in one
- * scan and kept as each finishes. \a progress gets the share done (0..1) and returns false
- * to cancel; it is asked at least every few thousand rows.
+ * scan and kept as each finishes. Each day carries its coverage by the source's span; a day
+ * the span does not reach is not read, and a kept day counted with another coverage than
+ * today's (the data has grown since) is counted again. \a progress gets the share done (0..1) and
+ * returns false to cancel; it is asked at least every few thousand rows.
  */
 RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                       const std::function<bool(double done)>& progress = {});

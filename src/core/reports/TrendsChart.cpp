@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <tuple>
 
 namespace tarvelin {
 
@@ -27,13 +29,30 @@ QString rangeText(const std::vector<DayResult>& days) {
         .arg(first, locale.toString(days.back().day, QLocale::LongFormat));
 }
 
+/** The days as categories: a day without data is a gap, a partial day is starred and the
+    footnote says why. */
 ChartModel dayAxis(const std::vector<DayResult>& days) {
     ChartModel m;
     m.axis = ChartAxis::Ports;  // named categories: one per day
     m.xTitle = QCoreApplication::translate("TrendsChart", "Day");
+    bool partial = false;
     for (size_t i = 0; i < days.size(); ++i) {
         m.keys.push_back(int(i));
-        m.names << shortDayText(days[i].day);
+        m.names << trendsDayName(days[i]);
+        const DayCoverage coverage = days[i].cover.coverage;
+        partial = partial || coverage == DayCoverage::Partial;
+        if (coverage != DayCoverage::None) {
+            continue;
+        }
+        if (!m.noData.empty() && m.noData.back().last == double(i)) {
+            m.noData.back().last = double(i + 1);
+        } else {
+            m.noData.push_back({double(i), double(i + 1)});
+        }
+    }
+    if (partial) {
+        m.footnote = QCoreApplication::translate("TrendsChart",
+                                                 "* Partial day: the data covers only part of it");
     }
     return m;
 }
@@ -47,6 +66,29 @@ QString clock(const QTime& time) {
 QString shortDayText(QDate day) {
     // The windows' language (the default locale follows it); the command keeps English.
     return QLocale().toString(day, QStringLiteral("ddd d MMM"));
+}
+
+QString trendsDayName(const DayResult& day) {
+    const QString name = shortDayText(day.day);
+    return day.cover.coverage == DayCoverage::Partial ? name + QLatin1Char('*') : name;
+}
+
+QString trendsCoverageNote(const DayResult& day) {
+    const DayCover& c = day.cover;
+    switch (c.coverage) {
+        case DayCoverage::Complete:
+            break;
+        case DayCoverage::Partial:
+            //: a partial day in the trends; %1 and %2 are clock times
+            return QCoreApplication::translate("TrendsChart",
+                                               "Partial day: data from %1 to %2 only; left out "
+                                               "of the averages")
+                .arg(minuteText(c.firstMinute), minuteText(c.lastMinute));
+        case DayCoverage::None:
+            return QCoreApplication::translate("TrendsChart",
+                                               "No data: the source holds no record of this day");
+    }
+    return {};
 }
 
 ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
@@ -135,7 +177,14 @@ constexpr const char* kDayColumns[] = {QT_TRANSLATE_NOOP("TrendsChart", "day"),
                                        QT_TRANSLATE_NOOP("TrendsChart", "all_busy_seconds"),
                                        QT_TRANSLATE_NOOP("TrendsChart", "port_count"),
                                        QT_TRANSLATE_NOOP("TrendsChart", "blocking_target"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed")};
+                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "coverage"),
+                                       QT_TRANSLATE_NOOP("TrendsChart", "covered_seconds")};
+
+//: a day's coverage in the trends window's days grid; the CSV file keeps the English word
+constexpr const char* kCoverageWords[] = {QT_TRANSLATE_NOOP("TrendsChart", "complete"),
+                                          QT_TRANSLATE_NOOP("TrendsChart", "partial"),
+                                          QT_TRANSLATE_NOOP("TrendsChart", "none")};
 
 }  // namespace
 
@@ -158,6 +207,15 @@ QStringList trendsGridHeader() {
 QStringList trendsCsvRow(const DayResult& d) {
     const CapacityFigures& f = d.figures;
     const auto num = [](qint64 v) { return QString::number(v); };
+    const QString coverage = coverageName(d.cover.coverage);
+    if (d.cover.coverage == DayCoverage::None) {
+        // Nothing was counted: empty, never zeros a script would take for a quiet day.
+        QStringList row(std::size(kDayColumns), QString());
+        row.front() = isoDayText(d.day);
+        row[row.size() - 2] = coverage;
+        row.back() = num(d.cover.coveredSeconds);
+        return row;
+    }
     return {isoDayText(d.day),
             num(d.calls.inbound),
             num(d.calls.mwi),
@@ -171,7 +229,16 @@ QStringList trendsCsvRow(const DayResult& d) {
             num(f.allBusySeconds),
             num(f.portCount),
             targetText(f.blockingTarget),
-            num(f.portsNeeded)};
+            num(f.portsNeeded),
+            coverage,
+            num(d.cover.coveredSeconds)};
+}
+
+QStringList trendsGridRow(const DayResult& d) {
+    QStringList row = trendsCsvRow(d);
+    row[row.size() - 2] =
+        QCoreApplication::translate("TrendsChart", kCoverageWords[int(d.cover.coverage)]);
+    return row;
 }
 
 QByteArray trendsCsvBytes(const std::vector<DayResult>& days) {
@@ -198,25 +265,30 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
             .arg(map.measureName, rangeText(days)) +
         zoneSuffix;
     constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
-    auto valueOf = [&](const DayResult& d, int h) -> double {
+    // An hour the day did not have (a change of the clock) is -1; one outside the data, 0.
+    auto valueOf = [&](const DayResult& d, int h) -> std::pair<double, int> {
         if (h >= int(d.hours.size()) || d.hours[h].seconds == 0) {
-            return kEmpty;
+            return {kEmpty, -1};
         }
-        return ports ? double(d.hours[h].highestBusy) : d.hours[h].carried;
+        if (d.cover.coverage == DayCoverage::None || d.cover.lastMinute < h * 60 ||
+            d.cover.firstMinute > h * 60 + 59) {
+            return {kEmpty, 0};
+        }
+        return {ports ? double(d.hours[h].highestBusy) : d.hours[h].carried, 1};
     };
     if (map.weekdays) {
         std::array<std::array<double, 24>, 7> sum{};
         std::array<std::array<int, 24>, 7> n{};
         for (const DayResult& d : days) {
-            // A day the source holds nothing for is not a quiet day: averaging it in as zeros
-            // would dilute every cell of a range wider than the data.
-            if (d.calls.total() == 0) {
+            // Only whole days: a day without data is no quiet day, and a partial one would
+            // pull its hours' means towards whatever part of it the data holds.
+            if (d.cover.coverage != DayCoverage::Complete) {
                 continue;
             }
             const int w = d.day.dayOfWeek() - 1;
             for (int h = 0; h < 24; ++h) {
-                const double v = valueOf(d, h);
-                if (!std::isnan(v)) {
+                const auto [v, count] = valueOf(d, h);
+                if (count > 0) {
                     sum[w][h] += v;
                     ++n[w][h];
                 }
@@ -229,15 +301,18 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
                 row[h] = n[w][h] > 0 ? sum[w][h] / n[w][h] : kEmpty;
             }
             map.cells.push_back(row);
+            map.counts.push_back(n[w]);
         }
     } else {
         for (const DayResult& d : days) {
-            map.rows << shortDayText(d.day);
+            map.rows << trendsDayName(d);
             std::array<double, 24> row;
+            std::array<int, 24> counts;
             for (int h = 0; h < 24; ++h) {
-                row[h] = valueOf(d, h);
+                std::tie(row[h], counts[h]) = valueOf(d, h);
             }
             map.cells.push_back(row);
+            map.counts.push_back(counts);
         }
     }
     for (const auto& row : map.cells) {

@@ -15,6 +15,10 @@ namespace tarvelin {
 /** "Tue 10 Mar": a day as the trends charts and the heat map name it, in the default
     locale's words. */
 QString shortDayText(QDate day);
+/** The day as the trends name it: starred when the data covers only part of it. */
+QString trendsDayName(const DayResult& day);
+/** Why a day is not a whole one (for the grid's rows and hovers); empty for a complete day. */
+QString trendsCoverageNote(const DayResult& day);
 
 /** Daily peak busy ports and the port count as lines, with the busy-hour traffic in erlangs
     as a second line; one category per day. */
@@ -22,11 +26,14 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
 /** The calls of each day, stacked by call type. */
 ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& zoneSuffix);
 
-/** The summary grid of a range: one row per day. */
+/** The summary grid of a range: one row per day. A day without data has its day and
+    coverage, and no figures. */
 QStringList trendsCsvHeader();
 /** The CSV header's names as the days grid shows them, in the user's language. */
 QStringList trendsGridHeader();
 QStringList trendsCsvRow(const DayResult& day);
+/** The CSV row with the coverage in the user's language, as the days grid shows it. */
+QStringList trendsGridRow(const DayResult& day);
 /** The grid as CSV (CR LF lines, as the other summaries are saved). */
 QByteArray trendsCsvBytes(const std::vector<DayResult>& days);
 
@@ -35,8 +42,8 @@ enum class HeatMeasure { BusyPorts, Erlangs };
 
 /**
  * Hours of the day across, days down; for ranges longer than five weeks, the seven weekdays
- * down, each cell the mean over the days of that weekday. A cell without a value (an hour
- * skipped by a change of the clock) is empty.
+ * down, each cell the mean over the complete days of that weekday. A cell without a value (an
+ * hour skipped by a change of the clock, or outside the data) is empty.
  */
 struct HeatMap {
     QString title;
@@ -44,6 +51,9 @@ struct HeatMap {
     QStringList rows;
     /** Per row, 24 values; NaN for an empty cell. */
     std::vector<std::array<double, 24>> cells;
+    /** Per row, how many days each cell stands for: the complete days averaged in a weekday
+        row; 1 or 0 (outside the data) in a day's row, -1 for an hour the day did not have. */
+    std::vector<std::array<int, 24>> counts;
     /** Per row, the hour with the highest value (the first of equals), or -1. */
     std::vector<int> busiestHour;
     double maxValue = 0;

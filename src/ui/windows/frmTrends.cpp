@@ -355,12 +355,23 @@ void frmTrends::present() {
     daysGrid->setHorizontalHeaderLabels(header);
     daysGrid->setRowCount(int(m_days.size()));
     for (int r = 0; r < int(m_days.size()); ++r) {
-        const QStringList cells = trendsCsvRow(m_days[r]);
+        const QStringList cells = trendsGridRow(m_days[r]);
+        const QString note = trendsCoverageNote(m_days[r]);
+        // The coverage column names it; a partial day is set apart, a day without data greyed.
+        const DayCoverage coverage = m_days[r].cover.coverage;
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
             if (c > 0) {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
+            if (coverage == DayCoverage::Partial) {
+                QFont italic = cell->font();
+                italic.setItalic(true);
+                cell->setFont(italic);
+            } else if (coverage == DayCoverage::None) {
+                cell->setForeground(daysGrid->palette().brush(QPalette::Disabled, QPalette::Text));
+            }
+            cell->setToolTip(note);
             daysGrid->setItem(r, c, cell);
         }
     }

@@ -127,7 +127,10 @@ struct Fixture {
                      qPrintable(outcome.error));
         }
         crossedMidnight += session.load.crossedMidnight;
-        return dayResultOf(session.raw, session.load.counters, session.zone, day, kPorts, kTarget);
+        DayResult r =
+            dayResultOf(session.raw, session.load.counters, session.zone, day, kPorts, kTarget);
+        r.cover = session.load.cover;
+        return r;
     }
 
     static inline int serial = 0;
@@ -142,6 +145,20 @@ struct Fixture {
 
 WallSeconds utc(const char* text) {
     return *parseWallClock(QLatin1String(text));
+}
+
+/** Data from 10:00 on Sat 7 March to 18:52 on Mon 9 March 2026 in New York, over the change
+    to summer time on the 8th: calls from 15:00 UTC, the last one hung up at 22:52 UTC. */
+std::vector<ActivityRow> partialDays() {
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-03-07 15:00:00"), utc("2026-03-09 20:00:00"));
+    append(rows, call(QStringLiteral("last"), 1, QStringLiteral("2026-03-09 22:40:00"),
+                      QStringLiteral("2026-03-09 22:52:00"), QStringLiteral("Port 1")));
+    return rows;
+}
+
+DayCover cover(DayCoverage coverage, int first, int last, qint64 seconds) {
+    return DayCover{coverage, first, last, seconds};
 }
 
 }  // namespace
@@ -167,6 +184,8 @@ private slots:
     void readOnlySidecarsAreMadeWritable();
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
+    void daysCarryTheirCoverage();
+    void keptPartialDayIsCountedAgainWhenTheDataGrows();
     void heatMapCellsOfAWeek();
     void heatMapByWeekdayAveragesTheSameWeekday();
     void heatMapAveragesOnlyDaysWithData_data();
@@ -537,8 +556,15 @@ QVariant keptValue(const QString& dataDir, const QString& sql) {
 void tst_DayRanges::daysWithoutCallsCostAByte() {
     Fixture fx{QTimeZone("America/New_York")};
     QVERIFY(fx.ready);
-    // Calls on one day of a month; the month holds a change of clocks.
-    QVERIFY(fx.open(busyStretch(utc("2026-03-20 04:00:00"), utc("2026-03-21 04:00:00"))));
+    // Calls on one day of a month; the month holds a change of clocks. A stray hang-up at
+    // each end makes the data cover the whole month.
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-03-20 04:00:00"), utc("2026-03-21 04:00:00"));
+    rows.push_back({QStringLiteral("stray1"), 0, QStringLiteral("2026-03-01 05:00:00"),
+                    QStringLiteral("Port 1"), 5, 1});
+    rows.push_back({QStringLiteral("stray2"), 0, QStringLiteral("2026-04-01 03:59:00"),
+                    QStringLiteral("Port 1"), 5, 1});
+    QVERIFY(fx.open(rows));
     const RangeRequest request = fx.request(QDate(2026, 3, 1), QDate(2026, 3, 31));
     const RangeOutcome first = fx.run(request);
     QCOMPARE(first.keptDays, 0);
@@ -757,6 +783,110 @@ void tst_DayRanges::jobRunsInItsOwnThread() {
                        direct.days.begin()));
 }
 
+void tst_DayRanges::daysCarryTheirCoverage() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(partialDays()));
+    // A range running past the data at both ends.
+    const RangeOutcome range = fx.run(fx.request(QDate(2026, 3, 6), QDate(2026, 3, 11), false));
+    QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
+    QCOMPARE(range.days.size(), size_t(6));
+    const DayCover none;
+    const std::vector<DayCover> want = {
+        none,
+        cover(DayCoverage::Partial, 10 * 60, 1439, 14 * 3600),
+        cover(DayCoverage::Complete, 0, 1439, 23 * 3600),  // 23 hours: summer time begins
+        cover(DayCoverage::Partial, 0, 18 * 60 + 52, 18 * 3600 + 53 * 60),
+        none,
+        none};
+    for (size_t i = 0; i < want.size(); ++i) {
+        QVERIFY2(range.days[i].cover == want[i], qPrintable(isoDayText(range.days[i].day)));
+    }
+    // The partial days hold what the data holds: the same as a day's load.
+    for (const int i : {1, 3}) {
+        const DayResult alone = fx.alone(range.days[i].day);
+        QCOMPARE(range.days[i].calls.total(), alone.calls.total());
+        QVERIFY(alone.calls.total() > 0);
+        QCOMPARE(range.days[i].figures, alone.figures);
+    }
+
+    // Days without data are gaps, not zeros; partial days are starred.
+    for (const ChartModel& chart :
+         {trendsPeakChart(range.days, {}), trendsCallsChart(range.days, {})}) {
+        QCOMPARE(chart.noData, (std::vector<ChartGap>{{0, 1}, {4, 6}}));
+        QCOMPARE(chart.names,
+                 (QStringList{QStringLiteral("Fri 6 Mar"), QStringLiteral("Sat 7 Mar*"),
+                              QStringLiteral("Sun 8 Mar"), QStringLiteral("Mon 9 Mar*"),
+                              QStringLiteral("Tue 10 Mar"), QStringLiteral("Wed 11 Mar")}));
+        QVERIFY(!chart.footnote.isEmpty());
+    }
+
+    // The CSV: a day without data has its day and coverage, and no figures.
+    const QList<QByteArray> lines = trendsCsvBytes(range.days).split('\n');
+    QVERIFY(lines.front().endsWith(",ports_needed,coverage,covered_seconds\r"));
+    QCOMPARE(lines[1], QByteArray("2026-03-06,,,,,,,,,,,,,,none,0\r"));
+    QVERIFY2(lines[2].endsWith(",partial,50400\r"), lines[2].constData());
+    QVERIFY2(lines[3].endsWith(",complete,82800\r"), lines[3].constData());
+    QVERIFY2(lines[4].endsWith(",partial,67980\r"), lines[4].constData());
+    QCOMPARE(lines[5], QByteArray("2026-03-10,,,,,,,,,,,,,,none,0\r"));
+    QVERIFY(!lines[2].startsWith("2026-03-07,0,"));
+    QVERIFY(trendsCoverageNote(range.days[1]).contains(QStringLiteral("10:00 to 23:59")));
+    QVERIFY(trendsCoverageNote(range.days[2]).isEmpty());
+
+    // The heat map of the days: hours outside the data are empty and say so.
+    const HeatMap map = heatMapOf(range.days, HeatMeasure::BusyPorts, {});
+    QVERIFY(!map.weekdays);
+    QCOMPARE(map.rows.at(1), QStringLiteral("Sat 7 Mar*"));
+    QVERIFY(std::isnan(map.cells[0][12]));
+    QCOMPARE(map.counts[0][12], 0);
+    QVERIFY(std::isnan(map.cells[1][9]));
+    QCOMPARE(map.counts[1][9], 0);
+    QCOMPARE(map.counts[1][10], 1);
+    QCOMPARE(map.counts[2][2], -1);  // 2:00 does not exist on the 8th
+    QCOMPARE(map.counts[3][18], 1);  // 18:00 to 18:52 is data
+    QCOMPARE(map.counts[3][19], 0);
+}
+
+void tst_DayRanges::keptPartialDayIsCountedAgainWhenTheDataGrows() {
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(partialDays()));
+    // A source that keeps its name as it grows, as a server does: only the coverage can tell
+    // a kept day from the day as it is now.
+    RangeRequest request = fx.request(QDate(2026, 3, 7), QDate(2026, 3, 9));
+    request.source =
+        SourceIdentity{QStringLiteral("server:growing/db"), QStringLiteral("as first read")};
+    request.nowUtc = utc("2026-04-01 00:00:00");
+    const RangeOutcome before = fx.run(request);
+    QCOMPARE(before.keptDays, 0);
+    QCOMPARE(before.days.back().cover.coverage, DayCoverage::Partial);
+    const RangeOutcome kept = fx.run(request);
+    QCOMPARE(kept.keptDays, 3);
+    QCOMPARE(kept.rowsRead, 0);
+    QVERIFY(kept.days == before.days);
+
+    // The rest of the 9th arrives (a call at 22:00 local), and the early hours of the 10th.
+    QVERIFY(appendToBackup(
+        fx.path, call(QStringLiteral("evening"), 1, QStringLiteral("2026-03-10 02:00:00"),
+                      QStringLiteral("2026-03-10 02:30:00"), QStringLiteral("Port 2")) +
+                     call(QStringLiteral("next"), 1, QStringLiteral("2026-03-10 09:00:00"),
+                          QStringLiteral("2026-03-10 09:05:00"), QStringLiteral("Port 3"))));
+    const RangeOutcome after = fx.run(request);
+    QCOMPARE(after.keptDays, 2);  // the 7th is as partial as it was
+    QVERIFY(after.rowsRead > 0);
+    QCOMPARE(after.days[0], before.days[0]);
+    QCOMPARE(after.days[1], before.days[1]);
+    const DayResult& ninth = after.days[2];
+    QCOMPARE(ninth.cover, cover(DayCoverage::Complete, 0, 1439, 24 * 3600));
+    QCOMPARE(ninth.calls.inbound, before.days[2].calls.inbound + 1);
+    RangeRequest uncounted = request;
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    QVERIFY(fx.run(uncounted).days == after.days);
+    // Counted afresh, it is kept afresh.
+    QCOMPARE(fx.run(request).keptDays, 3);
+}
+
 void tst_DayRanges::heatMapCellsOfAWeek() {
     Fixture fx{QTimeZone("America/New_York")};
     QVERIFY(fx.ready);
@@ -775,6 +905,11 @@ void tst_DayRanges::heatMapCellsOfAWeek() {
                call(QStringLiteral("m%1").arg(i), 4, QStringLiteral("2026-03-09 13:00:00"),
                     QStringLiteral("2026-03-09 13:06:00"), QStringLiteral("Port %1").arg(i + 1)));
     }
+    // The data covers the whole week: a stray hang-up at each end.
+    rows.push_back({QStringLiteral("stray1"), 0, QStringLiteral("2026-03-05 05:00:00"),
+                    QStringLiteral("Port 1"), 5, 1});
+    rows.push_back({QStringLiteral("stray2"), 0, QStringLiteral("2026-03-12 03:59:00"),
+                    QStringLiteral("Port 1"), 5, 1});
     QVERIFY(fx.open(rows));
     const RangeOutcome week = fx.run(fx.request(QDate(2026, 3, 5), QDate(2026, 3, 11), false));
     QCOMPARE(week.days.size(), size_t(7));
@@ -810,7 +945,8 @@ void tst_DayRanges::heatMapByWeekdayAveragesTheSameWeekday() {
     for (int i = 0; i < 42; ++i) {
         DayResult d;
         d.day = monday.addDays(i);
-        d.calls.inbound = 1;  // every day has data
+        d.calls.inbound = 1;
+        d.cover = DayCover{DayCoverage::Complete, 0, 1439, 86400};  // every day has data
         d.hours.resize(24);
         for (int h = 0; h < 24; ++h) {
             d.hours[h].hour = h;
@@ -860,21 +996,43 @@ void tst_DayRanges::heatMapAveragesOnlyDaysWithData() {
         }
         const qint64 offset = dataFirst.daysTo(d.day);
         if (offset >= 0 && offset < dataDays) {
+            d.cover = DayCover{DayCoverage::Complete, 0, 1439, 86400};
             d.calls.inbound = 20;
             d.hours[14].highestBusy = 4;
             if (d.day.dayOfWeek() == 1) {
                 d.hours[8].highestBusy = 10;
             }
         }
+        // The day after the data: partial, and busier than any whole day. Its mean of a
+        // morning would be no mean of the weekday.
+        if (offset == dataDays) {
+            d.cover = DayCover{DayCoverage::Partial, 0, 16 * 60, 16 * 3600 + 60};
+            d.calls.inbound = 50;
+            d.hours[14].highestBusy = 30;
+        }
+        // A whole day without calls is a quiet day, and counts.
+        if (offset == dataDays + 1) {
+            d.cover = DayCover{DayCoverage::Complete, 0, 1439, 86400};
+        }
         days.push_back(d);
     }
     const HeatMap map = heatMapOf(days, HeatMeasure::BusyPorts, {});
     QVERIFY(map.weekdays);
     QCOMPARE(map.cells[0][8], 10.0);
+    const int quiet = dataFirst.addDays(dataDays + 1).dayOfWeek() - 1;
+    int counted = 0;
     for (int w = 0; w < 7; ++w) {
-        QCOMPARE(map.cells[w][14], 4.0);
         QCOMPARE(map.cells[w][3], 0.0);
+        counted += map.counts[w][14];
+        if (w == quiet) {
+            // (4 * n + 0) / (n + 1) for the weekday with one quiet day
+            const int n = map.counts[w][14] - 1;
+            QCOMPARE(map.cells[w][14], 4.0 * n / (n + 1));
+        } else {
+            QCOMPARE(map.cells[w][14], 4.0);
+        }
     }
+    QCOMPARE(counted, dataDays + 1);
     QCOMPARE(map.maxValue, 10.0);
 }
 
