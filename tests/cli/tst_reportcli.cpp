@@ -139,6 +139,8 @@ private slots:
     void allWritesOneFilePerReport_data();
     void allWritesOneFilePerReport();
     void capacityFigures();
+    void coverageOfDays_data();
+    void coverageOfDays();
     void timeWindowOfPerPortReports();
     void dayOnDaylightSavingChange();
     void outputFileReplacedWhole();
@@ -322,6 +324,79 @@ void tst_ReportCli::capacityFigures() {
     QCOMPARE(r.exitCode, 0);
     QVERIFY(matchesExpected(readFile(figures), QStringLiteral("capacity-figures.csv")));
     QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
+    // The day's records span more than the day: it is complete.
+    QVERIFY(
+        readFile(figures).endsWith("data_first,2026-03-09 23:59:00\r\n"
+                                   "data_last,2026-03-11 00:01:00\r\n"
+                                   "coverage,complete\r\n"));
+}
+
+void tst_ReportCli::coverageOfDays_data() {
+    QTest::addColumn<QString>("backup");  // "dst" or the main fixture
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<QByteArray>("expected");
+    // The clock change of New York on the 8th lies inside the data: the 8th is complete at
+    // 23 hours, the 7th and 9th partial, and each day's records are read in its own offset.
+    QTest::newRow("clock change, New York")
+        << QStringLiteral("dst")
+        << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-03-06"),
+                       QStringLiteral("--to-day"),    QStringLiteral("2026-03-10"),
+                       QStringLiteral("--time-zone"), QStringLiteral("America/New_York")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-07 23:30:00,2026-03-09 00:31:00,\r\n"
+               "2026-03-06,none,,,0\r\n"
+               "2026-03-07,partial,2026-03-07 23:30:00,2026-03-07 23:31:00,1\r\n"
+               "2026-03-08,complete,2026-03-08 00:30:00,2026-03-08 23:31:00,2\r\n"
+               "2026-03-09,partial,2026-03-09 00:30:00,2026-03-09 00:31:00,1\r\n"
+               "2026-03-10,none,,,0\r\n");
+    // The same records in UTC fall on other days.
+    QTest::newRow("clock change, UTC")
+        << QStringLiteral("dst")
+        << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-03-08"),
+                       QStringLiteral("--to-day"),    QStringLiteral("2026-03-09"),
+                       QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-08 04:30:00,2026-03-09 04:31:00,\r\n"
+               "2026-03-08,partial,2026-03-08 04:30:00,2026-03-08 05:31:00,2\r\n"
+               "2026-03-09,partial,2026-03-09 03:30:00,2026-03-09 04:31:00,2\r\n");
+    // The day's first record ends a call that crossed midnight, which the load leaves out:
+    // the record times speak of records, the calls of the calls the load counts.
+    QTest::newRow("one day, no --to-day")
+        << QString()
+        << QStringList{QStringLiteral("--day"), QStringLiteral("2026-03-10"),
+                       QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-09 23:59:00,2026-03-11 00:01:00,\r\n"
+               "2026-03-10,complete,2026-03-10 00:01:00,2026-03-10 23:58:59,6\r\n");
+    QTest::newRow("a range before the data")
+        << QString() << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-01-01"),
+                                    QStringLiteral("--to-day"),    QStringLiteral("2026-01-02"),
+                                    QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-09 23:59:00,2026-03-11 00:01:00,\r\n"
+               "2026-01-01,none,,,0\r\n"
+               "2026-01-02,none,,,0\r\n");
+}
+
+void tst_ReportCli::coverageOfDays() {
+    QFETCH(QString, backup);
+    QFETCH(QStringList, range);
+    QFETCH(QByteArray, expected);
+    const QStringList run =
+        QStringList{QStringLiteral("--backup"), backup.isEmpty() ? m_backup : m_dstBackup,
+                    QStringLiteral("--report"), QStringLiteral("coverage")} +
+        range;
+    const Result r = runReport(run);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, expected);
+    // Counted afresh, the calls are the same as from the kept days.
+    const Result uncached = runReport(QStringList(run) << QStringLiteral("--no-cache"));
+    QCOMPARE(uncached.exitCode, 0);
+    QCOMPARE(uncached.out, expected);
 }
 
 void tst_ReportCli::timeWindowOfPerPortReports() {
