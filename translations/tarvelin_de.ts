@@ -112,9 +112,13 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Alle Ports %1 s lang belegt.</translation>
     </message>
     <message>
-        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <source>At the busy hour&apos;s %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
         <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
         <translation>Bei den %1 Erlang der Hauptverkehrsstunde blockieren %2 Ports %3 der Anrufe; mindestens %4 Ports sind für %5 nötig.</translation>
+    </message>
+    <message>
+        <source>No traffic was carried, so no port is needed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -243,6 +247,38 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Incoming Calls</source>
         <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>No data for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2 only</source>
+        <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPainter</name>
+    <message>
+        <source>Peak at %1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at %1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +424,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HeatMapPainter</name>
@@ -420,11 +460,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The kept results could not be opened: %1</source>
-        <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation>Die gespeicherten Ergebnisse konnten nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
@@ -928,6 +963,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
         <translation>Die Übersicht konnte nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 (partial)</source>
+        <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1678,36 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>[local MDB file]</source>
         <translation>[lokale MDB-Datei]</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy HH:mm</source>
+        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
+        <translation>ddd d. MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
+        <translation>ddd d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>No call data in this source, %1</source>
+        <translation>Keine Anrufdaten in dieser Quelle, %1</translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2, %3</source>
+        <translation>Daten von %1 bis %2, %3</translation>
+    </message>
+    <message>
+        <source>Partial day: the data covers %1 to %2 only</source>
+        <translation>Unvollständiger Tag: Die Daten reichen nur von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No call data on this day</source>
+        <translation>Keine Anrufdaten an diesem Tag</translation>
+    </message>
+    <message>
+        <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
+        <translation>Am %1 wurden keine Anrufdaten aufgezeichnet: Die Daten reichen von %2 bis %3.</translation>
     </message>
 </context>
 <context>

@@ -112,9 +112,13 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>全ポートが使用中だった時間: %1 秒。</translation>
     </message>
     <message>
-        <source>At the busy hour's %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
+        <source>At the busy hour&apos;s %1 erlangs, %2 ports block %3 of calls; %4 ports are the fewest for %5.</source>
         <extracomment>%3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5</extracomment>
         <translation>最繁時の %1 アーランでは、%2 ポートで呼の %3 が損失します。%5 以下にするには最少 %4 ポートが必要です。</translation>
+    </message>
+    <message>
+        <source>No traffic was carried, so no port is needed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -243,6 +247,38 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Incoming Calls</source>
         <translation>着信</translation>
+    </message>
+    <message>
+        <source>No data for this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2 only</source>
+        <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChartPainter</name>
+    <message>
+        <source>Peak at %1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at %1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, before this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after this view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -388,6 +424,10 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>the PDF could not be started</source>
         <translation>PDF の作成を開始できませんでした</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HeatMapPainter</name>
@@ -420,11 +460,6 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>フォルダー %1 を作成できません。</translation>
-    </message>
-    <message>
-        <source>The kept results could not be opened: %1</source>
-        <extracomment>%1 is the database&apos;s own error text</extracomment>
-        <translation>保持済みの結果を開けませんでした: %1</translation>
     </message>
     <message>
         <source>The kept results could not be prepared: %1</source>
@@ -928,6 +963,11 @@ The previous backup was left unchanged.</source>
         <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <extracomment>%1 is a file path, %2 the reason</extracomment>
         <translation>概要を %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>%1 (partial)</source>
+        <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1678,36 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>[local MDB file]</source>
         <translation>[ローカル MDB ファイル]</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy HH:mm</source>
+        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
+        <translation>yyyy年M月d日(ddd) HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
+        <translation>M月d日(ddd) HH:mm</translation>
+    </message>
+    <message>
+        <source>No call data in this source, %1</source>
+        <translation>このソースには通話データがありません（%1）</translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2, %3</source>
+        <translation>データ: %1 ～ %2（%3）</translation>
+    </message>
+    <message>
+        <source>Partial day: the data covers %1 to %2 only</source>
+        <translation>一部のみの日: データは %1 ～ %2 のみです</translation>
+    </message>
+    <message>
+        <source>No call data on this day</source>
+        <translation>この日の通話データはありません</translation>
+    </message>
+    <message>
+        <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
+        <translation>%1 の通話データは記録されていません: データは %2 ～ %3 の範囲です。</translation>
     </message>
 </context>
 <context>
