@@ -176,6 +176,7 @@ private slots:
     void trendsKeptEqualsNoCache_data();
     void trendsKeptEqualsNoCache();
     void trendsFromAServerAreKept();
+    void coverageFromAServer();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -1406,6 +1407,55 @@ void tst_ReportCli::trendsKeptEqualsNoCache() {
     const double asked =
         after.at(after.indexOf(QStringLiteral("--blocking-target")) + 1).toDouble() / 100;
     QCOMPARE(lines.at(1).split(',').at(column).toDouble(), asked);
+}
+
+void tst_ReportCli::coverageFromAServer() {
+    const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
+    if (!standin) {
+        QSKIP(kNoStandin);
+    }
+    const QDate day = QDate::fromString(
+        qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY", QStringLiteral("2026-03-07")),
+        Qt::ISODate);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("server-coverage")));
+    QStringList args = {QStringLiteral("--server"),        standin->host,
+                        QStringLiteral("--port"),          standin->port,
+                        QStringLiteral("--login"),         standin->login,
+                        QStringLiteral("--day"),           day.addDays(-1).toString(Qt::ISODate),
+                        QStringLiteral("--to-day"),        day.addDays(2).toString(Qt::ISODate),
+                        QStringLiteral("--time-zone"),     QStringLiteral("America/New_York"),
+                        QStringLiteral("--report"),        QStringLiteral("coverage"),
+                        QStringLiteral("--password-stdin")};
+    if (!standin->odbcTemplate.isEmpty()) {
+        args << QStringLiteral("--odbc-template") << standin->odbcTemplate;
+    }
+    const QByteArray password = standin->password.toUtf8() + '\n';
+    const Result r = runReport(args, password, env);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 7);  // header, span, four days, and the empty end
+    QCOMPARE(lines.at(0), QByteArray("day,coverage,first_record,last_record,calls\r"));
+    const QList<QByteArray> span = lines.at(1).trimmed().split(',');
+    QCOMPARE(span.size(), 5);
+    QVERIFY2(!span.at(2).isEmpty() && span.at(2) <= span.at(3), lines.at(1).constData());
+    qint64 calls = 0;
+    for (int i = 2; i < 6; ++i) {
+        const QList<QByteArray> f = lines.at(i).trimmed().split(',');
+        QCOMPARE(f.at(0), day.addDays(i - 3).toString(Qt::ISODate).toLatin1());
+        // A day's records lie inside the source's span; a day without any has no times.
+        if (f.at(1) == "none") {
+            QVERIFY2(f.at(2).isEmpty() && f.at(3).isEmpty(), lines.at(i).constData());
+        } else {
+            QVERIFY2(f.at(2) >= span.at(2) && f.at(3) <= span.at(3) && f.at(2) <= f.at(3),
+                     lines.at(i).constData());
+        }
+        calls += f.at(4).toLongLong();
+    }
+    QVERIFY(calls > 0);
+    const Result uncounted = runReport(args << QStringLiteral("--no-cache"), password, env);
+    QCOMPARE(uncounted.out, r.out);
 }
 
 void tst_ReportCli::trendsFromAServerAreKept() {
