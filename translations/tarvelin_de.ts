@@ -1735,6 +1735,36 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>[local MDB file]</source>
         <translation>[lokale MDB-Datei]</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy HH:mm</source>
+        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
+        <translation>ddd d. MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
+        <translation>ddd d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>No call data in this source, %1</source>
+        <translation>Keine Anrufdaten in dieser Quelle, %1</translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2, %3</source>
+        <translation>Daten von %1 bis %2, %3</translation>
+    </message>
+    <message>
+        <source>Partial day: the data covers %1 to %2 only</source>
+        <translation>Unvollständiger Tag: Die Daten reichen nur von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No call data on this day</source>
+        <translation>Keine Anrufdaten an diesem Tag</translation>
+    </message>
+    <message>
+        <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
+        <translation>Am %1 wurden keine Anrufdaten aufgezeichnet: Die Daten reichen von %2 bis %3.</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>

@@ -1734,6 +1734,36 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>[local MDB file]</source>
         <translation>[ローカル MDB ファイル]</translation>
     </message>
+    <message>
+        <source>ddd d MMM yyyy HH:mm</source>
+        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
+        <translation>yyyy年M月d日(ddd) HH:mm</translation>
+    </message>
+    <message>
+        <source>ddd d MMM HH:mm</source>
+        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
+        <translation>M月d日(ddd) HH:mm</translation>
+    </message>
+    <message>
+        <source>No call data in this source, %1</source>
+        <translation>このソースには通話データがありません（%1）</translation>
+    </message>
+    <message>
+        <source>Data from %1 to %2, %3</source>
+        <translation>データ: %1 ～ %2（%3）</translation>
+    </message>
+    <message>
+        <source>Partial day: the data covers %1 to %2 only</source>
+        <translation>一部のみの日: データは %1 ～ %2 のみです</translation>
+    </message>
+    <message>
+        <source>No call data on this day</source>
+        <translation>この日の通話データはありません</translation>
+    </message>
+    <message>
+        <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
+        <translation>%1 の通話データは記録されていません: データは %2 ～ %3 の範囲です。</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmPortAvailability</name>

@@ -5,6 +5,8 @@
 #include "core/data/Session.h"
 #include "core/data/WallClock.h"
 
+#include <QCoreApplication>
+
 namespace tarvelin {
 
 LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate day) {
@@ -59,6 +61,79 @@ std::optional<QDate> openingDay(QSqlDatabase source, SourceDialect dialect, cons
         return days->last;
     }
     return std::nullopt;
+}
+
+namespace {
+
+/** A local record time as the window's language writes it; the year only when asked. */
+QString spanTime(WallSeconds utc, const LocalZone& zone, const QLocale& locale, bool withYear) {
+    const WallSeconds local = zone.utcToLocal(utc);
+    const QDateTime when(wallDate(local), wallTime(local));
+    if (withYear) {
+        //: A date and time in the main window's span of the data (a QDateTime format)
+        return locale.toString(
+            when, QCoreApplication::translate("tarvelin::frmMain", "ddd d MMM yyyy HH:mm"));
+    }
+    //: The same without the year, for the span's end in the year it starts
+    return locale.toString(when,
+                           QCoreApplication::translate("tarvelin::frmMain", "ddd d MMM HH:mm"));
+}
+
+}  // namespace
+
+QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
+                     const QLocale& locale) {
+    const QString zoneName = QString::fromUtf8(zone.zone().id());
+    if (!span) {
+        return QCoreApplication::translate("tarvelin::frmMain", "No call data in this source, %1")
+            .arg(zoneName);
+    }
+    const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
+                          wallDate(zone.utcToLocal(span->last)).year();
+    return QCoreApplication::translate("tarvelin::frmMain", "Data from %1 to %2, %3")
+        .arg(spanTime(span->first, zone, locale, true),
+             spanTime(span->last, zone, locale, !sameYear), zoneName);
+}
+
+std::vector<DayMark> dayMarks(const std::optional<DataSpan>& span, const LocalZone& zone,
+                              const QLocale& locale, int margin) {
+    std::vector<DayMark> marks;
+    if (!span) {
+        return marks;
+    }
+    const QDate first = wallDate(zone.utcToLocal(span->first));
+    const QDate last = wallDate(zone.utcToLocal(span->last));
+    for (QDate day = first.addDays(-margin); day <= last.addDays(margin); day = day.addDays(1)) {
+        const DayCover cover = dayCover(span, zone, day);
+        DayMark mark{day, cover.coverage, {}};
+        if (cover.coverage == DayCoverage::Partial) {
+            const auto clock = [&locale](int minute) {
+                return locale.toString(QTime(minute / 60, minute % 60), QStringLiteral("HH:mm"));
+            };
+            mark.tip = QCoreApplication::translate("tarvelin::frmMain",
+                                                   "Partial day: the data covers %1 to %2 only")
+                           .arg(clock(cover.firstMinute), clock(cover.lastMinute));
+        } else if (cover.coverage == DayCoverage::None) {
+            mark.tip = QCoreApplication::translate("tarvelin::frmMain", "No call data on this day");
+        }
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
+QString noDataOnDayText(QDate day, const std::optional<DataSpan>& span, const LocalZone& zone,
+                        const QLocale& locale) {
+    // A source without records: the load's own "No call data found" says it.
+    if (!span || dayCover(span, zone, day).coverage != DayCoverage::None) {
+        return {};
+    }
+    const QString dayText = locale.toString(day, QLocale::LongFormat);
+    const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
+                          wallDate(zone.utcToLocal(span->last)).year();
+    return QCoreApplication::translate(
+               "tarvelin::frmMain", "No call data was recorded on %1: the data runs from %2 to %3.")
+        .arg(dayText, spanTime(span->first, zone, locale, true),
+             spanTime(span->last, zone, locale, !sameYear));
 }
 
 }  // namespace tarvelin

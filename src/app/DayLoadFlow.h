@@ -2,14 +2,17 @@
 
 #include "app/MainWindowState.h"
 #include "core/acquire/CallDataLoad.h"
+#include "core/data/DataCoverage.h"
 #include "core/data/SiteZone.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tarvelin {
 
@@ -41,5 +44,27 @@ std::optional<SourceDays> sourceDays(QSqlDatabase source, const LocalZone& zone)
     holds; none when it tells neither. */
 std::optional<QDate> openingDay(QSqlDatabase source, SourceDialect dialect, const LocalZone& zone,
                                 const std::optional<SourceDays>& days);
+
+/** The source's span in words, in \a locale and the present language: "Data from Wed 9 Dec
+    2026 00:00 to Sat 12 Dec 18:52, America/New_York"; says so when there is none. */
+QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
+                     const QLocale& locale);
+
+/** How the day picker marks a day: with data (bold), partial (italic, with \a tip), or
+    outside the data (grey). */
+struct DayMark {
+    QDate day;
+    DayCoverage coverage = DayCoverage::None;
+    QString tip;
+};
+
+/** The marks of the span's days and \a margin days either side; none without a span. */
+std::vector<DayMark> dayMarks(const std::optional<DataSpan>& span, const LocalZone& zone,
+                              const QLocale& locale, int margin = 31);
+
+/** Empty when \a day holds data or the source holds none; else why it is not loaded ("No
+    call data was recorded on ..."), naming the span. */
+QString noDataOnDayText(QDate day, const std::optional<DataSpan>& span, const LocalZone& zone,
+                        const QLocale& locale);
 
 }  // namespace tarvelin

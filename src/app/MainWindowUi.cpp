@@ -69,6 +69,9 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     dayPicker->setCalendarPopup(true);
     dayPicker->setMinimumWidth(220);
     loadButton = named(new QPushButton, "cmdParseLogs");
+    dataSpanLabel = named(new QLabel, "lblDataSpan");
+    dataSpanLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dataSpanLabel->setWordWrap(true);
 
     source->addWidget(serverLabel, 0, 0);
     source->addWidget(sourceField, 0, 1);
@@ -78,6 +81,7 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     source->addWidget(dayLabel, 2, 0);
     source->addWidget(dayPicker, 2, 1);
     source->addWidget(loadButton, 2, 2);
+    source->addWidget(dataSpanLabel, 3, 1, 1, 2);
     // On a wide window the fields keep a readable width and their buttons stay beside them.
     for (QWidget* field : std::initializer_list<QWidget*>{sourceField, zoneBox, dayPicker}) {
         field->setMaximumWidth(560);

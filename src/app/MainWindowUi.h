@@ -47,6 +47,8 @@ public:
     QLabel* zoneLabel = nullptr;
     SiteZoneBox* zoneBox = nullptr;
     QLabel* dayLabel = nullptr;
+    /** The source's span, or that it holds nothing; empty without a source. */
+    QLabel* dataSpanLabel = nullptr;
     QDateEdit* dayPicker = nullptr;
     QPushButton* loadButton = nullptr;
     QTabWidget* reportTabs = nullptr;

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 
 namespace tarvelin {
@@ -155,6 +157,9 @@ void frmMain::retranslateUi() {
     if (!sourceField->text().isEmpty()) {
         showSourceText();
     }
+    if (m_spanKnown) {
+        showDataSpan();
+    }
     if (m_caption) {
         statusBox->setTitle(m_caption());
     }
@@ -260,6 +265,15 @@ void frmMain::clearSummary() {
 // --- load ----------------------------------------------------------------------------------
 
 void frmMain::loadChosenDay() {
+    // A day the source holds nothing on is said to be so, not loaded as an empty day.
+    const QDate chosen = dayPicker->date();
+    if (m_spanKnown && !noDataOnDayText(chosen, m_dataSpan, m_session.zone, locale()).isEmpty()) {
+        retirePreviousLoad();
+        showSummary([this, chosen, span = m_dataSpan, zone = m_session.zone] {
+            return noDataOnDayText(chosen, span, zone, locale());
+        });
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setState(MainState::Working);
     summaryText->hide();
@@ -466,7 +480,40 @@ void frmMain::retirePreviousLoad() {
     updateActions();
 }
 
+void frmMain::showDataSpan() {
+    // A span that cannot be read marks nothing rather than calling every day empty.
+    QString why;
+    m_dataSpan = readDataSpan(m_session.source.database(), std::nullopt, &why);
+    m_spanKnown = why.isEmpty();
+    QCalendarWidget* calendar = dayPicker->calendarWidget();
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    if (!m_spanKnown) {
+        dataSpanLabel->clear();
+        return;
+    }
+    dataSpanLabel->setText(dataSpanText(m_dataSpan, m_session.zone, locale()));
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+    for (const DayMark& mark : dayMarks(m_dataSpan, m_session.zone, locale())) {
+        QTextCharFormat format;
+        switch (mark.coverage) {
+            case DayCoverage::Complete:
+                format.setFontWeight(QFont::Bold);
+                break;
+            case DayCoverage::Partial:
+                format.setFontWeight(QFont::Bold);
+                format.setFontItalic(true);
+                break;
+            case DayCoverage::None:
+                format.setForeground(grey);
+                break;
+        }
+        format.setToolTip(mark.tip);
+        calendar->setDateTextFormat(mark.day, format);
+    }
+}
+
 std::optional<SourceDays> frmMain::runDayRangeStep() {
+    showDataSpan();
     const std::optional<SourceDays> days = sourceDays(m_session.source.database(), m_session.zone);
     if (!days) {
         // A source without dated events bounds nothing; the previous source's days

@@ -100,6 +100,8 @@ private:
     void sourceOpened(SourceKind kind, const QString& sourceId);
     /** Bounds the day picker by the source's stored days; returns them. */
     std::optional<SourceDays> runDayRangeStep();
+    /** Reads the source's span and shows it: the span text and the day picker's marks. */
+    void showDataSpan();
     /** A new source: the loaded day can no longer be reported. */
     void retirePreviousLoad();
     /** Shows the load's summary; \a text is asked again when the language changes. */
@@ -115,6 +117,9 @@ private:
     std::unique_ptr<QSettings> m_settings;  // what the login dialog and the zones remember
     std::unique_ptr<frmRemoteConnection> m_login;
     MainWindowState m_flow;
+    /** The open source's first and last record; none without records or source. */
+    std::optional<DataSpan> m_dataSpan;
+    bool m_spanKnown = false;
     QPointer<frmTrends> m_trends;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */

@@ -29,6 +29,7 @@ constexpr TargetName kTargetNames[] = {
     {ReportTarget::Capacity, "capacity"},
     {ReportTarget::RawPortData, "raw-port-data"},
     {ReportTarget::Trends, "trends"},
+    {ReportTarget::Coverage, "coverage"},
 };
 
 std::optional<int> parseMinute(const QString& text) {
@@ -90,6 +91,7 @@ std::optional<ReportKind> reportKindOf(ReportTarget target) {
             return ReportKind::Capacity;
         case ReportTarget::RawPortData:
         case ReportTarget::Trends:
+        case ReportTarget::Coverage:
             break;
     }
     return std::nullopt;
@@ -115,6 +117,8 @@ QString reportCommandHelp() {
         "                       [--alert-blocking PERCENT]\n"
         "       tarvelin-report SOURCE --report trends --day FROM --to-day TO\n"
         "                       [--output PATH] [--chart FILE] [--heatmap FILE] [--no-cache]\n"
+        "       tarvelin-report SOURCE --report coverage --day FROM [--to-day TO]\n"
+        "                       [--output PATH] [--no-cache]\n"
         "\n"
         "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
         "\n"
@@ -133,7 +137,8 @@ QString reportCommandHelp() {
         "  --day YYYY-MM-DD      the local day to load\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
         "                        port-time-use, capacity, raw-port-data (with --table\n"
-        "                        only), trends or all (all but trends); may be left out\n"
+        "                        only), trends, coverage or all (all but trends and\n"
+        "                        coverage); may be left out\n"
         "                        with --pdf, --figures or an alert\n"
         "  --from HH:MM          start of the time window of call-distribution and\n"
         "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
@@ -143,14 +148,16 @@ QString reportCommandHelp() {
         "                        (default: the ports in the source's port list)\n"
         "  --blocking-target P   capacity: the Erlang-B blocking target in percent for the\n"
         "                        ports-needed figure (default 1)\n"
-        "  --to-day YYYY-MM-DD   trends: the last day of the range that begins at --day\n"
-        "                        (default: --day; at most 366 days); the CSV has one row\n"
-        "                        per day and --chart draws the daily peaks and calls\n"
+        "  --to-day YYYY-MM-DD   trends and coverage: the last day of the range that\n"
+        "                        begins at --day (default: --day; at most 366 days); the\n"
+        "                        CSV has one row per day; for trends --chart draws the\n"
+        "                        daily peaks and calls\n"
         "  --heatmap FILE        trends: also draw the heat map of the highest busy ports\n"
         "                        by hour and day (by weekday beyond 35 days), PNG, BMP or\n"
         "                        PDF by extension\n"
-        "  --no-cache            trends: count every day from the source, and neither read\n"
-        "                        nor fill the kept results of earlier runs\n"
+        "  --no-cache            trends and coverage: count every day from the source,\n"
+        "                        and neither read nor fill the kept results of earlier\n"
+        "                        runs\n"
         "\n"
         "Output:\n"
         "  --summary             the summary CSV, as the summary window saves it (default)\n"
@@ -167,7 +174,9 @@ QString reportCommandHelp() {
         "                        busy_hour_start, busy_hour_end, busy_hour_erlangs,\n"
         "                        all_busy_seconds, all_busy_share,\n"
         "                        server_zero_available_minutes, blocking_target,\n"
-        "                        blocking_at_port_count, ports_needed\n"
+        "                        blocking_at_port_count, ports_needed, then data_first\n"
+        "                        and data_last (local time of the source's first and last\n"
+        "                        record) and coverage (of the loaded day)\n"
         "  --pdf FILE            also write the day report: one PDF with the day's source,\n"
         "                        time zone, port count and capacity figures, then every\n"
         "                        report's chart and summary table (call-distribution and\n"
@@ -187,6 +196,14 @@ QString reportCommandHelp() {
         "\n"
         "  -h, --help            this text\n"
         "  --version             the program's version\n"
+        "\n"
+        "Coverage: a day is complete when the source's records reach its first and its\n"
+        "last minute, partial when the data starts or ends inside it, none when no\n"
+        "record falls in it. --report coverage writes the header\n"
+        "day,coverage,first_record,last_record,calls, a first row with an empty day and\n"
+        "coverage giving the source's first and last record, then one row per day:\n"
+        "its first and last record (local yyyy-MM-dd HH:mm:ss, empty without records)\n"
+        "and its calls, counted as trends counts them.\n"
         "\n"
         "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
         "3 the source could not be opened or read, 4 an output file could not be written,\n"
@@ -348,7 +365,7 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     } else if (name == QLatin1String("all")) {
         o.all = true;
         for (const TargetName& t : kTargetNames) {
-            if (t.target == ReportTarget::Trends) {
+            if (t.target == ReportTarget::Trends || t.target == ReportTarget::Coverage) {
                 continue;  // a range of days, not the loaded day
             }
             if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
@@ -364,7 +381,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (o.targets.empty()) {
             return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
                                        "call-traffic, call-distribution, port-time-use, "
-                                       "capacity, raw-port-data, trends or all")
+                                       "capacity, raw-port-data, trends, coverage or "
+                                       "all")
                             .arg(name));
         }
         if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
@@ -495,27 +513,38 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         o.alerts.blocking = percent / 100;
     }
 
-    const bool trends = !o.all && !o.targets.empty() && o.targets.front() == ReportTarget::Trends;
-    if (!trends) {
+    const bool range = isRangeReport(o);
+    const QString rangeName = range ? reportTargetName(o.targets.front()) : QString();
+    if (!range) {
         for (const QCommandLineOption* option : {&toDay, &heatmap, &noCache}) {
             if (parser.isSet(*option)) {
-                return fail(QStringLiteral("--%1 belongs to --report trends")
-                                .arg(option->names().constFirst()));
+                return fail(
+                    QStringLiteral("--%1 belongs to --report trends%2")
+                        .arg(option->names().constFirst(),
+                             option == &heatmap ? QString() : QStringLiteral(" or coverage")));
             }
         }
     } else {
         if (parser.isSet(table) || parser.isSet(summary)) {
-            return fail(QStringLiteral("--report trends has one form, a row per day: leave out "
-                                       "--%1")
-                            .arg(parser.isSet(table) ? QStringLiteral("table")
-                                                     : QStringLiteral("summary")));
+            return fail(QStringLiteral("--report %1 has one form, a row per day: leave out "
+                                       "--%2")
+                            .arg(rangeName, parser.isSet(table) ? QStringLiteral("table")
+                                                                : QStringLiteral("summary")));
+        }
+        if (o.targets.front() == ReportTarget::Coverage) {
+            for (const QCommandLineOption* option : {&chart, &heatmap}) {
+                if (parser.isSet(*option)) {
+                    return fail(QStringLiteral("--report coverage draws nothing: leave out --%1")
+                                    .arg(option->names().constFirst()));
+                }
+            }
         }
         // Trends count whole days.
         for (const QCommandLineOption* option : {&from, &to}) {
             if (parser.isSet(*option)) {
                 return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
-                                           "trends, which counts whole days")
-                                .arg(option->names().constFirst()));
+                                           "%2, which counts whole days")
+                                .arg(option->names().constFirst(), rangeName));
             }
         }
         // The day report, the figures and the alerts speak of one loaded day.
@@ -523,8 +552,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
              {&pdf, &paper, &figures, &alertPeak, &alertAllBusy, &alertBlocking}) {
             if (parser.isSet(*option)) {
                 return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
-                                           "trends")
-                                .arg(option->names().constFirst()));
+                                           "%2")
+                                .arg(option->names().constFirst(), rangeName));
             }
         }
         o.toDay = o.day;
@@ -635,6 +664,12 @@ QString outputsThatCollide(const ReportOptions& options) {
         }
     }
     return {};
+}
+
+bool isRangeReport(const ReportOptions& options) {
+    return !options.all && !options.targets.empty() &&
+           (options.targets.front() == ReportTarget::Trends ||
+            options.targets.front() == ReportTarget::Coverage);
 }
 
 bool needsDrawing(const ReportOptions& options) {

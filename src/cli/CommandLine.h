@@ -22,7 +22,9 @@ enum class ReportTarget {
     PortTimeUse,
     Capacity,
     RawPortData,
-    Trends
+    Trends,
+    /** What the source holds: its span and each day's coverage. */
+    Coverage
 };
 
 /** The command-line name of \a target ("port-availability", ...). */
@@ -70,8 +72,8 @@ struct ReportOptions {
     /** The capacity report's port count (0: the port list) and Erlang-B blocking target. */
     int portCount = 0;
     double blockingTarget = 0.01;
-    /** Trends: the last day of the range (the first is \a day), the heat map file (empty:
-        none), and whether to skip the kept results. */
+    /** Trends and coverage: the last day of the range (the first is \a day); trends: the heat
+        map file (empty: none); both: whether to skip the kept results. */
     QDate toDay;
     QString heatmap;
     bool noCache = false;
@@ -105,6 +107,9 @@ QString helpHint();
 
 /** The text of a usage error: the message and the hint to --help. */
 QString usageErrorText(const QString& message);
+
+/** True when \a options ask for a range of days (trends or coverage), not one loaded day. */
+bool isRangeReport(const ReportOptions& options);
 
 /** True when the run draws something: a chart, a heat map or the day report. */
 bool needsDrawing(const ReportOptions& options);

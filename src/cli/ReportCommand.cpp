@@ -9,6 +9,7 @@
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/ServerPortList.h"
+#include "core/data/DataCoverage.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
@@ -60,6 +61,13 @@ private:
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
     /** --report trends: the range's days, kept results first, as CSV, chart and heat map. */
     ReportExit runTrends(Session& session, const QString& workFolder);
+    /** --report coverage: the source's span and each day's coverage and calls. */
+    ReportExit runCoverage(Session& session);
+    /** The range's days counted as trends counts them; nullopt (told) when the source
+        failed. */
+    std::optional<RangeOutcome> countRange(Session& session, const RangeRequest& request);
+    /** Writes \a bytes to --output or standard output. */
+    bool writeOutput(const QByteArray& bytes);
     /** Writes a drawing made in the working folder by \a draw to \a path. */
     bool writeDrawing(const QString& path, const QString& workFolder,
                       const std::function<bool(const QString& drawn, QString* why)>& draw);
@@ -130,6 +138,9 @@ ReportExit Run::exec() {
     }
     if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Trends) {
         return runTrends(session, scratch.path());
+    }
+    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Coverage) {
+        return runCoverage(session);
     }
 
     const LoadOutcome outcome = loadDay(session, m_options.day, *m_progress);
@@ -215,7 +226,17 @@ ReportExit Run::exec() {
     }
     if (!m_options.figures.isEmpty()) {
         const ReportTable capacity = runReport(session, ReportKind::Capacity);
-        if (!writeBytes(m_options.figures, capacityFiguresCsvBytes(capacity.capacity.figures))) {
+        QString why;
+        const std::optional<DataSpan> span =
+            readDataSpan(session.source.database(), std::nullopt, &why);
+        if (!why.isEmpty()) {
+            warning(QStringLiteral("the first and last record of the source could not be read "
+                                   "(%1): data_first and data_last are left empty")
+                        .arg(withoutFinalStop(why)));
+        }
+        if (!writeBytes(m_options.figures,
+                        capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
+                                                session.load.cover.coverage))) {
             result = ReportExit::OutputFailed;
         }
     }
@@ -369,19 +390,13 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
     return true;
 }
 
-ReportExit Run::runTrends(Session& session, const QString& workFolder) {
-    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
-    // The session's own folder is the run's scratch folder: kept days live in the user's.
-    request.useKept = !m_options.noCache;
-    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
-
+std::optional<RangeOutcome> Run::countRange(Session& session, const RangeRequest& request) {
     ProgressSink& progress = *m_progress;
     progress.begin(QStringLiteral("Reading the days..."), 1000);
-    const RangeOutcome outcome =
-        runRange(session.source.database(), request, [&progress](double done) {
-            progress.setValue(int(done * 1000));
-            return true;
-        });
+    RangeOutcome outcome = runRange(session.source.database(), request, [&progress](double done) {
+        progress.setValue(int(done * 1000));
+        return true;
+    });
     progress.end();
     if (!outcome.error.isEmpty()) {
         error(QStringLiteral("The call data of %1 could not be read from the source: %2. %3")
@@ -395,7 +410,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
                                             "readable, then run the report again.")
                            : QStringLiteral("Check that the server is running and can be "
                                             "reached, then run the report again.")));
-        return ReportExit::SourceFailed;
+        return std::nullopt;
     }
     if (!outcome.keepNotice.isEmpty()) {
         warning(outcome.keepNotice);
@@ -405,6 +420,19 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
                 QStringLiteral("; the days were counted from the source and are "
                                "right, but the next run will count them again."));
     }
+    return outcome;
+}
+
+ReportExit Run::runTrends(Session& session, const QString& workFolder) {
+    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    // The session's own folder is the run's scratch folder: kept days live in the user's.
+    request.useKept = !m_options.noCache;
+    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const std::optional<RangeOutcome> counted = countRange(session, request);
+    if (!counted) {
+        return ReportExit::SourceFailed;
+    }
+    const RangeOutcome& outcome = *counted;
     qint64 calls = 0;
     for (const DayResult& d : outcome.days) {
         calls += d.calls.total();
@@ -416,14 +444,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
     }
 
     ReportExit result = ReportExit::Success;
-    const QByteArray csv = trendsCsvBytes(outcome.days);
-    if (m_options.output.isEmpty()) {
-        QString why;
-        if (m_io.out->write(csv) != csv.size() || !flushStandardOutput(m_io.out, &why)) {
-            error(QStringLiteral("could not write to standard output: %1").arg(why));
-            result = ReportExit::OutputFailed;
-        }
-    } else if (!writeBytes(m_options.output, csv)) {
+    if (!writeOutput(trendsCsvBytes(outcome.days))) {
         result = ReportExit::OutputFailed;
     }
     const QString zoneSuffix = zoneCaptionSuffix(session.zone);
@@ -447,6 +468,62 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
         }
     }
     return result;
+}
+
+ReportExit Run::runCoverage(Session& session) {
+    const auto sourceFailed = [this](const QString& why) {
+        error(QStringLiteral("The first and last record could not be read from the source: "
+                             "%1. %2")
+                  .arg(withoutFinalStop(why),
+                       m_options.server.isEmpty()
+                           ? QStringLiteral("Check that the backup file is still in place and "
+                                            "readable, then run the report again.")
+                           : QStringLiteral("Check that the server is running and can be "
+                                            "reached, then run the report again.")));
+        return ReportExit::SourceFailed;
+    };
+    QString why;
+    const std::optional<DataSpan> span =
+        readDataSpan(session.source.database(), std::nullopt, &why);
+    if (!why.isEmpty()) {
+        return sourceFailed(why);
+    }
+    // The calls as trends counts them, which is how the day load counts them; kept days
+    // make a second run cheap.
+    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    request.useKept = !m_options.noCache;
+    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const std::optional<RangeOutcome> counted = countRange(session, request);
+    if (!counted) {
+        return ReportExit::SourceFailed;
+    }
+    std::vector<CoverageDay> days;
+    for (const DayResult& d : counted->days) {
+        CoverageDay row{d.day, dayCover(span, session.zone, d.day).coverage, std::nullopt,
+                        d.calls.total()};
+        if (row.coverage != DayCoverage::None) {
+            row.records =
+                readDataSpan(session.source.database(), session.zone.dayWindow(d.day), &why);
+            if (!why.isEmpty()) {
+                return sourceFailed(why);
+            }
+        }
+        days.push_back(row);
+    }
+    return writeOutput(coverageCsvBytes(span, session.zone, days)) ? ReportExit::Success
+                                                                   : ReportExit::OutputFailed;
+}
+
+bool Run::writeOutput(const QByteArray& bytes) {
+    if (!m_options.output.isEmpty()) {
+        return writeBytes(m_options.output, bytes);
+    }
+    QString why;
+    if (m_io.out->write(bytes) != bytes.size() || !flushStandardOutput(m_io.out, &why)) {
+        error(QStringLiteral("could not write to standard output: %1").arg(why));
+        return false;
+    }
+    return true;
 }
 
 bool Run::writeDrawing(const QString& path, const QString& workFolder,

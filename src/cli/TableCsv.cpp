@@ -13,6 +13,14 @@ QString num(qint64 value) {
     return QString::number(value);
 }
 
+/** The first or last record of \a span as a local "yyyy-MM-dd HH:mm:ss"; empty without. */
+QString localRecordTime(const std::optional<DataSpan>& span, bool last, const LocalZone& zone) {
+    if (!span) {
+        return {};
+    }
+    return formatWallClock(zone.utcToLocal(last ? span->last : span->first));
+}
+
 /** A table's CSV with its header line of column names written. */
 CsvWriter withHeader(std::initializer_list<const char*> columns) {
     CsvWriter csv;
@@ -117,7 +125,8 @@ QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
     return csv.bytes();
 }
 
-QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
+QByteArray capacityFiguresCsvBytes(const CapacityFigures& f, const std::optional<DataSpan>& span,
+                                   const LocalZone& zone, DayCoverage coverage) {
     const auto clock = [](const QTime& time) {
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
     };
@@ -139,9 +148,25 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f) {
         {"blocking_target", targetText(f.blockingTarget)},
         {"blocking_at_port_count", real(f.blockingAtPortCount, 8)},
         {"ports_needed", num(f.portsNeeded)},
+        {"data_first", localRecordTime(span, false, zone)},
+        {"data_last", localRecordTime(span, true, zone)},
+        {"coverage", coverageName(coverage)},
     };
     for (const auto& [name, value] : figures) {
         csv.line({QString::fromLatin1(name), value});
+    }
+    return csv.bytes();
+}
+
+QByteArray coverageCsvBytes(const std::optional<DataSpan>& span, const LocalZone& zone,
+                            const std::vector<CoverageDay>& days) {
+    CsvWriter csv = withHeader({"day", "coverage", "first_record", "last_record", "calls"});
+    csv.line({QString(), QString(), localRecordTime(span, false, zone),
+              localRecordTime(span, true, zone), QString()});
+    for (const CoverageDay& d : days) {
+        csv.line({d.day.toString(Qt::ISODate), coverageName(d.coverage),
+                  localRecordTime(d.records, false, zone), localRecordTime(d.records, true, zone),
+                  num(d.calls)});
     }
     return csv.bytes();
 }

@@ -789,11 +789,13 @@ private slots:
     // when the translation goes, without closing the window.
     void everyShownTextFollowsTheLanguage_data() {
         QTest::addColumn<ShownWindow>("which");
-        // Data, not words of the program: the system's zone names, a backup's path.
+        // Data, not words of the program: the system's zone names, a backup's path, and the
+        // month the day picker's calendar shows, named by the locale.
         QTest::addColumn<QStringList>("dataOnly");
         QTest::newRow("main window, day loaded")
             << ShownWindow::MainWindow
-            << QStringList{QStringLiteral("cboSiteZone"), QStringLiteral("txtDiagFilePath")};
+            << QStringList{QStringLiteral("cboSiteZone"), QStringLiteral("txtDiagFilePath"),
+                           QStringLiteral("qt_calendar_monthbutton")};
         QTest::newRow("login dialog") << ShownWindow::LoginDialog << QStringList{};
         QTest::newRow("help viewer") << ShownWindow::HelpViewer << QStringList{};
     }
@@ -818,7 +820,7 @@ private slots:
     // The shipped translations, chosen from Help > Language: the main window and an open
     // report window change at once, the choice is remembered, and English comes back whole.
     void shippedTranslationsSwitchOpenWindows_data() {
-        QTest::addColumn<QString>("language");  // menu caption
+        QTest::addColumn<QString>("language");      // menu caption
         QTest::addColumn<QString>("languageName");  // as remembered in the settings
         QTest::addColumn<QString>("loadData");
         QTest::addColumn<QString>("fileMenu");
@@ -827,7 +829,8 @@ private slots:
         QTest::newRow("German") << QStringLiteral("Deutsch") << QStringLiteral("de")
                                 << QStringLiteral("Daten laden") << QStringLiteral("&Datei")
                                 << QStringLiteral("Bericht erstellen") << QString();
-        QTest::newRow("Japanese") << QString::fromUtf16(u"\u65E5\u672C\u8A9E") << QStringLiteral("ja")
+        QTest::newRow("Japanese") << QString::fromUtf16(u"\u65E5\u672C\u8A9E")
+                                  << QStringLiteral("ja")
                                   << QString::fromUtf16(
                                          u"\u30C7\u30FC\u30BF\u306E\u8AAD\u307F\u8FBC\u307F")
                                   << QString::fromUtf16(u"\u30D5\u30A1\u30A4\u30EB(&F)")

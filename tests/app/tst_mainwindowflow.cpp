@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace tarvelin;
 using namespace tarvelin::test;
 
@@ -28,6 +30,10 @@ private slots:
     void sourceDaysAreLocalDays();
     void openingDay_data();
     void openingDay();
+    void dataSpanText_data();
+    void dataSpanText();
+    void dayMarksAndNoDataDays_data();
+    void dayMarksAndNoDataDays();
 };
 
 void tst_MainWindowFlow::loadDecidesTheState_data() {
@@ -185,6 +191,93 @@ void tst_MainWindowFlow::openingDay() {
     QCOMPARE(days.has_value(), withRows);
     const auto opening = tarvelin::openingDay(source.database(), source.dialect(), utc, days);
     QCOMPARE(opening.value_or(QDate()), day);
+}
+
+namespace {
+
+const QByteArray kNewYork("America/New_York");
+
+/** Data from 2026-12-09 00:00 to 12-12 18:52 in New York. */
+DataSpan newYorkSpan() {
+    const LocalZone zone{QTimeZone(kNewYork)};
+    return DataSpan{zone.localToUtc(toWallSeconds(QDate(2026, 12, 9), QTime(0, 0))),
+                    zone.localToUtc(toWallSeconds(QDate(2026, 12, 12), QTime(18, 52, 10)))};
+}
+
+}  // namespace
+
+void tst_MainWindowFlow::dataSpanText_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("withSpan");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("New York") << kNewYork << true
+                              << QStringLiteral(
+                                     "Data from Wed 9 Dec 2026 00:00 to Sat 12 Dec 18:52, "
+                                     "America/New_York");
+    // The same instants on a Tokyo clock: 14 hours later.
+    QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << true
+                           << QStringLiteral(
+                                  "Data from Wed 9 Dec 2026 14:00 to Sun 13 Dec 08:52, Asia/Tokyo");
+    QTest::newRow("no records") << kNewYork << false
+                                << QStringLiteral("No call data in this source, America/New_York");
+}
+
+void tst_MainWindowFlow::dataSpanText() {
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, withSpan);
+    QFETCH(QString, text);
+    const std::optional<DataSpan> span =
+        withSpan ? std::optional(newYorkSpan()) : std::optional<DataSpan>();
+    QCOMPARE(tarvelin::dataSpanText(span, LocalZone(QTimeZone(zone)), QLocale::c()), text);
+}
+
+void tst_MainWindowFlow::dayMarksAndNoDataDays_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("coverage");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("first day of the margin") << QDate(2026, 12, 7) << "none"
+                                             << "No call data on this day" << false;
+    QTest::newRow("first day, from midnight") << QDate(2026, 12, 9) << "complete"
+                                              << "" << true;
+    QTest::newRow("a day inside") << QDate(2026, 12, 10) << "complete"
+                                  << "" << true;
+    QTest::newRow("last day, to 18:52")
+        << QDate(2026, 12, 12) << "partial"
+        << "Partial day: the data covers 00:00 to 18:52 only" << true;
+    QTest::newRow("after the data") << QDate(2026, 12, 13) << "none"
+                                    << "No call data on this day" << false;
+}
+
+void tst_MainWindowFlow::dayMarksAndNoDataDays() {
+    QFETCH(QDate, day);
+    QFETCH(QString, coverage);
+    QFETCH(QString, tip);
+    QFETCH(bool, loads);
+    const LocalZone zone{QTimeZone(kNewYork)};
+    const std::vector<DayMark> marks = dayMarks(newYorkSpan(), zone, QLocale::c(), 2);
+    // The span's four days and two either side, in order.
+    QCOMPARE(int(marks.size()), 8);
+    QCOMPARE(marks.front().day, QDate(2026, 12, 7));
+    QCOMPARE(marks.back().day, QDate(2026, 12, 14));
+    const auto mark =
+        std::find_if(marks.begin(), marks.end(), [day](const DayMark& m) { return m.day == day; });
+    QVERIFY(mark != marks.end());
+    QCOMPARE(coverageName(mark->coverage), coverage);
+    QCOMPARE(mark->tip, tip);
+
+    const QString refusal = noDataOnDayText(day, newYorkSpan(), zone, QLocale::c());
+    QCOMPARE(refusal.isEmpty(), loads);
+    if (!loads) {
+        QVERIFY2(refusal.startsWith(QStringLiteral("No call data was recorded on ")),
+                 qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(QStringLiteral(
+                     ": the data runs from Wed 9 Dec 2026 00:00 to Sat 12 Dec 18:52.")),
+                 qPrintable(refusal));
+    }
+    QVERIFY(dayMarks(std::nullopt, zone, QLocale::c()).empty());
+    // Without records the load itself says there is no call data.
+    QCOMPARE(noDataOnDayText(day, std::nullopt, zone, QLocale::c()), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_MainWindowFlow)

@@ -142,6 +142,17 @@ void tst_CommandLine::requests_data() {
     QTest::newRow("trends of a range with a heat map")
         << (kBackup + args("--report trends --to-day 2026-04-09 --heatmap h.PNG --no-cache")) << run
         << args("to-day=2026-04-09 heatmap=h.PNG no-cache=true draws=true");
+    QTest::newRow("coverage of one day")
+        << (kBackup + args("--report coverage")) << run
+        << args("targets=coverage to-day=2026-03-10 all=false no-cache=false draws=false");
+    QTest::newRow("coverage of a range to a file, counted afresh")
+        << (kBackup + args("--report coverage --to-day 2026-03-20 --output c.csv --no-cache"))
+        << run << args("to-day=2026-03-20 output=c.csv no-cache=true");
+    QTest::newRow("all leaves out coverage")
+        << (kBackup + args("--report all --table --output out")) << run
+        << args(
+               "targets=port-availability+call-traffic+call-distribution+port-time-use+"
+               "capacity+raw-port-data");
 }
 
 void tst_CommandLine::requests() {
@@ -247,6 +258,26 @@ void tst_CommandLine::refused_data() {
         << QStringLiteral("--to-day belongs to --report trends");
     QTest::newRow("heat map with one day")
         << (traffic + args("--heatmap h.png")) << QStringLiteral("--heatmap belongs to --report");
+    const QStringList coverage = kBackup + args("--report coverage");
+    QTest::newRow("coverage as a table")
+        << (coverage + args("--table")) << QStringLiteral("--report coverage has one form");
+    QTest::newRow("coverage with a chart")
+        << (coverage + args("--chart c.png"))
+        << QStringLiteral("--report coverage draws nothing: leave out --chart");
+    QTest::newRow("coverage with a heat map")
+        << (coverage + args("--heatmap h.png"))
+        << QStringLiteral("--report coverage draws nothing: leave out --heatmap");
+    QTest::newRow("coverage with a time window")
+        << (coverage + args("--from 08:00"))
+        << QStringLiteral("--from goes with a one-day report, not with --report coverage");
+    QTest::newRow("coverage with figures")
+        << (coverage + args("--figures f.csv"))
+        << QStringLiteral("--figures goes with a one-day report, not with --report coverage");
+    QTest::newRow("coverage backwards")
+        << (coverage + args("--to-day 2026-03-09")) << QStringLiteral("lies before --day");
+    QTest::newRow("no-cache with one day")
+        << (traffic + args("--no-cache"))
+        << QStringLiteral("--no-cache belongs to --report trends or coverage");
     QTest::newRow("trends as a table")
         << (trends + args("--table")) << QStringLiteral("--report trends has one form");
     QTest::newRow("trends with a summary")

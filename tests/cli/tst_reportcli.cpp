@@ -139,6 +139,8 @@ private slots:
     void allWritesOneFilePerReport_data();
     void allWritesOneFilePerReport();
     void capacityFigures();
+    void coverageOfDays_data();
+    void coverageOfDays();
     void timeWindowOfPerPortReports();
     void dayOnDaylightSavingChange();
     void outputFileReplacedWhole();
@@ -175,6 +177,7 @@ private slots:
     void trendsKeptEqualsNoCache();
     void trendsFromAServerAreKept();
     void trendsSayWhatTheDataCovers();
+    void coverageFromAServer();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -323,6 +326,79 @@ void tst_ReportCli::capacityFigures() {
     QCOMPARE(r.exitCode, 0);
     QVERIFY(matchesExpected(readFile(figures), QStringLiteral("capacity-figures.csv")));
     QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
+    // The day's records span more than the day: it is complete.
+    QVERIFY(
+        readFile(figures).endsWith("data_first,2026-03-09 23:59:00\r\n"
+                                   "data_last,2026-03-11 00:01:00\r\n"
+                                   "coverage,complete\r\n"));
+}
+
+void tst_ReportCli::coverageOfDays_data() {
+    QTest::addColumn<QString>("backup");  // "dst" or the main fixture
+    QTest::addColumn<QStringList>("range");
+    QTest::addColumn<QByteArray>("expected");
+    // The clock change of New York on the 8th lies inside the data: the 8th is complete at
+    // 23 hours, the 7th and 9th partial, and each day's records are read in its own offset.
+    QTest::newRow("clock change, New York")
+        << QStringLiteral("dst")
+        << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-03-06"),
+                       QStringLiteral("--to-day"),    QStringLiteral("2026-03-10"),
+                       QStringLiteral("--time-zone"), QStringLiteral("America/New_York")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-07 23:30:00,2026-03-09 00:31:00,\r\n"
+               "2026-03-06,none,,,0\r\n"
+               "2026-03-07,partial,2026-03-07 23:30:00,2026-03-07 23:31:00,1\r\n"
+               "2026-03-08,complete,2026-03-08 00:30:00,2026-03-08 23:31:00,2\r\n"
+               "2026-03-09,partial,2026-03-09 00:30:00,2026-03-09 00:31:00,1\r\n"
+               "2026-03-10,none,,,0\r\n");
+    // The same records in UTC fall on other days.
+    QTest::newRow("clock change, UTC")
+        << QStringLiteral("dst")
+        << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-03-08"),
+                       QStringLiteral("--to-day"),    QStringLiteral("2026-03-09"),
+                       QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-08 04:30:00,2026-03-09 04:31:00,\r\n"
+               "2026-03-08,partial,2026-03-08 04:30:00,2026-03-08 05:31:00,2\r\n"
+               "2026-03-09,partial,2026-03-09 03:30:00,2026-03-09 04:31:00,2\r\n");
+    // The day's first record ends a call that crossed midnight, which the load leaves out:
+    // the record times speak of records, the calls of the calls the load counts.
+    QTest::newRow("one day, no --to-day")
+        << QString()
+        << QStringList{QStringLiteral("--day"), QStringLiteral("2026-03-10"),
+                       QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-09 23:59:00,2026-03-11 00:01:00,\r\n"
+               "2026-03-10,complete,2026-03-10 00:01:00,2026-03-10 23:58:59,6\r\n");
+    QTest::newRow("a range before the data")
+        << QString() << QStringList{QStringLiteral("--day"),       QStringLiteral("2026-01-01"),
+                                    QStringLiteral("--to-day"),    QStringLiteral("2026-01-02"),
+                                    QStringLiteral("--time-zone"), QStringLiteral("UTC")}
+        << QByteArray(
+               "day,coverage,first_record,last_record,calls\r\n"
+               ",,2026-03-09 23:59:00,2026-03-11 00:01:00,\r\n"
+               "2026-01-01,none,,,0\r\n"
+               "2026-01-02,none,,,0\r\n");
+}
+
+void tst_ReportCli::coverageOfDays() {
+    QFETCH(QString, backup);
+    QFETCH(QStringList, range);
+    QFETCH(QByteArray, expected);
+    const QStringList run =
+        QStringList{QStringLiteral("--backup"), backup.isEmpty() ? m_backup : m_dstBackup,
+                    QStringLiteral("--report"), QStringLiteral("coverage")} +
+        range;
+    const Result r = runReport(run);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(r.out, expected);
+    // Counted afresh, the calls are the same as from the kept days.
+    const Result uncached = runReport(QStringList(run) << QStringLiteral("--no-cache"));
+    QCOMPARE(uncached.exitCode, 0);
+    QCOMPARE(uncached.out, expected);
 }
 
 void tst_ReportCli::timeWindowOfPerPortReports() {
@@ -1332,6 +1408,55 @@ void tst_ReportCli::trendsKeptEqualsNoCache() {
     const double asked =
         after.at(after.indexOf(QStringLiteral("--blocking-target")) + 1).toDouble() / 100;
     QCOMPARE(lines.at(1).split(',').at(column).toDouble(), asked);
+}
+
+void tst_ReportCli::coverageFromAServer() {
+    const std::optional<StandinServer> standin = StandinServer::fromEnvironment();
+    if (!standin) {
+        QSKIP(kNoStandin);
+    }
+    const QDate day = QDate::fromString(
+        qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY", QStringLiteral("2026-03-07")),
+        Qt::ISODate);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TARVELIN_PASSWORD"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("server-coverage")));
+    QStringList args = {QStringLiteral("--server"),        standin->host,
+                        QStringLiteral("--port"),          standin->port,
+                        QStringLiteral("--login"),         standin->login,
+                        QStringLiteral("--day"),           day.addDays(-1).toString(Qt::ISODate),
+                        QStringLiteral("--to-day"),        day.addDays(2).toString(Qt::ISODate),
+                        QStringLiteral("--time-zone"),     QStringLiteral("America/New_York"),
+                        QStringLiteral("--report"),        QStringLiteral("coverage"),
+                        QStringLiteral("--password-stdin")};
+    if (!standin->odbcTemplate.isEmpty()) {
+        args << QStringLiteral("--odbc-template") << standin->odbcTemplate;
+    }
+    const QByteArray password = standin->password.toUtf8() + '\n';
+    const Result r = runReport(args, password, env);
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 7);  // header, span, four days, and the empty end
+    QCOMPARE(lines.at(0), QByteArray("day,coverage,first_record,last_record,calls\r"));
+    const QList<QByteArray> span = lines.at(1).trimmed().split(',');
+    QCOMPARE(span.size(), 5);
+    QVERIFY2(!span.at(2).isEmpty() && span.at(2) <= span.at(3), lines.at(1).constData());
+    qint64 calls = 0;
+    for (int i = 2; i < 6; ++i) {
+        const QList<QByteArray> f = lines.at(i).trimmed().split(',');
+        QCOMPARE(f.at(0), day.addDays(i - 3).toString(Qt::ISODate).toLatin1());
+        // A day's records lie inside the source's span; a day without any has no times.
+        if (f.at(1) == "none") {
+            QVERIFY2(f.at(2).isEmpty() && f.at(3).isEmpty(), lines.at(i).constData());
+        } else {
+            QVERIFY2(f.at(2) >= span.at(2) && f.at(3) <= span.at(3) && f.at(2) <= f.at(3),
+                     lines.at(i).constData());
+        }
+        calls += f.at(4).toLongLong();
+    }
+    QVERIFY(calls > 0);
+    const Result uncounted = runReport(args << QStringLiteral("--no-cache"), password, env);
+    QCOMPARE(uncounted.out, r.out);
 }
 
 void tst_ReportCli::trendsFromAServerAreKept() {

@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QDir>
@@ -105,6 +106,12 @@ int main(int argc, char* argv[]) {
     w.summaryText->setPlainText(noPortUsageText(w.dayPicker->date()));
     ok &= save(&w, out, QStringLiteral("frmMain-minimum-longest-message.png"));
     w.summaryText->setPlainText(summary);
+
+    // The day picker's calendar: days with data bold, partial days italic, the rest grey.
+    QCalendarWidget* calendar = w.dayPicker->calendarWidget();
+    calendar->setSelectedDate(w.dayPicker->date());
+    calendar->resize(calendar->sizeHint().expandedTo(QSize(320, 220)));
+    ok &= save(calendar, out, QStringLiteral("frmMain-day-picker.png"));
 
     w.reportTabs->setCurrentIndex(1);
     w.resize(1920, 1080);
