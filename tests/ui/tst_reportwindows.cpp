@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -67,6 +68,16 @@ struct Fixture {
     }
     ~Fixture() {
         reports.reset();
+        // Windows kept for a comparison outlive the manager, not the session they show.
+        QList<QPointer<ReportWindow>> kept;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<ReportWindow*>(widget)) {
+                kept << window;
+            }
+        }
+        for (const QPointer<ReportWindow>& window : kept) {
+            delete window.data();
+        }
         session.reset();
     }
 
