@@ -110,10 +110,16 @@ void frmMain::wireCapacitySettings() {
     connect(portCountBox, &QSpinBox::valueChanged, this, [this](int ports) {
         m_session.capacityPortCount = ports;
         m_settings->setValue(kCapacityPortCountKey, ports);
+        if (m_reports) {
+            m_reports->bringOpenWindowsUpToDate();
+        }
     });
     connect(blockingTargetBox, &QComboBox::currentIndexChanged, this, [this](int) {
         m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
         m_settings->setValue(kBlockingTargetKey, m_session.blockingTarget);
+        if (m_reports) {
+            m_reports->bringOpenWindowsUpToDate();
+        }
     });
 }
 

@@ -492,6 +492,35 @@ private slots:
         QCOMPARE(fresh.window->dayPicker->date(), QDate::currentDate());
     }
 
+    void openCapacityFollowsThePortsAndTarget() {
+        // Changing the Ports or the target on the tab updates an open Capacity window at
+        // once: it never goes on naming a port count left behind.
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:30:00"), QStringLiteral("Port 2")))));
+        w.openReport(ReportKind::Capacity);
+        QPointer<QWidget> capacity;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("frmCapacity")) {
+                capacity = top;
+            }
+        }
+        QVERIFY(capacity);
+        const auto figures = [&] {
+            QStringList texts;
+            for (const QLabel* label : capacity->findChildren<QLabel*>()) {
+                texts << label->text();
+            }
+            return texts.join(u'\n');
+        };
+        w.portCountBox->setValue(20);
+        QVERIFY2(figures().contains(QStringLiteral("of 20 ports busy")), qPrintable(figures()));
+        w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->findData(0.05));
+        QVERIFY2(figures().contains(QStringLiteral("for 5%")), qPrintable(figures()));
+    }
+
     void newSourceRetiresThePreviousLoad() {
         // The reports of a load number ports by its source's port list; a new source
         // brings another list, so the old load must not be reported under its names.

@@ -68,6 +68,14 @@ void ReportWindowManager::closeAll() {
     closeSummaryWindows();
 }
 
+void ReportWindowManager::bringOpenWindowsUpToDate() {
+    for (const QPointer<ReportWindow>& window : m_windows) {
+        if (window && !window->isComparing()) {
+            window->bringUpToDate();
+        }
+    }
+}
+
 ReportWindow* ReportWindowManager::window(ReportKind kind) const {
     return m_windows[static_cast<std::size_t>(kind)];
 }

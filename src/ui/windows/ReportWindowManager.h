@@ -39,6 +39,9 @@ public:
 
     /** The open window of \a kind, or none. */
     ReportWindow* window(ReportKind kind) const;
+    /** Brings every open window (not one kept for a comparison) up to the session's present
+        inputs: a window never goes on showing figures of a port count or target left behind. */
+    void bringOpenWindowsUpToDate();
 
 private:
     Session& m_session;
