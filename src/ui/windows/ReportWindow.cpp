@@ -151,9 +151,9 @@ void ReportWindow::updateTitle() {
 }
 
 QCheckBox* ReportWindow::addSeriesBox(const QString& arrayName, int box, int series,
-                                      const char* caption, bool checked) {
+                                      const char* caption, bool checked, const char* context) {
     auto* check = new QCheckBox(m_frame);
-    m_captions.push_back({check, caption});
+    m_captions.push_back({check, caption, context});
     check->setObjectName(QStringLiteral("%1_%2").arg(arrayName).arg(box));
     check->setChecked(checked);
     m_boxRow->addWidget(check);
@@ -544,6 +544,17 @@ PortAxisReportWindow::PortAxisReportWindow(Session& session, ProgressSink& progr
                                            QWidget* anchor, ReportWindowTraits traits,
                                            TimeRangeSource range)
     : ReportWindow(session, progress, anchor, std::move(traits)), m_range(std::move(range)) {
+    const QString array = QStringLiteral("chkESeries1");
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("PortAxisReportWindow", "Inbound Calls"),
+        QT_TRANSLATE_NOOP("PortAxisReportWindow", "MWI Dialouts"),
+        QT_TRANSLATE_NOOP("PortAxisReportWindow", "Notification Dialouts"),
+        QT_TRANSLATE_NOOP("PortAxisReportWindow", "TRAP Dialouts")};
+    for (int type = 0; type < 4; ++type) {
+        callTypeBoxes[type] =
+            addSeriesBox(array, type, type, captions[type], true, "PortAxisReportWindow");
+    }
+
     auto* orderBox = new QWidget(centralWidget());
     auto* row = new QHBoxLayout(orderBox);
     row->setContentsMargins(0, 0, 0, 0);

@@ -145,9 +145,9 @@ protected:
     bool isDrawn() const { return m_drawn; }
 
     /** Adds check box \a arrayName(\a box) for series \a series, wired to the toggle;
-        \a caption is a source text of the window's class. */
+        \a caption is a source text of \a context (default: the window's class). */
     QCheckBox* addSeriesBox(const QString& arrayName, int box, int series, const char* caption,
-                            bool checked);
+                            bool checked, const char* context = nullptr);
     /** A control beside the series boxes. */
     void addToTopRow(QWidget* widget);
     /** A control under the scroll bar (the capacity figures). */
@@ -261,6 +261,8 @@ public:
     QAction* allPortsItem = nullptr;
     QAction* ports24Item = nullptr;
     QComboBox* portOrderBox = nullptr;
+    /** Inbound, MWI, notification and TRAP: the per-port charts' four series. */
+    std::array<QCheckBox*, 4> callTypeBoxes{};
 
 protected:
     PortAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,

@@ -12,8 +12,6 @@ public:
     frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
                         TimeRangeSource range);
 
-    QCheckBox* callTypeBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
-
 private:
     static ReportWindowTraits traits();
 };

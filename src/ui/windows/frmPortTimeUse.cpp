@@ -25,12 +25,6 @@ ReportWindowTraits frmPortTimeUse::traits() {
 frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
-    const QString array = QStringLiteral("chkESeries1");
-    callTypeBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Inbound Calls"), true);
-    callTypeBoxes[1] = addSeriesBox(array, 1, 1, QT_TR_NOOP("MWI Dialouts"), true);
-    callTypeBoxes[2] = addSeriesBox(array, 2, 2, QT_TR_NOOP("Notification Dialouts"), true);
-    callTypeBoxes[3] = addSeriesBox(array, 3, 3, QT_TR_NOOP("TRAP Dialouts"), true);
-
     totalTimeBox = new QCheckBox(centralWidget());
     totalTimeBox->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
     addToTopRow(totalTimeBox);

@@ -21,7 +21,6 @@ protected:
 
 public:
     QCheckBox* totalTimeBox = nullptr;
-    QCheckBox* callTypeBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
 
 private:
     static ReportWindowTraits traits();
