@@ -594,6 +594,25 @@ Bitte schließen Sie alle anderen Anwendungen, die diese Datei geöffnet haben k
     </message>
 </context>
 <context>
+    <name>PortAxisReportWindow</name>
+    <message>
+        <source>Inbound Calls</source>
+        <translation>Eingehende Anrufe</translation>
+    </message>
+    <message>
+        <source>MWI Dialouts</source>
+        <translation>MWI-Wählvorgänge</translation>
+    </message>
+    <message>
+        <source>Notification Dialouts</source>
+        <translation>Benachrichtigungs-Wählvorgänge</translation>
+    </message>
+    <message>
+        <source>TRAP Dialouts</source>
+        <translation>TRAP-Wählvorgänge</translation>
+    </message>
+</context>
+<context>
     <name>PortDictionary</name>
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
@@ -1409,22 +1428,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>Generating report...</source>
         <translation>Bericht wird erstellt...</translation>
     </message>
-    <message>
-        <source>Inbound Calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
-        <source>MWI Dialouts</source>
-        <translation>MWI-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>Notification Dialouts</source>
-        <translation>Benachrichtigungs-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>TRAP Dialouts</source>
-        <translation>TRAP-Wählvorgänge</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
@@ -1826,22 +1829,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Generating report...</source>
         <translation>Bericht wird erstellt...</translation>
-    </message>
-    <message>
-        <source>Inbound Calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
-        <source>MWI Dialouts</source>
-        <translation>MWI-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>Notification Dialouts</source>
-        <translation>Benachrichtigungs-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>TRAP Dialouts</source>
-        <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>

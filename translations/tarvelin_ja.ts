@@ -594,6 +594,25 @@ Please close all other applications that may have this file open and try again.<
     </message>
 </context>
 <context>
+    <name>PortAxisReportWindow</name>
+    <message>
+        <source>Inbound Calls</source>
+        <translation>着信</translation>
+    </message>
+    <message>
+        <source>MWI Dialouts</source>
+        <translation>MWI 発信</translation>
+    </message>
+    <message>
+        <source>Notification Dialouts</source>
+        <translation>通知発信</translation>
+    </message>
+    <message>
+        <source>TRAP Dialouts</source>
+        <translation>TRAP 発信</translation>
+    </message>
+</context>
+<context>
     <name>PortDictionary</name>
     <message>
         <source>Error %1 (%2) in procedure ConstructPortDictionary of Module modMain</source>
@@ -1408,22 +1427,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>Generating report...</source>
         <translation>レポートを作成しています...</translation>
     </message>
-    <message>
-        <source>Inbound Calls</source>
-        <translation>着信</translation>
-    </message>
-    <message>
-        <source>MWI Dialouts</source>
-        <translation>MWI 発信</translation>
-    </message>
-    <message>
-        <source>Notification Dialouts</source>
-        <translation>通知発信</translation>
-    </message>
-    <message>
-        <source>TRAP Dialouts</source>
-        <translation>TRAP 発信</translation>
-    </message>
 </context>
 <context>
     <name>tarvelin::frmCallTraffic</name>
@@ -1825,22 +1828,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Generating report...</source>
         <translation>レポートを作成しています...</translation>
-    </message>
-    <message>
-        <source>Inbound Calls</source>
-        <translation>着信</translation>
-    </message>
-    <message>
-        <source>MWI Dialouts</source>
-        <translation>MWI 発信</translation>
-    </message>
-    <message>
-        <source>Notification Dialouts</source>
-        <translation>通知発信</translation>
-    </message>
-    <message>
-        <source>TRAP Dialouts</source>
-        <translation>TRAP 発信</translation>
     </message>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>
