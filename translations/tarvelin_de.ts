@@ -120,6 +120,16 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>No traffic was carried, so no port is needed.</source>
         <translation>Es wurde kein Verkehr getragen, daher wird kein Port benötigt.</translation>
     </message>
+    <message>
+        <source>set by hand; the port list has %1</source>
+        <extracomment>the Ports control was set by hand; %1 is the number of ports in the server&apos;s port list</extracomment>
+        <translation>von Hand gesetzt; die Portliste hat %1</translation>
+    </message>
+    <message>
+        <source>Port count %1: %2.</source>
+        <extracomment>%1 is a number of ports, %2 says where it came from</extracomment>
+        <translation>Portanzahl %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChartModel</name>
@@ -256,6 +266,11 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Data from %1 to %2 only</source>
         <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
         <translation>Daten nur von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Port count %1: %2</source>
+        <extracomment>%1 is a number of ports, %2 says it was set by hand and how many the port list has</extracomment>
+        <translation>Portanzahl %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1638,10 +1653,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>&amp;Ports:</translation>
     </message>
     <message>
-        <source>as in the port list</source>
-        <translation>wie in der Portliste</translation>
-    </message>
-    <message>
         <source>&amp;Blocking target:</source>
         <translation>&amp;Blockierungsziel:</translation>
     </message>
@@ -1767,6 +1778,24 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
         <translation>Am %1 wurden keine Anrufdaten aufgezeichnet: Die Daten reichen von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>as in the port list (%1)</source>
+        <extracomment>the Ports control&apos;s value 0; %1 is the number of ports in the port list</extracomment>
+        <translation>wie in der Portliste (%1)</translation>
+    </message>
+    <message>
+        <source>set by hand; the port list has %1</source>
+        <extracomment>beside a port count typed in by hand</extracomment>
+        <translation>von Hand gesetzt; die Portliste hat %1</translation>
+    </message>
+    <message>
+        <source>Use port list</source>
+        <translation>Portliste verwenden</translation>
+    </message>
+    <message>
+        <source>Measure against the %1 ports of the port list again</source>
+        <translation>Wieder an den %1 Ports der Portliste messen</translation>
     </message>
 </context>
 <context>

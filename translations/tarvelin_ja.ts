@@ -120,6 +120,16 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>No traffic was carried, so no port is needed.</source>
         <translation>トラフィックがなかったため、必要なポートはありません。</translation>
     </message>
+    <message>
+        <source>set by hand; the port list has %1</source>
+        <extracomment>the Ports control was set by hand; %1 is the number of ports in the server&apos;s port list</extracomment>
+        <translation>手動で設定（ポート一覧は %1）</translation>
+    </message>
+    <message>
+        <source>Port count %1: %2.</source>
+        <extracomment>%1 is a number of ports, %2 says where it came from</extracomment>
+        <translation>ポート数 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>ChartModel</name>
@@ -256,6 +266,11 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>Data from %1 to %2 only</source>
         <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
         <translation>データは %1 から %2 までのみ</translation>
+    </message>
+    <message>
+        <source>Port count %1: %2</source>
+        <extracomment>%1 is a number of ports, %2 says it was set by hand and how many the port list has</extracomment>
+        <translation>ポート数 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1637,10 +1652,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>ポート数(&amp;P):</translation>
     </message>
     <message>
-        <source>as in the port list</source>
-        <translation>ポート一覧のとおり</translation>
-    </message>
-    <message>
         <source>&amp;Blocking target:</source>
         <translation>目標呼損率(&amp;B):</translation>
     </message>
@@ -1766,6 +1777,24 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>No call data was recorded on %1: the data runs from %2 to %3.</source>
         <translation>%1 の通話データは記録されていません: データは %2 ～ %3 の範囲です。</translation>
+    </message>
+    <message>
+        <source>as in the port list (%1)</source>
+        <extracomment>the Ports control&apos;s value 0; %1 is the number of ports in the port list</extracomment>
+        <translation>ポート一覧のとおり（%1）</translation>
+    </message>
+    <message>
+        <source>set by hand; the port list has %1</source>
+        <extracomment>beside a port count typed in by hand</extracomment>
+        <translation>手動で設定（ポート一覧は %1）</translation>
+    </message>
+    <message>
+        <source>Use port list</source>
+        <translation>ポート一覧を使用</translation>
+    </message>
+    <message>
+        <source>Measure against the %1 ports of the port list again</source>
+        <translation>ポート一覧の %1 ポートで再び測定します</translation>
     </message>
 </context>
 <context>

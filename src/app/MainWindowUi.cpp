@@ -191,14 +191,40 @@ QWidget* MainWindowUi::buildCapacityTab() {
         blockingTargetBox->addItem(percentText(target), target);
     }
     targetLabel->setBuddy(blockingTargetBox);
+    portListLabel = named(new QLabel, "lblPortListSize");
+    portCountResetButton = named(new QPushButton, "cmdPortCountReset");
+    QObject::connect(portCountBox, &QSpinBox::valueChanged, portListLabel,
+                     [this] { showPortCountSource(); });
+    QObject::connect(portCountResetButton, &QPushButton::clicked, portCountBox,
+                     [this] { portCountBox->setValue(0); });
     row->addWidget(portsLabel);
     row->addWidget(portCountBox);
+    row->addWidget(portListLabel);
+    row->addWidget(portCountResetButton);
     row->addSpacing(12);
     row->addWidget(targetLabel);
     row->addWidget(blockingTargetBox);
     row->addStretch(1);
 
     return buildReportTab(capacityText, capacityAxisText, capacityButton, capacityBox);
+}
+
+void MainWindowUi::showPortListSize(int size) {
+    m_portListSize = size;
+    showPortCountSource();
+}
+
+void MainWindowUi::showPortCountSource() {
+    //: the Ports control's value 0; %1 is the number of ports in the port list
+    portCountBox->setSpecialValueText(tr("as in the port list (%1)").arg(m_portListSize));
+    const bool byHand = portCountBox->value() > 0;
+    //: beside a port count typed in by hand
+    portListLabel->setText(tr("set by hand; the port list has %1").arg(m_portListSize));
+    portCountResetButton->setText(tr("Use port list"));
+    portCountResetButton->setToolTip(
+        tr("Measure against the %1 ports of the port list again").arg(m_portListSize));
+    portListLabel->setVisible(byHand);
+    portCountResetButton->setVisible(byHand);
 }
 
 QWidget* MainWindowUi::buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
@@ -333,7 +359,7 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
 
     capacityBox->setTitle(tr("Measure against"));
     portsLabel->setText(tr("&Ports:"));
-    portCountBox->setSpecialValueText(tr("as in the port list"));
+    showPortCountSource();
     targetLabel->setText(tr("&Blocking target:"));
     for (int i = 0; i < blockingTargetBox->count(); ++i) {
         blockingTargetBox->setItemText(i, percentText(blockingTargetBox->itemData(i).toDouble()));

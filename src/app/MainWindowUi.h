@@ -102,11 +102,19 @@ public:
     QMenu* languageMenu = nullptr;
     QLabel* portsLabel = nullptr;
     QLabel* targetLabel = nullptr;
+    /** Beside a port count set by hand: the port list's size, and the way back to it. */
+    QLabel* portListLabel = nullptr;
+    QPushButton* portCountResetButton = nullptr;
     /** Where the status panel and the load summary take turns. */
     QWidget* statusArea = nullptr;
 
+    /** Names the port list's \a size in the Ports control, and beside a count set by hand. */
+    void showPortListSize(int size);
+
 private:
     void buildMenus(QMainWindow* window);
+    void showPortCountSource();
+    int m_portListSize = 0;
     QWidget* buildCapacityTab();
     QWidget* buildReportTab(QLabel* description, QLabel* axis, QPushButton* run,
                             QWidget* timeRange);

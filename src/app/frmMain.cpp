@@ -44,12 +44,7 @@
 
 namespace tarvelin {
 
-namespace {
-
-const QString kCapacityPortCountKey = QStringLiteral("Capacity/PortCount");
-const QString kBlockingTargetKey = QStringLiteral("Capacity/BlockingTarget");
-
-}  // namespace
+namespace {}  // namespace
 
 frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> settings)
     : QMainWindow(parent),
@@ -101,26 +96,35 @@ void frmMain::wireControls() {
 }
 
 void frmMain::wireCapacitySettings() {
-    portCountBox->setValue(m_settings->value(kCapacityPortCountKey, 0).toInt());
-    const double target = m_settings->value(kBlockingTargetKey, 0.01).toDouble();
-    const int index = blockingTargetBox->findData(target);
+    // Remembered per source, like the zone: a port count typed in for one server must not
+    // size another.
+    applyCapacityChoice({});
+    const auto changed = [this] {
+        m_session.capacityPortCount = portCountBox->value();
+        m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
+        if (m_applyingCapacity) {
+            return;
+        }
+        if (m_flow.state() != MainState::NoSource) {
+            rememberCapacity(*m_settings, m_flow.sourceKind(), m_flow.sourceId(),
+                             {m_session.capacityPortCount, m_session.blockingTarget});
+        }
+        if (m_reports) {
+            m_reports->bringOpenWindowsUpToDate();
+        }
+    };
+    connect(portCountBox, &QSpinBox::valueChanged, this, changed);
+    connect(blockingTargetBox, &QComboBox::currentIndexChanged, this, changed);
+}
+
+void frmMain::applyCapacityChoice(const CapacityChoice& choice) {
+    m_applyingCapacity = true;
+    portCountBox->setValue(choice.portCount);
+    const int index = blockingTargetBox->findData(choice.blockingTarget);
     blockingTargetBox->setCurrentIndex(index >= 0 ? index : blockingTargetBox->findData(0.01));
+    m_applyingCapacity = false;
     m_session.capacityPortCount = portCountBox->value();
     m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
-    connect(portCountBox, &QSpinBox::valueChanged, this, [this](int ports) {
-        m_session.capacityPortCount = ports;
-        m_settings->setValue(kCapacityPortCountKey, ports);
-        if (m_reports) {
-            m_reports->bringOpenWindowsUpToDate();
-        }
-    });
-    connect(blockingTargetBox, &QComboBox::currentIndexChanged, this, [this](int) {
-        m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
-        m_settings->setValue(kBlockingTargetKey, m_session.blockingTarget);
-        if (m_reports) {
-            m_reports->bringOpenWindowsUpToDate();
-        }
-    });
 }
 
 void frmMain::fillLanguageMenu() {
@@ -205,6 +209,7 @@ void frmMain::updateActions() {
     zoneBox->setEnabled(a.siteZone);
     zoneLabel->setEnabled(a.siteZone);
     dayPicker->setEnabled(a.dayPicker);
+    showPortListSize(m_session.ports.size());
 }
 
 // --- status panel ------------------------------------------------------------------------
@@ -467,6 +472,7 @@ bool frmMain::openBackup(const QString& path) {
 
 void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
     m_flow.sourceOpened(kind, sourceId);
+    applyCapacityChoice(rememberedCapacity(*m_settings, kind, sourceId));
     applySiteZone(
         rememberedSiteZone(*m_settings, kind, sourceId).value_or(QTimeZone::systemTimeZone()));
     const std::optional<SourceDays> days = runDayRangeStep();

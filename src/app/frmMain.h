@@ -4,6 +4,7 @@
 #include "app/MainWindowState.h"
 #include "app/MainWindowTexts.h"
 #include "app/MainWindowUi.h"
+#include "core/data/SourceSettings.h"
 #include "core/support/ProgressSink.h"
 
 #include <QElapsedTimer>
@@ -98,6 +99,8 @@ private:
     bool openBackup(const QString& path);
     /** After a server or a backup has been opened: its zone, its days, its latest day. */
     void sourceOpened(SourceKind kind, const QString& sourceId);
+    /** Shows \a choice in the Ports and target controls without remembering it again. */
+    void applyCapacityChoice(const CapacityChoice& choice);
     /** Bounds the day picker by the source's stored days; returns them. */
     std::optional<SourceDays> runDayRangeStep();
     /** Reads the source's span and shows it: the span text and the day picker's marks. */
@@ -120,6 +123,7 @@ private:
     /** The open source's first and last record; none without records or source. */
     std::optional<DataSpan> m_dataSpan;
     bool m_spanKnown = false;
+    bool m_applyingCapacity = false;
     QPointer<frmTrends> m_trends;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */

@@ -165,7 +165,7 @@ private:
             {QCoreApplication::translate("DayReport", "Day"), dayText(m_report.day)},
             {QCoreApplication::translate("DayReport", "Time zone"), m_report.zoneText},
             {QCoreApplication::translate("DayReport", "Ports"),
-             QString::number(m_report.portCount)},
+             portCountText(m_report.portCount, m_report.portCountSource)},
             {QCoreApplication::translate("DayReport", "Program"), m_report.program},
             //: when the document was made
             {QCoreApplication::translate("DayReport", "Made"), madeText(m_report.madeAt)},

@@ -236,7 +236,8 @@ ReportExit Run::exec() {
         }
         if (!writeBytes(m_options.figures,
                         capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
-                                                session.load.cover.coverage))) {
+                                                session.load.cover.coverage,
+                                                capacityPortCountSource(session)))) {
             result = ReportExit::OutputFailed;
         }
     }
@@ -449,8 +450,9 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
     }
     const QString zoneSuffix = zoneCaptionSuffix(session.zone);
     if (!m_options.chart.isEmpty()) {
-        const std::vector<ChartModel> charts = {trendsPeakChart(outcome.days, zoneSuffix),
-                                                trendsCallsChart(outcome.days, zoneSuffix)};
+        const std::vector<ChartModel> charts = {
+            trendsPeakChart(outcome.days, zoneSuffix, capacityPortCountSource(session)),
+            trendsCallsChart(outcome.days, zoneSuffix)};
         if (!writeDrawing(m_options.chart, workFolder, [&](const QString& drawn, QString* why) {
                 return m_io.drawing->saveChartSheet(charts, reportChartSize(ReportKind::Capacity),
                                                     drawn, why);

@@ -126,7 +126,8 @@ QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
 }
 
 QByteArray capacityFiguresCsvBytes(const CapacityFigures& f, const std::optional<DataSpan>& span,
-                                   const LocalZone& zone, DayCoverage coverage) {
+                                   const LocalZone& zone, DayCoverage coverage,
+                                   const PortCountSource& portCount) {
     const auto clock = [](const QTime& time) {
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
     };
@@ -151,6 +152,9 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f, const std::optional
         {"data_first", localRecordTime(span, false, zone)},
         {"data_last", localRecordTime(span, true, zone)},
         {"coverage", coverageName(coverage)},
+        {"port_count_source",
+         portCount.byHand ? QStringLiteral("set_by_hand") : QStringLiteral("port_list")},
+        {"port_list_size", num(portCount.listSize)},
     };
     for (const auto& [name, value] : figures) {
         csv.line({QString::fromLatin1(name), value});

@@ -517,6 +517,9 @@ private slots:
         };
         w.portCountBox->setValue(20);
         QVERIFY2(figures().contains(QStringLiteral("of 20 ports busy")), qPrintable(figures()));
+        QVERIFY2(
+            figures().contains(QStringLiteral("Port count 20: set by hand; the port list has 2.")),
+            qPrintable(figures()));
         w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->findData(0.05));
         QVERIFY2(figures().contains(QStringLiteral("for 5%")), qPrintable(figures()));
     }
@@ -725,6 +728,50 @@ private slots:
         QVERIFY(later.window->openBackupAtStart(second));
         QCOMPARE(later.window->zoneBox->zone().id(), QByteArray("Asia/Kolkata"));
         QCOMPARE(later.session->zone.zone().id(), QByteArray("Asia/Kolkata"));
+    }
+
+    void capacityChoiceIsRememberedPerSource() {
+        // Ports typed in for one backup belong to it: another source opens on its own port
+        // list, and a count set by hand says so beside the control.
+        TestFolders shared;
+        const QString settings = shared.path(QStringLiteral("shared.ini"));
+        const std::vector<ActivityRow> rows =
+            call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 12:00:00"),
+                 QStringLiteral("2026-12-04 12:01:00"), QStringLiteral("Port 1"));
+        const QString first = shared.path(QStringLiteral("first.mdb"));
+        const QString second = shared.path(QStringLiteral("second.mdb"));
+        QVERIFY(writeBackup(first, rows, {QStringLiteral("Port 1"), QStringLiteral("Port 2")}));
+        QVERIFY(writeBackup(second, rows, {QStringLiteral("Port 1")}));
+        {
+            MainFixture fx(settings);
+            frmMain& w = *fx.window;
+            QVERIFY(w.openBackupAtStart(first));
+            QCOMPARE(w.portCountBox->specialValueText(), QStringLiteral("as in the port list (2)"));
+            QVERIFY(w.portListLabel->isHidden());
+            w.portCountBox->setValue(20);
+            w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->findData(0.05));
+            QVERIFY(!w.portListLabel->isHidden());
+            QCOMPARE(w.portListLabel->text(), QStringLiteral("set by hand; the port list has 2"));
+
+            fx.prompt.files.enqueue(second);
+            w.chooseBackup();
+            QCOMPARE(w.portCountBox->value(), 0);
+            QCOMPARE(w.blockingTargetBox->currentData().toDouble(), 0.01);
+            QCOMPARE(fx.session->capacityPortCount, 0);
+            QCOMPARE(w.portCountBox->specialValueText(), QStringLiteral("as in the port list (1)"));
+            w.portCountBox->setValue(7);
+            w.portCountResetButton->click();  // back to the list: nothing set by hand is left
+            QCOMPARE(w.portCountBox->value(), 0);
+            QVERIFY(w.portListLabel->isHidden());
+        }
+        MainFixture later(settings);
+        QVERIFY(later.window->openBackupAtStart(first));
+        QCOMPARE(later.window->portCountBox->value(), 20);
+        QCOMPARE(later.session->capacityPortCount, 20);
+        QCOMPARE(later.session->blockingTarget, 0.05);
+        later.prompt.files.enqueue(second);
+        later.window->chooseBackup();
+        QCOMPARE(later.session->capacityPortCount, 0);
     }
 
     void cancelledLoginKeepsTheBackup() {

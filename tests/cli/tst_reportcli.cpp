@@ -139,6 +139,8 @@ private slots:
     void allWritesOneFilePerReport_data();
     void allWritesOneFilePerReport();
     void capacityFigures();
+    void portCountSourceIsNamed_data();
+    void portCountSourceIsNamed();
     void coverageOfDays_data();
     void coverageOfDays();
     void timeWindowOfPerPortReports();
@@ -314,6 +316,16 @@ void tst_ReportCli::allWritesOneFilePerReport() {
     QCOMPARE(written, wanted);
 }
 
+/** The output of a poppler tool (pdftotext, pdfinfo) on \a pdf; empty when it is missing. */
+QString popplerText(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 void tst_ReportCli::capacityFigures() {
     // Two ports and a 5% target: both are busy from 08:01:00 to 08:02:30 and from 13:40 to
     // 13:41, 150 seconds.
@@ -328,9 +340,55 @@ void tst_ReportCli::capacityFigures() {
     QVERIFY(readFile(figures).contains("all_busy_seconds,150\r\n"));
     // The day's records span more than the day: it is complete.
     QVERIFY(
-        readFile(figures).endsWith("data_first,2026-03-09 23:59:00\r\n"
+        readFile(figures).contains("data_first,2026-03-09 23:59:00\r\n"
                                    "data_last,2026-03-11 00:01:00\r\n"
                                    "coverage,complete\r\n"));
+}
+
+void tst_ReportCli::portCountSourceIsNamed_data() {
+    QTest::addColumn<QStringList>("ports");
+    QTest::addColumn<QByteArray>("figuresLines");
+    QTest::addColumn<QString>("titleValue");
+    // The title page, the figures in words and the capacity chart's header.
+    QTest::addColumn<int>("mentions");
+    // The fixture's port list has four ports.
+    QTest::newRow("port list") << QStringList() << QByteArray("port_count_source,port_list\r\n")
+                               << QStringLiteral("Ports 4") << 0;
+    QTest::newRow("set by hand") << QStringList{QStringLiteral("--port-count"),
+                                                QStringLiteral("20")}
+                                 << QByteArray("port_count,20\r\n")
+                                 << QStringLiteral("Ports 20 (set by hand; the port list has 4)")
+                                 << 3;
+    QTest::newRow("by hand, same as the list")
+        << QStringList{QStringLiteral("--port-count"), QStringLiteral("4")}
+        << QByteArray("port_count_source,set_by_hand\r\nport_list_size,4\r\n")
+        << QStringLiteral("Ports 4 (set by hand; the port list has 4)") << 3;
+}
+
+void tst_ReportCli::portCountSourceIsNamed() {
+    // A port count typed in for this run is never passed off as the server's own: the
+    // figures and the day report's title page both say where it came from.
+    QFETCH(QStringList, ports);
+    QFETCH(QByteArray, figuresLines);
+    QFETCH(QString, titleValue);
+    QFETCH(int, mentions);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QTemporaryDir dir;
+    const QString figures = dir.filePath(QStringLiteral("figures.csv"));
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    const Result r = runReport(base() << QStringLiteral("--report") << QStringLiteral("capacity")
+                                      << ports << QStringLiteral("--figures") << figures
+                                      << QStringLiteral("--pdf") << pdf);
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray written = readFile(figures);
+    QVERIFY2(written.contains(figuresLines), written.constData());
+    const QString text = popplerText(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                             .simplified();
+    QVERIFY2(text.contains(titleValue), qPrintable(text.left(1500)));
+    QCOMPARE(text.count(QStringLiteral("set by hand; the port list has 4")), mentions);
 }
 
 void tst_ReportCli::coverageOfDays_data() {
@@ -1130,16 +1188,6 @@ void tst_ReportCli::drawingModuleIsChecked() {
     } else {
         QVERIFY2(reason.contains(why), qPrintable(reason));
     }
-}
-
-/** The output of a poppler tool (pdftotext, pdfinfo) on \a pdf; empty when it is missing. */
-QString popplerText(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void tst_ReportCli::dayReportPdf_data() {

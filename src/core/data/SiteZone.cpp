@@ -1,28 +1,15 @@
 #include "core/data/SiteZone.h"
 
-#include <QFileInfo>
+#include "core/data/SourceSettings.h"
+
 #include <QSettings>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace tarvelin {
 
 QString siteZoneSettingKey(SourceKind kind, const QString& source) {
-    QString name;
-    QString kindName;
-    if (kind == SourceKind::Server) {
-        kindName = QStringLiteral("server");
-        name = source.trimmed().toLower();
-    } else {
-        kindName = QStringLiteral("backup");
-        const QFileInfo file(source);
-        const QString canonical = file.canonicalFilePath();
-        name = canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-    }
-    // Paths and names hold characters that settings keys treat as group separators.
-    return QStringLiteral("SiteTimeZone/") + kindName + QLatin1Char('/') +
-           QString::fromLatin1(QUrl::toPercentEncoding(name));
+    return sourceSettingKey(QStringLiteral("SiteTimeZone"), kind, source);
 }
 
 std::optional<QTimeZone> rememberedSiteZone(const QSettings& settings, SourceKind kind,

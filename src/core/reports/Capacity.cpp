@@ -98,7 +98,22 @@ QString percentText(double share) {
     return text + QLatin1Char('%');
 }
 
-QString capacitySentence(const CapacityFigures& f) {
+QString portCountNote(const PortCountSource& source) {
+    if (!source.byHand) {
+        return {};
+    }
+    //: the Ports control was set by hand; %1 is the number of ports in the server's port list
+    return QCoreApplication::translate("Capacity", "set by hand; the port list has %1")
+        .arg(source.listSize);
+}
+
+QString portCountText(int count, const PortCountSource& source) {
+    const QString note = portCountNote(source);
+    return note.isEmpty() ? QString::number(count)
+                          : QStringLiteral("%1 (%2)").arg(QString::number(count), note);
+}
+
+QString capacitySentence(const CapacityFigures& f, const PortCountSource& source) {
     QStringList parts;
     if (f.peakUtc) {
         //: %3 is a clock time
@@ -133,6 +148,11 @@ QString capacitySentence(const CapacityFigures& f) {
         // Erlang B blocks nothing when nothing is offered: no port is needed.
         parts << QCoreApplication::translate("Capacity",
                                              "No traffic was carried, so no port is needed.");
+    }
+    if (source.byHand) {
+        //: %1 is a number of ports, %2 says where it came from
+        parts << QCoreApplication::translate("Capacity", "Port count %1: %2.")
+                     .arg(QString::number(f.portCount), portCountNote(source));
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -101,7 +101,19 @@ double erlangB(int ports, double traffic);
 int portsNeeded(double traffic, double target);
 
 /** The day's figures in words, as the capacity window shows them beneath its chart. */
-QString capacitySentence(const CapacityFigures& figures);
+/** Where the port count that capacity measures against came from: the port list, or typed in
+    by hand over a port list of \a listSize ports. Every output that names a hand-set count
+    says so, so a count meant for one server is never read as another's. */
+struct PortCountSource {
+    bool byHand = false;
+    int listSize = 0;
+};
+/** "" for the port list's count; "set by hand; the port list has 48" otherwise. */
+QString portCountNote(const PortCountSource& source);
+/** \a count with its note: "20 (set by hand; the port list has 48)", or "48". */
+QString portCountText(int count, const PortCountSource& source);
+
+QString capacitySentence(const CapacityFigures& figures, const PortCountSource& source = {});
 
 /** A blocking target as a share for files: four decimals ("0.0100"), or as many as it takes
     to read back the same double. */

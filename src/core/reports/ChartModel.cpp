@@ -269,6 +269,7 @@ ChartContext dayChartContext(const Session& session) {
     context.zoneSuffix = zoneCaptionSuffix(session.zone);
     context.coveredFrom = session.load.cover.firstMinute;
     context.coveredTo = session.load.cover.lastMinute;
+    context.portCount = capacityPortCountSource(session);
     if (session.load.cover.coverage == DayCoverage::Complete) {
         context.coveredFrom = 0;
         context.coveredTo = kMinutesPerDay - 1;
@@ -421,6 +422,11 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
                         .arg(f.peakBusy)
                         .arg(f.portCount)
                         .arg(clockText(f.peakTime, true));
+    }
+    if (context.portCount.byHand) {
+        //: %1 is a number of ports, %2 says it was set by hand and how many the port list has
+        m.header << QCoreApplication::translate("ChartModel", "Port count %1: %2")
+                        .arg(QString::number(f.portCount), portCountNote(context.portCount));
     }
     if (f.busyHourStartUtc) {
         m.band =

@@ -111,6 +111,8 @@ struct ChartContext {
     /** The local minutes the source's records cover, first to last (last < first: none). */
     int coveredFrom = 0;
     int coveredTo = 24 * 60 - 1;
+    /** Whether the capacity's port count was set by hand. */
+    PortCountSource portCount;
 };
 
 struct Session;

@@ -83,6 +83,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
     const QDateTime noon(report.day, QTime(12, 0), session.zone.zone());
     report.zoneText = siteZoneText(session.zone.zone(), noon);
     report.portCount = capacityPortCount(session);
+    report.portCountSource = capacityPortCountSource(session);
     report.program = QStringLiteral("Tarvelin %1.%2.%3")
                          .arg(TARVELIN_VERSION_MAJOR)
                          .arg(TARVELIN_VERSION_MINOR)
@@ -110,7 +111,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
-            report.figuresText = capacitySentence(table.capacity.figures);
+            report.figuresText = capacitySentence(table.capacity.figures, report.portCountSource);
         }
         for (const StoredReport& stored : kept) {
             if (stored.kind == text.kind && (stored.startMinute != window.startMinute ||

@@ -33,6 +33,7 @@ struct DayReport {
     /** "Europe/Berlin (UTC+01:00)". */
     QString zoneText;
     int portCount = 0;
+    PortCountSource portCountSource;
     /** "Tarvelin 1.0.34". */
     QString program;
     QDateTime madeAt;

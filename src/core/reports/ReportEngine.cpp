@@ -161,4 +161,8 @@ int capacityPortCount(const Session& session) {
     return session.capacityPortCount > 0 ? session.capacityPortCount : session.ports.size();
 }
 
+PortCountSource capacityPortCountSource(const Session& session) {
+    return {session.capacityPortCount > 0, session.ports.size()};
+}
+
 }  // namespace tarvelin

@@ -47,5 +47,7 @@ ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window = {
 
 /** The port count the capacity report measures against: the override, else the port list. */
 int capacityPortCount(const Session& session);
+/** Whether that port count was set by hand, and the port list's size beside it. */
+PortCountSource capacityPortCountSource(const Session& session);
 
 }  // namespace tarvelin

@@ -91,7 +91,8 @@ QString trendsCoverageNote(const DayResult& day) {
     return {};
 }
 
-ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix) {
+ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix,
+                           const PortCountSource& portCountSource) {
     ChartModel m = dayAxis(days);
     m.yTitle = QCoreApplication::translate("TrendsChart", "Ports busy / erlangs");
     m.wholeValues = false;
@@ -127,6 +128,10 @@ ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zo
                         .arg(int(*top))
                         .arg(portCount)
                         .arg(shortDayText(days[at].day));
+    }
+    if (portCountSource.byHand && !days.empty()) {
+        m.header << QCoreApplication::translate("ChartModel", "Port count %1: %2")
+                        .arg(QString::number(portCount), portCountNote(portCountSource));
     }
     m.series = {std::move(peak), std::move(ports), std::move(erlangs)};
     return m;

@@ -21,8 +21,9 @@ QString trendsDayName(const DayResult& day);
 QString trendsCoverageNote(const DayResult& day);
 
 /** Daily peak busy ports and the port count as lines, with the busy-hour traffic in erlangs
-    as a second line; one category per day. */
-ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix);
+    as a second line; one category per day. A port count set by hand is named as such. */
+ChartModel trendsPeakChart(const std::vector<DayResult>& days, const QString& zoneSuffix,
+                           const PortCountSource& portCount = {});
 /** The calls of each day, stacked by call type. */
 ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& zoneSuffix);
 

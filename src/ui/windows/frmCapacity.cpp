@@ -44,7 +44,7 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
 void frmCapacity::retranslateUi() {
     TimeAxisReportWindow::retranslateUi();
     if (isDrawn()) {
-        figuresLabel->setText(capacitySentence(m_table.capacity.figures));
+        figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
     }
 }
 
@@ -52,7 +52,8 @@ void frmCapacity::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
-    figuresLabel->setText(capacitySentence(m_table.capacity.figures));
+    m_portCountSource = capacityPortCountSource(m_session);
+    figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
 }
 
 }  // namespace tarvelin

@@ -23,6 +23,8 @@ protected:
 
 private:
     static ReportWindowTraits traits();
+    /** Where the shown result's port count came from, as it was when it was computed. */
+    PortCountSource m_portCountSource;
 };
 
 }  // namespace tarvelin

@@ -341,7 +341,7 @@ void frmTrends::finished() {
 
 void frmTrends::present() {
     const QString zone = zoneCaptionSuffix(m_session.zone);
-    chtPeaks->setModel(trendsPeakChart(m_days, zone));
+    chtPeaks->setModel(trendsPeakChart(m_days, zone, capacityPortCountSource(m_session)));
     chtPeaks->setAutoXRange();
     chtCalls->setModel(trendsCallsChart(m_days, zone));
     chtCalls->setAutoXRange();

@@ -1,4 +1,5 @@
 #include "core/data/SiteZone.h"
+#include "core/data/SourceSettings.h"
 #include "testlib/TestFolders.h"
 
 #include <QDir>
@@ -50,6 +51,8 @@ private slots:
             QSettings settings(file, QSettings::IniFormat);
             QVERIFY(!rememberedSiteZone(settings, kind, stored));
             rememberSiteZone(settings, kind, stored, QTimeZone("Pacific/Chatham"));
+            QCOMPARE(rememberedCapacity(settings, kind, stored), CapacityChoice{});
+            rememberCapacity(settings, kind, stored, {20, 0.05});
         }
         QSettings settings(file, QSettings::IniFormat);
         const auto zone = rememberedSiteZone(settings, kind, looked);
@@ -57,9 +60,47 @@ private slots:
         if (found) {
             QCOMPARE(zone->id(), QByteArray("Pacific/Chatham"));
         }
+        // The Ports and target go by the same rule: one server's count never sizes another.
+        const CapacityChoice expected = found ? CapacityChoice{20, 0.05} : CapacityChoice{};
+        QCOMPARE(rememberedCapacity(settings, kind, looked), expected);
         const SourceKind other =
             kind == SourceKind::Server ? SourceKind::Backup : SourceKind::Server;
         QVERIFY(!rememberedSiteZone(settings, other, stored));
+        QCOMPARE(rememberedCapacity(settings, other, stored), CapacityChoice{});
+    }
+
+    void capacityChoiceOutOfRangeFallsBack_data() {
+        QTest::addColumn<QString>("ports");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("expectedPorts");
+        QTest::addColumn<double>("expectedTarget");
+        QTest::newRow("as stored") << "12"
+                                   << "0.002" << 12 << 0.002;
+        QTest::newRow("negative count") << "-3"
+                                        << "0.002" << 0 << 0.002;
+        QTest::newRow("not numbers") << "many"
+                                     << "low" << 0 << 0.01;
+        QTest::newRow("target 100%") << "12"
+                                     << "1" << 12 << 0.01;
+        QTest::newRow("target 0") << "12"
+                                  << "0" << 12 << 0.01;
+    }
+    void capacityChoiceOutOfRangeFallsBack() {
+        // A hand-edited settings file must not give a target Erlang B cannot meet.
+        QFETCH(QString, ports);
+        QFETCH(QString, target);
+        QFETCH(int, expectedPorts);
+        QFETCH(double, expectedTarget);
+        TestFolders folders;
+        QSettings settings(folders.path(QStringLiteral("s.ini")), QSettings::IniFormat);
+        const QString key =
+            sourceSettingKey(QStringLiteral("Capacity"), SourceKind::Server, QStringLiteral("srv"));
+        settings.setValue(key + QStringLiteral("/PortCount"), ports);
+        settings.setValue(key + QStringLiteral("/BlockingTarget"), target);
+        const CapacityChoice choice =
+            rememberedCapacity(settings, SourceKind::Server, QStringLiteral("srv"));
+        QCOMPARE(choice.portCount, expectedPorts);
+        QCOMPARE(choice.blockingTarget, expectedTarget);
     }
 
     void zoneNoLongerKnownIsForgotten() {
