@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -35,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -338,6 +338,7 @@ private slots:
     void capacityShowsTheDaysFigures();
     void compareOffersOnlyDaysWithData_data();
     void compareOffersOnlyDaysWithData();
+    void comparedCallTrafficFollowsTheTickedTypes();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -986,6 +987,35 @@ void tst_ReportWindows::compareOffersOnlyDaysWithData() {
     QVERIFY(w->windowTitle().contains(shortDayText(QDate(2026, 12, 3))));
 }
 
+void tst_ReportWindows::comparedCallTrafficFollowsTheTickedTypes() {
+    // Unticking call types redraws the other day's line for the types still shown.
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    fx.reports->open(ReportKind::CallTraffic);
+    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    QVERIFY(w);
+    DayResult other;
+    other.day = QDate(2026, 11, 27);
+    other.minuteHighestBusy.assign(1440, 0);
+    other.minutePortsInUse.assign(1440, 0);
+    for (std::vector<int>& calls : other.minuteCallsOfType) {
+        calls.assign(1440, 0);
+    }
+    other.minuteCallsOfType[CallTypeInbound - 1][600] = 2;
+    other.minuteCallsOfType[CallTypeMWI - 1][600] = 5;
+    w->setComparison(other);
+    const auto line = [&] { return w->chart()->model().series.back(); };
+    QCOMPARE(line().name, QStringLiteral("All calls, Fri 27 Nov"));
+    QCOMPARE(line().values[600], 7.0);
+    for (const int box : {0, 2, 4}) {
+        w->callTypeBoxes[box]->setChecked(false);
+    }
+    QCOMPARE(line().name, QStringLiteral("Inbound Calls, Fri 27 Nov"));
+    QCOMPARE(line().values[600], 2.0);
+    QVERIFY(!w->chart()->isSeriesShown(0));  // the unticked columns stay hidden
+}
+
 void tst_ReportWindows::capacityShowsTheDaysFigures() {
     Fixture fx;
     fx.addPorts(2);
@@ -1275,7 +1305,9 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
         } else {
             DayResult other;
             other.day = QDate(2026, 11, 27);
-            other.minuteCalls.assign(1440, 1);
+            for (std::vector<int>& calls : other.minuteCallsOfType) {
+                calls.assign(1440, 1);
+            }
             other.minuteHighestBusy.assign(1440, 1);
             other.minutePortsInUse.assign(1440, 1);
             report->setComparison(other);

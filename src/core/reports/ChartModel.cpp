@@ -32,6 +32,7 @@ ChartSeries series(const QString& name, int callType, std::vector<double> values
     ChartSeries s;
     s.name = name;
     s.rgb = callTypeRgb(callType);
+    s.callType = callType;
     s.values = std::move(values);
     return s;
 }

@@ -36,6 +36,8 @@ struct ChartSeries {
     std::vector<double> values;
     SeriesStyle style = SeriesStyle::Columns;
     Extreme extreme = Extreme::Highest;
+    /** The CallType the series counts; 0 for a series of no single call type. */
+    int callType = 0;
     bool operator==(const ChartSeries&) const = default;
 };
 

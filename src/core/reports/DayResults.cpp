@@ -30,8 +30,19 @@ bool DayResult::operator==(const DayResult& o) const {
     return day == o.day && calls.inbound == o.calls.inbound && calls.mwi == o.calls.mwi &&
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
-           minuteCalls == o.minuteCalls && minutePortsInUse == o.minutePortsInUse &&
+           minuteCallsOfType == o.minuteCallsOfType && minutePortsInUse == o.minutePortsInUse &&
            cover == o.cover;
+}
+
+int DayResult::callsAt(int minute, std::span<const int> types) const {
+    int calls = 0;
+    for (const int type : types) {
+        const std::vector<int>& counts = minuteCallsOfType.at(type - 1);
+        if (minute >= 0 && minute < int(counts.size())) {
+            calls += counts[minute];
+        }
+    }
+    return calls;
 }
 
 DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
@@ -50,14 +61,18 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
         computePortAvailability(raw, maxLinesAvailable);
     const std::vector<CallTrafficRow> traffic = computeCallTraffic(raw);
     r.minuteHighestBusy.assign(kMinutesPerDay, -1);
-    r.minuteCalls.assign(kMinutesPerDay, 0);
+    for (std::vector<int>& calls : r.minuteCallsOfType) {
+        calls.assign(kMinutesPerDay, 0);
+    }
     r.minutePortsInUse.assign(kMinutesPerDay, 0);
     for (const CapacityMinute& m : capacity.minutes) {
         r.minuteHighestBusy[m.minute] = m.highest.value_or(-1);
     }
     for (const CallTrafficRow& t : traffic) {
-        r.minuteCalls[t.minute] =
-            t.inboundCalls + t.mwiDialouts + t.notificationDialouts + t.trapDialouts;
+        r.minuteCallsOfType[CallTypeInbound - 1][t.minute] = t.inboundCalls;
+        r.minuteCallsOfType[CallTypeNotification - 1][t.minute] = t.notificationDialouts;
+        r.minuteCallsOfType[CallTypeMWI - 1][t.minute] = t.mwiDialouts;
+        r.minuteCallsOfType[CallTypeTRAP - 1][t.minute] = t.trapDialouts;
     }
     for (const PortAvailabilityRow& a : availability) {
         r.minutePortsInUse[a.minute] = a.maxLinesInUse;
@@ -67,7 +82,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524432;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524433;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -125,8 +140,10 @@ QByteArray dayResultBytes(const DayResult& r) {
           << h.dialout << qint32(h.callsStarted) << qint64(h.allBusySeconds);
     }
     writeInts(s, r.minuteHighestBusy);
-    writeInts(s, r.minuteCalls);
     writeInts(s, r.minutePortsInUse);
+    for (const std::vector<int>& calls : r.minuteCallsOfType) {
+        writeInts(s, calls);
+    }
     s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
       << qint64(r.cover.coveredSeconds);
     return bytes;
@@ -178,9 +195,13 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
         h.allBusySeconds = busy;
     }
     if (!readInts(s, r.minuteHighestBusy, kMinutesPerDay) ||
-        !readInts(s, r.minuteCalls, kMinutesPerDay) ||
         !readInts(s, r.minutePortsInUse, kMinutesPerDay)) {
         return std::nullopt;
+    }
+    for (std::vector<int>& calls : r.minuteCallsOfType) {
+        if (!readInts(s, calls, kMinutesPerDay)) {
+            return std::nullopt;
+        }
     }
     qint32 coverage = 0, firstMinute = 0, lastMinute = 0;
     qint64 coveredSeconds = 0;

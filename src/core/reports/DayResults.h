@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <span>
@@ -28,11 +29,15 @@ struct DayResult {
     CapacityFigures figures;
     /** 24, by local hour. */
     std::vector<CapacityHour> hours;
-    /** 1440 per local minute: the highest busy ports (-1 for a minute without seconds), the
-        calls of the call traffic report, and the port availability's busy ports. */
+    /** 1440 per local minute: the highest busy ports (-1 for a minute without seconds), and
+        the port availability's busy ports. */
     std::vector<int> minuteHighestBusy;
-    std::vector<int> minuteCalls;
     std::vector<int> minutePortsInUse;
+    /** The call traffic report's calls started in each local minute (1440), one vector per
+        call type (CallType value - 1), so a comparison can follow the types shown. */
+    std::array<std::vector<int>, 4> minuteCallsOfType;
+    /** The calls of the types in \a types (CallType values) started in \a minute. */
+    int callsAt(int minute, std::span<const int> types) const;
     /** How much of the day the source's records covered when it was counted: a day without
         data is a gap, not a quiet day, and a partial day stands for less than a day. */
     DayCover cover;

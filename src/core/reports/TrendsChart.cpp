@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <tuple>
@@ -342,23 +343,54 @@ QString heatValueText(const HeatMap& map, double value) {
     return map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
 }
 
-void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other) {
-    const std::vector<int>* values = nullptr;
+namespace {
+
+int minuteValue(const std::vector<int>& values, int minute) {
+    return minute >= 0 && minute < int(values.size()) ? values[minute] : 0;
+}
+
+}  // namespace
+
+void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other,
+                   const std::vector<bool>& shown) {
+    std::function<int(int)> valueAt;
     QString what;
     std::uint32_t rgb = 0x000000;
     switch (kind) {
         case ReportKind::PortAvailability:
-            values = &other.minutePortsInUse;
+            valueAt = [&](int minute) { return minuteValue(other.minutePortsInUse, minute); };
             what = QCoreApplication::translate("TrendsChart", "Ports currently busy");
             rgb = 0x6A3D9A;
             break;
-        case ReportKind::CallTraffic:
-            values = &other.minuteCalls;
-            what = QCoreApplication::translate("TrendsChart", "All calls");
+        case ReportKind::CallTraffic: {
+            // The other day's calls of the very types the loaded day shows: a line of all
+            // calls over inbound columns alone would compare unlike with unlike.
+            std::vector<int> types;
+            QStringList names;
+            int typeSeries = 0;
+            for (std::size_t i = 0; i < model.series.size(); ++i) {
+                const ChartSeries& s = model.series[i];
+                if (s.callType == 0) {
+                    continue;
+                }
+                ++typeSeries;
+                if (shown.empty() || (i < shown.size() && shown[i])) {
+                    types.push_back(s.callType);
+                    names << s.name;
+                }
+            }
+            if (types.empty()) {
+                break;  // nothing shown: nothing to compare
+            }
+            valueAt = [&other, types](int minute) { return other.callsAt(minute, types); };
+            what = int(types.size()) == typeSeries
+                       ? QCoreApplication::translate("TrendsChart", "All calls")
+                       : names.join(QStringLiteral(" + "));
             rgb = 0x222222;
             break;
+        }
         case ReportKind::Capacity:
-            values = &other.minuteHighestBusy;
+            valueAt = [&](int minute) { return minuteValue(other.minuteHighestBusy, minute); };
             what = QCoreApplication::translate("TrendsChart", "Highest busy ports");
             rgb = 0x009E73;
             break;
@@ -374,15 +406,16 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
             s.name = ofDay.arg(s.name, loaded);
         }
     }
-    ChartSeries line;
-    line.name = ofDay.arg(what, shortDayText(other.day));
-    line.rgb = rgb;
-    line.style = SeriesStyle::Line;
-    for (const int minute : model.keys) {
-        const int v = minute >= 0 && minute < int(values->size()) ? (*values)[minute] : 0;
-        line.values.push_back(std::max(v, 0));
+    if (valueAt) {
+        ChartSeries line;
+        line.name = ofDay.arg(what, shortDayText(other.day));
+        line.rgb = rgb;
+        line.style = SeriesStyle::Line;
+        for (const int minute : model.keys) {
+            line.values.push_back(std::max(valueAt(minute), 0));
+        }
+        model.series.push_back(std::move(line));
     }
-    model.series.push_back(std::move(line));
     //: %1 is a date
     model.header << QCoreApplication::translate("TrendsChart", "Compared with %1")
                         .arg(QLocale().toString(other.day, QLocale::LongFormat));

@@ -75,8 +75,10 @@ QString heatValueText(const HeatMap& map, double value);
 /**
  * Adds \a other's series of the report \a kind as a line over the loaded day's columns in
  * \a model, and names both days in the legend: port availability compares busy ports, call
- * traffic the calls per minute, capacity the highest busy ports.
+ * traffic the calls per minute of the call types whose series \a shown marks (by the model's
+ * series index; all when empty), capacity the highest busy ports.
  */
-void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other);
+void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other,
+                   const std::vector<bool>& shown = {});
 
 }  // namespace tarvelin

@@ -321,7 +321,14 @@ void ReportWindow::load() {
 void ReportWindow::redraw() {
     ChartModel model = chartModel(m_table, chartContext());
     if (m_compare) {
-        addComparison(model, m_traits.kind, chartContext().day, *m_compare);
+        std::vector<bool> shown(model.series.size(), true);
+        for (const auto& [box, check] : m_boxes) {
+            const int series = seriesOfBox(box);
+            if (series >= 0 && series < int(shown.size())) {
+                shown[series] = check->isChecked();
+            }
+        }
+        addComparison(model, m_traits.kind, chartContext().day, *m_compare, shown);
     }
     m_chart->setModel(std::move(model));
     for (const auto& [box, check] : m_boxes) {
@@ -394,6 +401,9 @@ void ReportWindow::setComparison(std::optional<DayResult> other) {
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {
     m_chart->setSeriesShown(seriesOfBox(box), checked);
+    if (m_compare && m_traits.kind == ReportKind::CallTraffic) {
+        redrawInPlace();  // the compared line sums the types shown
+    }
 }
 
 void ReportWindow::printChart() {

@@ -191,6 +191,8 @@ private slots:
     void heatMapAveragesOnlyDaysWithData_data();
     void heatMapAveragesOnlyDaysWithData();
     void comparisonNamesBothDays();
+    void callTrafficComparisonFollowsTheShownTypes_data();
+    void callTrafficComparisonFollowsTheShownTypes();
 };
 
 void tst_DayRanges::rangeEqualsDaysLoadedAlone_data() {
@@ -1060,6 +1062,60 @@ void tst_DayRanges::comparisonNamesBothDays() {
     QCOMPARE(line.values.size(), size_t(1440));
     QCOMPARE(line.values[600], 4.0);
     QCOMPARE(line.values[120], 0.0);
+}
+
+void tst_DayRanges::callTrafficComparisonFollowsTheShownTypes_data() {
+    // Series of the call traffic chart: TRAP, inbound, notification, MWI.
+    QTest::addColumn<std::vector<bool>>("shown");
+    QTest::addColumn<QString>("name");  // empty: no line
+    QTest::addColumn<double>("at600");
+    QTest::newRow("every type") << std::vector<bool>{true, true, true, true}
+                                << QStringLiteral("All calls, Tue 3 Mar") << 1.0 + 2 + 3 + 4;
+    QTest::newRow("nothing said") << std::vector<bool>{} << QStringLiteral("All calls, Tue 3 Mar")
+                                  << 10.0;
+    QTest::newRow("inbound alone") << std::vector<bool>{false, true, false, false}
+                                   << QStringLiteral("Inbound Calls, Tue 3 Mar") << 1.0;
+    QTest::newRow("inbound and MWI")
+        << std::vector<bool>{false, true, false, true}
+        << QStringLiteral("Inbound Calls + MWI Dialouts, Tue 3 Mar") << 1.0 + 3;
+    QTest::newRow("none") << std::vector<bool>{false, false, false, false} << QString() << 0.0;
+}
+
+void tst_DayRanges::callTrafficComparisonFollowsTheShownTypes() {
+    // The compared line counts the other day's calls of the types the columns show: a line of
+    // all calls over inbound columns alone would read as a busier day.
+    QFETCH(std::vector<bool>, shown);
+    QFETCH(QString, name);
+    QFETCH(double, at600);
+    DayResult other;
+    other.day = QDate(2026, 3, 3);
+    for (std::vector<int>& calls : other.minuteCallsOfType) {
+        calls.assign(1440, 0);
+    }
+    other.minuteCallsOfType[CallTypeInbound - 1][600] = 1;
+    other.minuteCallsOfType[CallTypeNotification - 1][600] = 2;
+    other.minuteCallsOfType[CallTypeMWI - 1][600] = 3;
+    other.minuteCallsOfType[CallTypeTRAP - 1][600] = 4;
+    std::vector<CallTrafficRow> rows;
+    for (int m = 0; m < 1440; ++m) {
+        rows.push_back(CallTrafficRow{m, 1, 1, 1, 1});
+    }
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    ReportTable table;
+    table.kind = ReportKind::CallTraffic;
+    table.callTraffic = rows;
+    ChartModel model = chartModel(table, context);
+    const size_t before = model.series.size();
+    addComparison(model, ReportKind::CallTraffic, context.day, other, shown);
+    if (name.isEmpty()) {
+        QCOMPARE(model.series.size(), before);
+        return;
+    }
+    QCOMPARE(model.series.size(), before + 1);
+    QCOMPARE(model.series.back().name, name);
+    QCOMPARE(model.series.back().values[600], at600);
+    QCOMPARE(model.series.back().values[601], 0.0);
 }
 
 QTEST_GUILESS_MAIN(tst_DayRanges)
