@@ -180,7 +180,8 @@ QWidget* MainWindowUi::buildCapacityTab() {
     capacityButton = named(new QPushButton, "cmdCapacity");
 
     capacityBox = named(new QGroupBox, "frCapacity");
-    auto* row = new QHBoxLayout(capacityBox);
+    auto* rows = new QVBoxLayout(capacityBox);
+    auto* row = new QHBoxLayout;
     portsLabel = new QLabel;
     portCountBox = named(new QSpinBox, "spnPortCount");
     portCountBox->setRange(0, 100000);
@@ -199,12 +200,23 @@ QWidget* MainWindowUi::buildCapacityTab() {
                      [this] { portCountBox->setValue(0); });
     row->addWidget(portsLabel);
     row->addWidget(portCountBox);
-    row->addWidget(portListLabel);
-    row->addWidget(portCountResetButton);
     row->addSpacing(12);
     row->addWidget(targetLabel);
     row->addWidget(blockingTargetBox);
     row->addStretch(1);
+    rows->addLayout(row);
+    // Its own line: beside the controls it would squeeze them at the window's smallest width.
+    // Its room is kept while it is hidden, so that showing it never squeezes the tab.
+    for (QWidget* w : std::initializer_list<QWidget*>{portListLabel, portCountResetButton}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    auto* byHand = new QHBoxLayout;
+    byHand->addWidget(portListLabel);
+    byHand->addWidget(portCountResetButton);
+    byHand->addStretch(1);
+    rows->addLayout(byHand);
 
     return buildReportTab(capacityText, capacityAxisText, capacityButton, capacityBox);
 }
@@ -217,6 +229,7 @@ void MainWindowUi::showPortListSize(int size) {
 void MainWindowUi::showPortCountSource() {
     //: the Ports control's value 0; %1 is the number of ports in the port list
     portCountBox->setSpecialValueText(tr("as in the port list (%1)").arg(m_portListSize));
+    portCountBox->updateGeometry();  // the spin box sizes itself to that text
     const bool byHand = portCountBox->value() > 0;
     //: beside a port count typed in by hand
     portListLabel->setText(tr("set by hand; the port list has %1").arg(m_portListSize));

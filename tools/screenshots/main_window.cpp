@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -141,6 +142,19 @@ int main(int argc, char* argv[]) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmPortAvailability") && top->isVisible()) {
             ok &= save(top, out, QStringLiteral("frmPortAvailability-zone.png"));
+        }
+    }
+
+    // A port count set by hand: named beside the control and in the capacity window.
+    w.reportTabs->setCurrentIndex(4);
+    w.portCountBox->setValue(20);
+    settle();
+    ok &= save(&w, out, QStringLiteral("frmMain-minimum-capacity-by-hand.png"));
+    w.openReport(ReportKind::Capacity);
+    settle();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCapacity") && top->isVisible()) {
+            ok &= save(top, out, QStringLiteral("frmCapacity-by-hand.png"));
         }
     }
     return ok ? 0 : 1;
