@@ -23,6 +23,8 @@
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/frmCallTraffic.h"
 
+#include <algorithm>
+
 #include <QApplication>
 
 #include <QCoreApplication>
@@ -366,6 +368,39 @@ void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReopenKeptCallTrafficWindow)->Unit(benchmark::kMillisecond);
+
+// One frame of the call traffic window's chart (4 x 1,440 minutes) at 1280 x 800 as the user
+// changes the view: range(0) 0 switches zoom (whole day, 12 hours, 1 hour in turn), 1 scrolls
+// a 6-hour view by a tenth. A frame is the new range set and the chart drawn offscreen; the
+// target is 16 ms.
+void BM_ChartViewFrame(benchmark::State& state) {
+    World& w = world();
+    QSqlDatabase db = w.localDb->database();
+    writeCallTraffic(db, computeCallTraffic(w.session->raw));
+    NullProgress progress;
+    frmCallTraffic window(*w.session, progress, nullptr);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.load();
+    window.resize(1280, 800);
+    window.show();
+    ReportChart* chart = window.chart();
+    const bool scrolling = state.range(0) == 1;
+    int step = 0;
+    for (auto _ : state) {
+        if (scrolling) {
+            const double first = (step++ % 30) * 36.0;
+            chart->setXRange(first, first + 360);
+        } else {
+            const double spans[] = {1440, 720, 60};
+            const double span = spans[step++ % 3];
+            const double first = std::max(0.0, 600 - span / 2);
+            chart->setXRange(first, first + span);
+        }
+        benchmark::DoNotOptimize(chart->image(QSize(1280, 800)));
+    }
+    state.SetLabel(scrolling ? "scroll" : "zoom");
+}
+BENCHMARK(BM_ChartViewFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
