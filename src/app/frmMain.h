@@ -50,6 +50,8 @@ public:
 
 public slots:
     void loadChosenDay();
+    /** A day chosen in the day picker: loads it, unless it is the day tried last. */
+    void dayChosen(const QDate& day);
     void connectToServer();
     void chooseBackup();
     void copyServerData();
@@ -120,6 +122,8 @@ private:
     /** The open source's first and last record; none without records or source. */
     std::optional<DataSpan> m_dataSpan;
     bool m_spanKnown = false;
+    /** The day of the last load, loaded or not. */
+    QDate m_triedDay;
     QPointer<frmTrends> m_trends;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */

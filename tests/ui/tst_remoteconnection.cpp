@@ -286,8 +286,10 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("\r\nSystem error ")));
         if (server) {
-            QVERIFY(text.contains(QStringLiteral("Error number= 101\r\n")));
+            // The help table's number for refused credentials, with the driver's own words.
+            QVERIFY(text.contains(QStringLiteral("Error number=-27001\r\n")));
             QVERIFY(text.contains(QStringLiteral("password authentication failed")));
+            QVERIFY(text.contains(QStringLiteral("(SQLSTATE 08001)")));
         }
         QVERIFY(text.endsWith(QStringLiteral(
             " Please review the help file for configuration and troubleshooting assistance.")));

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -35,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -931,7 +931,9 @@ void tst_ReportWindows::siteZoneIsNamed() {
     bool named = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
-            named = top->windowTitle() == QStringLiteral("Call Traffic Summary (America/New_York)");
+            named = top->windowTitle() ==
+                    QStringLiteral("Call Traffic Summary \u2013 %1 (America/New_York)")
+                        .arg(shortDayText(fx.session->load.reportDay));
         }
     }
     QVERIFY(named);
