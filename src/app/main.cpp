@@ -1,12 +1,12 @@
 #include "app/frmMain.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
+#include "ui/dialogs/DialogPrompt.h"
 #include "core/support/InstallFolder.h"
+#include "ui/common/LanguageChoice.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
-#include "ui/common/LanguageChoice.h"
 #include "ui/common/UpdateCheckMenu.h"
-#include "ui/dialogs/DialogPrompt.h"
 
 #include <QApplication>
 #include <QDir>
