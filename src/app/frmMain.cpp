@@ -76,7 +76,12 @@ void frmMain::wireControls() {
     // Choosing a day loads it: from the calendar at once, typed when the typing ends.
     connect(dayPicker->calendarWidget(), &QCalendarWidget::clicked, this, &frmMain::dayChosen);
     connect(dayPicker->calendarWidget(), &QCalendarWidget::activated, this, &frmMain::dayChosen);
-    connect(dayPicker, &QDateEdit::editingFinished, this, [this] { dayChosen(dayPicker->date()); });
+    connect(dayPicker, &QDateEdit::editingFinished, this, [this] {
+        // Opening the calendar takes the focus too: its choice comes on its own.
+        if (!dayPicker->calendarWidget()->isVisible()) {
+            dayChosen(dayPicker->date());
+        }
+    });
     connect(connectButton, &QPushButton::clicked, this, &frmMain::connectToServer);
     for (const auto& [button, kind] :
          {std::pair{portAvailabilityButton, ReportKind::PortAvailability},
