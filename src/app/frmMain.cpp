@@ -456,6 +456,8 @@ void frmMain::copyServerData() {
         prompt.info(outcome.message);
     }
     if (outcome.ok) {
+        // The copy just made is the backup the next open most likely wants.
+        m_settings->setValue(lastBackupFolderKey(), QFileInfo(target).absolutePath());
         prompt.showFolder(QFileInfo(target).absolutePath());
     }
 }
