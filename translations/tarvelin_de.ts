@@ -302,6 +302,33 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>The file %1 holds no port activity (tbl_PortActivity).</source>
         <translation>Die Datei %1 enthält keine Portaktivität (tbl_PortActivity).</translation>
     </message>
+    <message>
+        <source>The file %1 has a table tbl_PortActivity without the column %2.</source>
+        <extracomment>%1 is the file, %2 a column name</extracomment>
+        <translation>Die Datei %1 hat eine Tabelle tbl_PortActivity ohne die Spalte %2.</translation>
+    </message>
+    <message>
+        <source>Could not open MDB file of raw port output data</source>
+        <translation>MDB-Datei mit Port-Rohdaten konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Choose a file made by Debug &gt; Fetch raw server report data. The data source, the day and the report windows are unchanged.</source>
+        <translation>Wählen Sie eine mit Debug &gt; Rohdaten vom Server abrufen erstellte Datei. Datenquelle, Tag und Berichtsfenster bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a SQLite database, so it is no raw data backup. (%2)</source>
+        <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>Die Datei %1 ist keine SQLite-Datenbank und damit keine Rohdaten-Sicherung. (%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its database cannot be read. Use another copy of it. (%2)</source>
+        <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>Die Datei %1 ist beschädigt: Ihre Datenbank kann nicht gelesen werden. Verwenden Sie eine andere Kopie. (%2)</translation>
+    </message>
+    <message>
+        <source>The ODBC driver manager cannot be used.</source>
+        <translation>Der ODBC-Treibermanager kann nicht verwendet werden.</translation>
+    </message>
 </context>
 <context>
     <name>DayReport</name>
@@ -590,6 +617,16 @@ Bitte schließen Sie alle anderen Anwendungen, die diese Datei geöffnet haben k
     <message>
         <source>Please review the help file for configuration and troubleshooting assistance.</source>
         <translation>Hinweise zu Konfiguration und Fehlerbehebung finden Sie in der Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>The driver said: %1</source>
+        <extracomment>%1 is the ODBC driver&apos;s own error text</extracomment>
+        <translation>Meldung des Treibers: %1</translation>
+    </message>
+    <message>
+        <source>The driver said: %1 (SQLSTATE %2)</source>
+        <extracomment>%1 is the ODBC driver&apos;s own error text, %2 its five-character SQLSTATE code</extracomment>
+        <translation>Meldung des Treibers: %1 (SQLSTATE %2)</translation>
     </message>
 </context>
 <context>
@@ -1317,6 +1354,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
             <numerusform>, %n Ports</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::SiteZoneBox</name>
@@ -1378,6 +1420,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>Summary information saved</source>
         <translation>Übersicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 – %2%3</source>
+        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
+        <translation>%1 – %2%3</translation>
     </message>
 </context>
 <context>
@@ -1729,10 +1776,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Could not open MDB file of raw port output data</source>
-        <translation>MDB-Datei mit Port-Rohdaten konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
         <source>Save day report as PDF</source>
         <translation>Tagesbericht als PDF speichern</translation>
     </message>
@@ -1796,6 +1839,33 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Measure against the %1 ports of the port list again</source>
         <translation>Wieder an den %1 Ports der Portliste messen</translation>
+    </message>
+    <message>
+        <source>Day loaded: %1</source>
+        <extracomment>the first line of the load&apos;s summary; %1 is the day, written out</extracomment>
+        <translation>Geladener Tag: %1</translation>
+    </message>
+    <message>
+        <source>Open a data source first: Connect... to a server, or Debug &gt; Load raw server data from backup.</source>
+        <translation>Öffnen Sie zuerst eine Datenquelle: Verbinden... mit einem Server oder Debug &gt; Server-Rohdaten aus Sicherung laden.</translation>
+    </message>
+    <message>
+        <source>No day is loaded yet: choose a day, or press Load Data.</source>
+        <translation>Noch kein Tag geladen: Wählen Sie einen Tag oder klicken Sie auf Daten laden.</translation>
+    </message>
+    <message>
+        <source>Reports on %1, the day loaded.</source>
+        <extracomment>%1 is the loaded day, written out</extracomment>
+        <translation>Berichtet über %1, den geladenen Tag.</translation>
+    </message>
+    <message>
+        <source>Wait until the work in progress has ended.</source>
+        <translation>Warten Sie, bis die laufende Arbeit beendet ist.</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>the main window&apos;s title with a day loaded; %1 is the program, %2 the day</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

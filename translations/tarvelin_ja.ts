@@ -302,6 +302,33 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>The file %1 holds no port activity (tbl_PortActivity).</source>
         <translation>ファイル %1 にはポートアクティビティ (tbl_PortActivity) がありません。</translation>
     </message>
+    <message>
+        <source>The file %1 has a table tbl_PortActivity without the column %2.</source>
+        <extracomment>%1 is the file, %2 a column name</extracomment>
+        <translation>ファイル %1 のテーブル tbl_PortActivity に列 %2 がありません。</translation>
+    </message>
+    <message>
+        <source>Could not open MDB file of raw port output data</source>
+        <translation>ポートの生出力データの MDB ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>Choose a file made by Debug &gt; Fetch raw server report data. The data source, the day and the report windows are unchanged.</source>
+        <translation>デバッグ &gt; サーバーの生レポートデータを取得 で作成したファイルを選んでください。データソース、日付、レポートウィンドウは変更されていません。</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a SQLite database, so it is no raw data backup. (%2)</source>
+        <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>ファイル %1 は SQLite データベースではないため、生データのバックアップではありません。(%2)</translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged: its database cannot be read. Use another copy of it. (%2)</source>
+        <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>ファイル %1 は破損しています。データベースを読み取れません。別のコピーを使ってください。(%2)</translation>
+    </message>
+    <message>
+        <source>The ODBC driver manager cannot be used.</source>
+        <translation>ODBC ドライバーマネージャーを使用できません。</translation>
+    </message>
 </context>
 <context>
     <name>DayReport</name>
@@ -590,6 +617,16 @@ Please close all other applications that may have this file open and try again.<
     <message>
         <source>Please review the help file for configuration and troubleshooting assistance.</source>
         <translation>設定とトラブルシューティングについては、ヘルプファイルを参照してください。</translation>
+    </message>
+    <message>
+        <source>The driver said: %1</source>
+        <extracomment>%1 is the ODBC driver&apos;s own error text</extracomment>
+        <translation>ドライバーのメッセージ: %1</translation>
+    </message>
+    <message>
+        <source>The driver said: %1 (SQLSTATE %2)</source>
+        <extracomment>%1 is the ODBC driver&apos;s own error text, %2 its five-character SQLSTATE code</extracomment>
+        <translation>ドライバーのメッセージ: %1 (SQLSTATE %2)</translation>
     </message>
 </context>
 <context>
@@ -1316,6 +1353,11 @@ The previous backup was left unchanged.</source>
             <numerusform>、%n ポート</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::SiteZoneBox</name>
@@ -1377,6 +1419,11 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Summary information saved</source>
         <translation>概要情報を保存しました</translation>
+    </message>
+    <message>
+        <source>%1 – %2%3</source>
+        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
+        <translation>%1 – %2%3</translation>
     </message>
 </context>
 <context>
@@ -1728,10 +1775,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>Could not open MDB file of raw port output data</source>
-        <translation>ポートの生出力データの MDB ファイルを開けませんでした</translation>
-    </message>
-    <message>
         <source>Save day report as PDF</source>
         <translation>日次レポートを PDF で保存</translation>
     </message>
@@ -1795,6 +1838,33 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Measure against the %1 ports of the port list again</source>
         <translation>ポート一覧の %1 ポートで再び測定します</translation>
+    </message>
+    <message>
+        <source>Day loaded: %1</source>
+        <extracomment>the first line of the load&apos;s summary; %1 is the day, written out</extracomment>
+        <translation>読み込んだ日: %1</translation>
+    </message>
+    <message>
+        <source>Open a data source first: Connect... to a server, or Debug &gt; Load raw server data from backup.</source>
+        <translation>先にデータソースを開いてください: サーバーに接続... するか、デバッグ &gt; バックアップからサーバーの生データを読み込む を使います。</translation>
+    </message>
+    <message>
+        <source>No day is loaded yet: choose a day, or press Load Data.</source>
+        <translation>まだ日付が読み込まれていません。日付を選ぶか、データの読み込み を押してください。</translation>
+    </message>
+    <message>
+        <source>Reports on %1, the day loaded.</source>
+        <extracomment>%1 is the loaded day, written out</extracomment>
+        <translation>読み込んだ日 %1 のレポートを作成します。</translation>
+    </message>
+    <message>
+        <source>Wait until the work in progress has ended.</source>
+        <translation>実行中の処理が終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>the main window&apos;s title with a day loaded; %1 is the program, %2 the day</extracomment>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/Session.h"
 #include "core/data/WallClock.h"
+#include "core/support/Localize.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +19,11 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
     }
     switch (outcome.status) {
         case LoadStatus::Loaded:
-            report.summary = [counters = load.counters] { return loadSummaryText(counters); };
+            // The counts alone would not say which day they are of once another is chosen.
+            report.summary = [counters = load.counters, day] {
+                return loadedDayText(day, modLocalize::uiLocale()) + QStringLiteral("\r\n") +
+                       loadSummaryText(counters);
+            };
             break;
         case LoadStatus::NoCallData:
             report.summary = [day] { return noCallDataText(day); };
@@ -36,6 +41,12 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
         report.noticesAfter << text;
     }
     return report;
+}
+
+QString loadedDayText(QDate day, const QLocale& locale) {
+    //: the first line of the load's summary; %1 is the day, written out
+    return QCoreApplication::translate("tarvelin::frmMain", "Day loaded: %1")
+        .arg(locale.toString(day, QLocale::LongFormat));
 }
 
 std::optional<SourceDays> sourceDays(QSqlDatabase source, const LocalZone& zone) {

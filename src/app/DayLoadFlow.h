@@ -27,6 +27,9 @@ struct LoadReport {
     QStringList noticesAfter;
 };
 
+/** The first line of a load's summary: which day its counts are of. */
+QString loadedDayText(QDate day, const QLocale& locale);
+
 /** The report of a load of \a day that ended with \a outcome and left \a load. */
 LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate day);
 

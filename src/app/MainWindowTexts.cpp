@@ -109,4 +109,37 @@ QString reportRangeMessage() {
         "The end time must be greater than the start time for a report to be generated!");
 }
 
+QString runReportTip(MainState state, QDate loadedDay, const QLocale& locale) {
+    switch (state) {
+        case MainState::NoSource:
+            return QCoreApplication::translate(
+                "tarvelin::frmMain",
+                "Open a data source first: Connect... to a server, or Debug > Load raw server "
+                "data from backup.");
+        case MainState::SourceOpen:
+            return QCoreApplication::translate(
+                "tarvelin::frmMain", "No day is loaded yet: choose a day, or press Load Data.");
+        case MainState::DayLoaded:
+            //: %1 is the loaded day, written out
+            return QCoreApplication::translate("tarvelin::frmMain",
+                                               "Reports on %1, the day loaded.")
+                .arg(locale.toString(loadedDay, QLocale::LongFormat));
+        case MainState::Working:
+            break;
+    }
+    return QCoreApplication::translate("tarvelin::frmMain",
+                                       "Wait until the work in progress has ended.");
+}
+
+QString mainWindowTitle(QDate loadedDay, const QLocale& locale) {
+    const QString program =
+        QCoreApplication::translate("tarvelin::frmMain", "Tarvelin for Ostrelle");
+    if (!loadedDay.isValid()) {
+        return program;
+    }
+    //: the main window's title with a day loaded; %1 is the program, %2 the day
+    return QCoreApplication::translate("tarvelin::frmMain", "%1 \u2013 %2")
+        .arg(program, locale.toString(loadedDay, QLocale::LongFormat));
+}
+
 }  // namespace tarvelin

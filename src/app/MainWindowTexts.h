@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/MainWindowState.h"
 #include "core/reports/ReportKind.h"
+
+#include <QDate>
+#include <QLocale>
 
 #include <QString>
 #include <QTime>
@@ -26,6 +30,13 @@ ReportTabTexts reportTabTexts(ReportKind kind);
 
 /** The load's status caption, the longest the status panel shows. */
 QString loadCaption();
+
+/** The tooltip of the Run Report buttons in \a state: why they are disabled, or which day
+    they report (\a loadedDay, written in \a locale). */
+QString runReportTip(MainState state, QDate loadedDay, const QLocale& locale);
+
+/** The main window's title: the program, and the loaded day when \a loadedDay is one. */
+QString mainWindowTitle(QDate loadedDay, const QLocale& locale);
 
 /** The range check of the two per-port report buttons: start must lie before end. */
 bool reportRangeIsValid(const QTime& start, const QTime& end);

@@ -68,6 +68,15 @@ frmMain::~frmMain() = default;
 
 void frmMain::wireControls() {
     connect(loadButton, &QPushButton::clicked, this, &frmMain::loadChosenDay);
+    // Choosing a day loads it: from the calendar at once, typed when the typing ends.
+    connect(dayPicker->calendarWidget(), &QCalendarWidget::clicked, this, &frmMain::dayChosen);
+    connect(dayPicker->calendarWidget(), &QCalendarWidget::activated, this, &frmMain::dayChosen);
+    connect(dayPicker, &QDateEdit::editingFinished, this, [this] {
+        // Opening the calendar takes the focus too: its choice comes on its own.
+        if (!dayPicker->calendarWidget()->isVisible()) {
+            dayChosen(dayPicker->date());
+        }
+    });
     connect(connectButton, &QPushButton::clicked, this, &frmMain::connectToServer);
     for (const auto& [button, kind] :
          {std::pair{portAvailabilityButton, ReportKind::PortAvailability},
@@ -163,6 +172,7 @@ void frmMain::showSourceText() {
 
 void frmMain::retranslateUi() {
     MainWindowUi::retranslateUi(this);
+    updateActions();  // the title and tips name the day in the new language
     // Texts made from data: made again from the same data.
     if (!sourceField->text().isEmpty()) {
         showSourceText();
@@ -197,9 +207,15 @@ void frmMain::updateActions() {
     const MainActions a = m_flow.actions();
     connectButton->setEnabled(a.connect);
     loadButton->setEnabled(a.loadData);
+    const QString tip = runReportTip(m_flow.state(), m_session.load.reportDay, locale());
+    if (m_flow.state() != MainState::Working) {
+        setWindowTitle(mainWindowTitle(
+            m_flow.state() == MainState::DayLoaded ? m_session.load.reportDay : QDate(), locale()));
+    }
     for (QPushButton* b : {callDistributionButton, callTrafficButton, portAvailabilityButton,
                            portTimeUseButton, capacityButton}) {
         b->setEnabled(a.reports);
+        b->setToolTip(tip);
     }
     fetchItem->setEnabled(a.fetch);
     loadBackupItem->setEnabled(a.loadBackup);
@@ -275,9 +291,24 @@ void frmMain::clearSummary() {
 
 // --- load ----------------------------------------------------------------------------------
 
+void frmMain::dayChosen(const QDate& day) {
+    if (!m_flow.actions().loadData || !day.isValid()) {
+        return;
+    }
+    if (dayPicker->date() != day) {
+        dayPicker->setDate(day);
+    }
+    // The day shown already: Load Data reloads it.
+    if (m_flow.dayTried() && m_triedDay == dayPicker->date()) {
+        return;
+    }
+    loadChosenDay();
+}
+
 void frmMain::loadChosenDay() {
     // A day the source holds nothing on is said to be so, not loaded as an empty day.
     const QDate chosen = dayPicker->date();
+    m_triedDay = chosen;
     if (m_spanKnown && !noDataOnDayText(chosen, m_dataSpan, m_session.zone, locale()).isEmpty()) {
         retirePreviousLoad();
         showSummary([this, chosen, span = m_dataSpan, zone = m_session.zone] {
@@ -430,6 +461,8 @@ void frmMain::copyServerData() {
         prompt.info(outcome.message);
     }
     if (outcome.ok) {
+        // The copy just made is the backup the next open most likely wants.
+        m_settings->setValue(lastBackupFolderKey(), QFileInfo(target).absolutePath());
         prompt.showFolder(QFileInfo(target).absolutePath());
     }
 }
@@ -445,20 +478,26 @@ void frmMain::showTrends() {
 }
 
 void frmMain::chooseBackup() {
+    // Backups are the user's files: never the folder of the program's own working files.
+    const QString folder =
+        backupDialogFolder(m_settings->value(lastBackupFolderKey()).toString(), QDir::homePath());
     const QString path = m_session.prompt.openFile(
-        tr("Load raw server data from backup"), m_session.dataDir,
+        tr("Load raw server data from backup"), folder,
         tr("MDB Data Files (*.mdb *.MDB)") + QStringLiteral(";;") + tr("All files (*)"));
     if (path.isEmpty()) {
         return;  // cancelled: source and buttons stay as they were
     }
-    openBackup(path);
+    if (openBackup(path)) {
+        m_settings->setValue(lastBackupFolderKey(), QFileInfo(path).absolutePath());
+    }
 }
 
 bool frmMain::openBackup(const QString& path) {
     QString error;
     if (!m_session.source.openBackup(path, &error)) {
-        setSourceLost();
-        m_session.prompt.info(tr("Could not open MDB file of raw port output data"));
+        // The open source, its day and its windows stay: only a backup that opened replaces
+        // them.
+        m_session.prompt.info(backupOpenFailureMessage(error));
         return false;
     }
     retirePreviousLoad();

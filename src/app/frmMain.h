@@ -51,6 +51,8 @@ public:
 
 public slots:
     void loadChosenDay();
+    /** A day chosen in the day picker: loads it, unless it is the day tried last. */
+    void dayChosen(const QDate& day);
     void connectToServer();
     void chooseBackup();
     void copyServerData();
@@ -124,6 +126,8 @@ private:
     std::optional<DataSpan> m_dataSpan;
     bool m_spanKnown = false;
     bool m_applyingCapacity = false;
+    /** The day of the last load, loaded or not. */
+    QDate m_triedDay;
     QPointer<frmTrends> m_trends;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */

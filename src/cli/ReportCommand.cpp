@@ -309,13 +309,11 @@ ReportExit Run::openSource(Session& session) {
 ReportExit Run::openServer(Session& session) {
     const ServerLogin login{m_options.server, m_options.port, m_options.login, m_serverPassword};
     const QString tmpl = m_options.odbcTemplate.value_or(m_io.odbcTemplateSetting);
-    QString description;
-    std::optional<int> nativeError;
+    OdbcFailure failure;
     if (!session.source.openOdbc(buildOdbcConnectionString(tmpl, login, reportingDatabaseName()),
-                                 &description, &nativeError)) {
+                                 &failure)) {
         error(QStringLiteral("could not connect to %1:").arg(m_options.server));
-        session.prompt.info(
-            loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
+        session.prompt.info(loginFailureMessage(failure));
         return ReportExit::SourceFailed;
     }
     if (loadServerPortDictionary(session.ports, tmpl, login, session.prompt) !=

@@ -5,6 +5,7 @@
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/TrendsChart.h"
 #include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -33,6 +35,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -356,9 +360,11 @@ private slots:
         QCOMPARE(w.dayPicker->minimumDate(), QDate(2026, 12, 3));
         QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 4));
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        // The counts say which day they are of.
         QCOMPARE(w.summaryText->toPlainText(),
-                 QStringLiteral("Inbound Calls= 0, MWI Dialouts= 0, Notification Dialouts= 1, "
-                                "TRAP Dialouts= 0"));
+                 loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                     QStringLiteral("\nInbound Calls= 0, MWI Dialouts= 0, Notification "
+                                    "Dialouts= 1, TRAP Dialouts= 0"));
         QVERIFY(w.summaryText->isVisibleTo(&w));
         QCOMPARE(fx.reportButtons(), allOn);
         QCOMPARE(w.state(), MainState::DayLoaded);
@@ -409,7 +415,7 @@ private slots:
         QVERIFY(fx.flagsFollowTheState());
     }
 
-    void badBackupAndCancelledDialog() {
+    void cancelledBackupDialog() {
         MainFixture fx;
         frmMain& w = *fx.window;
         fx.prompt.files.enqueue(QString());  // cancel
@@ -417,19 +423,224 @@ private slots:
         QVERIFY(fx.prompt.messages.isEmpty());
         QVERIFY(w.connectButton->isEnabled());
         QVERIFY(w.sourceField->text().isEmpty());
+        // Backups are the user's files: the dialog does not start among the program's own.
+        QCOMPARE(fx.prompt.fileDialogs.size(), 1);
+        QCOMPARE(fx.prompt.fileDialogs[0].second, QDir::homePath());
+    }
 
-        const QString junk = fx.folders.path(QStringLiteral("junk.mdb"));
-        QFile f(junk);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("this is not a database at all, just some text that is long enough");
-        f.close();
-        fx.prompt.files.enqueue(junk);
+    void backupDialogStartsWhereTheLastBackupWas() {
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        QDir(fx.folders.path({})).mkpath(QStringLiteral("copies"));
+        const QString copy = fx.folders.path(QStringLiteral("copies/day.mdb"));
+        QVERIFY(writeBackup(copy,
+                            call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                                 QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")),
+                            {QStringLiteral("Port 1")}));
+        fx.prompt.files.enqueue(copy);
         w.chooseBackup();
-        QCOMPARE(fx.prompt.texts(),
-                 QStringList{QStringLiteral("Could not open MDB file of raw port output data")});
-        QVERIFY(!w.loadButton->isEnabled());
-        QVERIFY(!w.fetchItem->isEnabled());
-        QVERIFY(!fx.session->source.isOpen());
+        QCOMPARE(w.sourceKind(), SourceKind::Backup);
+        fx.prompt.files.enqueue(QString());
+        w.chooseBackup();
+        QCOMPARE(fx.prompt.fileDialogs.size(), 2);
+        QCOMPARE(fx.prompt.fileDialogs[1].second, QFileInfo(copy).absolutePath());
+        // Remembered across runs.
+        MainFixture later(fx.settingsPath);
+        later.prompt.files.enqueue(QString());
+        later.window->chooseBackup();
+        QCOMPARE(later.prompt.fileDialogs.value(0).second, QFileInfo(copy).absolutePath());
+    }
+
+    // Opening a source is all or nothing: a file that is no backup, or a login that fails,
+    // leaves the source, the day and the open windows as they were, and says why.
+    void failedOpenKeepsSourceDayAndWindows_data() {
+        QTest::addColumn<QString>("attempt");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("not SQLite")
+            << QStringLiteral("text") << QStringList{QStringLiteral("not a SQLite database")};
+        QTest::newRow("SQLite without the activity table")
+            << QStringLiteral("other tables") << QStringList{QStringLiteral("tbl_PortActivity")};
+        QTest::newRow("missing column")
+            << QStringLiteral("missing column")
+            << QStringList{QStringLiteral("tbl_PortActivity"), QStringLiteral("CreatedDateTime")};
+        QTest::newRow("unreadable")
+            << QStringLiteral("damaged") << QStringList{QStringLiteral("damaged")};
+        QTest::newRow("login with no driver")
+            << QStringLiteral("no driver")
+            << QStringList{QStringLiteral("System error -11048"),
+                           QStringLiteral("Tarvelin Missing Driver"), QStringLiteral("SQLSTATE")};
+        QTest::newRow("wrong password")
+            << QStringLiteral("wrong password")
+            << QStringList{QStringLiteral("System error -27001"),
+                           QStringLiteral("password authentication failed"),
+                           QStringLiteral("SQLSTATE 08001")};
+    }
+    void failedOpenKeepsSourceDayAndWindows() {
+        QFETCH(QString, attempt);
+        QFETCH(QStringList, words);
+        const auto server = StandinServer::fromEnvironment();
+        const bool login =
+            attempt == QStringLiteral("no driver") || attempt == QStringLiteral("wrong password");
+        if (login && !server) {
+            QSKIP(kNoStandin);
+        }
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        const QString good =
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")));
+        fx.prompt.files.enqueue(good);
+        w.chooseBackup();
+        w.dayPicker->setDate(QDate(2026, 12, 3));
+        w.loadChosenDay();
+        w.openReport(ReportKind::PortAvailability);
+        w.openReport(ReportKind::CallTraffic);
+        const QStringList windows = openReports();
+        QCOMPARE(windows.size(), 2);
+        const QString summary = w.summaryText->toPlainText();
+        const QString title = w.windowTitle();
+        QVERIFY(title.contains(QLocale().toString(QDate(2026, 12, 3), QLocale::LongFormat)));
+        QVERIFY(fx.prompt.messages.isEmpty());
+
+        if (login) {
+            QString tmpl = server->odbcTemplate;
+            if (attempt == QStringLiteral("no driver")) {
+                tmpl.replace(qEnvironmentVariable("TARVELIN_STANDIN_DRIVER"),
+                             QStringLiteral("Tarvelin Missing Driver"));
+            }
+            QSettings(fx.settingsPath, QSettings::IniFormat)
+                .setValue(odbcTemplateSettingKey(), tmpl);
+            const QString password = attempt == QStringLiteral("wrong password")
+                                         ? QStringLiteral("Wr0ng-pass")
+                                         : server->password;
+            fx.withLoginDialog([&](QDialog& dlg) {
+                dlg.findChild<QComboBox*>(QStringLiteral("txtServer"))->setEditText(server->host);
+                dlg.findChild<QLineEdit*>(QStringLiteral("txtPort"))->setText(server->port);
+                dlg.findChild<QLineEdit*>(QStringLiteral("txtLogin"))->setText(server->login);
+                dlg.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+                dlg.findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
+                // A failed login keeps the dialog up; the user gives up.
+                const bool stays = dlg.isVisible();
+                dlg.reject();
+                QVERIFY(stays);
+            });
+        } else {
+            const QString bad = fx.folders.path(QStringLiteral("bad.mdb"));
+            if (attempt == QStringLiteral("text")) {
+                QFile f(bad);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("this is not a database at all, just some text that is long enough");
+            } else if (attempt == QStringLiteral("damaged")) {
+                QVERIFY(writeBackup(bad, {}));
+                QFile f(bad);
+                QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(100));
+                f.write(QByteArray(4000, '\x5a'));
+            } else {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
+                db.setDatabaseName(bad);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(attempt == QStringLiteral("other tables")
+                                   ? QStringLiteral("CREATE TABLE tbl_Other (x INTEGER)")
+                                   : QStringLiteral("CREATE TABLE tbl_PortActivity (CallGUID, "
+                                                    "CallType, PortID, PortsInUse, "
+                                                    "PortsAvailableToTakeCalls)")));
+                q = QSqlQuery();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("bad"));
+            }
+            fx.prompt.files.enqueue(bad);
+            w.chooseBackup();
+        }
+
+        QCOMPARE(fx.prompt.messages.size(), 1);
+        const QString message = fx.prompt.texts().first();
+        for (const QString& word : words) {
+            QVERIFY2(message.contains(word), qPrintable(message));
+        }
+        QCOMPARE(openReports(), windows);
+        QCOMPARE(w.sourceKind(), SourceKind::Backup);
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(fx.session->source.filePath(), good);
+        QVERIFY(fx.session->source.isOpen());
+        QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 3));
+        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 3));
+        QCOMPARE(w.summaryText->toPlainText(), summary);
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(fx.flagsFollowTheState());
+        // And the day still loads from the source kept.
+        w.dayPicker->setDate(QDate(2026, 12, 4));
+        w.loadChosenDay();
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(fx.prompt.messages.size(), 1);
+    }
+
+    // Choosing a day loads it; until one is loaded the report buttons say why they wait.
+    void choosingADayLoadsIt_data() {
+        QTest::addColumn<bool>("calendar");
+        QTest::newRow("picked in the calendar") << true;
+        QTest::newRow("typed and confirmed") << false;
+    }
+    void choosingADayLoadsIt() {
+        QFETCH(bool, calendar);
+        MainFixture fx;
+        frmMain& w = *fx.window;
+        const QLocale locale;
+        QCOMPARE(w.portAvailabilityButton->toolTip(),
+                 runReportTip(MainState::NoSource, {}, locale));
+        fx.prompt.files.enqueue(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("2"), 4, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2"))));
+        w.chooseBackup();
+        QCOMPARE(w.state(), MainState::SourceOpen);
+        QVERIFY(!w.capacityButton->isEnabled());
+        QCOMPARE(w.capacityButton->toolTip(), runReportTip(MainState::SourceOpen, {}, locale));
+        QVERIFY(w.capacityButton->toolTip().contains(QStringLiteral("Load Data")));
+
+        const auto choose = [&](QDate day) {
+            if (calendar) {
+                // What the calendar does for a click: the day goes to the picker, then out.
+                QCalendarWidget* popup = w.dayPicker->calendarWidget();
+                popup->setSelectedDate(day);
+                emit popup->clicked(day);
+            } else {
+                w.dayPicker->setFocus();
+                w.dayPicker->setDate(day);
+                QTest::keyClick(w.dayPicker, Qt::Key_Return);
+            }
+        };
+        choose(QDate(2026, 12, 3));
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 3));
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 3));
+        QVERIFY(w.summaryText->toPlainText().startsWith(
+            loadedDayText(QDate(2026, 12, 3), modLocalize::uiLocale())));
+        QCOMPARE(w.capacityButton->toolTip(),
+                 runReportTip(MainState::DayLoaded, QDate(2026, 12, 3), locale));
+        w.openReport(ReportKind::CallTraffic);
+        QPointer<QWidget> report;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("frmCallTraffic") && top->isVisible()) {
+                report = top;
+            }
+        }
+        QVERIFY(report);
+        QVERIFY2(report->windowTitle().contains(shortDayText(QDate(2026, 12, 3))),
+                 qPrintable(report->windowTitle()));
+
+        // Another day: loaded at once, the old day's window closed with its load.
+        choose(QDate(2026, 12, 4));
+        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 4));
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QVERIFY(w.windowTitle().contains(locale.toString(QDate(2026, 12, 4), QLocale::LongFormat)));
+        QCOMPARE(openReports(), QStringList());
+        QVERIFY(fx.prompt.messages.isEmpty());
     }
 
     void emptyPortNamesGiveOneMessage() {
@@ -641,8 +852,9 @@ private slots:
         QCOMPARE(w.state(), MainState::DayLoaded);
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
         QCOMPARE(w.summaryText->toPlainText(),
-                 QStringLiteral("Inbound Calls= 1, MWI Dialouts= 1, Notification Dialouts= 2, "
-                                "TRAP Dialouts= 1"));
+                 loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                     QStringLiteral("\nInbound Calls= 1, MWI Dialouts= 1, Notification "
+                                    "Dialouts= 2, TRAP Dialouts= 1"));
         QVERIFY(w.summaryText->toPlainText() != utcSummary);
         QVERIFY(fx.flagsFollowTheState());
 

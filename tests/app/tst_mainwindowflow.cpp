@@ -2,6 +2,7 @@
 #include "app/MainWindowState.h"
 #include "core/data/DataSource.h"
 #include "core/data/Session.h"
+#include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 
@@ -121,7 +122,11 @@ void tst_MainWindowFlow::loadReport() {
         QCOMPARE(report.noticesBefore.first(), setAsideText(load));
     }
     QVERIFY(report.summary);
-    QCOMPARE(report.summary(), summary.isEmpty() ? loadSummaryText(load.counters) : summary);
+    // A loaded day's counts say which day they are of.
+    QCOMPARE(report.summary(), summary.isEmpty()
+                                   ? loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                                         QStringLiteral("\r\n") + loadSummaryText(load.counters)
+                                   : summary);
     QCOMPARE(report.noticesAfter.size(), after);
     // A failed load says its own words twice (summary and message) and nothing else.
     QCOMPARE(report.noticesAfter.first(),

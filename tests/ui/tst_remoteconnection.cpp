@@ -1,5 +1,6 @@
 #include "core/acquire/SavedServers.h"
 #include "core/data/DataSource.h"
+#include "core/support/WindowPlacement.h"
 #include "core/support/WorkStationInfo.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -81,6 +83,30 @@ class TestRemoteConnection : public QObject {
     bool m_keyring = false;
 
 private slots:
+    // Over the middle of the main window, not its corner, and wide enough for its title.
+    void centredOnTheMainWindowWithItsWholeTitle() {
+        QWidget main;  // outlives the dialog it parents
+        Fixture f;
+        const QRect room = main.screen()->availableGeometry();
+        main.setGeometry(room.x() + room.width() / 8, room.y() + room.height() / 8,
+                         room.width() * 3 / 4, room.height() * 3 / 4);
+        main.show();
+        f.dlg = std::make_unique<frmRemoteConnection>(f.source, f.prompt, f.settings,
+                                                      f.folders.installDir(), f.folders.dataDir(),
+                                                      &main, f.user);
+        f.dlg->show();
+        QFont bold = f.dlg->font();
+        bold.setBold(true);
+        QVERIFY(f.dlg->width() >=
+                widthForTitle(QFontMetrics(bold).horizontalAdvance(f.dlg->windowTitle())));
+        const QRect at = f.dlg->frameGeometry();
+        QVERIFY(room.contains(at));
+        const QPoint off = at.center() - main.frameGeometry().center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 from the centre").arg(off.x()).arg(off.y())));
+        f.dlg->reject();
+    }
+
     void initTestCase() { m_keyring = tarvelin::test::keyringReachable(); }
     void cleanup() { WorkStationInfo::setUserNameOverride(QString()); }
 
@@ -286,8 +312,10 @@ private slots:
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("\r\nSystem error ")));
         if (server) {
-            QVERIFY(text.contains(QStringLiteral("Error number= 101\r\n")));
+            // The help table's number for refused credentials, with the driver's own words.
+            QVERIFY(text.contains(QStringLiteral("Error number=-27001\r\n")));
             QVERIFY(text.contains(QStringLiteral("password authentication failed")));
+            QVERIFY(text.contains(QStringLiteral("(SQLSTATE 08001)")));
         }
         QVERIFY(text.endsWith(QStringLiteral(
             " Please review the help file for configuration and troubleshooting assistance.")));

@@ -932,7 +932,9 @@ void tst_ReportWindows::siteZoneIsNamed() {
     bool named = false;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
-            named = top->windowTitle() == QStringLiteral("Call Traffic Summary (America/New_York)");
+            named = top->windowTitle() ==
+                    QStringLiteral("Call Traffic Summary \u2013 %1 (America/New_York)")
+                        .arg(shortDayText(fx.session->load.reportDay));
         }
     }
     QVERIFY(named);

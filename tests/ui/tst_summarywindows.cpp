@@ -1,6 +1,7 @@
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
+#include "core/reports/TrendsChart.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/SummaryFixture.h"
@@ -185,7 +186,9 @@ void TestSummaryWindows::gridAndMenus() {
     window.load();
     QVERIFY(f.prompt.messages.isEmpty());
     QCOMPARE(window.objectName(), name);
-    QCOMPARE(window.windowTitle(), caption);
+    // It names the day its table is of.
+    QCOMPARE(window.windowTitle(),
+             caption + QStringLiteral(" \u2013 ") + shortDayText(f.session.load.reportDay));
 
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("gridSummary"));
     QVERIFY(grid);
@@ -482,7 +485,8 @@ void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
     }
     QCoreApplication::processEvents();
     QCOMPARE(snapshot(), english);
-    QCOMPARE(window.windowTitle(), emptySummaryTable(kind).caption);
+    QVERIFY(window.windowTitle().startsWith(emptySummaryTable(kind).caption +
+                                            QStringLiteral(" \u2013 ")));
 }
 
 QTEST_MAIN(TestSummaryWindows)

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <algorithm>
 #include <array>
 
 namespace tarvelin {
@@ -72,8 +73,10 @@ QString signedNumberText(qint64 number) {
     return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
-QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
-                            const QString& description) {
+namespace {
+
+QString loginFailureText(int errorNumber, std::optional<int> nativeError,
+                         const QString& description, const QString& driverLine) {
     const QString crlf = QStringLiteral("\r\n");
     QString text = QCoreApplication::translate("OdbcConnection",
                                                "Login to remote Ostrelle server via ODBC failed") +
@@ -125,10 +128,77 @@ QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
         }
         text += crlf;
     }
+    if (!driverLine.isEmpty()) {
+        text += driverLine + crlf;
+    }
     return text + QLatin1Char(' ') +
            QCoreApplication::translate(
                "OdbcConnection",
                "Please review the help file for configuration and troubleshooting assistance.");
+}
+
+}  // namespace
+
+QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
+                            const QString& description) {
+    return loginFailureText(errorNumber, nativeError, description, {});
+}
+
+std::optional<int> helpTableNumber(const OdbcFailure& failure) {
+    constexpr std::array<int, 4> listed{-908, -930, -11048, -27001};
+    if (failure.nativeError &&
+        std::find(listed.begin(), listed.end(), *failure.nativeError) != listed.end()) {
+        return failure.nativeError;
+    }
+    const QString state = failure.sqlState.toUpper();
+    const QString said = failure.description;
+    const auto says = [&said](const char* words) {
+        return said.contains(QLatin1String(words), Qt::CaseInsensitive);
+    };
+    // IM002: no such data source or driver; IM003: the driver could not be loaded, which
+    // unixODBC reports as a warning naming the library.
+    if (state == QLatin1String("IM002") || state == QLatin1String("IM003") ||
+        says("Can't open lib")) {
+        return -11048;
+    }
+    if (state.startsWith(QLatin1String("28"))) {
+        return -27001;
+    }
+    // Drivers that report every failed connect as 08001 tell the reason in their text only.
+    if (says("password authentication failed") || says("authentication failed")) {
+        return -27001;
+    }
+    if (says("could not translate host name") || says("Name or service not known") ||
+        says("Unknown host")) {
+        return -930;
+    }
+    if (state == QLatin1String("08001") || state == QLatin1String("08S01") ||
+        state == QLatin1String("HYT00") || state == QLatin1String("HYT01")) {
+        return -908;
+    }
+    return std::nullopt;
+}
+
+QString loginFailureMessage(const OdbcFailure& failure) {
+    const QString description = failure.description.simplified();
+    const std::optional<int> listed = helpTableNumber(failure);
+    const std::optional<int> shown = listed ? listed : failure.nativeError;
+    // The line "System error" of a number the table does not list holds the text already.
+    const bool textShown = !listed && shown.has_value();
+    QString driverLine;
+    if (!textShown && !description.isEmpty()) {
+        driverLine =
+            failure.sqlState.isEmpty()
+                //: %1 is the ODBC driver's own error text
+                ? QCoreApplication::translate("OdbcConnection", "The driver said: %1")
+                      .arg(description)
+                //: %1 is the ODBC driver's own error text, %2 its five-character SQLSTATE code
+                : QCoreApplication::translate("OdbcConnection", "The driver said: %1 (SQLSTATE %2)")
+                      .arg(description, failure.sqlState);
+    } else if (!failure.sqlState.isEmpty()) {
+        driverLine = QStringLiteral("SQLSTATE %1").arg(failure.sqlState);
+    }
+    return loginFailureText(shown.value_or(-1), shown, description, driverLine);
 }
 
 }  // namespace tarvelin

@@ -57,6 +57,20 @@ QString buildOdbcConnectionString(const QString& tmpl, const ServerLogin& login,
 QString loginFailureMessage(int errorNumber, std::optional<int> nativeError,
                             const QString& description);
 
+/**
+ * The native error of the help table (-908, -930, -11048, -27001) that stands for \a failure:
+ * the driver's own number when the table lists it; else the one its SQLSTATE means (a missing
+ * driver, refused credentials, a server not found or not answering); nullopt when none fits.
+ */
+std::optional<int> helpTableNumber(const OdbcFailure& failure);
+
+/**
+ * The message of a failed login from the driver's diagnostic: the lines above with the help
+ * table's number when one fits (else the driver's native code), then the driver's own text
+ * and SQLSTATE.
+ */
+QString loginFailureMessage(const OdbcFailure& failure);
+
 /** A number as the messages write it: a leading blank when not negative. */
 QString signedNumberText(qint64 number);
 

@@ -169,23 +169,18 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     }
 
     keepLogin();
-    if (m_source.isOpen()) {
-        m_source.close();
-    }
+    // The open source stays until the new login has worked.
     const QString connectionString =
         buildOdbcConnectionString(m_odbcTemplate, fields, reportingDatabaseName());
-    QString description;
-    std::optional<int> nativeError;
-    if (m_source.openOdbc(connectionString, &description, &nativeError) && m_source.isOpen()) {
+    OdbcFailure failure;
+    if (m_source.openOdbc(connectionString, &failure) && m_source.isOpen()) {
         // Only a login that worked joins the list: a mistyped server or password would
         // otherwise be offered first next time.
         keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
         bAttemptConnect = true;
         return ConnectResult::Connected;
     }
-    // The driver ends its text with a line break; keep the message lines as built.
-    m_prompt.info(
-        loginFailureMessage(nativeError.value_or(-1), nativeError, description.simplified()));
+    m_prompt.info(loginFailureMessage(failure));
     return ConnectResult::Failed;
 }
 

@@ -58,10 +58,11 @@ public:
     void serverChosen(const QString& server);
     /** False (message shown, port emptied) when the port typed is not a number. */
     bool validatePort();
-    /** The Connect button: checks the fields, keeps the last server and port in the settings,
-        closes an open source and opens the reporting database; a login that works is saved
-        in the server list (password to the keyring). On failure the message is shown,
-        the list is left unchanged and bAttemptConnect is left as it was. */
+    /** The Connect button: checks the fields, keeps the last server and port in the settings
+        and opens the reporting database in place of the open source; a login that works is
+        saved in the server list (password to the keyring). On failure the message (with the
+        driver's diagnostic) is shown, the open source, the list and bAttemptConnect are left
+        as they were. */
     ConnectResult connect();
     /** The Cancel button. */
     void cancel() { bAttemptConnect = false; }

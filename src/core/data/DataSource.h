@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,6 +19,16 @@ enum class BackupAccess { Choose, TimeIndex, TableScan };
 /** How a load fetches a server's rows: in blocks of bound rows, or row by row (what a
     driver that refuses blocks gets, and what tests compare blocks with). */
 enum class ServerFetch { Blocks, RowByRow };
+
+/** Why a connect to the server failed, in the driver's own words. */
+struct OdbcFailure {
+    /** The driver's diagnostic text, every record of it. */
+    QString description;
+    /** The SQLSTATE of the first record; empty when the driver gave none. */
+    QString sqlState;
+    /** The native error of the first record. */
+    std::optional<int> nativeError;
+};
 
 /** What txtDiagFilePath shows for a local backup copy. */
 inline QString localFileSourceText() {
@@ -39,11 +50,16 @@ public:
     DataSource(const DataSource&) = delete;
     DataSource& operator=(const DataSource&) = delete;
 
-    /** Opens a backup file. Fails (and leaves no source) when the file is missing, is not
-        a SQLite database, or has no tbl_PortActivity. */
+    /** Opens a backup file in place of the open source. Fails, and leaves the open source
+        as it was, when the file is missing or unreadable, is not a SQLite database, or lacks
+        tbl_PortActivity or one of the columns a load reads; \a error says which. */
     bool openBackup(const QString& path, QString* error = nullptr);
-    /** Opens the server over ODBC with a ready connection string (5-second time-outs).
-        \a error and \a nativeError receive the driver's description and native code. */
+    /** Opens the server over ODBC with a ready connection string (5-second time-outs) in
+        place of the open source. A failed login leaves the open source as it was and fills
+        \a failure with the driver's diagnostic. */
+    bool openOdbc(const QString& connectionString, OdbcFailure* failure);
+    /** The same; \a error and \a nativeError receive the driver's description and native
+        code. */
     bool openOdbc(const QString& connectionString, QString* error = nullptr,
                   std::optional<int>* nativeError = nullptr);
     void close();
@@ -77,6 +93,7 @@ private:
         bool hadSidecars = false;
     };
     void removeSidecarsWeMade();
+    static void removeSidecarsOf(const OpenedBackup& opened);
 
     QString m_connectionName;
     SourceDialect m_dialect = SourceDialect::Server;
@@ -87,6 +104,31 @@ private:
     BackupAccess m_lastBackupAccess = BackupAccess::Choose;
     ServerFetch m_lastServerFetch = ServerFetch::Blocks;
 };
+
+/** The columns of tbl_PortActivity that a load reads. */
+QStringList backupActivityColumns();
+
+/** Empty when \a db has the layout of a raw data backup; else which table or column of it is
+    missing, naming the file \a path. */
+QString backupLayoutProblem(QSqlDatabase db, const QString& path);
+
+/** The message of a backup that could not be opened: the program's own line, \a reason, and
+    what to do. */
+QString backupOpenFailureMessage(const QString& reason);
+
+/** The settings key of the folder the last backup was opened from. */
+inline QString lastBackupFolderKey() {
+    return QStringLiteral("Backup/LastFolder");
+}
+/** Where the backup dialog starts: \a lastFolder while it exists, else \a home. */
+QString backupDialogFolder(const QString& lastFolder, const QString& home);
+
+/**
+ * Connects to \a connectionString with the ODBC driver manager directly (5-second login
+ * time-out) and disconnects again: nullopt when the login works, else every diagnostic record
+ * the driver gave, which a failed open through QtSql does not keep.
+ */
+std::optional<OdbcFailure> tryOdbcLogin(const QString& connectionString);
 
 /** The driver's native error code of the first error record: the number in
     QSqlError::nativeErrorCode(), nullopt when there is none. psqlODBC reports 101 for

@@ -1,5 +1,6 @@
 #include "ui/dialogs/frmRemoteConnection.h"
 
+#include "core/support/WindowPlacement.h"
 #include "core/support/WorkStationInfo.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,9 +89,26 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
 
     m_controller.fillFields();
     pushFields();
-    if (parent != nullptr) {
-        move(parent->geometry().topLeft());
+}
+
+void frmRemoteConnection::placeOnParent() {
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* shownOn = main ? main->screen() : screen();
+    if (!shownOn) {
+        return;
     }
+    const QRect room = shownOn->availableGeometry();
+    // Title bars use a bolder font than the dialog's; a title cut in the middle says nothing.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int forTitle = widthForTitle(QFontMetrics(titleFont).horizontalAdvance(windowTitle()));
+    resize(std::min(std::max(sizeHint().width(), forTitle), room.width()),
+           std::max(height(), sizeHint().height()));
+    if (!main) {
+        return;
+    }
+    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
+    move(centredPlacement(room, main->frameGeometry(), size() + decoration).topLeft());
 }
 
 void frmRemoteConnection::retranslateUi() {
@@ -160,6 +179,7 @@ void frmRemoteConnection::pushFields() {
 }
 
 void frmRemoteConnection::showEvent(QShowEvent* event) {
+    placeOnParent();
     QDialog::showEvent(event);
     focusFirstEmptyField();
 }

@@ -53,6 +53,8 @@ private:
     /** Sets every text of the dialog in the current language. */
     void retranslateUi();
     void focusFirstEmptyField();
+    /** Wide enough for the whole title, centred on the main window and on its screen. */
+    void placeOnParent();
     void serverChosen(int index);
     void pullFields();
     void pushFields();

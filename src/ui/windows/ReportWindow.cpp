@@ -8,6 +8,7 @@
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
+#include "core/support/WindowPlacement.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/SummaryLauncher.h"
@@ -45,10 +46,10 @@ namespace {
 
 const QString kChartFolderKey = QStringLiteral("Charts/LastFolder");
 
-/** Report and summary windows open in turn at a few offsets, so none hides another. */
+/** Report windows open in turn down a cascade, so none hides another. */
 int nextCascadeStep() {
     static int step = 0;
-    return step++ % 6;
+    return step++;
 }
 
 void setShownText(QObject* target, const QString& text) {
@@ -135,7 +136,11 @@ void ReportWindow::retranslateUi() {
 void ReportWindow::updateTitle() {
     const QString caption = translated(m_traits.caption);
     if (!m_compare) {
-        setWindowTitle(caption);
+        // The day it shows: the main window may have moved on to another.
+        //: title of a report window; %1 is the report, %2 its day
+        setWindowTitle(m_inputs.day.isValid()
+                           ? tr("%1 \u2013 %2").arg(caption, shortDayText(m_inputs.day))
+                           : caption);
         return;
     }
     // A compared window names its own day: it may outlive the load it was made from.
@@ -260,19 +265,22 @@ void ReportWindow::placeBesideAnchor() {
         return;
     }
     m_placed = true;
-    const QRect anchor = m_anchor->frameGeometry();
-    const int step = nextCascadeStep() * 28;
-    QPoint at(anchor.right() + 8 + step, anchor.top() + step);
-    if (const QScreen* screen = m_anchor->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + width() > room.right()) {
-            // No room beside it: cascade over the main window, never exactly on top of it.
-            at = anchor.topLeft() + QPoint(40 + step, 40 + step);
-        }
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    const int index = nextCascadeStep();
+    QWidget* main = m_anchor->window();
+    const QScreen* screen = main->screen();
+    if (!screen) {
+        move(main->frameGeometry().topLeft() + QPoint(40, 40));
+        return;
     }
-    move(at);
+    // Placed by its frame, which the main window's own frame tells before this one has any.
+    const QSize decoration = main->frameGeometry().size() - main->geometry().size();
+    const QRect at = cascadePlacement(screen->availableGeometry(), main->frameGeometry(),
+                                      size() + decoration, index);
+    const QSize client = (at.size() - decoration).expandedTo(minimumSize());
+    if (client != size()) {
+        resize(client);
+    }
+    move(at.topLeft());
 }
 
 int ReportWindow::seriesOfBox(int box) const {
@@ -306,6 +314,7 @@ void ReportWindow::bringUpToDate() {
 void ReportWindow::load() {
     placeBesideAnchor();
     m_inputs = currentInputs();
+    updateTitle();
     m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
     if (!m_table.error.isEmpty()) {
         m_session.prompt.message(translated(m_traits.loadError) + m_table.error);

@@ -2,7 +2,10 @@
 
 #include "ui/windows/SummaryWindow.h"
 
+#include "core/support/WindowPlacement.h"
+
 #include <QPointer>
+#include <QScreen>
 
 #include <array>
 
@@ -26,11 +29,22 @@ void showSummaryWindow(ReportKind kind, Session& session, QWidget* anchor) {
         // Top level on purpose: a summary outlives the chart window that opened it.
         slot = new SummaryWindow(kind, session);
         slot->setAttribute(Qt::WA_DeleteOnClose);
-        if (anchor) {
-            // Cascaded from the window that opened it, so neither hides the other.
-            slot->move(anchor->window()->pos() + QPoint(40, 40));
-        }
         slot->load();
+        if (anchor) {
+            // Beside or over the window that opened it, so neither hides the other, and
+            // wholly on its screen.
+            QWidget* opener = anchor->window();
+            const QSize decoration = opener->frameGeometry().size() - opener->geometry().size();
+            if (const QScreen* screen = opener->screen()) {
+                const QRect at =
+                    cascadePlacement(screen->availableGeometry(), opener->frameGeometry(),
+                                     slot->size() + decoration, 0);
+                slot->resize((at.size() - decoration).expandedTo(slot->minimumSize()));
+                slot->move(at.topLeft());
+            } else {
+                slot->move(opener->pos() + QPoint(40, 40));
+            }
+        }
     }
     slot->show();
     slot->raise();

@@ -5,6 +5,7 @@
 #include "core/data/SiteZone.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/TrendsChart.h"
 #include "core/support/Prompt.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
@@ -207,7 +208,7 @@ void SummaryWindow::retranslateUi() {
     for (qsizetype c = 0; c < m_table.columns.size() && c < labels.columns.size(); ++c) {
         m_table.columns[c].header = labels.columns[c].header;
     }
-    setWindowTitle(m_table.caption + zoneCaptionSuffix(m_session.zone));
+    updateTitle();
     const QList<SummaryColumn> shown = shownColumns();
     for (int c = 0; c < shown.size() && c < m_grid->columnCount(); ++c) {
         if (QTableWidgetItem* header = m_grid->horizontalHeaderItem(c)) {
@@ -245,7 +246,17 @@ void SummaryWindow::buildMenus() {
     connect(m_aboutItem, &QAction::triggered, this, &SummaryWindow::showAbout);
 }
 
+void SummaryWindow::updateTitle() {
+    const QString zone = zoneCaptionSuffix(m_session.zone);
+    //: title of a summary window; %1 is the summary, %2 its day, %3 the site's zone or nothing
+    setWindowTitle(m_day.isValid()
+                       ? tr("%1 \u2013 %2%3").arg(m_table.caption, shortDayText(m_day), zone)
+                       : m_table.caption + zone);
+}
+
 void SummaryWindow::load() {
+    m_day = m_session.load.reportDay;
+    updateTitle();
     QString error;
     if (m_kind == ReportKind::Capacity) {
         m_table = condenseCapacity(runReport(m_session, ReportKind::Capacity).capacity);

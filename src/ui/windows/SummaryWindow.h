@@ -3,6 +3,7 @@
 #include "core/reports/ReportKind.h"
 #include "core/reports/Summaries.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 class QAction;
@@ -42,6 +43,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /** The summary, its day and the site's zone when not the desktop's. */
+    void updateTitle();
     struct Layout;
     static const Layout& layoutOf(ReportKind kind);
 
@@ -59,6 +62,8 @@ private:
     Session& m_session;
     const Layout& m_layout;
     SummaryTable m_table;
+    /** The day the table is of; none before the first load. */
+    QDate m_day;
     QTableWidget* m_grid = nullptr;
     QTableWidget* m_totals = nullptr;
     QMenu* m_fileMenu = nullptr;

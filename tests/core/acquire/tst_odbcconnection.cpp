@@ -133,6 +133,49 @@ private slots:
         QCOMPARE(loginFailureMessage(number, native, QStringLiteral("bad things")), expected);
     }
 
+    // The help table's number for what a driver reports; drivers other than the server's own
+    // give their reason as a SQLSTATE or, for 08001, only in their text.
+    void helpTableNumbers_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("native");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("listed");  // 0: none
+        QTest::newRow("the server's own driver") << "HY000" << -930 << "host?" << -930;
+        QTest::newRow("no data source or driver") << "IM002" << 0 << "not found" << -11048;
+        QTest::newRow("driver library missing")
+            << "01000" << 0 << "[unixODBC][Driver Manager]Can't open lib 'X' : file not found"
+            << -11048;
+        QTest::newRow("credentials refused") << "28000" << 1 << "denied" << -27001;
+        QTest::newRow("password in the text")
+            << "08001" << 101 << "FATAL: password authentication failed for user" << -27001;
+        QTest::newRow("unknown host")
+            << "08001" << 101 << "could not translate host name \"nowhere\"" << -930;
+        QTest::newRow("refused") << "08001" << 101 << "Connection refused" << -908;
+        QTest::newRow("time-out") << "HYT00" << 0 << "Login timeout expired" << -908;
+        QTest::newRow("something else") << "HY000" << 7 << "general error" << 0;
+    }
+    void helpTableNumbers() {
+        QFETCH(QString, state);
+        QFETCH(int, native);
+        QFETCH(QString, said);
+        QFETCH(int, listed);
+        const OdbcFailure failure{said, state, native};
+        QCOMPARE(helpTableNumber(failure).value_or(0), listed);
+        const QString text = loginFailureMessage(failure);
+        if (listed != 0) {
+            QVERIFY2(
+                text.contains(QStringLiteral("System error %1 This usually means").arg(listed)),
+                qPrintable(text));
+            QVERIFY2(text.contains(
+                         QStringLiteral("The driver said: %1 (SQLSTATE %2)\r\n").arg(said, state)),
+                     qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(QStringLiteral("\r\nSystem error %1 %2\r\nSQLSTATE %3\r\n")
+                                       .arg(signedNumberText(native), said, state)),
+                     qPrintable(text));
+        }
+    }
+
     void loginFailureWithoutNativeError() {
         QCOMPARE(loginFailureMessage(-1, std::nullopt, QStringLiteral("ignored")),
                  QStringLiteral("Login to remote Ostrelle server via ODBC failed\r\nError "

@@ -1,6 +1,7 @@
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/DataSource.h"
 #include "core/data/PortDictionary.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
@@ -78,21 +79,96 @@ private slots:
         QVERIFY(second > 0);
         QVERIFY(second != first);
 
-        // A failed attempt leaves the flag as it was and the source closed.
-        c.fields.password = QStringLiteral("wrong");
+        // A failed attempt leaves the flag and the open connection as they were.
+        c.fields.password = QStringLiteral("Wr0ng-pass");
         QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Failed);
         QVERIFY(c.bAttemptConnect);
-        QVERIFY(!source.isOpen());
+        QVERIFY(source.isOpen());
+        QCOMPARE(backendPid(source), second);
         QCOMPARE(prompt.messages.size(), 1);
         const QString text = prompt.texts().first();
         QVERIFY2(
             text.startsWith(QStringLiteral("Login to remote Ostrelle server via ODBC failed\r\n"
-                                           "Error number= 101\r\nSystem error  101 ")),
+                                           "Error number=-27001\r\nSystem error -27001 ")),
             qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("password authentication failed")));
         QVERIFY(text.endsWith(QStringLiteral(
             "\r\n Please review the help file for configuration and troubleshooting assistance.")));
-        QVERIFY(!text.contains(QStringLiteral("wrong")));
+        QVERIFY(!text.contains(QStringLiteral("Wr0ng-pass")));
+    }
+
+    // A login that fails leaves the open backup as it was, and says why in the driver's words
+    // with the number the help table lists for it.
+    void failedLoginKeepsTheOpenSource_data() {
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("words");
+        const QString good = QStringLiteral("{good}");
+        QTest::newRow("no driver")
+            << QStringLiteral("Tarvelin Missing Driver") << good << good
+            << QStringList{QStringLiteral("Error number=-11048\r\nSystem error -11048 "),
+                           QStringLiteral("The driver said: "),
+                           QStringLiteral("Tarvelin Missing Driver"), QStringLiteral("(SQLSTATE ")};
+        QTest::newRow("wrong password")
+            << QString() << good << QStringLiteral("Wr0ng-pass")
+            << QStringList{QStringLiteral("Error number=-27001\r\nSystem error -27001 "),
+                           QStringLiteral("password authentication failed"),
+                           QStringLiteral("(SQLSTATE 08001)")};
+        QTest::newRow("nothing listens on the port")
+            << QString() << QStringLiteral("1") << good
+            << QStringList{QStringLiteral("Error number=-908\r\nSystem error -908 "),
+                           QStringLiteral("Connection refused"),
+                           QStringLiteral("(SQLSTATE 08001)")};
+    }
+    void failedLoginKeepsTheOpenSource() {
+        QFETCH(QString, driver);
+        QFETCH(QString, port);
+        QFETCH(QString, password);
+        QFETCH(QStringList, words);
+        TestFolders folders;
+        const QString backup = folders.path(QStringLiteral("kept.mdb"));
+        QVERIFY(tarvelin::test::writeBackup(
+            backup,
+            tarvelin::test::call(QStringLiteral("a"), 1, QStringLiteral("2026-12-04 10:00:00"),
+                                 QStringLiteral("2026-12-04 10:01:00"), QStringLiteral("P1")),
+            {QStringLiteral("P1")}));
+        DataSource source;
+        QVERIFY(source.openBackup(backup));
+
+        ScriptedPrompt prompt;
+        QSettings settings(folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        QString tmpl = m_server->odbcTemplate;
+        if (!driver.isEmpty()) {
+            tmpl.replace(qEnvironmentVariable("TARVELIN_STANDIN_DRIVER"), driver);
+        }
+        settings.setValue(odbcTemplateSettingKey(), tmpl);
+        RemoteConnectionController c(source, prompt, settings, folders.installDir(),
+                                     folders.dataDir(),
+                                     tarvelin::test::uniqueUser(QStringLiteral("bea")));
+        c.fillFields();
+        c.fields = goodLogin();
+        if (port != QStringLiteral("{good}")) {
+            c.fields.port = port;
+        }
+        if (password != QStringLiteral("{good}")) {
+            c.fields.password = password;
+        }
+        QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Failed);
+        QVERIFY(!c.bAttemptConnect);
+        QVERIFY(source.isOpen());
+        QCOMPARE(source.dialect(), SourceDialect::LocalFile);
+        QCOMPARE(source.filePath(), backup);
+        QSqlQuery q(source.database());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM tbl_PortActivity")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        QCOMPARE(prompt.messages.size(), 1);
+        const QString text = prompt.texts().first();
+        for (const QString& word : words) {
+            QVERIFY2(text.contains(word), qPrintable(text));
+        }
+        QVERIFY(!text.contains(m_server->password));
+        QVERIFY(!text.contains(QStringLiteral("Wr0ng-pass")));
     }
 
     void portDictionaryFollowsTheServersOrder() {
