@@ -31,7 +31,7 @@ bool DayResult::operator==(const DayResult& o) const {
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
            minuteCalls == o.minuteCalls && minutePortsInUse == o.minutePortsInUse &&
-           cover == o.cover;
+           quarters == o.quarters && cover == o.cover;
 }
 
 DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
@@ -41,6 +41,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
     r.calls = calls;
     CapacityResult capacity = computeCapacity(raw, zone, day, portCount, blockingTarget);
     r.figures = capacity.figures;
+    r.quarters = quarterTrafficOf(capacity);
     r.hours = std::move(capacity.hours);
     int maxLinesAvailable = 0;
     for (const RawPortRecord& rec : raw) {
@@ -67,7 +68,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524432;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524433;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -127,6 +128,9 @@ QByteArray dayResultBytes(const DayResult& r) {
     writeInts(s, r.minuteHighestBusy);
     writeInts(s, r.minuteCalls);
     writeInts(s, r.minutePortsInUse);
+    for (int q = 0; q < kQuarterHours; ++q) {
+        s << r.quarters.busySeconds[q] << qint64(r.quarters.seconds[q]);
+    }
     s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
       << qint64(r.cover.coveredSeconds);
     return bytes;
@@ -181,6 +185,11 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
         !readInts(s, r.minuteCalls, kMinutesPerDay) ||
         !readInts(s, r.minutePortsInUse, kMinutesPerDay)) {
         return std::nullopt;
+    }
+    for (int q = 0; q < kQuarterHours; ++q) {
+        qint64 seconds = 0;
+        s >> r.quarters.busySeconds[q] >> seconds;
+        r.quarters.seconds[q] = seconds;
     }
     qint32 coverage = 0, firstMinute = 0, lastMinute = 0;
     qint64 coveredSeconds = 0;

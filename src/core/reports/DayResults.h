@@ -4,6 +4,7 @@
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
 #include "core/reports/Capacity.h"
+#include "core/reports/Sizing.h"
 
 #include <QDate>
 #include <QString>
@@ -33,6 +34,8 @@ struct DayResult {
     std::vector<int> minuteHighestBusy;
     std::vector<int> minuteCalls;
     std::vector<int> minutePortsInUse;
+    /** The traffic by local quarter hour, which sizing over a range needs. */
+    QuarterTraffic quarters;
     /** How much of the day the source's records covered when it was counted: a day without
         data is a gap, not a quiet day, and a partial day stands for less than a day. */
     DayCover cover;
