@@ -11,6 +11,7 @@
 #include "core/support/Prompt.h"
 #include "ui/common/Named.h"
 #include "ui/widgets/ReportChart.h"
+#include "ui/windows/SizingPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -151,6 +152,8 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     daysGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     daysGrid->verticalHeader()->hide();
     trendTabs->addTab(daysGrid, QString());
+    sizingPane = new SizingPane(trendTabs);
+    trendTabs->addTab(sizingPane, QString());
     column->addWidget(trendTabs, 1);
 
     statusLabel = named(new QLabel(central), "lblStatus");
@@ -218,6 +221,7 @@ void frmTrends::retranslateUi() {
     trendTabs->setTabText(0, tr("Trends"));
     trendTabs->setTabText(1, tr("Heat map"));
     trendTabs->setTabText(2, tr("Days"));
+    trendTabs->setTabText(trendTabs->indexOf(sizingPane), tr("Sizing"));
     m_measureLabel->setText(tr("Colour by"));
     heatMeasureBox->setItemText(0, tr("Highest busy ports"));
     heatMeasureBox->setItemText(1, tr("Erlangs"));
@@ -348,6 +352,7 @@ void frmTrends::present() {
     heatMap->setMap(heatMapOf(
         m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
+    sizingPane->setDays(m_days, capacityPortCount(m_session), m_session.blockingTarget, zone);
     m_presented = true;
     const QStringList header = trendsGridHeader();
     daysGrid->clear();
@@ -428,19 +433,25 @@ void frmTrends::saveSummary() {
 
 void frmTrends::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
-    const QString path = m_session.prompt.saveFile(
-        tr("Save chart"),
-        QDir(documents())
-            .filePath(rangeFileStem(m_days) + (heat ? QStringLiteral("_heatmap") : QString()) +
-                      QStringLiteral(".png")),
-        tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
+    const bool sizing = trendTabs->currentWidget() == sizingPane;
+    const QString path =
+        m_session.prompt.saveFile(tr("Save chart"),
+                                  QDir(documents())
+                                      .filePath(rangeFileStem(m_days) +
+                                                (heat     ? QStringLiteral("_heatmap")
+                                                 : sizing ? QStringLiteral("_sizing")
+                                                          : QString()) +
+                                                QStringLiteral(".png")),
+                                  tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
     QString why;
-    const bool ok = heat ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, &why)
-                         : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
-                                              chtPeaks->size(), path, &why);
+    const bool ok = heat     ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, &why)
+                    : sizing ? saveChartSheetFile({sizingPane->chtSizing->model()},
+                                                  sizingPane->chtSizing->size(), path, &why)
+                             : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
+                                                  chtPeaks->size(), path, &why);
     if (!ok) {
         m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another file "
                                     "name or folder and save again.")
@@ -457,7 +468,9 @@ void frmTrends::printChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const QImage image =
         heat ? renderHeatMapImage(heatMap->map(), QSize(1100, 760))
-             : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));
+        : trendTabs->currentWidget() == sizingPane
+            ? renderChartSheet({sizingPane->chtSizing->model()}, QSize(1100, 620))
+            : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));
     QPainter p;
     if (!p.begin(&printer)) {
         m_session.prompt.message(

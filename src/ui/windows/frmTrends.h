@@ -24,6 +24,7 @@ namespace tarvelin {
 
 class RangeJob;
 class ReportChart;
+class SizingPane;
 struct Session;
 
 /** Draws a heat map and names the cell under the pointer. */
@@ -85,6 +86,7 @@ public:
     HeatMapView* heatMap = nullptr;
     QComboBox* heatMeasureBox = nullptr;
     QTableWidget* daysGrid = nullptr;
+    SizingPane* sizingPane = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
