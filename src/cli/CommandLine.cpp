@@ -124,7 +124,7 @@ QString reportCommandHelp() {
         "       tarvelin-report SOURCE --report sizing --day FROM --to-day TO\n"
         "                       [--port-count N] [--blocking-target PERCENT]\n"
         "                       [--normal-days N] [--high-days N] [--output PATH]\n"
-        "                       [--alert-runout-weeks W]\n"
+        "                       [--pdf FILE [--paper a4|letter]] [--alert-runout-weeks W]\n"
         "                       [--no-cache]\n"
         "\n"
         "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
@@ -231,7 +231,9 @@ QString reportCommandHelp() {
         "interval), growth_state (runs-out, not-within-2-years, not-growing or\n"
         "not-enough-weeks), runout_week, runout_earliest and runout_latest (Mondays).\n"
         "--output writes the weeks: week,counted_days,week_high_erlangs,line_erlangs,\n"
-        "band_low_erlangs,band_high_erlangs.\n"
+        "band_low_erlangs,band_high_erlangs. --pdf writes the range report: the sizing\n"
+        "in words, the sizing chart with its figures, the daily peaks, the calls per day,\n"
+        "the heat map and the days.\n"
         "\n"
         "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
         "3 the source could not be opened or read, 4 an output file could not be written,\n"
@@ -625,10 +627,11 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
                                 .arg(option->names().constFirst(), rangeName));
             }
         }
-        // The day report, the figures and the alerts speak of one loaded day.
+        // The figures and the alerts speak of one loaded day; so does the PDF, but for the
+        // range report of a sizing.
         for (const QCommandLineOption* option :
              {&pdf, &paper, &figures, &alertPeak, &alertAllBusy, &alertBlocking}) {
-            if (parser.isSet(*option)) {
+            if (parser.isSet(*option) && !(sizing && (option == &pdf || option == &paper))) {
                 return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
                                            "%2")
                                 .arg(option->names().constFirst(), rangeName));

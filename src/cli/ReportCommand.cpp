@@ -509,6 +509,20 @@ ReportExit Run::runSizing(Session& session) {
     if (!m_options.output.isEmpty() && !writeBytes(m_options.output, sizingWeeksCsvBytes(sizing))) {
         result = ReportExit::OutputFailed;
     }
+    if (!m_options.pdf.isEmpty()) {
+        const QString source = m_options.server.isEmpty()
+                                   ? dayReportSourceText(SourceKind::Backup, m_options.backupPath)
+                                   : dayReportSourceText(SourceKind::Server, m_options.server);
+        const QByteArray pdf = m_io.drawing->dayReportPdf(
+            rangeReport(counted->days, options, session.zone, source), m_options.paper);
+        if (pdf.isEmpty()) {
+            error(QStringLiteral("could not make the range report %1")
+                      .arg(QDir::toNativeSeparators(m_options.pdf)));
+            result = ReportExit::OutputFailed;
+        } else if (!writeBytes(m_options.pdf, pdf)) {
+            result = ReportExit::OutputFailed;
+        }
+    }
     if (m_options.alertRunoutWeeks) {
         const QString line = runoutAlert(sizing, options.portCount, *m_options.alertRunoutWeeks);
         if (!line.isEmpty()) {

@@ -151,11 +151,13 @@ void tst_CommandLine::requests_data() {
     QTest::newRow("coverage of a range to a file, counted afresh")
         << (kBackup + args("--report coverage --to-day 2026-03-20 --output c.csv --no-cache"))
         << run << args("to-day=2026-03-20 output=c.csv no-cache=true");
-    QTest::newRow("sizing with its counts and alert")
+    QTest::newRow("sizing with its counts, alert and range report")
         << (kBackup + args("--report sizing --to-day 2026-06-30 --normal-days 20 --high-days 3 "
-                           "--alert-runout-weeks 8"))
+                           "--alert-runout-weeks 8 --pdf r.pdf --paper a4"))
         << run
-        << args("targets=sizing to-day=2026-06-30 normal-days=20 high-days=3 alert-runout=8");
+        << args(
+               "targets=sizing to-day=2026-06-30 normal-days=20 high-days=3 alert-runout=8 "
+               "pdf=r.pdf paper=a4 draws=true");
     QTest::newRow("sizing defaults")
         << (kBackup + args("--report sizing")) << run
         << args("normal-days=30 high-days=5 alert-runout=-1 draws=false");

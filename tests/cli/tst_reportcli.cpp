@@ -180,6 +180,7 @@ private slots:
     void coverageFromAServer();
     void sizingOfARange_data();
     void sizingOfARange();
+    void sizingRangeReport();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -1499,6 +1500,57 @@ void tst_ReportCli::sizingOfARange() {
     const Result counted = runReport(range + arguments << QStringLiteral("--no-cache"), {}, env);
     QCOMPARE(counted.exitCode, exitCode);
     QCOMPARE(counted.out, first.out);
+}
+
+void tst_ReportCli::sizingRangeReport() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home")));
+    const Result r = runReport(
+        {QStringLiteral("--backup"), m_growthBackup, QStringLiteral("--time-zone"),
+         QStringLiteral("UTC"), QStringLiteral("--report"), QStringLiteral("sizing"),
+         QStringLiteral("--day"), QStringLiteral("2026-01-05"), QStringLiteral("--to-day"),
+         QStringLiteral("2026-03-02"), QStringLiteral("--port-count"), QStringLiteral("20"),
+         QStringLiteral("--pdf"), pdf, QStringLiteral("--paper"), QStringLiteral("a4"),
+         QStringLiteral("--alert-runout-weeks"), QStringLiteral("5")},
+        {}, env);
+    // Written, then the alert.
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY(r.out.startsWith("Name,Value"));
+
+    const QString info = popplerText(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("Range report for Monday, 5 January 2026 to Monday, 2 "
+                                          "March 2026")),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page size:       595")), qPrintable(info));
+    const QString text = popplerText(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    const QStringList expected = {
+        // The title page: the sizing in words, with the figures the command prints.
+        QStringLiteral("Range report"),
+        QStringLiteral("Backup file growth.mdb"),
+        QStringLiteral("The sizing in words"),
+        QStringLiteral("Busiest day: 8.00 erlangs on"),
+        QStringLiteral("Time-consistent busy hour: 4.50 erlangs from 10:00 to 11:00; needs 11 "
+                       "ports at 1%"),
+        QStringLiteral("High load: 8.00 erlangs; needs 15 ports at 1%"),
+        QStringLiteral("The 20 ports run out in the week of Monday, 30 March 2026."),
+        // Each part in turn, the partial last day starred among the days.
+        QStringLiteral("1. Sizing"),
+        QStringLiteral("Sizing: weekly high values and growth"),
+        QStringLiteral("2. Daily Peaks"),
+        QStringLiteral("3. Calls per Day"),
+        QStringLiteral("4. Heat Map"),
+        QStringLiteral("5. Days"),
+        QStringLiteral("Mon 2 Mar*"),
+    };
+    for (const QString& line : expected) {
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in\n") + text));
+    }
 }
 
 void tst_ReportCli::trendsKeptEqualsNoCache_data() {

@@ -175,6 +175,39 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                      "The first week after the last counted one whose value on the line needs "
                      "more than %1 at %2 blocking")
                      .arg(portsText(o.portCount), percentText(o.blockingTarget))});
+    for (SizingFigure& figure : f) {
+        figure.shortValue = figure.value;
+    }
+    QString runout;
+    const auto week = [&locale](QDate monday) {
+        return locale.toString(monday, QLocale::ShortFormat);
+    };
+    switch (z.growth) {
+        case GrowthState::NotEnoughWeeks:
+            runout = QCoreApplication::translate("SizingReport", "Not enough weeks");
+            break;
+        case GrowthState::NotGrowing:
+            runout = QCoreApplication::translate("SizingReport", "Not growing");
+            break;
+        case GrowthState::NotWithinTwoYears:
+            runout = QCoreApplication::translate("SizingReport", "Not within 2 years");
+            break;
+        case GrowthState::RunsOut:
+            //: %1 is the Monday of a week
+            runout =
+                QCoreApplication::translate("SizingReport", "Week of %1").arg(week(*z.runoutWeek));
+            if (z.runoutEarliest && z.runoutEarliest != z.runoutWeek) {
+                //: %1 and %2 are the weeks of the 90 % interval; %2 may be "later"
+                runout +=
+                    QStringLiteral(" ") +
+                    QCoreApplication::translate("SizingReport", "(90 %: %1 to %2)")
+                        .arg(week(*z.runoutEarliest),
+                             z.runoutLatest ? week(*z.runoutLatest)
+                                            : QCoreApplication::translate("SizingReport", "later"));
+            }
+            break;
+    }
+    f.back().shortValue = runout;
     return f;
 }
 
@@ -214,7 +247,9 @@ ChartModel sizingChart(const SizingResult& z, const SizingOptions& o, const QStr
         return m;
     }
     const bool line = z.growth != GrowthState::NotEnoughWeeks;
-    m.header << runoutText(z, o);
+    // The week alone: the whole sentence is too long for a chart's header.
+    const std::vector<SizingFigure> figures = sizingFigures(z, o);
+    m.header << figures.back().name + QStringLiteral(": ") + figures.back().shortValue;
     const QDate first = z.weeks.front().monday;
     const QDate last = z.weeks.back().monday;
     QDate end = last;

@@ -18,6 +18,8 @@ struct SizingFigure {
     QString ports;
     /** The rule that made it. */
     QString rule;
+    /** The value as short as a table's cell takes it. */
+    QString shortValue;
 };
 
 /** The busiest day, the time-consistent busy hour, normal and high load, the offered

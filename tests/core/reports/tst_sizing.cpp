@@ -339,7 +339,8 @@ void tst_Sizing::chartOfTheWeeks() {
     QCOMPARE(m.categoryCount(), categories);
     QCOMPARE(int(m.series.size()), series);
     QVERIFY2(runoutText(r, options).contains(words), qPrintable(runoutText(r, options)));
-    QCOMPARE(m.header.value(1), runoutText(r, options));
+    QCOMPARE(m.header.value(1),
+             QStringLiteral("Ports run out: ") + sizingFigures(r, options).back().shortValue);
     const int counted = int(values.size());
     for (int c = 0; c < categories; ++c) {
         const QDate monday = QDate(2026, 1, 5).addDays(7 * c);
