@@ -1436,6 +1436,18 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     QVERIFY(fx.prompt.fileDialogs.back().second.endsWith(
         QStringLiteral("Trends_2026-01-05_2026-03-01_sizing.png")));
     QVERIFY(!QImage(path).isNull());
+
+    // The range report, with the counts chosen in the tab.
+    const QString pdf = fx.folders.path(QStringLiteral("range"));
+    fx.prompt.files.enqueue(pdf);
+    trends->saveRangeReport();
+    QVERIFY(fx.prompt.fileDialogs.back().second.endsWith(
+        QStringLiteral("RangeReport_2026-01-05_2026-03-01.pdf")));
+    QFile written(pdf + QStringLiteral(".pdf"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(fx.prompt.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_ReportWindows)

@@ -1,6 +1,7 @@
 #include "ui/windows/frmTrends.h"
 
 #include "chart/ChartSheet.h"
+#include "chart/DayReport.h"
 #include "chart/HeatMapPainter.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -172,6 +174,7 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     m_saveSummaryItem = item("mnuSaveSummary", &frmTrends::saveSummary);
     m_saveChartItem = item("mnuSaveChart", &frmTrends::saveChart);
     m_printItem = item("mnuPrintChart", &frmTrends::printChart);
+    m_saveRangeReportItem = item("mnuSaveRangeReport", &frmTrends::saveRangeReport);
     m_fileMenu->addSeparator();
     m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
     m_fileMenu->addSeparator();
@@ -229,6 +232,7 @@ void frmTrends::retranslateUi() {
     m_saveSummaryItem->setText(tr("Save days as &CSV..."));
     m_saveChartItem->setText(tr("&Save chart..."));
     m_printItem->setText(tr("&Print chart..."));
+    m_saveRangeReportItem->setText(tr("Save &range report as PDF..."));
     m_clearItem->setText(tr("Clear &kept results"));
     m_closeItem->setText(tr("&Close"));
     statusLabel->setText(m_status ? m_status() : QString());
@@ -481,6 +485,34 @@ void frmTrends::printChart() {
     const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     p.drawImage(QRect(page.topLeft(), fitted), image);
     p.end();
+}
+
+void frmTrends::saveRangeReport() {
+    QString path = m_session.prompt.saveFile(
+        tr("Save range report as PDF"),
+        QDir(documents())
+            .filePath(QString(rangeFileStem(m_days))
+                          .replace(QStringLiteral("Trends"), QStringLiteral("RangeReport")) +
+                      QStringLiteral(".pdf")),
+        tr("PDF Files (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    const QString source =
+        m_session.source.filePath().isEmpty()
+            ? dayReportSourceText(SourceKind::Server, m_session.sourceText)
+            : dayReportSourceText(SourceKind::Backup, m_session.source.filePath());
+    QString why;
+    if (!saveDayReportPdf(rangeReport(m_days, sizingPane->options(), m_session.zone, source),
+                          localePaperSize(), path, &why)) {
+        //: %1 is the file, %2 what went wrong
+        m_session.prompt.message(tr("The range report could not be saved to %1: %2. Choose "
+                                    "another folder or file name and try again.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    }
 }
 
 void frmTrends::clearKept() {

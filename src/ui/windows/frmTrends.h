@@ -69,6 +69,9 @@ public:
     void saveSummary();
     void saveChart();
     void printChart();
+    /** The range report of the days shown: the sizing in words, its chart, the trends, the
+        heat map and the days, as PDF. */
+    void saveRangeReport();
     void clearKept();
 
     QDateEdit* fromPicker = nullptr;
@@ -115,6 +118,7 @@ private:
     QAction* m_saveSummaryItem = nullptr;
     QAction* m_saveChartItem = nullptr;
     QAction* m_printItem = nullptr;
+    QAction* m_saveRangeReportItem = nullptr;
     QAction* m_clearItem = nullptr;
     QAction* m_closeItem = nullptr;
 };
