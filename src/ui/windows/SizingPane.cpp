@@ -44,6 +44,10 @@ SizingPane::SizingPane(QWidget* parent) : QWidget(parent) {
     figuresGrid->verticalHeader()->hide();
     figuresGrid->setWordWrap(true);
     figuresGrid->horizontalHeader()->setStretchLastSection(true);
+    // The rules wrap in what the figures leave of the width.
+    figuresGrid->setColumnCount(4);
+    figuresGrid->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    figuresGrid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     column->addWidget(figuresGrid, 2);
     chtSizing = named(new ReportChart(this), "chtSizing");
     column->addWidget(chtSizing, 3);
@@ -91,7 +95,8 @@ void SizingPane::present() {
     figuresGrid->setRowCount(m_days.empty() ? 0 : int(figures.size()));
     for (int r = 0; r < figuresGrid->rowCount(); ++r) {
         const SizingFigure& f = figures[r];
-        const QStringList cells = {f.name, f.value, f.ports, f.rule};
+        // The run-out is said in full above the grid.
+        const QStringList cells = {f.name, f.shortValue, f.ports, f.rule};
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
             cell->setToolTip(f.rule);
@@ -101,8 +106,9 @@ void SizingPane::present() {
             figuresGrid->setItem(r, c, cell);
         }
     }
-    figuresGrid->resizeColumnsToContents();
-    figuresGrid->resizeRowsToContents();
+    for (int c = 0; c < 3; ++c) {
+        figuresGrid->resizeColumnToContents(c);
+    }
     runoutLabel->setText(m_days.empty()
                              ? tr("No complete day in the range: show a range with whole days "
                                   "of data to size the ports.")
