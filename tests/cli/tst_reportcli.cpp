@@ -495,6 +495,11 @@ void tst_ReportCli::failures_data() {
         << QStringLiteral("Unknown option 'bogus'");
     QTest::newRow("bad report") << (QStringList(good) << report << QStringLiteral("nope")) << 2
                                 << QStringLiteral("--report 'nope' is not a report");
+    // The only day holds the last hang-up of the data, and no whole day to size.
+    QTest::newRow("sizing without a complete day")
+        << QStringList{backup, m_growthBackup,          day, QStringLiteral("2026-03-02"), utc,
+                       report, QStringLiteral("sizing")}
+        << 1 << QStringLiteral("No call data found on a whole day of 2026-03-02 to 2026-03-02");
     QTest::newRow("bad day") << QStringList{backup, m_backup, day, QStringLiteral("2026-02-30"),
                                             report, traffic}
                              << 2 << QStringLiteral("--day '2026-02-30'");
