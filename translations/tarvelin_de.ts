@@ -445,12 +445,89 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
     <message>
         <source>Port usage report for %1</source>
-        <extracomment>the document&apos;s title, shown by PDF readers; %1 is the day</extracomment>
         <translation>Portnutzungsbericht für %1</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
         <translation>das PDF konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a range of days; %1 and %2 are dates</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Range report</source>
+        <translation>Zeitraumbericht</translation>
+    </message>
+    <message>
+        <source>Range report · %1</source>
+        <extracomment>the heading of every page of a range report; %1 is the range of days</extracomment>
+        <translation>Zeitraumbericht · %1</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>The sizing in words</source>
+        <translation>Die Dimensionierung in Worten</translation>
+    </message>
+    <message>
+        <source>Range report for %1</source>
+        <translation>Zeitraumbericht für %1</translation>
+    </message>
+    <message>
+        <source>Sizing</source>
+        <translation>Dimensionierung</translation>
+    </message>
+    <message>
+        <source>The weekly high values (the mean of each week&apos;s three busiest daily busy hours) with the growth line, its 90 % band and the traffic the port count carries at the target; the weeks ahead are shaded. The rules:</source>
+        <translation>Die Wochenhöchstwerte (der Mittelwert der drei verkehrsreichsten täglichen Hauptverkehrsstunden jeder Woche) mit der Wachstumsgeraden, ihrem 90-%-Band und dem Verkehr, den die Portanzahl beim Blockierungsziel abwickelt; die kommenden Wochen sind schattiert. Die Regeln:</translation>
+    </message>
+    <message>
+        <source>Sizing figures</source>
+        <translation>Dimensionierungswerte</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>%1; needs %2</source>
+        <translation>%1; benötigt %2</translation>
+    </message>
+    <message>
+        <source>Daily Peaks</source>
+        <translation>Tagesspitzen</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s peak of busy ports and its busy-hour traffic in erlangs, against the port count.</source>
+        <translation>Die Spitze belegter Ports jedes Tages und der Verkehr seiner Hauptverkehrsstunde in Erlang, im Vergleich zur Portanzahl.</translation>
+    </message>
+    <message>
+        <source>Calls per Day</source>
+        <translation>Anrufe pro Tag</translation>
+    </message>
+    <message>
+        <source>The calls of each type on each day.</source>
+        <translation>Die Anrufe jedes Typs an jedem Tag.</translation>
+    </message>
+    <message>
+        <source>Heat Map</source>
+        <translation>Heatmap</translation>
+    </message>
+    <message>
+        <source>The highest busy ports by hour and day (by weekday, averaged over the complete days, beyond five weeks); the busiest hour of each row is outlined.</source>
+        <translation>Die meisten belegten Ports nach Stunde und Tag (bei mehr als fünf Wochen nach Wochentag, gemittelt über die vollständigen Tage); die verkehrsreichste Stunde jeder Zeile ist umrandet.</translation>
+    </message>
+    <message>
+        <source>Each day of the range; a partial day is starred, and only complete days are sized.</source>
+        <translation>Jeder Tag des Zeitraums; ein Teiltag ist mit einem Stern markiert, und nur vollständige Tage zählen für die Dimensionierung.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +977,213 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>The template %1 has an outdated layout - try reinstalling the program.</source>
         <translation>Die Vorlage %1 hat ein veraltetes Layout – installieren Sie das Programm erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SizingReport</name>
+    <message>
+        <source>%1 erlangs</source>
+        <extracomment>traffic in erlangs</extracomment>
+        <translation>%1 Erlang</translation>
+    </message>
+    <message>
+        <source>1 port</source>
+        <translation>1 Port</translation>
+    </message>
+    <message>
+        <source>%1 ports</source>
+        <translation>%1 Ports</translation>
+    </message>
+    <message>
+        <source>The mean DBH of the busiest day</source>
+        <translation>Die DBH des verkehrsreichsten Tages</translation>
+    </message>
+    <message>
+        <source>The mean DBH of the %1 busiest days</source>
+        <translation>Der Mittelwert der DBH der %1 verkehrsreichsten Tage</translation>
+    </message>
+    <message>
+        <source>Not enough weeks for a forecast: %1 of the 6 needed have at least 4 counted days.</source>
+        <extracomment>%1 is the number of weeks with at least 4 counted days</extracomment>
+        <translation>Zu wenige Wochen für eine Prognose: %1 der 6 nötigen Wochen haben mindestens 4 gezählte Tage.</translation>
+    </message>
+    <message>
+        <source>The traffic is not growing: the %1 are enough on the line.</source>
+        <translation>Der Verkehr wächst nicht: Laut der Geraden reichen die %1 aus.</translation>
+    </message>
+    <message>
+        <source>The %1 are enough on the line for at least 2 years.</source>
+        <translation>Laut der Geraden reichen die %1 noch mindestens 2 Jahre aus.</translation>
+    </message>
+    <message>
+        <source>The %1 run out in the week of %2.</source>
+        <translation>Die %1 reichen in der Woche vom %2 nicht mehr aus.</translation>
+    </message>
+    <message>
+        <source>With 90 % confidence between the weeks of %1 and %2.</source>
+        <extracomment>%1 and %2 are weeks</extracomment>
+        <translation>Mit 90 % Sicherheit zwischen den Wochen vom %1 und vom %2.</translation>
+    </message>
+    <message>
+        <source>With 90 % confidence not before the week of %1.</source>
+        <translation>Mit 90 % Sicherheit nicht vor der Woche vom %1.</translation>
+    </message>
+    <message>
+        <source>Busiest day</source>
+        <translation>Verkehrsreichster Tag</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 am %2</translation>
+    </message>
+    <message>
+        <source>The highest daily busy hour (DBH) of the counted days (%1): 60 minutes on whole minutes, the earliest of equals</source>
+        <extracomment>%1 is the number of counted days</extracomment>
+        <translation>Die höchste tägliche Hauptverkehrsstunde (DBH) der gezählten Tage (%1): 60 Minuten auf ganzen Minuten, bei Gleichstand die früheste</translation>
+    </message>
+    <message>
+        <source>Time-consistent busy hour</source>
+        <translation>Zeitkonsistente Hauptverkehrsstunde</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>The clock hour starting on a quarter hour whose traffic averaged over the counted days is highest (TCBH)</source>
+        <translation>Die zur Viertelstunde beginnende Stunde, deren Verkehr im Mittel über die gezählten Tage am höchsten ist (TCBH)</translation>
+    </message>
+    <message>
+        <source>Normal load</source>
+        <translation>Normallast</translation>
+    </message>
+    <message>
+        <source>High load</source>
+        <translation>Hochlast</translation>
+    </message>
+    <message>
+        <source>size on it and the growth until the next change</source>
+        <translation>darauf und auf das Wachstum bis zur nächsten Erweiterung dimensionieren</translation>
+    </message>
+    <message>
+        <source>As carried: %1</source>
+        <translation>Wie abgewickelt: %1</translation>
+    </message>
+    <message>
+        <source>%1 offered, %2 carried</source>
+        <translation>%1 angeboten, %2 abgewickelt</translation>
+    </message>
+    <message>
+        <source>Saturated: the %1 carried all they could</source>
+        <translation>Ausgelastet: Die %1 wickelten ab, so viel sie konnten</translation>
+    </message>
+    <message>
+        <source>Offered traffic</source>
+        <translation>Angebotener Verkehr</translation>
+    </message>
+    <message>
+        <source>Lost calls cleared: the A with A (1 - B(N, A)) equal to the carried high load on N = %1 ports; none when the high load reaches N</source>
+        <translation>Verlustsystem: das A, bei dem A (1 - B(N, A)) der abgewickelten Hochlast auf N = %1 Ports gleicht; keines, wenn die Hochlast N erreicht</translation>
+    </message>
+    <message>
+        <source>Not enough weeks (%1 of 6)</source>
+        <translation>Zu wenige Wochen (%1 von 6)</translation>
+    </message>
+    <message>
+        <source>%1 erlangs a week (90 %: %2 to %3)</source>
+        <extracomment>%1 is the slope, %2 and %3 its 90 % interval, all in erlangs a week</extracomment>
+        <translation>%1 Erlang pro Woche (90 %: %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>Growth</source>
+        <translation>Wachstum</translation>
+    </message>
+    <message>
+        <source>A least-squares line through each week&apos;s high value (the mean of its 3 busiest DBH; weeks with at least 4 counted days, 6 weeks at least), with the 90 % interval of its slope (Student t)</source>
+        <translation>Eine Ausgleichsgerade (kleinste Quadrate) durch den Höchstwert jeder Woche (der Mittelwert ihrer 3 höchsten DBH; Wochen mit mindestens 4 gezählten Tagen, mindestens 6 Wochen), mit dem 90-%-Intervall ihrer Steigung (Student-t)</translation>
+    </message>
+    <message>
+        <source>Ports run out</source>
+        <translation>Ports reichen nicht mehr</translation>
+    </message>
+    <message>
+        <source>The first week after the last counted one whose value on the line needs more than %1 at %2 blocking</source>
+        <translation>Die erste Woche nach der letzten gezählten, deren Wert auf der Geraden bei %2 Blockierung mehr als %1 benötigt</translation>
+    </message>
+    <message>
+        <source>Not enough weeks</source>
+        <translation>Zu wenige Wochen</translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation>Kein Wachstum</translation>
+    </message>
+    <message>
+        <source>Not within 2 years</source>
+        <translation>Nicht innerhalb von 2 Jahren</translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>%1 is the Monday of a week</extracomment>
+        <translation>Woche vom %1</translation>
+    </message>
+    <message>
+        <source>(90 %: %1 to %2)</source>
+        <extracomment>%1 and %2 are the weeks of the 90 % interval; %2 may be &quot;later&quot;</extracomment>
+        <translation>(90 %: %1 bis %2)</translation>
+    </message>
+    <message>
+        <source>later</source>
+        <translation>später</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: nothing to size.</source>
+        <translation>Kein vollständiger Tag im Zeitraum: nichts zu dimensionieren.</translation>
+    </message>
+    <message>
+        <source>needs %1 at %2</source>
+        <extracomment>%1 is a number of ports, %2 the blocking target</extracomment>
+        <translation>benötigt %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Week (Monday)</source>
+        <translation>Woche (Montag)</translation>
+    </message>
+    <message>
+        <source>Erlangs</source>
+        <translation>Erlang</translation>
+    </message>
+    <message>
+        <source>Sizing: weekly high values and growth</source>
+        <translation>Dimensionierung: Wochenhöchstwerte und Wachstum</translation>
+    </message>
+    <message>
+        <source>No week with at least 4 counted days</source>
+        <translation>Keine Woche mit mindestens 4 gezählten Tagen</translation>
+    </message>
+    <message>
+        <source>Week&apos;s high value</source>
+        <translation>Höchstwert der Woche</translation>
+    </message>
+    <message>
+        <source>Growth line</source>
+        <translation>Wachstumsgerade</translation>
+    </message>
+    <message>
+        <source>90 % band, lower</source>
+        <translation>90-%-Band, unten</translation>
+    </message>
+    <message>
+        <source>90 % band, upper</source>
+        <translation>90-%-Band, oben</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 bei %2</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prognose</translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1653,38 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
         <translation>Die Zeitzone des Standorts, dessen Anrufe geladen werden: Die Tage beginnen um Mitternacht in dieser Zone, und alle Zeiten werden in ihr angezeigt. Wird für jeden Server und jede Sicherungsdatei gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SizingPane</name>
+    <message>
+        <source>Normal load over the busiest days:</source>
+        <extracomment>before a number: normal load over [30] busiest days</extracomment>
+        <translation>Normallast über die verkehrsreichsten Tage:</translation>
+    </message>
+    <message>
+        <source>High load over the busiest days:</source>
+        <translation>Hochlast über die verkehrsreichsten Tage:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>Benötigte Ports</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
+        <translation>Kein vollständiger Tag im Zeitraum: Zeigen Sie einen Zeitraum mit ganzen Tagen an Daten an, um die Ports zu dimensionieren.</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2436,27 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Kept results cleared.</source>
         <translation>Gespeicherte Ergebnisse gelöscht.</translation>
+    </message>
+    <message>
+        <source>Sizing</source>
+        <translation>Dimensionierung</translation>
+    </message>
+    <message>
+        <source>Save &amp;range report as PDF...</source>
+        <translation>&amp;Zeitraumbericht als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Save range report as PDF</source>
+        <translation>Zeitraumbericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The range report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
+        <extracomment>%1 is the file, %2 what went wrong</extracomment>
+        <translation>Der Zeitraumbericht konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -445,12 +445,89 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
     <message>
         <source>Port usage report for %1</source>
-        <extracomment>the document&apos;s title, shown by PDF readers; %1 is the day</extracomment>
         <translation>%1 のポート使用状況レポート</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
         <translation>PDF を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a range of days; %1 and %2 are dates</extracomment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Range report</source>
+        <translation>期間レポート</translation>
+    </message>
+    <message>
+        <source>Range report · %1</source>
+        <extracomment>the heading of every page of a range report; %1 is the range of days</extracomment>
+        <translation>期間レポート · %1</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>日別</translation>
+    </message>
+    <message>
+        <source>The sizing in words</source>
+        <translation>規模算定の概要</translation>
+    </message>
+    <message>
+        <source>Range report for %1</source>
+        <translation>%1 の期間レポート</translation>
+    </message>
+    <message>
+        <source>Sizing</source>
+        <translation>規模算定</translation>
+    </message>
+    <message>
+        <source>The weekly high values (the mean of each week&apos;s three busiest daily busy hours) with the growth line, its 90 % band and the traffic the port count carries at the target; the weeks ahead are shaded. The rules:</source>
+        <translation>週ごとの最高値 (各週で最も大きい 3 つの日最繁時呼量の平均) と増加直線、その 90 % 帯、目標呼損率でポート数が運べる呼量を示します。今後の週は網掛けで示します。規則:</translation>
+    </message>
+    <message>
+        <source>Sizing figures</source>
+        <translation>規模算定の数値</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>%1; needs %2</source>
+        <translation>%1、必要数 %2</translation>
+    </message>
+    <message>
+        <source>Daily Peaks</source>
+        <translation>日別ピーク</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s peak of busy ports and its busy-hour traffic in erlangs, against the port count.</source>
+        <translation>各日の使用中ポート数のピークと最繁時呼量 (アーラン) をポート数と比較して示します。</translation>
+    </message>
+    <message>
+        <source>Calls per Day</source>
+        <translation>日別通話数</translation>
+    </message>
+    <message>
+        <source>The calls of each type on each day.</source>
+        <translation>各日の種別ごとの通話数です。</translation>
+    </message>
+    <message>
+        <source>Heat Map</source>
+        <translation>ヒートマップ</translation>
+    </message>
+    <message>
+        <source>The highest busy ports by hour and day (by weekday, averaged over the complete days, beyond five weeks); the busiest hour of each row is outlined.</source>
+        <translation>時間と日ごとの最大使用中ポート数です (5 週間を超える場合は曜日ごとに、完全な日で平均)。各行で最も繁忙な時間を枠で囲んで示します。</translation>
+    </message>
+    <message>
+        <source>Each day of the range; a partial day is starred, and only complete days are sized.</source>
+        <translation>期間の各日です。一部のみの日には星印を付けています。規模算定には完全な日だけを使います。</translation>
     </message>
 </context>
 <context>
@@ -900,6 +977,213 @@ The previous backup was left unchanged.</source>
     <message>
         <source>The template %1 has an outdated layout - try reinstalling the program.</source>
         <translation>テンプレート %1 のレイアウトが古くなっています - プログラムを再インストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>SizingReport</name>
+    <message>
+        <source>%1 erlangs</source>
+        <extracomment>traffic in erlangs</extracomment>
+        <translation>%1 アーラン</translation>
+    </message>
+    <message>
+        <source>1 port</source>
+        <translation>1 ポート</translation>
+    </message>
+    <message>
+        <source>%1 ports</source>
+        <translation>%1 ポート</translation>
+    </message>
+    <message>
+        <source>The mean DBH of the busiest day</source>
+        <translation>最も繁忙な日の DBH</translation>
+    </message>
+    <message>
+        <source>The mean DBH of the %1 busiest days</source>
+        <translation>最も繁忙な %1 日の DBH の平均</translation>
+    </message>
+    <message>
+        <source>Not enough weeks for a forecast: %1 of the 6 needed have at least 4 counted days.</source>
+        <extracomment>%1 is the number of weeks with at least 4 counted days</extracomment>
+        <translation>予測には週が足りません: 集計日が 4 日以上ある週は、必要な 6 週のうち %1 週です。</translation>
+    </message>
+    <message>
+        <source>The traffic is not growing: the %1 are enough on the line.</source>
+        <translation>呼量は増えていません: 直線上では %1 で足ります。</translation>
+    </message>
+    <message>
+        <source>The %1 are enough on the line for at least 2 years.</source>
+        <translation>直線上では少なくとも 2 年間は %1 で足ります。</translation>
+    </message>
+    <message>
+        <source>The %1 run out in the week of %2.</source>
+        <translation>%2 の週に %1 では足りなくなります。</translation>
+    </message>
+    <message>
+        <source>With 90 % confidence between the weeks of %1 and %2.</source>
+        <extracomment>%1 and %2 are weeks</extracomment>
+        <translation>90 % の信頼度で %1 の週から %2 の週の間です。</translation>
+    </message>
+    <message>
+        <source>With 90 % confidence not before the week of %1.</source>
+        <translation>90 % の信頼度で %1 の週より前ではありません。</translation>
+    </message>
+    <message>
+        <source>Busiest day</source>
+        <translation>最も繁忙な日</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%2 に %1</translation>
+    </message>
+    <message>
+        <source>The highest daily busy hour (DBH) of the counted days (%1): 60 minutes on whole minutes, the earliest of equals</source>
+        <extracomment>%1 is the number of counted days</extracomment>
+        <translation>集計日 (%1 日) の日最繁時 (DBH) の最大値: 分単位で区切った 60 分間、同値なら最も早いもの</translation>
+    </message>
+    <message>
+        <source>Time-consistent busy hour</source>
+        <translation>時刻一定最繁時</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%2～%3 に %1</translation>
+    </message>
+    <message>
+        <source>The clock hour starting on a quarter hour whose traffic averaged over the counted days is highest (TCBH)</source>
+        <translation>15 分単位の時刻に始まる 1 時間のうち、集計日で平均した呼量が最も大きいもの (TCBH)</translation>
+    </message>
+    <message>
+        <source>Normal load</source>
+        <translation>通常負荷</translation>
+    </message>
+    <message>
+        <source>High load</source>
+        <translation>高負荷</translation>
+    </message>
+    <message>
+        <source>size on it and the growth until the next change</source>
+        <translation>この値と次の増設までの増加分で規模を決めます</translation>
+    </message>
+    <message>
+        <source>As carried: %1</source>
+        <translation>運ばれた呼量と同じ: %1</translation>
+    </message>
+    <message>
+        <source>%1 offered, %2 carried</source>
+        <translation>加わった呼量 %1、運ばれた呼量 %2</translation>
+    </message>
+    <message>
+        <source>Saturated: the %1 carried all they could</source>
+        <translation>飽和: %1 は運べる限りを運びました</translation>
+    </message>
+    <message>
+        <source>Offered traffic</source>
+        <translation>加わった呼量</translation>
+    </message>
+    <message>
+        <source>Lost calls cleared: the A with A (1 - B(N, A)) equal to the carried high load on N = %1 ports; none when the high load reaches N</source>
+        <translation>即時式 (損失呼は消滅): N = %1 ポートで A (1 - B(N, A)) が運ばれた高負荷と等しくなる A。高負荷が N に達した場合はなし</translation>
+    </message>
+    <message>
+        <source>Not enough weeks (%1 of 6)</source>
+        <translation>週が足りません (6 週中 %1 週)</translation>
+    </message>
+    <message>
+        <source>%1 erlangs a week (90 %: %2 to %3)</source>
+        <extracomment>%1 is the slope, %2 and %3 its 90 % interval, all in erlangs a week</extracomment>
+        <translation>週あたり %1 アーラン (90 %: %2～%3)</translation>
+    </message>
+    <message>
+        <source>Growth</source>
+        <translation>増加</translation>
+    </message>
+    <message>
+        <source>A least-squares line through each week&apos;s high value (the mean of its 3 busiest DBH; weeks with at least 4 counted days, 6 weeks at least), with the 90 % interval of its slope (Student t)</source>
+        <translation>各週の最高値 (その週で最も大きい 3 つの DBH の平均。集計日が 4 日以上の週を 6 週以上) を通る最小二乗直線と、その傾きの 90 % 区間 (スチューデントの t 分布)</translation>
+    </message>
+    <message>
+        <source>Ports run out</source>
+        <translation>ポート不足</translation>
+    </message>
+    <message>
+        <source>The first week after the last counted one whose value on the line needs more than %1 at %2 blocking</source>
+        <translation>最後に集計した週より後で、直線上の値が呼損率 %2 で %1 を超えるポートを必要とする最初の週</translation>
+    </message>
+    <message>
+        <source>Not enough weeks</source>
+        <translation>週が不足</translation>
+    </message>
+    <message>
+        <source>Not growing</source>
+        <translation>増加なし</translation>
+    </message>
+    <message>
+        <source>Not within 2 years</source>
+        <translation>2 年以内にはなし</translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>%1 is the Monday of a week</extracomment>
+        <translation>%1 の週</translation>
+    </message>
+    <message>
+        <source>(90 %: %1 to %2)</source>
+        <extracomment>%1 and %2 are the weeks of the 90 % interval; %2 may be &quot;later&quot;</extracomment>
+        <translation>(90 %: %1～%2)</translation>
+    </message>
+    <message>
+        <source>later</source>
+        <translation>それ以降</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: nothing to size.</source>
+        <translation>期間に完全な日がないため、規模算定できません。</translation>
+    </message>
+    <message>
+        <source>needs %1 at %2</source>
+        <extracomment>%1 is a number of ports, %2 the blocking target</extracomment>
+        <translation>%2 で %1 が必要</translation>
+    </message>
+    <message>
+        <source>Week (Monday)</source>
+        <translation>週 (月曜日)</translation>
+    </message>
+    <message>
+        <source>Erlangs</source>
+        <translation>アーラン</translation>
+    </message>
+    <message>
+        <source>Sizing: weekly high values and growth</source>
+        <translation>規模算定: 週ごとの最高値と増加</translation>
+    </message>
+    <message>
+        <source>No week with at least 4 counted days</source>
+        <translation>集計日が 4 日以上の週がありません</translation>
+    </message>
+    <message>
+        <source>Week&apos;s high value</source>
+        <translation>週の最高値</translation>
+    </message>
+    <message>
+        <source>Growth line</source>
+        <translation>増加直線</translation>
+    </message>
+    <message>
+        <source>90 % band, lower</source>
+        <translation>90 % 帯 (下限)</translation>
+    </message>
+    <message>
+        <source>90 % band, upper</source>
+        <translation>90 % 帯 (上限)</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%2 での %1</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>予測</translation>
     </message>
 </context>
 <context>
@@ -1368,6 +1652,38 @@ The previous backup was left unchanged.</source>
     <message>
         <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
         <translation>読み込む通話のサイトのタイムゾーンです。日はこのタイムゾーンの午前 0 時に始まり、すべての時刻はこのタイムゾーンで表示されます。サーバーとバックアップファイルごとに記憶されます。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SizingPane</name>
+    <message>
+        <source>Normal load over the busiest days:</source>
+        <extracomment>before a number: normal load over [30] busiest days</extracomment>
+        <translation>通常負荷に使う最繁日の数:</translation>
+    </message>
+    <message>
+        <source>High load over the busiest days:</source>
+        <translation>高負荷に使う最繁日の数:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>必要ポート数</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
+        <translation>期間に完全な日がありません。ポートの規模を算定するには、丸一日分のデータがある期間を表示してください。</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2435,27 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Kept results cleared.</source>
         <translation>保持済みの結果を消去しました。</translation>
+    </message>
+    <message>
+        <source>Sizing</source>
+        <translation>規模算定</translation>
+    </message>
+    <message>
+        <source>Save &amp;range report as PDF...</source>
+        <translation>期間レポートを PDF で保存(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Save range report as PDF</source>
+        <translation>期間レポートを PDF で保存</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The range report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
+        <extracomment>%1 is the file, %2 what went wrong</extracomment>
+        <translation>期間レポートを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "chart/ChartPainter.h"
 #include "chart/DistinctNames.h"
+#include "chart/HeatMapPainter.h"
 #include "chart/PdfText.h"
 
 #include <QBuffer>
@@ -47,6 +48,21 @@ QColor rgb(std::uint32_t value) {
 
 QString dayText(const QDate& day) {
     return QLocale().toString(day, QLocale::LongFormat);
+}
+
+/** The day of a day's report, the first and last day of a range's. */
+QString daysText(const DayReport& report) {
+    if (!report.lastDay.isValid()) {
+        return dayText(report.day);
+    }
+    //: a range of days; %1 and %2 are dates
+    return QCoreApplication::translate("DayReport", "%1 to %2")
+        .arg(dayText(report.day), dayText(report.lastDay));
+}
+
+QString titleText(const DayReport& report) {
+    return report.lastDay.isValid() ? QCoreApplication::translate("DayReport", "Range report")
+                                    : QCoreApplication::translate("DayReport", "Port usage report");
 }
 
 QString madeText(const QDateTime& at) {
@@ -100,9 +116,14 @@ private:
         const QFontMetricsF fm(small);
         m_p->setFont(small);
         m_p->setPen(rgb(kMutedRgb));
-        //: the heading of every page; %1 is the day
-        const QString left = QCoreApplication::translate("DayReport", "Port usage report · %1")
-                                 .arg(dayText(m_report.day));
+        const QString left =
+            m_report.lastDay.isValid()
+                //: the heading of every page of a range report; %1 is the range of days
+                ? QCoreApplication::translate("DayReport", "Range report · %1")
+                      .arg(daysText(m_report))
+                //: the heading of every page; %1 is the day
+                : QCoreApplication::translate("DayReport", "Port usage report · %1")
+                      .arg(dayText(m_report.day));
         const double rightWidth = width() * 0.45;
         m_p->drawText(QRectF(0, 0, width() - rightWidth - 12, fm.height()),
                       Qt::AlignLeft | Qt::AlignTop,
@@ -153,16 +174,17 @@ private:
 
     void titlePage() {
         m_y += 16;
-        paragraph(QCoreApplication::translate("DayReport", "Port usage report"), docFont(28, true),
-                  kTextRgb, 6);
-        paragraph(dayText(m_report.day), docFont(18), kTextRgb, 22);
+        paragraph(titleText(m_report), docFont(28, true), kTextRgb, 6);
+        paragraph(daysText(m_report), docFont(18), kTextRgb, 22);
 
         const QFont keyFont = docFont(13, true);
         const QFont valueFont = docFont(13);
         const QFontMetricsF keyFm(keyFont);
         const std::pair<QString, QString> block[] = {
             {QCoreApplication::translate("DayReport", "Source"), m_report.sourceText},
-            {QCoreApplication::translate("DayReport", "Day"), dayText(m_report.day)},
+            {m_report.lastDay.isValid() ? QCoreApplication::translate("DayReport", "Days")
+                                        : QCoreApplication::translate("DayReport", "Day"),
+             daysText(m_report)},
             {QCoreApplication::translate("DayReport", "Time zone"), m_report.zoneText},
             {QCoreApplication::translate("DayReport", "Ports"),
              portCountText(m_report.portCount, m_report.portCountSource)},
@@ -191,8 +213,10 @@ private:
         }
 
         m_y += 22;
-        paragraph(QCoreApplication::translate("DayReport", "The day in figures"), docFont(17, true),
-                  kTextRgb, 8);
+        paragraph(m_report.lastDay.isValid()
+                      ? QCoreApplication::translate("DayReport", "The sizing in words")
+                      : QCoreApplication::translate("DayReport", "The day in figures"),
+                  docFont(17, true), kTextRgb, 8);
         paragraph(m_report.figuresText, docFont(13), kTextRgb, 26);
 
         paragraph(QCoreApplication::translate("DayReport", "Contents"), docFont(17, true), kTextRgb,
@@ -230,7 +254,7 @@ private:
         double rowHeight = 0;
     };
 
-    TableLayout tableLayout(const SummaryTable& table) const {
+    TableLayout tableLayout(const SummaryTable& table, bool wide = false) const {
         const QFont font = docFont(11);
         const QFont bold = docFont(11, true);
         const QFontMetricsF fm(font);
@@ -244,7 +268,8 @@ private:
         }
         label = std::min(label + 16, width() * 0.4);
         // Numbers stay near their headings: a short table does not stretch across the page.
-        const double rest = count > 1 ? std::min((width() - label) / (count - 1), 150.0) : 0;
+        const double rest =
+            count > 1 ? std::min((width() - label) / (count - 1), wide ? width() : 150.0) : 0;
         t.columns.push_back(count > 1 ? label : width());
         for (int c = 1; c < count; ++c) {
             t.columns.push_back(rest);
@@ -314,8 +339,8 @@ private:
         rule(0.75, tableWidth(t));
     }
 
-    void summaryTable(const SummaryTable& table) {
-        const TableLayout t = tableLayout(table);
+    void summaryTable(const SummaryTable& table, bool totals, bool wide) {
+        const TableLayout t = tableLayout(table, wide);
         if (m_y + captionHeight() + t.headerHeight + 2 * t.rowHeight > bottom()) {
             newPage();
         }
@@ -337,6 +362,10 @@ private:
             }
             tableRow(t, cells, font, t.rowHeight, r % 2 ? kStripeRgb : 0xFFFFFF, false);
         }
+        if (!totals) {
+            rule(1, tableWidth(t));
+            return;
+        }
         if (m_y + t.rowHeight > bottom()) {
             newPage();
             tableHead(table, t, true);
@@ -352,10 +381,19 @@ private:
 
         // The chart takes the page's width and the height the summary leaves, within
         // proportions that keep it readable; a long summary goes on over the next pages.
-        const TableLayout t = tableLayout(s.summary);
+        const bool summary = !s.summary.columns.isEmpty();
+        if (!s.hasChart) {
+            if (summary) {
+                summaryTable(s.summary, s.totals, s.wideColumns);
+            }
+            return;
+        }
+        const TableLayout t = tableLayout(s.summary, s.wideColumns);
         const double gap = 14;
         const double table =
-            captionHeight() + t.headerHeight + (s.summary.rows.size() + 1) * t.rowHeight + 2;
+            summary ? captionHeight() + t.headerHeight +
+                          (s.summary.rows.size() + (s.totals ? 1 : 0)) * t.rowHeight + 2
+                    : 0;
         const double room = bottom() - m_y;
         const double least = width() * 0.4;
         const double most = width() * 0.72;
@@ -364,15 +402,26 @@ private:
             chartHeight = width() * 0.6;
         }
         chartHeight = std::clamp(chartHeight, 1.0, std::min(most, room));
+        if (s.heatMap) {
+            // As tall as its rows need, within the page.
+            chartHeight = std::clamp(double(s.heatMap->rows.size()) * 18 + 140, width() * 0.4,
+                                     std::max(1.0, room));
+        }
         if (m_p) {
             m_p->save();
             m_p->translate(0, m_y);
-            ChartPainter(s.chart, ChartView::whole(s.chart), QSizeF(width(), chartHeight))
-                .paint(*m_p);
+            if (s.heatMap) {
+                HeatMapPainter(*s.heatMap, QSizeF(width(), chartHeight)).paint(*m_p);
+            } else {
+                ChartPainter(s.chart, ChartView::whole(s.chart), QSizeF(width(), chartHeight))
+                    .paint(*m_p);
+            }
             m_p->restore();
         }
         m_y += chartHeight + gap;
-        summaryTable(s.summary);
+        if (summary) {
+            summaryTable(s.summary, s.totals, s.wideColumns);
+        }
     }
 
     const DayReport& m_report;
@@ -413,9 +462,14 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
         writer.setResolution(kDpi);
         writer.setPageLayout(layout);
         writer.setCreator(report.program);
-        //: the document's title, shown by PDF readers; %1 is the day
-        writer.setTitle(QCoreApplication::translate("DayReport", "Port usage report for %1")
-                            .arg(dayText(report.day)));
+        writer.setTitle(
+            report.lastDay.isValid()
+                //: the range report's title, shown by PDF readers; %1 is the range of days
+                ? QCoreApplication::translate("DayReport", "Range report for %1")
+                      .arg(daysText(report))
+                //: the document's title, shown by PDF readers; %1 is the day
+                : QCoreApplication::translate("DayReport", "Port usage report for %1")
+                      .arg(dayText(report.day)));
         QPainter painter(&writer);
         Pages pages(report, area, &painter, &writer, measure.pageCount(), measure.sectionPages());
         pages.run();

@@ -1,6 +1,7 @@
 #include "cli/Alerts.h"
 
 #include "core/reports/Capacity.h"
+#include "core/reports/Sizing.h"
 
 namespace tarvelin {
 
@@ -31,6 +32,20 @@ QStringList crossedAlerts(const CapacityFigures& f, const AlertLimits& limits) {
                           percentText(*limits.blocking));
     }
     return lines;
+}
+
+QString runoutAlert(const SizingResult& sizing, int portCount, int weeks) {
+    const std::optional<int> after = weeksToRunout(sizing);
+    if (!after || *after > weeks) {
+        return {};
+    }
+    return QStringLiteral(
+               "alert: the %1 ports run out in the week of %2, %3 after the last counted week "
+               "(limit %4)")
+        .arg(portCount)
+        .arg(sizing.runoutWeek->toString(Qt::ISODate),
+             *after == 1 ? QStringLiteral("1 week") : QStringLiteral("%1 weeks").arg(*after))
+        .arg(weeks);
 }
 
 }  // namespace tarvelin

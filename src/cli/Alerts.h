@@ -7,6 +7,7 @@
 namespace tarvelin {
 
 struct CapacityFigures;
+struct SizingResult;
 
 /** What a scheduled run warns about; an unset limit is not checked. */
 struct AlertLimits {
@@ -24,5 +25,10 @@ struct AlertLimits {
 /** One line per crossed limit, in the order peak, every port busy, blocking:
     "alert: peak 46 of 48 ports busy at 10:42:07 (limit 46)". */
 QStringList crossedAlerts(const CapacityFigures& figures, const AlertLimits& limits);
+
+/** The line of a sizing whose run-out week is at most \a weeks after the last counted week:
+    "alert: the 48 ports run out in the week of 2026-05-04, 3 weeks after the last counted
+    week (limit 4)"; empty when it is not. */
+QString runoutAlert(const SizingResult& sizing, int portCount, int weeks);
 
 }  // namespace tarvelin

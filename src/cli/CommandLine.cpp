@@ -30,6 +30,7 @@ constexpr TargetName kTargetNames[] = {
     {ReportTarget::RawPortData, "raw-port-data"},
     {ReportTarget::Trends, "trends"},
     {ReportTarget::Coverage, "coverage"},
+    {ReportTarget::Sizing, "sizing"},
 };
 
 std::optional<int> parseMinute(const QString& text) {
@@ -92,6 +93,7 @@ std::optional<ReportKind> reportKindOf(ReportTarget target) {
         case ReportTarget::RawPortData:
         case ReportTarget::Trends:
         case ReportTarget::Coverage:
+        case ReportTarget::Sizing:
             break;
     }
     return std::nullopt;
@@ -119,6 +121,11 @@ QString reportCommandHelp() {
         "                       [--output PATH] [--chart FILE] [--heatmap FILE] [--no-cache]\n"
         "       tarvelin-report SOURCE --report coverage --day FROM [--to-day TO]\n"
         "                       [--output PATH] [--no-cache]\n"
+        "       tarvelin-report SOURCE --report sizing --day FROM --to-day TO\n"
+        "                       [--port-count N] [--blocking-target PERCENT]\n"
+        "                       [--normal-days N] [--high-days N] [--output PATH]\n"
+        "                       [--pdf FILE [--paper a4|letter]] [--alert-runout-weeks W]\n"
+        "                       [--no-cache]\n"
         "\n"
         "Loads one day of call data and writes the Tarvelin reports without a desktop.\n"
         "\n"
@@ -137,8 +144,8 @@ QString reportCommandHelp() {
         "  --day YYYY-MM-DD      the local day to load\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
         "                        port-time-use, capacity, raw-port-data (with --table\n"
-        "                        only), trends, coverage or all (all but trends and\n"
-        "                        coverage); may be left out\n"
+        "                        only), trends, coverage, sizing or all (all but trends,\n"
+        "                        coverage and sizing); may be left out\n"
         "                        with --pdf, --figures or an alert\n"
         "  --from HH:MM          start of the time window of call-distribution and\n"
         "  --to HH:MM            port-time-use (default 00:00 to 23:59; start before end)\n"
@@ -148,16 +155,20 @@ QString reportCommandHelp() {
         "                        (default: the ports in the source's port list)\n"
         "  --blocking-target P   capacity: the Erlang-B blocking target in percent for the\n"
         "                        ports-needed figure (default 1)\n"
-        "  --to-day YYYY-MM-DD   trends and coverage: the last day of the range that\n"
-        "                        begins at --day (default: --day; at most 366 days); the\n"
-        "                        CSV has one row per day; for trends --chart draws the\n"
-        "                        daily peaks and calls\n"
+        "  --to-day YYYY-MM-DD   trends, coverage and sizing: the last day of the range\n"
+        "                        that begins at --day (default: --day; at most 366\n"
+        "                        days); the trends and coverage CSV has one row per day;\n"
+        "                        for trends --chart draws the daily peaks and calls\n"
         "  --heatmap FILE        trends: also draw the heat map of the highest busy ports\n"
         "                        by hour and day (by weekday beyond 35 days), PNG, BMP or\n"
         "                        PDF by extension\n"
-        "  --no-cache            trends and coverage: count every day from the source,\n"
-        "                        and neither read nor fill the kept results of earlier\n"
-        "                        runs\n"
+        "  --normal-days N       sizing: normal load is the mean busy hour of the N busiest\n"
+        "                        days (default 30)\n"
+        "  --high-days N         sizing: high load is that of the N busiest days\n"
+        "                        (default 5)\n"
+        "  --no-cache            trends, coverage and sizing: count every day from the\n"
+        "                        source, and neither read nor fill the kept results of\n"
+        "                        earlier runs\n"
         "\n"
         "Output:\n"
         "  --summary             the summary CSV, as the summary window saves it (default)\n"
@@ -192,6 +203,10 @@ QString reportCommandHelp() {
         "                        every port was busy for more than S seconds\n"
         "  --alert-blocking P    the Erlang-B blocking at the busy hour's traffic on the\n"
         "                        port count is above P percent\n"
+        "  --alert-runout-weeks W\n"
+        "                        sizing: the line of the weekly busy hours needs more\n"
+        "                        ports than the port count W weeks or fewer after the\n"
+        "                        last counted week\n"
         "  A crossed alert is one line on standard error, such as\n"
         "  'alert: peak 46 of 48 ports busy at 10:42:07 (limit 46)', after every output\n"
         "  is written; the exit status is then 5.\n"
@@ -206,6 +221,21 @@ QString reportCommandHelp() {
         "coverage giving the source's first and last record, then one row per day:\n"
         "its first and last record (local yyyy-MM-dd HH:mm:ss, empty without records)\n"
         "and its calls, counted as trends counts them.\n"
+        "\n"
+        "Sizing: only days the source's records cover whole are counted. Standard output\n"
+        "gets the figures as name,value lines after a Name,Value header: counted_days,\n"
+        "port_count, blocking_target, busiest_day, busiest_day_erlangs, tcbh_start and\n"
+        "tcbh_erlangs (the clock hour busiest on average), normal_load_days,\n"
+        "normal_load_erlangs, high_load_days, high_load_erlangs, ports_needed_busiest_day,\n"
+        "ports_needed_tcbh, ports_needed_normal_load, ports_needed_high_load,\n"
+        "offered_erlangs and offered_state (same-as-carried, estimated or saturated),\n"
+        "growth_weeks, growth_erlangs_per_week, growth_low and growth_high (its 90%\n"
+        "interval), growth_state (runs-out, not-within-2-years, not-growing or\n"
+        "not-enough-weeks), runout_week, runout_earliest and runout_latest (Mondays).\n"
+        "--output writes the weeks: week,counted_days,week_high_erlangs,line_erlangs,\n"
+        "band_low_erlangs,band_high_erlangs. --pdf writes the range report: the sizing\n"
+        "in words, the sizing chart with its figures, the daily peaks, the calls per day,\n"
+        "the heat map and the days.\n"
         "\n"
         "Exit status: 0 done, 1 no call data for the day, 2 bad command line,\n"
         "3 the source could not be opened or read, 4 an output file could not be written,\n"
@@ -257,6 +287,10 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     const QCommandLineOption alertPeak = valueOption("alert-peak-busy", "N");
     const QCommandLineOption alertAllBusy = valueOption("alert-all-busy-seconds", "S");
     const QCommandLineOption alertBlocking = valueOption("alert-blocking", "PERCENT");
+    const QCommandLineOption normalDays = valueOption("normal-days", "N");
+    const QCommandLineOption highDays = valueOption("high-days", "N");
+    const QCommandLineOption alertRunout = valueOption("alert-runout-weeks", "W");
+    parser.addOptions({normalDays, highDays, alertRunout});
     parser.addOptions(
         {backup,  server,  port,    login,   odbcTemplate, passwordStdin,  day,
          report,  from,    to,      zone,    table,        summary,        output,
@@ -280,10 +314,11 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     }
     // A value option given twice would silently take one of them.
     for (const QCommandLineOption* o :
-         {&backup,         &server, &port,    &login,  &odbcTemplate, &day,       &report,
-          &from,           &to,     &zone,    &output, &chart,        &figures,   &portCount,
-          &blockingTarget, &toDay,  &heatmap, &pdf,    &paper,        &alertPeak, &alertAllBusy,
-          &alertBlocking}) {
+         {&backup,       &server,        &port,       &login,     &odbcTemplate,
+          &day,          &report,        &from,       &to,        &zone,
+          &output,       &chart,         &figures,    &portCount, &blockingTarget,
+          &toDay,        &heatmap,       &pdf,        &paper,     &alertPeak,
+          &alertAllBusy, &alertBlocking, &normalDays, &highDays,  &alertRunout}) {
         if (parser.values(*o).size() > 1) {
             return fail(
                 QStringLiteral("--%1 is given more than once").arg(o->names().constFirst()));
@@ -367,7 +402,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     } else if (name == QLatin1String("all")) {
         o.all = true;
         for (const TargetName& t : kTargetNames) {
-            if (t.target == ReportTarget::Trends || t.target == ReportTarget::Coverage) {
+            if (t.target == ReportTarget::Trends || t.target == ReportTarget::Coverage ||
+                t.target == ReportTarget::Sizing) {
                 continue;  // a range of days, not the loaded day
             }
             if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
@@ -383,8 +419,8 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
         if (o.targets.empty()) {
             return fail(QStringLiteral("--report '%1' is not a report: use port-availability, "
                                        "call-traffic, call-distribution, port-time-use, "
-                                       "capacity, raw-port-data, trends, coverage or "
-                                       "all")
+                                       "capacity, raw-port-data, trends, coverage, "
+                                       "sizing or all")
                             .arg(name));
         }
         if (o.targets.front() == ReportTarget::RawPortData && o.form == OutputForm::Summary) {
@@ -517,27 +553,71 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
 
     const bool range = isRangeReport(o);
     const QString rangeName = range ? reportTargetName(o.targets.front()) : QString();
+    const bool sizing = range && o.targets.front() == ReportTarget::Sizing;
+    if (!sizing) {
+        for (const QCommandLineOption* option : {&normalDays, &highDays, &alertRunout}) {
+            if (parser.isSet(*option)) {
+                return fail(QStringLiteral("--%1 belongs to --report sizing")
+                                .arg(option->names().constFirst()));
+            }
+        }
+    }
     if (!range) {
         for (const QCommandLineOption* option : {&toDay, &heatmap, &noCache}) {
             if (parser.isSet(*option)) {
-                return fail(
-                    QStringLiteral("--%1 belongs to --report trends%2")
-                        .arg(option->names().constFirst(),
-                             option == &heatmap ? QString() : QStringLiteral(" or coverage")));
+                return fail(QStringLiteral("--%1 belongs to --report trends%2")
+                                .arg(option->names().constFirst(),
+                                     option == &heatmap ? QString()
+                                                        : QStringLiteral(", coverage or sizing")));
             }
         }
     } else {
         if (parser.isSet(table) || parser.isSet(summary)) {
-            return fail(QStringLiteral("--report %1 has one form, a row per day: leave out "
-                                       "--%2")
-                            .arg(rangeName, parser.isSet(table) ? QStringLiteral("table")
-                                                                : QStringLiteral("summary")));
+            return fail(QStringLiteral("--report %1 has one form, %2: leave out --%3")
+                            .arg(rangeName,
+                                 sizing ? QStringLiteral("its figures and a row per week")
+                                        : QStringLiteral("a row per day"),
+                                 parser.isSet(table) ? QStringLiteral("table")
+                                                     : QStringLiteral("summary")));
         }
         if (o.targets.front() == ReportTarget::Coverage) {
             for (const QCommandLineOption* option : {&chart, &heatmap}) {
                 if (parser.isSet(*option)) {
                     return fail(QStringLiteral("--report coverage draws nothing: leave out --%1")
                                     .arg(option->names().constFirst()));
+                }
+            }
+        }
+        if (sizing) {
+            for (const QCommandLineOption* option : {&chart, &heatmap}) {
+                if (parser.isSet(*option)) {
+                    return fail(QStringLiteral("--report sizing draws its charts in the range "
+                                               "report: use --pdf FILE instead of --%1")
+                                    .arg(option->names().constFirst()));
+                }
+            }
+            const auto days = [&](const QCommandLineOption& option, int* value) {
+                if (!parser.isSet(option)) {
+                    return true;
+                }
+                bool ok = false;
+                *value = parser.value(option).toInt(&ok);
+                return ok && *value >= 1;
+            };
+            for (const auto& [option, value] :
+                 {std::pair{&normalDays, &o.normalDays}, std::pair{&highDays, &o.highDays}}) {
+                if (!days(*option, value)) {
+                    return fail(QStringLiteral("--%1 '%2' is not a number of days (1 or more)")
+                                    .arg(option->names().constFirst(), parser.value(*option)));
+                }
+            }
+            if (parser.isSet(alertRunout)) {
+                bool ok = false;
+                o.alertRunoutWeeks = parser.value(alertRunout).toInt(&ok);
+                if (!ok || *o.alertRunoutWeeks < 1 || *o.alertRunoutWeeks > 104) {
+                    return fail(QStringLiteral("--alert-runout-weeks '%1' is not a number of "
+                                               "weeks from 1 to 104")
+                                    .arg(parser.value(alertRunout)));
                 }
             }
         }
@@ -549,10 +629,11 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
                                 .arg(option->names().constFirst(), rangeName));
             }
         }
-        // The day report, the figures and the alerts speak of one loaded day.
+        // The figures and the alerts speak of one loaded day; so does the PDF, but for the
+        // range report of a sizing.
         for (const QCommandLineOption* option :
              {&pdf, &paper, &figures, &alertPeak, &alertAllBusy, &alertBlocking}) {
-            if (parser.isSet(*option)) {
+            if (parser.isSet(*option) && !(sizing && (option == &pdf || option == &paper))) {
                 return fail(QStringLiteral("--%1 goes with a one-day report, not with --report "
                                            "%2")
                                 .arg(option->names().constFirst(), rangeName));
@@ -671,7 +752,8 @@ QString outputsThatCollide(const ReportOptions& options) {
 bool isRangeReport(const ReportOptions& options) {
     return !options.all && !options.targets.empty() &&
            (options.targets.front() == ReportTarget::Trends ||
-            options.targets.front() == ReportTarget::Coverage);
+            options.targets.front() == ReportTarget::Coverage ||
+            options.targets.front() == ReportTarget::Sizing);
 }
 
 bool needsDrawing(const ReportOptions& options) {

@@ -24,7 +24,9 @@ enum class ReportTarget {
     RawPortData,
     Trends,
     /** What the source holds: its span and each day's coverage. */
-    Coverage
+    Coverage,
+    /** The ports a range of days needs, and until when the ports last. */
+    Sizing
 };
 
 /** The command-line name of \a target ("port-availability", ...). */
@@ -82,6 +84,11 @@ struct ReportOptions {
     Paper paper = Paper::Locale;
     /** Limits whose crossing turns the exit status to AlertCrossed. */
     AlertLimits alerts;
+    /** Sizing: normal load over this many busiest days, high load over this many, and the
+        alert when the ports run out within this many weeks of the last counted one. */
+    int normalDays = 30;
+    int highDays = 5;
+    std::optional<int> alertRunoutWeeks;
 };
 
 struct ParsedCommandLine {
@@ -108,7 +115,8 @@ QString helpHint();
 /** The text of a usage error: the message and the hint to --help. */
 QString usageErrorText(const QString& message);
 
-/** True when \a options ask for a range of days (trends or coverage), not one loaded day. */
+/** True when \a options ask for a range of days (trends, coverage or sizing), not one loaded
+    day. */
 bool isRangeReport(const ReportOptions& options);
 
 /** True when the run draws something: a chart, a heat map or the day report. */

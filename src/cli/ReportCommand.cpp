@@ -16,6 +16,7 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/DayResults.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Sizing.h"
 #include "core/reports/Summaries.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
@@ -61,6 +62,8 @@ private:
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
     /** --report trends: the range's days, kept results first, as CSV, chart and heat map. */
     ReportExit runTrends(Session& session, const QString& workFolder);
+    /** --report sizing: the range's figures, its weeks, the range report and the alert. */
+    ReportExit runSizing(Session& session);
     /** --report coverage: the source's span and each day's coverage and calls. */
     ReportExit runCoverage(Session& session);
     /** The range's days counted as trends counts them; nullopt (told) when the source
@@ -141,6 +144,9 @@ ReportExit Run::exec() {
     }
     if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Coverage) {
         return runCoverage(session);
+    }
+    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Sizing) {
+        return runSizing(session);
     }
 
     const LoadOutcome outcome = loadDay(session, m_options.day, *m_progress);
@@ -465,6 +471,66 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
                 return m_io.drawing->saveHeatMap(map, size, drawn, why);
             })) {
             result = ReportExit::OutputFailed;
+        }
+    }
+    return result;
+}
+
+ReportExit Run::runSizing(Session& session) {
+    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    request.useKept = !m_options.noCache;
+    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const std::optional<RangeOutcome> counted = countRange(session, request);
+    if (!counted) {
+        return ReportExit::SourceFailed;
+    }
+    const std::vector<SizingDay> days = countedSizingDays(counted->days);
+    qint64 calls = 0;
+    for (const DayResult& d : counted->days) {
+        calls += d.cover.coverage == DayCoverage::Complete ? d.calls.total() : 0;
+    }
+    if (calls == 0) {
+        error(QStringLiteral("No call data found on a whole day of %1 to %2: sizing counts only "
+                             "the days the source's records cover from start to end")
+                  .arg(isoDayText(request.first), isoDayText(request.last)));
+        return ReportExit::NoData;
+    }
+    const SizingOptions options{request.portCount, request.blockingTarget, m_options.normalDays,
+                                m_options.highDays};
+    const SizingResult sizing = computeSizing(days, options);
+
+    ReportExit result = ReportExit::Success;
+    const QByteArray figures = sizingFiguresCsvBytes(sizing, options);
+    QString why;
+    if (m_io.out->write(figures) != figures.size() || !flushStandardOutput(m_io.out, &why)) {
+        error(QStringLiteral("could not write to standard output: %1").arg(why));
+        result = ReportExit::OutputFailed;
+    }
+    if (!m_options.output.isEmpty() && !writeBytes(m_options.output, sizingWeeksCsvBytes(sizing))) {
+        result = ReportExit::OutputFailed;
+    }
+    if (!m_options.pdf.isEmpty()) {
+        const QString source = m_options.server.isEmpty()
+                                   ? dayReportSourceText(SourceKind::Backup, m_options.backupPath)
+                                   : dayReportSourceText(SourceKind::Server, m_options.server);
+        const QByteArray pdf = m_io.drawing->dayReportPdf(
+            rangeReport(counted->days, options, session.zone, source), m_options.paper);
+        if (pdf.isEmpty()) {
+            error(QStringLiteral("could not make the range report %1")
+                      .arg(QDir::toNativeSeparators(m_options.pdf)));
+            result = ReportExit::OutputFailed;
+        } else if (!writeBytes(m_options.pdf, pdf)) {
+            result = ReportExit::OutputFailed;
+        }
+    }
+    if (m_options.alertRunoutWeeks) {
+        const QString line = runoutAlert(sizing, options.portCount, *m_options.alertRunoutWeeks);
+        if (!line.isEmpty()) {
+            m_io.err(line);
+            // A failed output outranks an alert: status 5 promises that everything was written.
+            if (result == ReportExit::Success) {
+                result = ReportExit::AlertCrossed;
+            }
         }
     }
     return result;

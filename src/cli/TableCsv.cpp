@@ -3,6 +3,7 @@
 #include "core/data/WallClock.h"
 #include "core/support/CsvWriter.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tarvelin {
@@ -171,6 +172,102 @@ QByteArray coverageCsvBytes(const std::optional<DataSpan>& span, const LocalZone
         csv.line({d.day.toString(Qt::ISODate), coverageName(d.coverage),
                   localRecordTime(d.records, false, zone), localRecordTime(d.records, true, zone),
                   num(d.calls)});
+    }
+    return csv.bytes();
+}
+
+namespace {
+
+QString erlangsText(double value) {
+    return QString::number(value, 'f', 4);
+}
+
+QString dayText(const std::optional<QDate>& day) {
+    return day ? day->toString(Qt::ISODate) : QString();
+}
+
+const char* offeredName(OfferedState state) {
+    switch (state) {
+        case OfferedState::SameAsCarried:
+            return "same-as-carried";
+        case OfferedState::Estimated:
+            return "estimated";
+        case OfferedState::Saturated:
+            return "saturated";
+    }
+    return "";
+}
+
+const char* growthName(GrowthState state) {
+    switch (state) {
+        case GrowthState::NotEnoughWeeks:
+            return "not-enough-weeks";
+        case GrowthState::NotGrowing:
+            return "not-growing";
+        case GrowthState::RunsOut:
+            return "runs-out";
+        case GrowthState::NotWithinTwoYears:
+            return "not-within-2-years";
+    }
+    return "";
+}
+
+}  // namespace
+
+QByteArray sizingFiguresCsvBytes(const SizingResult& z, const SizingOptions& options) {
+    const bool line = z.growth != GrowthState::NotEnoughWeeks;
+    const auto lineValue = [line](double value) { return line ? erlangsText(value) : QString(); };
+    const auto whenDays = [&z](const QString& text) {
+        return z.countedDays > 0 ? text : QString();
+    };
+    CsvWriter csv = withHeader({"Name", "Value"});
+    const std::pair<const char*, QString> figures[] = {
+        {"counted_days", num(z.countedDays)},
+        {"port_count", num(options.portCount)},
+        {"blocking_target", targetText(options.blockingTarget)},
+        {"busiest_day", dayText(z.busiestDay)},
+        {"busiest_day_erlangs", whenDays(erlangsText(z.busiestDayErlangs))},
+        {"tcbh_start",
+         z.tcbhStartMinute
+             ? QTime(*z.tcbhStartMinute / 60, *z.tcbhStartMinute % 60).toString(u"HH:mm")
+             : QString()},
+        {"tcbh_erlangs", whenDays(erlangsText(z.tcbhErlangs))},
+        {"normal_load_days", num(std::min(options.normalDays, z.countedDays))},
+        {"normal_load_erlangs", whenDays(erlangsText(z.normalLoadErlangs))},
+        {"high_load_days", num(std::min(options.highDays, z.countedDays))},
+        {"high_load_erlangs", whenDays(erlangsText(z.highLoadErlangs))},
+        {"ports_needed_busiest_day", whenDays(num(z.portsNeededBusiestDay))},
+        {"ports_needed_tcbh", whenDays(num(z.portsNeededTcbh))},
+        {"ports_needed_normal_load", whenDays(num(z.portsNeededNormal))},
+        {"ports_needed_high_load", whenDays(num(z.portsNeededHigh))},
+        {"offered_erlangs", z.offeredState == OfferedState::Saturated
+                                ? QString()
+                                : whenDays(erlangsText(z.offeredErlangs))},
+        {"offered_state", QString::fromLatin1(offeredName(z.offeredState))},
+        {"growth_weeks", num(qint64(z.weeks.size()))},
+        {"growth_erlangs_per_week", lineValue(z.slope)},
+        {"growth_low", lineValue(z.slopeLow)},
+        {"growth_high", lineValue(z.slopeHigh)},
+        {"growth_state", QString::fromLatin1(growthName(z.growth))},
+        {"runout_week", dayText(z.runoutWeek)},
+        {"runout_earliest", dayText(z.runoutEarliest)},
+        {"runout_latest", dayText(z.runoutLatest)},
+    };
+    for (const auto& [name, value] : figures) {
+        csv.line({QString::fromLatin1(name), value});
+    }
+    return csv.bytes();
+}
+
+QByteArray sizingWeeksCsvBytes(const SizingResult& z) {
+    CsvWriter csv = withHeader({"week", "counted_days", "week_high_erlangs", "line_erlangs",
+                                "band_low_erlangs", "band_high_erlangs"});
+    const bool line = z.growth != GrowthState::NotEnoughWeeks;
+    for (const SizingWeek& w : z.weeks) {
+        const auto [low, high] = growthBandAt(z, w.monday);
+        csv.line({w.monday.toString(Qt::ISODate), num(w.countedDays), erlangsText(w.value),
+                  line ? erlangsText(growthLineAt(z, w.monday)) : QString(),
+                  line ? erlangsText(low) : QString(), line ? erlangsText(high) : QString()});
     }
     return csv.bytes();
 }

@@ -4,6 +4,7 @@
 #include "core/data/RawPortRecord.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Sizing.h"
 #include "core/support/CsvWriter.h"
 
 #include <QByteArray>
@@ -51,5 +52,20 @@ struct CoverageDay {
  */
 QByteArray coverageCsvBytes(const std::optional<DataSpan>& span, const LocalZone& zone,
                             const std::vector<CoverageDay>& days);
+
+/**
+ * A range's sizing as "name,value" lines after a "Name,Value" header: counted_days,
+ * port_count, blocking_target, busiest_day, busiest_day_erlangs, tcbh_start, tcbh_erlangs,
+ * normal_load_days, normal_load_erlangs, high_load_days, high_load_erlangs,
+ * ports_needed_busiest_day, ports_needed_tcbh, ports_needed_normal_load,
+ * ports_needed_high_load, offered_erlangs, offered_state, growth_weeks,
+ * growth_erlangs_per_week, growth_low, growth_high, growth_state, runout_week,
+ * runout_earliest, runout_latest. What does not exist (no growth line, no run-out) is empty.
+ */
+QByteArray sizingFiguresCsvBytes(const SizingResult& sizing, const SizingOptions& options);
+
+/** The weeks of a sizing: week (its Monday), counted_days, week_high_erlangs, then the growth
+    line and its band in that week (empty without a line). */
+QByteArray sizingWeeksCsvBytes(const SizingResult& sizing);
 
 }  // namespace tarvelin

@@ -58,6 +58,9 @@ QStringList facts(const ReportOptions& o) {
         QStringLiteral("alert-peak=%1").arg(o.alerts.peakBusy.value_or(-1)),
         QStringLiteral("alert-all-busy=%1").arg(o.alerts.allBusySeconds.value_or(-1)),
         QStringLiteral("alert-blocking=%1").arg(o.alerts.blocking.value_or(-1)),
+        QStringLiteral("normal-days=%1").arg(o.normalDays),
+        QStringLiteral("high-days=%1").arg(o.highDays),
+        QStringLiteral("alert-runout=%1").arg(o.alertRunoutWeeks.value_or(-1)),
         flag("draws", needsDrawing(o)),
     };
 }
@@ -148,6 +151,16 @@ void tst_CommandLine::requests_data() {
     QTest::newRow("coverage of a range to a file, counted afresh")
         << (kBackup + args("--report coverage --to-day 2026-03-20 --output c.csv --no-cache"))
         << run << args("to-day=2026-03-20 output=c.csv no-cache=true");
+    QTest::newRow("sizing with its counts, alert and range report")
+        << (kBackup + args("--report sizing --to-day 2026-06-30 --normal-days 20 --high-days 3 "
+                           "--alert-runout-weeks 8 --pdf r.pdf --paper a4"))
+        << run
+        << args(
+               "targets=sizing to-day=2026-06-30 normal-days=20 high-days=3 alert-runout=8 "
+               "pdf=r.pdf paper=a4 draws=true");
+    QTest::newRow("sizing defaults")
+        << (kBackup + args("--report sizing")) << run
+        << args("normal-days=30 high-days=5 alert-runout=-1 draws=false");
     QTest::newRow("all leaves out coverage")
         << (kBackup + args("--report all --table --output out")) << run
         << args(
@@ -277,7 +290,32 @@ void tst_CommandLine::refused_data() {
         << (coverage + args("--to-day 2026-03-09")) << QStringLiteral("lies before --day");
     QTest::newRow("no-cache with one day")
         << (traffic + args("--no-cache"))
-        << QStringLiteral("--no-cache belongs to --report trends or coverage");
+        << QStringLiteral("--no-cache belongs to --report trends, coverage or sizing");
+    const QStringList sizing = kBackup + args("--report sizing --to-day 2026-05-10");
+    QTest::newRow("sizing options with another report")
+        << (traffic + args("--normal-days 20"))
+        << QStringLiteral("--normal-days belongs to --report sizing");
+    QTest::newRow("run-out alert with trends")
+        << (trends + args("--alert-runout-weeks 4"))
+        << QStringLiteral("--alert-runout-weeks belongs to --report sizing");
+    QTest::newRow("no high days") << (sizing + args("--high-days 0"))
+                                  << QStringLiteral("--high-days '0' is not a number of days");
+    QTest::newRow("normal days not a number")
+        << (sizing + args("--normal-days many"))
+        << QStringLiteral("--normal-days 'many' is not a number of days");
+    QTest::newRow("run-out alert beyond two years")
+        << (sizing + args("--alert-runout-weeks 105"))
+        << QStringLiteral("--alert-runout-weeks '105' is not a number of weeks from 1 to 104");
+    QTest::newRow("sizing with a chart")
+        << (sizing + args("--chart c.png"))
+        << QStringLiteral("--report sizing draws its charts in the range report");
+    QTest::newRow("sizing as a table")
+        << (sizing + args("--table")) << QStringLiteral("--report sizing has one form");
+    QTest::newRow("sizing with a day alert")
+        << (sizing + args("--alert-peak-busy 4"))
+        << QStringLiteral(
+               "--alert-peak-busy goes with a one-day report, not with --report "
+               "sizing");
     QTest::newRow("trends as a table")
         << (trends + args("--table")) << QStringLiteral("--report trends has one form");
     QTest::newRow("trends with a summary")

@@ -180,6 +180,9 @@ private slots:
     void trendsFromAServerAreKept();
     void trendsSayWhatTheDataCovers();
     void coverageFromAServer();
+    void sizingOfARange_data();
+    void sizingOfARange();
+    void sizingRangeReport();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -202,6 +205,7 @@ private:
     QString m_backup;
     QString m_dstBackup;
     QString m_noUsageBackup;
+    QString m_growthBackup;
 };
 
 void tst_ReportCli::initTestCase() {
@@ -250,6 +254,29 @@ void tst_ReportCli::initTestCase() {
              QStringLiteral("2026-03-09 04:31:00"), QStringLiteral("Port 1")));  // 00:30 on 9th
     m_dstBackup = m_dir.filePath(QStringLiteral("dst.mdb"));
     QVERIFY(writeBackup(m_dstBackup, dst, {QStringLiteral("Port 1")}));
+
+    // Eight weeks from Monday 2026-01-05, UTC: every day of week k (0 to 7) has k + 1 calls
+    // from 10:00 to 11:00, so each day's busy hour is k + 1 erlangs, and so is its week's. A
+    // hang-up before and after makes every day complete; 2026-03-02 is partial.
+    std::vector<ActivityRow> growth;
+    growth.push_back({QStringLiteral("before"), 0, QStringLiteral("2026-01-04 23:59:00"),
+                      QStringLiteral("Port 1"), 10, 1});
+    growth.push_back({QStringLiteral("after"), 0, QStringLiteral("2026-03-02 00:00:30"),
+                      QStringLiteral("Port 1"), 10, 1});
+    QStringList growthPorts;
+    for (int p = 1; p <= 8; ++p) {
+        growthPorts << QStringLiteral("Port %1").arg(p);
+    }
+    for (int d = 0; d < 56; ++d) {
+        const QString day = QDate(2026, 1, 5).addDays(d).toString(Qt::ISODate);
+        for (int c = 0; c <= d / 7; ++c) {
+            add(growth,
+                call(QStringLiteral("w%1c%2").arg(d).arg(c), 1, day + QStringLiteral(" 10:00:00"),
+                     day + QStringLiteral(" 11:00:00"), growthPorts[c]));
+        }
+    }
+    m_growthBackup = m_dir.filePath(QStringLiteral("growth.mdb"));
+    QVERIFY(writeBackup(m_growthBackup, growth, growthPorts));
 
     // Rows come back, but no call type the program counts.
     m_noUsageBackup = m_dir.filePath(QStringLiteral("nousage.mdb"));
@@ -526,6 +553,11 @@ void tst_ReportCli::failures_data() {
         << QStringLiteral("Unknown option 'bogus'");
     QTest::newRow("bad report") << (QStringList(good) << report << QStringLiteral("nope")) << 2
                                 << QStringLiteral("--report 'nope' is not a report");
+    // The only day holds the last hang-up of the data, and no whole day to size.
+    QTest::newRow("sizing without a complete day")
+        << QStringList{backup, m_growthBackup,          day, QStringLiteral("2026-03-02"), utc,
+                       report, QStringLiteral("sizing")}
+        << 1 << QStringLiteral("No call data found on a whole day of 2026-03-02 to 2026-03-02");
     QTest::newRow("bad day") << QStringList{backup, m_backup, day, QStringLiteral("2026-02-30"),
                                             report, traffic}
                              << 2 << QStringLiteral("--day '2026-02-30'");
@@ -1412,6 +1444,166 @@ void tst_ReportCli::trendsOfARange() {
     QCOMPARE(uncached.exitCode, 0);
     QCOMPARE(uncached.out, first.out);
     QVERIFY(!QFile::exists(other + QStringLiteral("/Brevand/Tarvelin/KeptResults.db")));
+}
+
+void tst_ReportCli::sizingOfARange_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("figures");  // name,value lines that must be among them
+    QTest::addColumn<QString>("alert");        // the alert line, if any
+    const auto opts = [](const char* text) {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    };
+    // 56 counted days: the mean of 1 to 8 erlangs at 10:00 is the TCBH; the 30 busiest days
+    // are weeks 4 to 7 (28 days) and two of 4 erlangs, 190 / 30; the 5 busiest are 8. The
+    // weeks lie on a line rising one erlang a week, without scatter. On 20 ports at 1 %,
+    // 12 erlangs fit (B = 0.98 %) and 13 do not (1.81 %): week 12, 2026-03-30, 5 weeks after
+    // the last counted one. 8 erlangs lose B(20, 8) = 0.016 % on 20 ports: 8 / (1 - B) are
+    // offered, within half a percent of what was carried.
+    const QStringList common = opts(
+        "counted_days,56 port_count,20 busiest_day,2026-02-23 busiest_day_erlangs,8.0000 "
+        "tcbh_start,10:00 tcbh_erlangs,4.5000 normal_load_days,30 normal_load_erlangs,6.3333 "
+        "high_load_days,5 high_load_erlangs,8.0000 ports_needed_busiest_day,15 "
+        "ports_needed_tcbh,11 ports_needed_normal_load,13 ports_needed_high_load,15 "
+        "growth_weeks,8 growth_erlangs_per_week,1.0000 growth_low,1.0000 growth_high,1.0000");
+    const QString fiveWeeks = QStringLiteral(
+        "alert: the 20 ports run out in the week of 2026-03-30, 5 weeks after the last counted "
+        "week (limit 5)");
+    QTest::newRow("runs out in 5 weeks")
+        << opts("--port-count 20") << 0
+        << common + opts(
+                        "offered_erlangs,8.0013 offered_state,same-as-carried "
+                        "growth_state,runs-out runout_week,2026-03-30 "
+                        "runout_earliest,2026-03-30 runout_latest,2026-03-30")
+        << QString();
+    QTest::newRow("alert at 5 weeks")
+        << opts("--port-count 20 --alert-runout-weeks 5") << 5 << common << fiveWeeks;
+    QTest::newRow("no alert at 4 weeks")
+        << opts("--port-count 20 --alert-runout-weeks 4") << 0 << common << QString();
+    QTest::newRow("saturated, out the week after")
+        << opts("--port-count 5 --alert-runout-weeks 1") << 5
+        << opts(
+               "offered_erlangs, offered_state,saturated runout_week,2026-03-02 "
+               "high_load_erlangs,8.0000")
+        << QStringLiteral(
+               "alert: the 5 ports run out in the week of 2026-03-02, 1 week after the last "
+               "counted week (limit 1)");
+    QTest::newRow("days counted as asked")
+        << opts("--port-count 20 --normal-days 7 --high-days 60") << 0
+        << opts(
+               "normal_load_days,7 normal_load_erlangs,8.0000 high_load_days,56 "
+               "high_load_erlangs,4.5000 ports_needed_high_load,11")
+        << QString();
+    // Five weeks are too few for a line; the partial day after them is not counted.
+    QTest::newRow("too few weeks")
+        << opts("--port-count 20 --to-day 2026-03-02 --day 2026-01-26 --alert-runout-weeks 104")
+        << 0
+        << opts(
+               "counted_days,35 growth_weeks,5 growth_erlangs_per_week, growth_state,"
+               "not-enough-weeks runout_week, busiest_day,2026-02-23")
+        << QString();
+}
+
+void tst_ReportCli::sizingOfARange() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, figures);
+    QFETCH(QString, alert);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"),
+               m_dir.filePath(
+                   QStringLiteral("sizing-%1").arg(QString::fromUtf8(QTest::currentDataTag()))));
+    QStringList range = {QStringLiteral("--backup"),    m_growthBackup,
+                         QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+                         QStringLiteral("--report"),    QStringLiteral("sizing")};
+    if (!arguments.contains(QStringLiteral("--day"))) {
+        range << QStringLiteral("--day") << QStringLiteral("2026-01-05")
+              << QStringLiteral("--to-day") << QStringLiteral("2026-03-02");
+    }
+    const QString weeks = m_dir.filePath(
+        QStringLiteral("weeks-%1.csv").arg(QString::fromUtf8(QTest::currentDataTag())));
+    const Result first =
+        runReport(range + arguments << QStringLiteral("--output") << weeks, {}, env);
+    QVERIFY2(first.exitCode == exitCode, qPrintable(first.err));
+    const QStringList lines = QString::fromUtf8(first.out).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.front(), QStringLiteral("Name,Value"));
+    for (const QString& line : figures) {
+        QVERIFY2(lines.contains(line),
+                 qPrintable(line + QStringLiteral(" not in\n") + QString::fromUtf8(first.out)));
+    }
+    QStringList alerts;
+    for (const QString& line : first.err.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("alert: "))) {
+            alerts << line;
+        }
+    }
+    QCOMPARE(alerts, alert.isEmpty() ? QStringList() : QStringList{alert});
+    const QByteArray table = readFile(weeks);
+    QVERIFY(table.startsWith(
+        "week,counted_days,week_high_erlangs,line_erlangs,band_low_erlangs,band_high_erlangs\r\n"));
+    if (figures.contains(QStringLiteral("growth_weeks,8"))) {
+        QVERIFY(table.contains("\r\n2026-01-05,7,1.0000,1.0000,1.0000,1.0000\r\n"));
+        QVERIFY(table.endsWith("\r\n2026-02-23,7,8.0000,8.0000,8.0000,8.0000\r\n"));
+    }
+
+    // From the kept days, and counted afresh: the same bytes.
+    const Result kept = runReport(range + arguments, {}, env);
+    QCOMPARE(kept.exitCode, exitCode);
+    QCOMPARE(kept.out, first.out);
+    const Result counted = runReport(range + arguments << QStringLiteral("--no-cache"), {}, env);
+    QCOMPARE(counted.exitCode, exitCode);
+    QCOMPARE(counted.out, first.out);
+}
+
+void tst_ReportCli::sizingRangeReport() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("home")));
+    const Result r = runReport(
+        {QStringLiteral("--backup"), m_growthBackup, QStringLiteral("--time-zone"),
+         QStringLiteral("UTC"), QStringLiteral("--report"), QStringLiteral("sizing"),
+         QStringLiteral("--day"), QStringLiteral("2026-01-05"), QStringLiteral("--to-day"),
+         QStringLiteral("2026-03-02"), QStringLiteral("--port-count"), QStringLiteral("20"),
+         QStringLiteral("--pdf"), pdf, QStringLiteral("--paper"), QStringLiteral("a4"),
+         QStringLiteral("--alert-runout-weeks"), QStringLiteral("5")},
+        {}, env);
+    // Written, then the alert.
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY(r.out.startsWith("Name,Value"));
+
+    const QString info = popplerText(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("Range report for Monday, 5 January 2026 to Monday, 2 "
+                                          "March 2026")),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page size:       595")), qPrintable(info));
+    const QString text = popplerText(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                             .replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    const QStringList expected = {
+        // The title page: the sizing in words, with the figures the command prints.
+        QStringLiteral("Range report"),
+        QStringLiteral("Backup file growth.mdb"),
+        QStringLiteral("The sizing in words"),
+        QStringLiteral("Busiest day: 8.00 erlangs on"),
+        QStringLiteral("Time-consistent busy hour: 4.50 erlangs from 10:00 to 11:00; needs 11 "
+                       "ports at 1%"),
+        QStringLiteral("High load: 8.00 erlangs; needs 15 ports at 1%"),
+        QStringLiteral("The 20 ports run out in the week of Monday, 30 March 2026."),
+        // Each part in turn, the partial last day starred among the days.
+        QStringLiteral("1. Sizing"),
+        QStringLiteral("Sizing: weekly high values and growth"),
+        QStringLiteral("2. Daily Peaks"),
+        QStringLiteral("3. Calls per Day"),
+        QStringLiteral("4. Heat Map"),
+        QStringLiteral("5. Days"),
+        QStringLiteral("Mon 2 Mar*"),
+    };
+    for (const QString& line : expected) {
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in\n") + text));
+    }
 }
 
 void tst_ReportCli::trendsKeptEqualsNoCache_data() {

@@ -10,6 +10,7 @@
 #include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SizingPane.h"
 #include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/frmCallDistribution.h"
 #include "ui/windows/frmCallTraffic.h"
@@ -41,6 +42,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -251,6 +253,43 @@ std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
     return window;
 }
 
+/** A trends window over the eight weeks from Monday 5 January 2026 (UTC) of a backup whose
+    days of week k (0 to 7) have k + 1 calls from 10:00 to 11:00; every day complete. */
+std::unique_ptr<frmTrends> openGrowingTrends(Fixture& fx) {
+    const QString path = fx.folders.path(QStringLiteral("growth.mdb"));
+    std::vector<ActivityRow> rows;
+    rows.push_back({QStringLiteral("before"), 0, QStringLiteral("2026-01-04 23:59:00"),
+                    QStringLiteral("Port 01"), 10, 1});
+    rows.push_back({QStringLiteral("after"), 0, QStringLiteral("2026-03-02 00:00:30"),
+                    QStringLiteral("Port 01"), 10, 1});
+    QStringList ports;
+    for (int p = 1; p <= 8; ++p) {
+        ports << QStringLiteral("Port %1").arg(p, 2, 10, QLatin1Char('0'));
+    }
+    for (int d = 0; d < 56; ++d) {
+        const QString day = QDate(2026, 1, 5).addDays(d).toString(Qt::ISODate);
+        for (int c = 0; c <= d / 7; ++c) {
+            append(rows, call(QStringLiteral("w%1c%2").arg(d).arg(c), 1,
+                              day + QStringLiteral(" 10:00:00"), day + QStringLiteral(" 11:00:00"),
+                              ports[c]));
+        }
+    }
+    if (!writeBackup(path, rows, ports) || !fx.session->source.openBackup(path)) {
+        return nullptr;
+    }
+    fx.session->sourceText = localFileSourceText();
+    fx.session->capacityPortCount = 20;
+    auto window = std::make_unique<frmTrends>(*fx.session, QDate(2026, 3, 1));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->setRange(QDate(2026, 1, 5), QDate(2026, 3, 1));
+    if (!QTest::qWaitFor([&] { return window->showButton->isEnabled(); }, 30000) ||
+        window->days().size() != 56) {
+        return nullptr;
+    }
+    return window;
+}
+
 /** Every text a chart draws from its model: header, axis titles, footnote, series, band. */
 QStringList chartTexts(const ChartModel& model) {
     QStringList texts = model.header;
@@ -351,6 +390,7 @@ private slots:
     void layoutFollowsTheWindow();
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
+    void trendsSizeTheirRange();
 };
 
 void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
@@ -1355,8 +1395,11 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
                 for (const QString& text : drawn) {
                     QVERIFY2(text.contains(open), qPrintable(chart->objectName() + u' ' + text));
                 }
-                const QString hover = hoverText(chart);
-                QVERIFY2(hover.contains(open), qPrintable(hover));
+                // The sizing of two days has no week to draw, and so nothing to hover.
+                if (chart->model().categoryCount() > 0) {
+                    const QString hover = hoverText(chart);
+                    QVERIFY2(hover.contains(open), qPrintable(hover));
+                }
             }
             if (!totalsLabel(w).isEmpty()) {
                 QVERIFY2(totalsLabel(w).contains(open), qPrintable(totalsLabel(w)));
@@ -1382,6 +1425,63 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     QCOMPARE(rangesAfter, ranges);
     QVERIFY(fx.prompt.messages.isEmpty());  // nothing was run again
     closeSummaryWindows();
+}
+
+void tst_ReportWindows::trendsSizeTheirRange() {
+    // The sizing tab sizes the days the window read: the same figures as the command gives
+    // for them (tst_reportcli works them out by hand), the rule beside each, the run-out in
+    // words, and its chart saved like the others.
+    Fixture fx;
+    std::unique_ptr<frmTrends> trends = openGrowingTrends(fx);
+    QVERIFY(trends);
+    SizingPane* pane = trends->sizingPane;
+    trends->trendTabs->setCurrentWidget(pane);
+    const SizingResult& r = pane->result();
+    QCOMPARE(r.countedDays, 56);
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(600));
+    QCOMPARE(r.tcbhErlangs, 4.5);
+    QCOMPARE(r.highLoadErlangs, 8.0);
+    QCOMPARE(r.runoutWeek, std::optional<QDate>(QDate(2026, 3, 30)));
+
+    QTableWidget* grid = pane->figuresGrid;
+    QCOMPARE(grid->rowCount(), 7);
+    QCOMPARE(grid->columnCount(), 4);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QVERIFY(!grid->item(row, 3)->text().isEmpty());  // the rule
+    }
+    QVERIFY2(grid->item(1, 1)->text().contains(QStringLiteral("from 10:00 to 11:00")),
+             qPrintable(grid->item(1, 1)->text()));
+    QCOMPARE(grid->item(3, 2)->text(), QStringLiteral("15 ports"));
+    QVERIFY2(pane->runoutLabel->text().startsWith(QStringLiteral("The 20 ports run out in the "
+                                                                 "week of")),
+             qPrintable(pane->runoutLabel->text()));
+    QVERIFY(pane->runoutLabel->text().contains(
+        QLocale().toString(QDate(2026, 3, 30), QLocale::LongFormat)));
+    QVERIFY(pane->chtSizing->model().categoryCount() > 8);
+
+    // The counts of busiest days change the figures without reading the days again.
+    pane->highDaysBox->setValue(60);
+    QCOMPARE(pane->result().highLoadErlangs, 4.5);
+    QCOMPARE(grid->item(3, 2)->text(), QStringLiteral("11 ports"));
+
+    const QString path = fx.folders.path(QStringLiteral("sizing.png"));
+    fx.prompt.files.enqueue(path);
+    trends->saveChart();
+    QVERIFY(fx.prompt.fileDialogs.back().second.endsWith(
+        QStringLiteral("Trends_2026-01-05_2026-03-01_sizing.png")));
+    QVERIFY(!QImage(path).isNull());
+
+    // The range report, with the counts chosen in the tab.
+    const QString pdf = fx.folders.path(QStringLiteral("range"));
+    fx.prompt.files.enqueue(pdf);
+    trends->saveRangeReport();
+    QVERIFY(fx.prompt.fileDialogs.back().second.endsWith(
+        QStringLiteral("RangeReport_2026-01-05_2026-03-01.pdf")));
+    QFile written(pdf + QStringLiteral(".pdf"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(fx.prompt.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_ReportWindows)

@@ -1,4 +1,4 @@
-// Pictures of the trends window (charts, heat map, days) and of a two-day comparison in the
+// Pictures of the trends window (charts, heat map, days, sizing) and of a two-day comparison in the
 // capacity, call traffic and port availability windows, for a person to look at. Not a test.
 //
 //   tarvelin-trends-shots BACKUP FROM TO COMPARE-DAY ZONE OUT-DIR
@@ -11,6 +11,7 @@
 #include "core/support/StreamPrompt.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SizingPane.h"
 #include "ui/windows/frmTrends.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@ int main(int argc, char* argv[]) {
     trends.trendTabs->setCurrentIndex(2);
     QTest::qWait(200);
     trends.grab().save(out.filePath(QStringLiteral("trends-days.png")));
+    trends.trendTabs->setCurrentWidget(trends.sizingPane);
+    QTest::qWait(200);
+    trends.grab().save(out.filePath(QStringLiteral("trends-sizing.png")));
 
     QWidget anchor;
     ReportWindowManager reports(session, progress, &anchor);

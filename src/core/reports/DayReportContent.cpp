@@ -3,6 +3,7 @@
 #include "core/data/Session.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/SizingReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,6 +66,17 @@ SummaryTable summaryOf(const ReportTable& table, const PortDictionary& ports) {
 
 }  // namespace
 
+namespace {
+
+QString programText() {
+    return QStringLiteral("Tarvelin %1.%2.%3")
+        .arg(TARVELIN_VERSION_MAJOR)
+        .arg(TARVELIN_VERSION_MINOR)
+        .arg(TARVELIN_VERSION_PATCH);
+}
+
+}  // namespace
+
 QString dayReportSourceText(SourceKind kind, const QString& source) {
     if (kind == SourceKind::Backup) {
         //: %1 is a file name
@@ -84,10 +96,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
     report.zoneText = siteZoneText(session.zone.zone(), noon);
     report.portCount = capacityPortCount(session);
     report.portCountSource = capacityPortCountSource(session);
-    report.program = QStringLiteral("Tarvelin %1.%2.%3")
-                         .arg(TARVELIN_VERSION_MAJOR)
-                         .arg(TARVELIN_VERSION_MINOR)
-                         .arg(TARVELIN_VERSION_PATCH);
+    report.program = programText();
     report.madeAt = madeAt;
 
     // A per-port table stored for an open window's time window is put back afterwards.
@@ -120,6 +129,104 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
             }
         }
     }
+    return report;
+}
+
+DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& options,
+                      const LocalZone& zone, const QString& sourceText, const QDateTime& madeAt) {
+    DayReport report;
+    report.sourceText = sourceText;
+    report.day = days.empty() ? QDate() : days.front().day;
+    report.lastDay = days.empty() ? QDate() : days.back().day;
+    report.zoneText = siteZoneText(zone.zone(), QDateTime(report.day, QTime(12, 0), zone.zone()));
+    report.portCount = options.portCount;
+    report.program = programText();
+    report.madeAt = madeAt;
+    const SizingResult sizing = computeSizing(countedSizingDays(days), options);
+    report.figuresText = sizingSummaryText(sizing, options);
+    const QString zoneSuffix = zoneCaptionSuffix(zone);
+
+    const auto section = [](const char* title, const QString& description) {
+        DayReportSection s;
+        s.kind = ReportKind::Capacity;
+        s.title = QCoreApplication::translate("DayReport", title);
+        s.description = description;
+        s.totals = false;
+        // Rows labelled by what they are, not by the hours of a day.
+        s.summary.kind = ReportKind::CallDistribution;
+        return s;
+    };
+
+    DayReportSection sized =
+        section(QT_TRANSLATE_NOOP("DayReport", "Sizing"),
+                QCoreApplication::translate(
+                    "DayReport",
+                    "The weekly high values (the mean of each week's three busiest daily busy "
+                    "hours) with the growth line, its 90 % band and the traffic the port count "
+                    "carries at the target; the weeks ahead are shaded. The rules:"));
+    sized.chart = sizingChart(sizing, options, zoneSuffix);
+    sized.wideColumns = true;
+    sized.summary.caption = QCoreApplication::translate("DayReport", "Sizing figures");
+    sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, 0},
+                             {QCoreApplication::translate("DayReport", "Value"), {}, 0}};
+    for (const SizingFigure& f : sizingFigures(sizing, options)) {
+        sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.rule;
+        sized.summary.rows.append(
+            {f.name, f.ports.isEmpty() ? f.shortValue
+                                       //: a sizing figure's value, then the ports it needs
+                                       : QCoreApplication::translate("DayReport", "%1; needs %2")
+                                             .arg(f.shortValue, f.ports)});
+    }
+    report.sections.push_back(std::move(sized));
+
+    DayReportSection peaks = section(
+        QT_TRANSLATE_NOOP("DayReport", "Daily Peaks"),
+        QCoreApplication::translate("DayReport",
+                                    "Each day's peak of busy ports and its busy-hour traffic in "
+                                    "erlangs, against the port count."));
+    peaks.chart = trendsPeakChart(days, zoneSuffix);
+    report.sections.push_back(std::move(peaks));
+
+    DayReportSection calls =
+        section(QT_TRANSLATE_NOOP("DayReport", "Calls per Day"),
+                QCoreApplication::translate("DayReport", "The calls of each type on each day."));
+    calls.chart = trendsCallsChart(days, zoneSuffix);
+    report.sections.push_back(std::move(calls));
+
+    DayReportSection heat = section(
+        QT_TRANSLATE_NOOP("DayReport", "Heat Map"),
+        QCoreApplication::translate("DayReport",
+                                    "The highest busy ports by hour and day (by weekday, averaged "
+                                    "over the complete days, beyond five weeks); the busiest hour "
+                                    "of each row is outlined."));
+    heat.heatMap = heatMapOf(days, HeatMeasure::BusyPorts, zoneSuffix);
+    report.sections.push_back(std::move(heat));
+
+    DayReportSection grid =
+        section(QT_TRANSLATE_NOOP("DayReport", "Days"),
+                QCoreApplication::translate("DayReport",
+                                            "Each day of the range; a partial day is starred, and "
+                                            "only complete days are sized."));
+    grid.hasChart = false;
+    grid.summary.caption = QCoreApplication::translate("DayReport", "Days");
+    // The grid's columns that fit across a page: day, calls, peak, busy hour, ports needed
+    // and coverage.
+    constexpr int kShown[] = {0, 5, 6, 8, 9, 13, 14};
+    const QStringList header = trendsGridHeader();
+    for (const int c : kShown) {
+        // Spaced, so a narrow column's heading wraps between its words.
+        grid.summary.columns.append(
+            {QString(header.value(c)).replace(QLatin1Char('_'), QLatin1Char(' ')), {}, 0});
+    }
+    for (const DayResult& d : days) {
+        const QStringList row = trendsGridRow(d);
+        QStringList cells;
+        for (const int c : kShown) {
+            cells << (c == 0 ? trendsDayName(d) : row.value(c));
+        }
+        grid.summary.rows.append(cells);
+    }
+    report.sections.push_back(std::move(grid));
     return report;
 }
 

@@ -4,12 +4,15 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportKind.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Sizing.h"
 #include "core/reports/Summaries.h"
+#include "core/reports/TrendsChart.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tarvelin {
@@ -23,6 +26,13 @@ struct DayReportSection {
     QString description;
     ChartModel chart;
     SummaryTable summary;
+    /** A range report's sections: the heat map drawn in place of the chart, a section without
+        a chart (the days), a summary without columns left out, one without a totals line,
+        and one whose few columns take the page's width. */
+    std::optional<HeatMap> heatMap;
+    bool hasChart = true;
+    bool totals = true;
+    bool wideColumns = false;
 };
 
 /** Everything the day report document shows, as a plain value. */
@@ -30,6 +40,8 @@ struct DayReport {
     /** Where the calls came from ("Backup file SampleData.mdb", "Server ostrelle1"). */
     QString sourceText;
     QDate day;
+    /** The last day of a range report (its first is \a day); invalid for a day's report. */
+    QDate lastDay;
     /** "Europe/Berlin (UTC+01:00)". */
     QString zoneText;
     int portCount = 0;
@@ -37,7 +49,7 @@ struct DayReport {
     /** "Tarvelin 1.0.34". */
     QString program;
     QDateTime madeAt;
-    /** The capacity figures in words. */
+    /** The capacity figures in words; the sizing in words for a range. */
     QString figuresText;
     /** Port availability, call traffic, call distribution, port time use, capacity. */
     std::vector<DayReportSection> sections;
@@ -54,6 +66,15 @@ QString dayReportSourceText(SourceKind kind, const QString& source);
 DayReport collectDayReport(Session& session, const QString& sourceText,
                            MinuteWindow portWindow = {},
                            const QDateTime& madeAt = QDateTime::currentDateTime());
+
+/**
+ * The range report of \a days (in order): the sizing of their complete days in words on the
+ * title page, then the sizing chart with its figures, the daily peaks, the calls per day,
+ * the heat map and the days.
+ */
+DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& options,
+                      const LocalZone& zone, const QString& sourceText,
+                      const QDateTime& madeAt = QDateTime::currentDateTime());
 
 /** "DayReport_3_7_2026.pdf" in \a folder, as the CSV files are named; today stands in for an
     invalid \a day. */

@@ -31,7 +31,7 @@ bool DayResult::operator==(const DayResult& o) const {
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
            minuteCallsOfType == o.minuteCallsOfType && minutePortsInUse == o.minutePortsInUse &&
-           cover == o.cover;
+           quarters == o.quarters && cover == o.cover;
 }
 
 int DayResult::callsAt(int minute, std::span<const int> types) const {
@@ -52,6 +52,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
     r.calls = calls;
     CapacityResult capacity = computeCapacity(raw, zone, day, portCount, blockingTarget);
     r.figures = capacity.figures;
+    r.quarters = quarterTrafficOf(capacity);
     r.hours = std::move(capacity.hours);
     int maxLinesAvailable = 0;
     for (const RawPortRecord& rec : raw) {
@@ -82,7 +83,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524433;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524434;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -144,6 +145,9 @@ QByteArray dayResultBytes(const DayResult& r) {
     for (const std::vector<int>& calls : r.minuteCallsOfType) {
         writeInts(s, calls);
     }
+    for (int q = 0; q < kQuarterHours; ++q) {
+        s << r.quarters.busySeconds[q] << qint64(r.quarters.seconds[q]);
+    }
     s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
       << qint64(r.cover.coveredSeconds);
     return bytes;
@@ -202,6 +206,11 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
         if (!readInts(s, calls, kMinutesPerDay)) {
             return std::nullopt;
         }
+    }
+    for (int q = 0; q < kQuarterHours; ++q) {
+        qint64 seconds = 0;
+        s >> r.quarters.busySeconds[q] >> seconds;
+        r.quarters.seconds[q] = seconds;
     }
     qint32 coverage = 0, firstMinute = 0, lastMinute = 0;
     qint64 coveredSeconds = 0;

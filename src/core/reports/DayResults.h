@@ -4,6 +4,7 @@
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
 #include "core/reports/Capacity.h"
+#include "core/reports/Sizing.h"
 
 #include <QDate>
 #include <QString>
@@ -38,6 +39,8 @@ struct DayResult {
     std::array<std::vector<int>, 4> minuteCallsOfType;
     /** The calls of the types in \a types (CallType values) started in \a minute. */
     int callsAt(int minute, std::span<const int> types) const;
+    /** The traffic by local quarter hour, which sizing over a range needs. */
+    QuarterTraffic quarters;
     /** How much of the day the source's records covered when it was counted: a day without
         data is a gap, not a quiet day, and a partial day stands for less than a day. */
     DayCover cover;

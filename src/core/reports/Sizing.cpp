@@ -1,5 +1,7 @@
 #include "core/reports/Sizing.h"
 
+#include "core/reports/DayResults.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -117,8 +119,33 @@ QuarterTraffic quarterTrafficOf(const CapacityResult& capacity) {
     return q;
 }
 
+std::vector<SizingDay> countedSizingDays(std::span<const DayResult> days) {
+    std::vector<SizingDay> counted;
+    counted.reserve(days.size());
+    for (const DayResult& d : days) {
+        if (d.cover.coverage == DayCoverage::Complete) {
+            counted.push_back({d.day, d.figures.busyHourErlangs, d.quarters});
+        }
+    }
+    return counted;
+}
+
 double growthLineAt(const SizingResult& result, QDate monday) {
     return result.intercept + result.slope * weekNumber(monday);
+}
+
+std::pair<double, double> growthBandAt(const SizingResult& result, QDate monday) {
+    const double dx = weekNumber(monday) - result.pivotWeek;
+    const double a = result.pivotValue + result.slopeLow * dx;
+    const double b = result.pivotValue + result.slopeHigh * dx;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+std::optional<int> weeksToRunout(const SizingResult& result) {
+    if (!result.runoutWeek || result.weeks.empty()) {
+        return std::nullopt;
+    }
+    return int(result.weeks.back().monday.daysTo(*result.runoutWeek) / 7);
 }
 
 SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions& options) {
@@ -127,7 +154,9 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
     if (days.empty()) {
         return r;
     }
-    const auto needed = [&](double erlangs) { return portsNeeded(erlangs, options.blockingTarget); };
+    const auto needed = [&](double erlangs) {
+        return portsNeeded(erlangs, options.blockingTarget);
+    };
 
     // Daily busy hours: the busiest day, normal and high load.
     std::vector<double> dbh;
@@ -209,6 +238,8 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
     }
     r.slope = sxy / sxx;
     r.intercept = meanY - r.slope * meanX;
+    r.pivotWeek = meanX;
+    r.pivotValue = meanY;
     double residuals = 0;
     for (const SizingWeek& w : r.weeks) {
         const double e = w.value - growthLineAt(r, w.monday);
@@ -238,7 +269,7 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
     r.runoutWeek = runout(r.slope);
     r.runoutEarliest = runout(r.slopeHigh);
     r.runoutLatest = runout(r.slopeLow);
-    r.growth = r.runoutWeek ? GrowthState::RunsOut
+    r.growth = r.runoutWeek   ? GrowthState::RunsOut
                : r.slope <= 0 ? GrowthState::NotGrowing
                               : GrowthState::NotWithinTwoYears;
     return r;

@@ -7,9 +7,12 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tarvelin {
+
+struct DayResult;
 
 /** Quarter hours of a local day, by wall-clock time: 0 is 00:00-00:15, 95 is 23:45-24:00. */
 inline constexpr int kQuarterHours = 96;
@@ -77,6 +80,9 @@ struct SizingResult {
     double slope = 0;
     double slopeLow = 0;
     double slopeHigh = 0;
+    /** The weeks' mean (week number, value), about which the interval's lines turn. */
+    double pivotWeek = 0;
+    double pivotValue = 0;
     /** Mondays of the first week whose value on the line (or on the interval's steeper and
         flatter lines) needs more ports than the port count. */
     std::optional<QDate> runoutWeek;
@@ -84,11 +90,21 @@ struct SizingResult {
     std::optional<QDate> runoutLatest;
 };
 
+/** What sizing counts of a range's \a days: the complete ones, since a partial day's busy
+    hour may lie where the data does not reach. */
+std::vector<SizingDay> countedSizingDays(std::span<const DayResult> days);
+
 /** Sizing over \a days, the counted days of a range (any order). */
 SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions& options);
 
 /** The value of \a result's growth line in the week of \a monday. */
 double growthLineAt(const SizingResult& result, QDate monday);
+/** The lower and upper edge of the growth line's 90 % band in the week of \a monday: the
+    lines with the interval's slopes through the weeks' mean. */
+std::pair<double, double> growthBandAt(const SizingResult& result, QDate monday);
+
+/** Weeks from the last counted week to the run-out week (nullopt without one). */
+std::optional<int> weeksToRunout(const SizingResult& result);
 
 /** The quantile of Student's t distribution with \a degrees of freedom at \a probability. */
 double studentT(double probability, int degrees);

@@ -1,6 +1,7 @@
 #include "ui/windows/frmTrends.h"
 
 #include "chart/ChartSheet.h"
+#include "chart/DayReport.h"
 #include "chart/HeatMapPainter.h"
 #include "core/data/Session.h"
 #include "core/data/SiteZone.h"
@@ -11,12 +12,14 @@
 #include "core/support/Prompt.h"
 #include "ui/common/Named.h"
 #include "ui/widgets/ReportChart.h"
+#include "ui/windows/SizingPane.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -151,6 +154,8 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     daysGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     daysGrid->verticalHeader()->hide();
     trendTabs->addTab(daysGrid, QString());
+    sizingPane = new SizingPane(trendTabs);
+    trendTabs->addTab(sizingPane, QString());
     column->addWidget(trendTabs, 1);
 
     statusLabel = named(new QLabel(central), "lblStatus");
@@ -169,6 +174,7 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     m_saveSummaryItem = item("mnuSaveSummary", &frmTrends::saveSummary);
     m_saveChartItem = item("mnuSaveChart", &frmTrends::saveChart);
     m_printItem = item("mnuPrintChart", &frmTrends::printChart);
+    m_saveRangeReportItem = item("mnuSaveRangeReport", &frmTrends::saveRangeReport);
     m_fileMenu->addSeparator();
     m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
     m_fileMenu->addSeparator();
@@ -218,6 +224,7 @@ void frmTrends::retranslateUi() {
     trendTabs->setTabText(0, tr("Trends"));
     trendTabs->setTabText(1, tr("Heat map"));
     trendTabs->setTabText(2, tr("Days"));
+    trendTabs->setTabText(trendTabs->indexOf(sizingPane), tr("Sizing"));
     m_measureLabel->setText(tr("Colour by"));
     heatMeasureBox->setItemText(0, tr("Highest busy ports"));
     heatMeasureBox->setItemText(1, tr("Erlangs"));
@@ -225,6 +232,7 @@ void frmTrends::retranslateUi() {
     m_saveSummaryItem->setText(tr("Save days as &CSV..."));
     m_saveChartItem->setText(tr("&Save chart..."));
     m_printItem->setText(tr("&Print chart..."));
+    m_saveRangeReportItem->setText(tr("Save &range report as PDF..."));
     m_clearItem->setText(tr("Clear &kept results"));
     m_closeItem->setText(tr("&Close"));
     statusLabel->setText(m_status ? m_status() : QString());
@@ -348,6 +356,7 @@ void frmTrends::present() {
     heatMap->setMap(heatMapOf(
         m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
+    sizingPane->setDays(m_days, capacityPortCount(m_session), m_session.blockingTarget, zone);
     m_presented = true;
     const QStringList header = trendsGridHeader();
     daysGrid->clear();
@@ -428,19 +437,25 @@ void frmTrends::saveSummary() {
 
 void frmTrends::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
-    const QString path = m_session.prompt.saveFile(
-        tr("Save chart"),
-        QDir(documents())
-            .filePath(rangeFileStem(m_days) + (heat ? QStringLiteral("_heatmap") : QString()) +
-                      QStringLiteral(".png")),
-        tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
+    const bool sizing = trendTabs->currentWidget() == sizingPane;
+    const QString path =
+        m_session.prompt.saveFile(tr("Save chart"),
+                                  QDir(documents())
+                                      .filePath(rangeFileStem(m_days) +
+                                                (heat     ? QStringLiteral("_heatmap")
+                                                 : sizing ? QStringLiteral("_sizing")
+                                                          : QString()) +
+                                                QStringLiteral(".png")),
+                                  tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
     QString why;
-    const bool ok = heat ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, &why)
-                         : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
-                                              chtPeaks->size(), path, &why);
+    const bool ok = heat     ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, &why)
+                    : sizing ? saveChartSheetFile({sizingPane->chtSizing->model()},
+                                                  sizingPane->chtSizing->size(), path, &why)
+                             : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
+                                                  chtPeaks->size(), path, &why);
     if (!ok) {
         m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another file "
                                     "name or folder and save again.")
@@ -457,7 +472,9 @@ void frmTrends::printChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const QImage image =
         heat ? renderHeatMapImage(heatMap->map(), QSize(1100, 760))
-             : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));
+        : trendTabs->currentWidget() == sizingPane
+            ? renderChartSheet({sizingPane->chtSizing->model()}, QSize(1100, 620))
+            : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));
     QPainter p;
     if (!p.begin(&printer)) {
         m_session.prompt.message(
@@ -468,6 +485,34 @@ void frmTrends::printChart() {
     const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     p.drawImage(QRect(page.topLeft(), fitted), image);
     p.end();
+}
+
+void frmTrends::saveRangeReport() {
+    QString path = m_session.prompt.saveFile(
+        tr("Save range report as PDF"),
+        QDir(documents())
+            .filePath(QString(rangeFileStem(m_days))
+                          .replace(QStringLiteral("Trends"), QStringLiteral("RangeReport")) +
+                      QStringLiteral(".pdf")),
+        tr("PDF Files (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    const QString source =
+        m_session.source.filePath().isEmpty()
+            ? dayReportSourceText(SourceKind::Server, m_session.sourceText)
+            : dayReportSourceText(SourceKind::Backup, m_session.source.filePath());
+    QString why;
+    if (!saveDayReportPdf(rangeReport(m_days, sizingPane->options(), m_session.zone, source),
+                          localePaperSize(), path, &why)) {
+        //: %1 is the file, %2 what went wrong
+        m_session.prompt.message(tr("The range report could not be saved to %1: %2. Choose "
+                                    "another folder or file name and try again.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    }
 }
 
 void frmTrends::clearKept() {

@@ -24,6 +24,7 @@ namespace tarvelin {
 
 class RangeJob;
 class ReportChart;
+class SizingPane;
 struct Session;
 
 /** Draws a heat map and names the cell under the pointer. */
@@ -68,6 +69,9 @@ public:
     void saveSummary();
     void saveChart();
     void printChart();
+    /** The range report of the days shown: the sizing in words, its chart, the trends, the
+        heat map and the days, as PDF. */
+    void saveRangeReport();
     void clearKept();
 
     QDateEdit* fromPicker = nullptr;
@@ -85,6 +89,7 @@ public:
     HeatMapView* heatMap = nullptr;
     QComboBox* heatMeasureBox = nullptr;
     QTableWidget* daysGrid = nullptr;
+    SizingPane* sizingPane = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -113,6 +118,7 @@ private:
     QAction* m_saveSummaryItem = nullptr;
     QAction* m_saveChartItem = nullptr;
     QAction* m_printItem = nullptr;
+    QAction* m_saveRangeReportItem = nullptr;
     QAction* m_clearItem = nullptr;
     QAction* m_closeItem = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "core/reports/DayResults.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
+#include "core/reports/Sizing.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
@@ -177,6 +178,8 @@ private slots:
     void changedDataIsCountedAgain();
     void unfinishedDaysAreNotKept();
     void daysWithoutCallsCostAByte();
+    void dayKeptInAnOlderLayoutIsCountedAgain();
+    void sizingFromKeptDaysEqualsCountedSizing();
     void keptDaysArePruned_data();
     void keptDaysArePruned();
     void damagedFileIsSetAside_data();
@@ -580,6 +583,97 @@ void tst_DayRanges::daysWithoutCallsCostAByte() {
     const RangeOutcome again = fx.run(request);
     QCOMPARE(again.keptDays, 31);
     QVERIFY(again.days == first.days);
+}
+
+void tst_DayRanges::dayKeptInAnOlderLayoutIsCountedAgain() {
+    Fixture fx{QTimeZone("Europe/Berlin")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-05 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 5, 2), QDate(2026, 5, 3));
+    const RangeOutcome first = fx.run(request);
+    QCOMPARE(first.keptDays, 0);
+
+    // The 3rd as the layout before quarter hours were kept wrote it: the same leading
+    // fields, no quarter hours. Read as today's layout it would put the coverage into them.
+    DayResult older = first.days[1];
+    QByteArray bytes = dayResultBytes(older);
+    const qsizetype quarters = kQuarterHours * (8 + 8);
+    const qsizetype coverAt = bytes.size() - (4 + 4 + 4 + 8);
+    bytes.remove(coverAt - quarters, quarters);
+    const quint32 olderLayout = 0x54524432;
+    bytes[0] = char(olderLayout >> 24);
+    bytes[1] = char(olderLayout >> 16);
+    bytes[2] = char(olderLayout >> 8);
+    bytes[3] = char(olderLayout);
+    QVERIFY(!dayResultFromBytes(bytes, older.day));
+    {
+        QSqlDatabase kept =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept-older"));
+        kept.setDatabaseName(KeptResults::filePath(request.dataDir));
+        QVERIFY(kept.open());
+        QSqlQuery q(kept);
+        QVERIFY(q.prepare(QStringLiteral("UPDATE DayResults SET Result = ? WHERE Day = ?")));
+        q.addBindValue(qCompress(bytes));
+        q.addBindValue(older.day.toJulianDay());
+        QVERIFY(q.exec());
+        QCOMPARE(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kept-older"));
+
+    const RangeOutcome again = fx.run(request);
+    QCOMPARE(again.keptDays, 1);
+    QVERIFY(again.rowsRead > 0);
+    QVERIFY(again.days == first.days);
+    QCOMPARE(fx.run(request).keptDays, 2);  // and kept anew
+}
+
+void tst_DayRanges::sizingFromKeptDaysEqualsCountedSizing() {
+    // Eight weeks over the change to summer time, the last day partial.
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    QVERIFY(fx.open(busyStretch(utc("2026-02-01 00:00:00"), utc("2026-03-30 00:00:00"))));
+    const RangeRequest request = fx.request(QDate(2026, 2, 2), QDate(2026, 3, 29));
+    RangeRequest uncounted = request;
+    uncounted.useKept = false;
+    uncounted.dataDir.clear();
+    QVERIFY(fx.run(request).rowsRead > 0);
+    const RangeOutcome kept = fx.run(request);
+    QCOMPARE(kept.rowsRead, 0);
+    QCOMPARE(kept.keptDays, 56);
+    const RangeOutcome counted = fx.run(uncounted);
+    QVERIFY(counted.rowsRead > 0);
+
+    std::vector<SizingDay> alone;
+    for (QDate d = request.first; d <= request.last; d = d.addDays(1)) {
+        const DayResult r = fx.alone(d);
+        if (r.cover.coverage == DayCoverage::Complete) {
+            const CapacityResult capacity =
+                computeCapacity(fx.session.raw, fx.session.zone, d, kPorts, kTarget);
+            alone.push_back({d, capacity.figures.busyHourErlangs, quarterTrafficOf(capacity)});
+        }
+    }
+    QCOMPARE(alone.size(), size_t(55));
+
+    const SizingOptions options{kPorts, kTarget, 30, 5};
+    const SizingResult want = computeSizing(alone, options);
+    QCOMPARE(want.weeks.size(), size_t(8));
+    QVERIFY(want.tcbhStartMinute.has_value());
+    for (const RangeOutcome* outcome : {&kept, &counted}) {
+        const SizingResult got = computeSizing(countedSizingDays(outcome->days), options);
+        QCOMPARE(got.countedDays, 55);
+        QCOMPARE(got.busiestDay, want.busiestDay);
+        QCOMPARE(got.busiestDayErlangs, want.busiestDayErlangs);
+        QCOMPARE(got.tcbhStartMinute, want.tcbhStartMinute);
+        QCOMPARE(got.tcbhErlangs, want.tcbhErlangs);
+        QCOMPARE(got.normalLoadErlangs, want.normalLoadErlangs);
+        QCOMPARE(got.highLoadErlangs, want.highLoadErlangs);
+        QCOMPARE(got.offeredErlangs, want.offeredErlangs);
+        QCOMPARE(got.weeks.size(), want.weeks.size());
+        QCOMPARE(got.slope, want.slope);
+        QCOMPARE(got.slopeLow, want.slopeLow);
+        QCOMPARE(got.slopeHigh, want.slopeHigh);
+        QCOMPARE(got.runoutWeek, want.runoutWeek);
+    }
 }
 
 void tst_DayRanges::keptDaysArePruned_data() {

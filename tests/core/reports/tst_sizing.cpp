@@ -1,6 +1,7 @@
 // Sizing over a range of days: the traffic engineers' busy hours, offered traffic and growth,
 // each against answers worked by hand.
 #include "core/reports/Sizing.h"
+#include "core/reports/SizingReport.h"
 
 #include <QTest>
 
@@ -74,6 +75,10 @@ private slots:
     void runoutOnTheBoundary();
     void studentQuantiles_data();
     void studentQuantiles();
+    void erlangsAtTargetInvertsPortsNeeded_data();
+    void erlangsAtTargetInvertsPortsNeeded();
+    void chartOfTheWeeks_data();
+    void chartOfTheWeeks();
 };
 
 void tst_Sizing::quartersFollowTheClock() {
@@ -216,8 +221,8 @@ void tst_Sizing::growth_data() {
     for (int w = 0; w < 8; ++w) {
         slow.push_back(10 + 0.01 * w);
     }
-    QTest::newRow("too slow for two years") << slow << 0.0 << int(GrowthState::NotWithinTwoYears)
-                                            << 0.01;
+    QTest::newRow("too slow for two years")
+        << slow << 0.0 << int(GrowthState::NotWithinTwoYears) << 0.01;
 }
 
 void tst_Sizing::growth() {
@@ -281,6 +286,78 @@ void tst_Sizing::studentQuantiles() {
     QFETCH(double, quantile);
     QVERIFY2(std::abs(studentT(0.95, degrees) - quantile) < 1e-5,
              qPrintable(QString::number(studentT(0.95, degrees), 'f', 8)));
+}
+
+void tst_Sizing::erlangsAtTargetInvertsPortsNeeded_data() {
+    QTest::addColumn<int>("ports");
+    QTest::addColumn<double>("target");
+    for (const int ports : {1, 10, 48, 240}) {
+        for (const double target : {0.01, 0.001}) {
+            QTest::addRow("%d ports at %g", ports, target) << ports << target;
+        }
+    }
+}
+
+void tst_Sizing::erlangsAtTargetInvertsPortsNeeded() {
+    // The port-count line of the chart: the most traffic the ports carry at the target, so
+    // exactly that many ports are needed for it, and one more for a little more.
+    QFETCH(int, ports);
+    QFETCH(double, target);
+    const double carried = erlangsAtTarget(ports, target);
+    QCOMPARE(portsNeeded(carried, target), ports);
+    QCOMPARE(portsNeeded(carried * (1 + 1e-6), target), ports + 1);
+}
+
+void tst_Sizing::chartOfTheWeeks_data() {
+    QTest::addColumn<std::vector<double>>("values");
+    QTest::addColumn<int>("categories");
+    QTest::addColumn<int>("series");  // week values and port count; with a line, three more
+    QTest::addColumn<QString>("words");
+    std::vector<double> rising;
+    for (int w = 0; w < 10; ++w) {
+        rising.push_back(20 + 1.5 * w);
+    }
+    // 48 ports carry 36.1 erlangs at 1 %: the line (20 + 1.5 w) passes it in week 11, and
+    // so do the edges of its band, which has no width here. The chart reaches two weeks past
+    // the latest run-out and at least eight past the last counted week (week 9).
+    QTest::newRow("runs out") << rising << 18 << 5
+                              << QStringLiteral("The 48 ports run out in the week of");
+    QTest::newRow("flat") << std::vector<double>(8, 20.0) << 16 << 5
+                          << QStringLiteral("The traffic is not growing");
+    QTest::newRow("five weeks") << std::vector<double>{20, 21, 22, 23, 24} << 5 << 2
+                                << QStringLiteral("5 of the 6 needed");
+}
+
+void tst_Sizing::chartOfTheWeeks() {
+    QFETCH(std::vector<double>, values);
+    QFETCH(int, categories);
+    QFETCH(int, series);
+    QFETCH(QString, words);
+    const SizingOptions options{48, 0.01};
+    const SizingResult r = computeSizing(weeks(values), options);
+    const ChartModel m = sizingChart(r, options, QString());
+    QCOMPARE(m.categoryCount(), categories);
+    QCOMPARE(int(m.series.size()), series);
+    QVERIFY2(runoutText(r, options).contains(words), qPrintable(runoutText(r, options)));
+    QCOMPARE(m.header.value(1),
+             QStringLiteral("Ports run out: ") + sizingFigures(r, options).back().shortValue);
+    const int counted = int(values.size());
+    for (int c = 0; c < categories; ++c) {
+        const QDate monday = QDate(2026, 1, 5).addDays(7 * c);
+        QCOMPARE(m.series.front().values[c], c < counted ? values[c] : 0.0);
+        QCOMPARE(m.series.back().values[c], erlangsAtTarget(48, 0.01));
+        if (series == 5) {
+            QVERIFY(near(m.series[1].values[c], growthLineAt(r, monday)));
+            QVERIFY(m.series[2].values[c] <= m.series[1].values[c] + 1e-9);
+            QVERIFY(m.series[3].values[c] >= m.series[1].values[c] - 1e-9);
+        }
+    }
+    // The weeks ahead are shaded as the forecast, to the chart's end.
+    QCOMPARE(m.band.has_value(), series == 5);
+    if (m.band) {
+        QCOMPARE(m.band->first, double(counted));
+        QCOMPARE(m.band->last, double(categories));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Sizing)
