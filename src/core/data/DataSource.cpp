@@ -83,6 +83,10 @@ QString trialName(const QString& connectionName) {
 /** Whether \a path starts as every SQLite database does; an empty file counts, SQLite takes
     it for an empty database. */
 bool isSqliteFile(const QString& path) {
+    // Nothing but a regular file is read: a FIFO would wait for a writer for ever.
+    if (!QFileInfo(path).isFile()) {
+        return true;  // the open's own reason says more
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return true;  // the open's own reason says more
