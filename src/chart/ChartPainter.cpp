@@ -306,7 +306,7 @@ void ChartPainter::layOut() {
         m_yTitleRect = QRectF(left, top, titleFm.height(), 0);
         left += titleFm.height() + 6;
     }
-    left += labelWidth + 8;
+    left = std::max(left + labelWidth + 8, m_view.minPlotLeft);
     const double right = width - kMargin - 12;
     const double plotWidth = std::max(right - left, 10.0 + 2 * kInset);
     const double dataLeft = left + kInset;
