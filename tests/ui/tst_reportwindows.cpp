@@ -3,6 +3,7 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportTables.h"
 #include "core/reports/TrendsChart.h"
+#include "core/support/SaveFolders.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QPointer>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -35,19 +35,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tarvelin;
@@ -350,6 +355,11 @@ private slots:
     void layoutFollowsTheWindow();
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
+    void saveStartsInTheFolderLastUsed_data();
+    void saveStartsInTheFolderLastUsed();
+    void trendsReopensOnItsLastRangeAndView();
+    void trendsDaysGridHasHeadings();
+    void trendsChartsPutADayAtOneX();
 };
 
 void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
@@ -762,11 +772,17 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     QCOMPARE(chart->xAxisMax(), 1440.0);
 
     // The wheel scrolls a zoomed chart; with Ctrl it zooms.
-    emit chart->scrollRequested(-3);
-    QCOMPARE(chart->xAxisMin(), 1377.0);
-    emit chart->zoomRequested(-1);
+    emit chart->scrollRequested(-3 * kWheelNotchShare);
+    QCOMPARE(chart->xAxisMin(), 1362.0);
+    emit chart->zoomRequested(-1, PointerSpot{1392, 0.5});
     QVERIFY(w->zoomItems[2]->isChecked());
+    QCOMPARE(chart->xAxisMin(), 1200.0);
     QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
+    // Back in with the pointer over 21:00 a quarter across: 21:00 stays a quarter across.
+    emit chart->zoomRequested(1, PointerSpot{1260, 0.25});
+    QVERIFY(w->zoomItems[3]->isChecked());
+    QCOMPARE(chart->xAxisMin(), 1245.0);
+    QCOMPARE(chart->spotAt(QPointF(0, 0)).category, 1245.0);
 
     w->zoomItems[0]->trigger();
     QVERIFY(!w->scrollBar()->isEnabled());
@@ -1309,6 +1325,11 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     fx.prompt.clear();
 
     {
+        // The language's locale comes with it, as choosing a language sets both: days made
+        // from the data are named in it.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         PseudoLanguage pseudo;
         QCoreApplication::processEvents();
         const QString open = PseudoTranslator::open();
@@ -1329,6 +1350,15 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             }
         }
         if (trends) {
+            const QLocale german(QLocale::German, QLocale::Germany);
+            for (const ReportChart* chart : {trends->chtPeaks, trends->chtCalls}) {
+                const QStringList names = chart->model().names;
+                QCOMPARE(names.size(), 2);
+                for (int d = 0; d < 2; ++d) {
+                    const QString day = german.toString(QDate(2026, 12, 3 + d), u"ddd d MMM");
+                    QVERIFY2(names[d].startsWith(day), qPrintable(names[d]));  // '*': partial
+                }
+            }
             QVERIFY(trends->heatMap->map().title.contains(open));
             QVERIFY(trends->heatMap->map().measureName.contains(open));
         }
@@ -1348,6 +1378,156 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     QCOMPARE(rangesAfter, ranges);
     QVERIFY(fx.prompt.messages.isEmpty());  // nothing was run again
     closeSummaryWindows();
+}
+
+void tst_ReportWindows::saveStartsInTheFolderLastUsed_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("report chart") << QStringLiteral("chart") << QStringLiteral("traffic.png");
+    QTest::newRow("trends days") << QStringLiteral("trends csv") << QStringLiteral("days.csv");
+    QTest::newRow("trends chart") << QStringLiteral("trends chart") << QStringLiteral("trends.pdf");
+}
+
+void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
+    // Each kind of file remembers its own folder; a save says so in the status bar, by name,
+    // with a button that shows the folder.
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    QSettings().remove(QStringLiteral("SaveFolders"));
+    QSettings().remove(QStringLiteral("Charts"));
+    std::unique_ptr<frmTrends> trends;
+    QMainWindow* window = nullptr;
+    std::function<void()> save;
+    if (what == QLatin1String("chart")) {
+        fx.reports->open(ReportKind::CallTraffic);
+        auto* w = fx.reports->window(ReportKind::CallTraffic);
+        window = w;
+        save = [w] { w->saveItem()->trigger(); };
+    } else {
+        trends = openTrends(fx);
+        QVERIFY(trends);
+        window = trends.get();
+        if (what == QLatin1String("trends csv")) {
+            save = [&trends] { trends->saveSummary(); };
+        } else {
+            trends->trendTabs->setCurrentIndex(0);
+            save = [&trends] { trends->saveChart(); };
+        }
+    }
+    QDir(fx.folders.path(QString())).mkpath(QStringLiteral("elsewhere"));
+    const QString path = fx.folders.path(QStringLiteral("elsewhere/") + file);
+
+    save();  // cancelled: nothing remembered
+    QVERIFY(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath() !=
+            QFileInfo(path).absolutePath());
+    fx.prompt.files.enqueue(path);
+    save();
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(fx.prompt.messages.isEmpty());
+    auto* saved = window->statusBar()->findChild<QLabel*>(QStringLiteral("lblSaved"));
+    QVERIFY(saved && !saved->isHidden());
+    QCOMPARE(saved->text(), QStringLiteral("Saved ") + file);
+    auto* open = window->statusBar()->findChild<QToolButton*>(QStringLiteral("cmdOpenFolder"));
+    QVERIFY(open);
+    open->click();
+    QCOMPARE(fx.prompt.shownFolders, QStringList{QFileInfo(path).absolutePath()});
+
+    save();  // cancelled again: starts where the file went
+    QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
+             QFileInfo(path).absolutePath());
+    // Another kind keeps its own folder.
+    const SaveKind other =
+        what == QLatin1String("trends csv") ? SaveKind::ChartImage : SaveKind::TrendsCsv;
+    QVERIFY(saveFolder(other) != QFileInfo(path).absolutePath());
+}
+
+void tst_ReportWindows::trendsReopensOnItsLastRangeAndView() {
+    Fixture fx;
+    QSettings().remove(QStringLiteral("Trends"));
+    {
+        std::unique_ptr<frmTrends> first = openTrends(fx);  // 3 to 4 December, days grid
+        QVERIFY(first);
+        first->heatMeasureBox->setCurrentIndex(1);
+    }
+    frmTrends again(*fx.session, QDate(2026, 12, 20));
+    again.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(again.fromPicker->date(), QDate(2026, 12, 3));
+    QCOMPARE(again.toPicker->date(), QDate(2026, 12, 4));
+    QCOMPARE(again.trendTabs->currentIndex(), 2);
+    QCOMPARE(again.heatMeasureBox->currentIndex(), 1);
+    again.show();
+    again.showLastRange();
+    QVERIFY(QTest::qWaitFor([&] { return again.days().size() == 2; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return again.showButton->isEnabled(); }, 20000));
+    QCOMPARE(again.chtPeaks->model().categoryCount(), 2);
+    QCOMPARE(again.daysGrid->rowCount(), 2);
+
+    // Without a range shown before, the window offers the week up to its day and waits.
+    QSettings().remove(QStringLiteral("Trends"));
+    frmTrends fresh(*fx.session, QDate(2026, 12, 20));
+    fresh.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(fresh.fromPicker->date(), QDate(2026, 12, 14));
+    fresh.showLastRange();
+    QVERIFY(!fresh.isWorking());
+}
+
+void tst_ReportWindows::trendsDaysGridHasHeadings() {
+    // The grid names its columns in words of the user's language; the file keeps its names.
+    Fixture fx;
+    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    QVERIFY(trends);
+    const QStringList csv = trendsCsvHeader();
+    QCOMPARE(trends->daysGrid->columnCount(), csv.size());
+    QStringList headings;
+    for (int c = 0; c < trends->daysGrid->columnCount(); ++c) {
+        headings << trends->daysGrid->horizontalHeaderItem(c)->text();
+    }
+    QCOMPARE(headings.first(), QStringLiteral("Day"));
+    QCOMPARE(headings[1], QStringLiteral("Inbound Calls"));
+    for (int c = 0; c < headings.size(); ++c) {
+        QVERIFY2(!headings[c].contains(u'_') && headings[c] != csv[c], qPrintable(headings[c]));
+    }
+    QCOMPARE(trendsCsvBytes(trends->days()).left(csv.join(u',').size()), csv.join(u',').toUtf8());
+    {
+        PseudoLanguage pseudo;
+        QCoreApplication::processEvents();
+        for (int c = 0; c < trends->daysGrid->columnCount(); ++c) {
+            const QString text = trends->daysGrid->horizontalHeaderItem(c)->text();
+            QVERIFY2(text.startsWith(PseudoTranslator::open()), qPrintable(text));
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+void tst_ReportWindows::trendsChartsPutADayAtOneX() {
+    // The two charts stand one over the other: each day lies at the same x in both, also
+    // when one chart's Y labels are wider and after a zoom over either chart.
+    Fixture fx;
+    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    QVERIFY(trends);
+    trends->trendTabs->setCurrentIndex(0);
+    trends->resize(900, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(trends.get()));
+    QCoreApplication::processEvents();
+    const auto dataRect = [](const ReportChart* chart) {
+        return ChartPainter(chart->model(), chart->view(), chart->size()).dataRect();
+    };
+    const auto sameX = [&] {
+        const QRectF peaks = dataRect(trends->chtPeaks);
+        const QRectF calls = dataRect(trends->chtCalls);
+        return peaks.left() == calls.left() && peaks.width() == calls.width() &&
+               trends->chtPeaks->xAxisMin() == trends->chtCalls->xAxisMin() &&
+               trends->chtPeaks->xAxisMax() == trends->chtCalls->xAxisMax();
+    };
+    QCOMPARE(trends->chtPeaks->size(), trends->chtCalls->size());
+    QVERIFY(sameX());
+    trends->resize(700, 600);
+    QCoreApplication::processEvents();
+    QVERIFY(sameX());
+    emit trends->chtCalls->zoomRequested(1, PointerSpot{1, 0.5});
+    QVERIFY(sameX());
 }
 
 QTEST_MAIN(tst_ReportWindows)

@@ -163,23 +163,30 @@ ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& z
 
 namespace {
 
-//: column of the trends window's days grid; the CSV file keeps the English name
-constexpr const char* kDayColumns[] = {QT_TRANSLATE_NOOP("TrendsChart", "day"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "inbound_calls"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "mwi_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "notification_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "trap_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "total_calls"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_busy_ports"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_time"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_start"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_erlangs"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "all_busy_seconds"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "port_count"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "blocking_target"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "coverage"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "covered_seconds")};
+/** A column of a range's rows: its CSV name, and its heading in the days grid (a source
+    text of the TrendsChart context). */
+struct DayColumn {
+    const char* csv;
+    const char* heading;
+};
+
+constexpr DayColumn kDayColumns[] = {
+    {"day", QT_TRANSLATE_NOOP("TrendsChart", "Day")},
+    {"inbound_calls", QT_TRANSLATE_NOOP("TrendsChart", "Inbound Calls")},
+    {"mwi_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "MWI Dialouts")},
+    {"notification_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "Notification Dialouts")},
+    {"trap_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "TRAP Dialouts")},
+    {"total_calls", QT_TRANSLATE_NOOP("TrendsChart", "Total Calls")},
+    {"peak_busy_ports", QT_TRANSLATE_NOOP("TrendsChart", "Peak busy ports")},
+    {"peak_time", QT_TRANSLATE_NOOP("TrendsChart", "Peak time")},
+    {"busy_hour_start", QT_TRANSLATE_NOOP("TrendsChart", "Busy hour from")},
+    {"busy_hour_erlangs", QT_TRANSLATE_NOOP("TrendsChart", "Busy-hour traffic (erlangs)")},
+    {"all_busy_seconds", QT_TRANSLATE_NOOP("TrendsChart", "Seconds all ports busy")},
+    {"port_count", QT_TRANSLATE_NOOP("TrendsChart", "Port count")},
+    {"blocking_target", QT_TRANSLATE_NOOP("TrendsChart", "Blocking target")},
+    {"ports_needed", QT_TRANSLATE_NOOP("TrendsChart", "Ports needed")},
+    {"coverage", QT_TRANSLATE_NOOP("TrendsChart", "Coverage")},
+    {"covered_seconds", QT_TRANSLATE_NOOP("TrendsChart", "Seconds covered")}};
 
 //: a day's coverage in the trends window's days grid; the CSV file keeps the English word
 constexpr const char* kCoverageWords[] = {QT_TRANSLATE_NOOP("TrendsChart", "complete"),
@@ -190,16 +197,16 @@ constexpr const char* kCoverageWords[] = {QT_TRANSLATE_NOOP("TrendsChart", "comp
 
 QStringList trendsCsvHeader() {
     QStringList header;
-    for (const char* name : kDayColumns) {
-        header << QString::fromLatin1(name);
+    for (const DayColumn& column : kDayColumns) {
+        header << QString::fromLatin1(column.csv);
     }
     return header;
 }
 
 QStringList trendsGridHeader() {
     QStringList header;
-    for (const char* name : kDayColumns) {
-        header << QCoreApplication::translate("TrendsChart", name);
+    for (const DayColumn& column : kDayColumns) {
+        header << QCoreApplication::translate("TrendsChart", column.heading);
     }
     return header;
 }
@@ -236,6 +243,12 @@ QStringList trendsCsvRow(const DayResult& d) {
 
 QStringList trendsGridRow(const DayResult& d) {
     QStringList row = trendsCsvRow(d);
+    if (d.cover.coverage != DayCoverage::None) {
+        // The window's decimal separator; the file keeps the dot.
+        const QLocale locale;
+        row[9] = locale.toString(d.figures.busyHourErlangs, 'f', 4);
+        row[12].replace(QLatin1Char('.'), locale.decimalPoint());
+    }
     row[row.size() - 2] =
         QCoreApplication::translate("TrendsChart", kCoverageWords[int(d.cover.coverage)]);
     return row;

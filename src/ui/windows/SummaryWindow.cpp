@@ -6,8 +6,10 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportEngine.h"
 #include "core/support/Prompt.h"
+#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
+#include "ui/common/SavedNotice.h"
 
 #include <QAction>
 #include <QEvent>
@@ -340,13 +342,16 @@ void SummaryWindow::fitToGrid() {
 }
 
 void SummaryWindow::saveToCsv() {
-    const QString initial = defaultCsvFileName(m_kind, m_session.load.reportDay, documentsFolder());
+    const QString initial =
+        defaultCsvFileName(m_kind, m_session.load.reportDay, saveFolder(SaveKind::SummaryCsv));
     const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;
     }
     const CsvWriteResult result = writeSummaryCsv(path, m_table);
     if (result.ok) {
+        rememberSaveFolder(SaveKind::SummaryCsv, path);
+        showSavedNotice(this, m_session.prompt, path);
         m_session.prompt.message(tr("Summary information saved"));
     } else {
         m_session.prompt.message(csvSaveFailedMessage(path, result.error));
