@@ -254,7 +254,12 @@ void ChartPainter::layOut() {
         for (int s = 0; s < int(m_model.series.size()); ++s) {
             const ChartSeries& series = m_model.series[s];
             if (m_view.isShown(s) && !series.name.isEmpty()) {
-                place({{}, {}, series.name, series.rgb, series.style == SeriesStyle::Line});
+                place({{},
+                       {},
+                       series.name,
+                       series.rgb,
+                       series.style == SeriesStyle::Line,
+                       series.dashed});
             }
         }
         if (m_model.band && !m_model.band->name.isEmpty()) {
@@ -590,6 +595,9 @@ void ChartPainter::paintLines(QPainter& p) const {
         }
         QPen pen(color(series.rgb), 2);
         pen.setCapStyle(Qt::FlatCap);
+        if (series.dashed) {
+            pen.setDashPattern({4, 2});
+        }
         p.setPen(pen);
         QPainterPath path;
         const int first = std::max(0, int(std::floor(m_view.first)) - 1);
@@ -662,7 +670,14 @@ void ChartPainter::paint(QPainter& p) const {
     // Legend.
     p.setFont(chartFont(12));
     for (const LegendItem& item : m_legend) {
-        if (item.line) {
+        if (item.line && item.dashed) {
+            // Two dashes, as the line draws them.
+            const QRectF bar(item.swatch.left(), item.swatch.center().y() - 1, 0, 3);
+            const double dash = item.swatch.width() * 0.4;
+            p.fillRect(bar.adjusted(0, 0, dash, 0), color(item.rgb));
+            p.fillRect(bar.translated(item.swatch.width() - dash, 0).adjusted(0, 0, dash, 0),
+                       color(item.rgb));
+        } else if (item.line) {
             p.fillRect(
                 QRectF(item.swatch.left(), item.swatch.center().y() - 1, item.swatch.width(), 3),
                 color(item.rgb));

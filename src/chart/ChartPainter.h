@@ -113,6 +113,7 @@ private:
         QString text;
         std::uint32_t rgb = 0;
         bool line = false;
+        bool dashed = false;
     };
     std::vector<LegendItem> m_legend;
     QRectF m_legendRect;

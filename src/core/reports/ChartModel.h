@@ -36,6 +36,8 @@ struct ChartSeries {
     std::vector<double> values;
     SeriesStyle style = SeriesStyle::Columns;
     Extreme extreme = Extreme::Highest;
+    /** A line drawn dashed: another day's, told apart from the day's own at a glance. */
+    bool dashed = false;
     bool operator==(const ChartSeries&) const = default;
 };
 

@@ -358,7 +358,7 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
         case ReportKind::PortAvailability:
             values = &other.minutePortsInUse;
             what = QCoreApplication::translate("TrendsChart", "Ports currently busy");
-            rgb = 0x6A3D9A;
+            rgb = 0xCC79A7;  // apart from the navy line of calls in progress
             break;
         case ReportKind::CallTraffic:
             values = &other.minuteCalls;
@@ -386,6 +386,7 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
     line.name = ofDay.arg(what, shortDayText(other.day));
     line.rgb = rgb;
     line.style = SeriesStyle::Line;
+    line.dashed = true;
     for (const int minute : model.keys) {
         const int v = minute >= 0 && minute < int(values->size()) ? (*values)[minute] : 0;
         line.values.push_back(std::max(v, 0));
