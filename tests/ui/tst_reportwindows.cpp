@@ -20,6 +20,7 @@
 #include "ui/windows/frmTrends.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -360,6 +361,7 @@ private slots:
     void trendsReopensOnItsLastRangeAndView();
     void trendsDaysGridHasHeadings();
     void trendsChartsPutADayAtOneX();
+    void capacitySummaryHasADayLine();
 };
 
 void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
@@ -425,37 +427,37 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
         << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
                lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
                lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
-                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
+                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&No Zoom",
                       "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
                       "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G",
-                      "mnuHelp=&Help", "  mnuAbout=&About", "  -mnuSkip",
-                      "  mnuShowHelp=&Help F1"});
+                      "mnuHelp=&Help", "  mnuShowHelp=&Help F1", "  -mnuSkip",
+                      "  mnuAbout=&About"});
     QTest::newRow("frmCallTraffic")
         << kWindows[1]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
-               lines({"  -seperator2", "  mnuSummaryData=Show summary &information", "  -spacer",
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -seperator2", "  mnuSummaryData=Show Summary &Information", "  -spacer",
                       "  Exit=E&xit", "Zoom=&Zoom"}) +
                perMinuteZoom +
                lines({"HelpMenu=&Help", "  Help=&Help F1", "  -spacer2", "  About=&About"});
     QTest::newRow("frmCallDistribution")
         << kWindows[2]
         << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartAsBitmap=&Save chart to bitmap Ctrl+S", "  -",
+               lines({"  SaveChartAsBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
                       "  mnuSummaryInfo=Show Summary &Information", "  -", "  mnuExit=E&xit",
-                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=&No Zoom", "  mnuZoom24Ports=Show &24 Ports",
                       "mnuHelp=&Help", "  mnuHelpFile=&Help F1", "  -", "  mnuAbout=&About"});
     QTest::newRow("frmPortTimeUse")
         << kWindows[3]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
                lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
                       "  mnuShowSummary=Show Summary &Information", "  -", "  Exit=E&xit",
-                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports ",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=&No Zoom", "  mnuZoom24Ports=Show &24 Ports",
                       "HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
     QTest::newRow("frmCapacity")
         << kWindows[4]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
                lines({"  -", "  mnuSummaryInfo=Show Summary &Information", "  -", "  Exit=E&xit",
                       "Zoom=&Zoom"}) +
                perMinuteZoom +
@@ -463,13 +465,24 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
 }
 
 void tst_ReportWindows::menusKeepTheirNames() {
-    // Every window keeps the object names its menus have always had, in their order.
+    // Every window keeps the object names its menus have always had, in their order, and
+    // says the same thing by the same words: one caption per item, Help before About.
     QFETCH(QString, window);
     QFETCH(QStringList, menus);
     Fixture fx;
     auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(menuBarLines(w), menus);
+    // The zoom choices exclude each other: radio items in one group.
+    int zoomItems = 0;
+    for (const QAction* item : w->findChildren<QAction*>()) {
+        if (item->isCheckable() && item->objectName().startsWith(QStringLiteral("mnuZoom"))) {
+            ++zoomItems;
+            QVERIFY2(item->actionGroup() && item->actionGroup()->isExclusive(),
+                     qPrintable(item->objectName()));
+        }
+    }
+    QVERIFY(zoomItems >= 2);
 }
 
 void tst_ReportWindows::portAvailabilityOpens() {
@@ -503,7 +516,7 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QVERIFY(!w->availabilityBoxes[1]->isChecked());
     QVERIFY(!chart->isSeriesShown(1));
     QCOMPARE(chart->legendLabels(),
-             (QStringList{QStringLiteral("Lines available to take calls"),
+             (QStringList{QStringLiteral("Ports available to take calls"),
                           QStringLiteral("Ports busy (calls in progress)")}));
     w->availabilityBoxes[1]->click();
     QVERIFY(chart->isSeriesShown(1));
@@ -1528,6 +1541,54 @@ void tst_ReportWindows::trendsChartsPutADayAtOneX() {
     QVERIFY(sameX());
     emit trends->chtCalls->zoomRequested(1, PointerSpot{1, 0.5});
     QVERIFY(sameX());
+}
+
+void tst_ReportWindows::capacitySummaryHasADayLine() {
+    // Under the hours, the day: its highest busy ports, its carried erlangs as the mean of
+    // the hours, its calls and seconds added up.
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(1, CallTypeInbound, 600, 1800);
+    fx.addCall(2, CallTypeInbound, 610, 600);
+    fx.addCall(3, CallTypeMWI, 615, 120);
+    fx.addCall(1, CallTypeInbound, 900, 120);
+    fx.reports->open(ReportKind::Capacity);
+    auto* report = fx.reports->window(ReportKind::Capacity);
+    QVERIFY(report);
+    showSummaryWindow(ReportKind::Capacity, *fx.session, report);
+    const auto summaryCleanup = qScopeGuard([] { closeSummaryWindows(); });
+    QWidget* summary = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCapacitySummary") && top->isVisible()) {
+            summary = top;
+        }
+    }
+    QVERIFY(summary);
+    auto* grid = summary->findChild<QTableWidget*>(QStringLiteral("gridSummary"));
+    auto* totals = summary->findChild<QTableWidget*>(QStringLiteral("gridTotals"));
+    QVERIFY(grid && totals);
+    QCOMPARE(totals->item(0, 0)->text(), QStringLiteral("Day"));
+    const auto column = [grid](const QString& key) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->horizontalHeaderItem(c)->data(Qt::UserRole).toString() == key) {
+                return c;
+            }
+        }
+        return -1;
+    };
+    const int highest = column(QStringLiteral("HighestBusyPorts"));
+    const int calls = column(QStringLiteral("CallsStarted"));
+    QVERIFY(highest > 0 && calls > 0);
+    int most = 0;
+    int started = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        most = std::max(most, grid->item(r, highest)->text().trimmed().toInt());
+        started += grid->item(r, calls)->text().trimmed().toInt();
+    }
+    QCOMPARE(most, 3);
+    QCOMPARE(totals->item(0, highest)->text().trimmed().toInt(), most);
+    QCOMPARE(totals->item(0, calls)->text().trimmed().toInt(), started);
+    QCOMPARE(started, 4);
 }
 
 QTEST_MAIN(tst_ReportWindows)

@@ -36,7 +36,7 @@ QString saveFolder(SaveKind kind) {
     const bool image = kind == SaveKind::ChartImage || kind == SaveKind::TrendsChart;
     const QString standard = QStandardPaths::writableLocation(
         image ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
-    return !standard.isEmpty() && QFileInfo(standard).isDir() ? standard : QDir::homePath();
+    return standard.isEmpty() ? QDir::homePath() : standard;
 }
 
 void rememberSaveFolder(SaveKind kind, const QString& savedPath) {

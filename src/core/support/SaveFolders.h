@@ -14,7 +14,7 @@ enum class SaveKind {
 };
 
 /** The folder the last save of \a kind went to, while it exists; otherwise the user's
-    documents folder (pictures for images), or the home folder. */
+    documents folder (pictures for images), or the home folder where the desktop has none. */
 QString saveFolder(SaveKind kind);
 
 /** Remembers the folder of \a savedPath, a file just written, for the next save of \a kind. */

@@ -2,41 +2,58 @@
 
 #include "core/support/Prompt.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QStatusBar>
 #include <QToolButton>
 
 namespace tarvelin {
 
+SavedNotice::SavedNotice(Prompt& prompt, QWidget* parent) : QWidget(parent), m_prompt(prompt) {
+    setObjectName(QStringLiteral("savedNotice"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblSaved"));
+    m_button = new QToolButton(this);
+    m_button->setObjectName(QStringLiteral("cmdOpenFolder"));
+    m_button->setAutoRaise(true);
+    row->addWidget(m_label);
+    row->addWidget(m_button);
+    connect(m_button, &QToolButton::clicked, this,
+            [this] { m_prompt.showFolder(QFileInfo(m_path).absolutePath()); });
+}
+
+void SavedNotice::setPath(const QString& path) {
+    m_path = path;
+    retranslateUi();
+}
+
+void SavedNotice::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SavedNotice::retranslateUi() {
+    //: status bar after a save; %1 is the file's name
+    m_label->setText(tr("Saved %1").arg(QFileInfo(m_path).fileName()));
+    m_button->setText(tr("Open folder"));
+}
+
 void showSavedNotice(QMainWindow* window, Prompt& prompt, const QString& path) {
     QStatusBar* bar = window->statusBar();
-    auto* label = bar->findChild<QLabel*>(QStringLiteral("lblSaved"));
-    auto* button = bar->findChild<QToolButton*>(QStringLiteral("cmdOpenFolder"));
-    if (label == nullptr) {
-        label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("lblSaved"));
-        button = new QToolButton(bar);
-        button->setObjectName(QStringLiteral("cmdOpenFolder"));
-        button->setAutoRaise(true);
-        bar->addWidget(label);
-        bar->addWidget(button);
+    auto* notice = bar->findChild<SavedNotice*>();
+    if (notice == nullptr) {
+        notice = new SavedNotice(prompt, bar);
+        bar->addWidget(notice);
     }
-    const QFileInfo file(path);
-    //: status bar after a save; %1 is the file's name
-    label->setText(QCoreApplication::translate("SavedNotice", "Saved %1").arg(file.fileName()));
-    label->setToolTip(QDir::toNativeSeparators(file.absoluteFilePath()));
-    button->setText(QCoreApplication::translate("SavedNotice", "Open folder"));
-    // One connection at a time: the button opens the folder of the latest save.
-    QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
-    QObject::connect(button, &QToolButton::clicked, button,
-                     [&prompt, folder = file.absolutePath()] { prompt.showFolder(folder); });
-    label->show();
-    button->show();
+    notice->setPath(path);
+    notice->show();
 }
 
 }  // namespace tarvelin

@@ -228,17 +228,9 @@ void ReportWindow::buildMenus(const std::function<void(const ReportMenuLayout&)>
     zoomMenus(names);
 
     QMenu* help = addMenu(names.help, T::help);
-    const auto addHelp = [&] { m_helpItem = addItem(help, names.helpItem, T::help); };
-    const auto addAbout = [&] { m_aboutItem = addItem(help, names.about, T::about); };
-    if (names.aboutFirst) {
-        addAbout();
-        addSeparator(help, names.helpSeparator);
-        addHelp();
-    } else {
-        addHelp();
-        addSeparator(help, names.helpSeparator);
-        addAbout();
-    }
+    m_helpItem = addItem(help, names.helpItem, T::help);
+    addSeparator(help, names.helpSeparator);
+    m_aboutItem = addItem(help, names.about, T::about);
     m_helpItem->setShortcut(QKeySequence::HelpContents);
     connect(m_helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
