@@ -11,7 +11,7 @@ ReportMenuLayout perMinuteMenus() {
     m.file = QStringLiteral("File");
     m.print = QStringLiteral("PrintChart");
     m.save = QStringLiteral("SaveChartToBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.compare = true;
     m.summary = QStringLiteral("mnuSummaryInfo");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
@@ -56,7 +56,7 @@ ReportMenuLayout callDistributionMenus() {
     m.file = QStringLiteral("mnuFile");
     m.print = QStringLiteral("mnuPrintChart");
     m.save = QStringLiteral("SaveChartAsBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.summary = QStringLiteral("mnuSummaryInfo");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
     m.exit = QStringLiteral("mnuExit");
@@ -72,7 +72,7 @@ ReportMenuLayout portTimeUseMenus() {
     m.file = QStringLiteral("File");
     m.print = QStringLiteral("PrintChart");
     m.save = QStringLiteral("SaveChartToBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.summary = QStringLiteral("mnuShowSummary");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
     m.exit = QStringLiteral("Exit");

@@ -49,6 +49,11 @@ struct ReportMenuTexts {
     static constexpr const char* compare =
         QT_TRANSLATE_NOOP("ReportMenus", "&Compare with day\u2026");
     static constexpr const char* exit = QT_TRANSLATE_NOOP("ReportMenus", "E&xit");
+    static constexpr const char* saveChart =
+        QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    /** The title of the dialog the save item opens. */
+    static constexpr const char* saveChartTitle =
+        QT_TRANSLATE_NOOP("ReportMenus", "Save Chart to Bitmap");
     /** The summary windows' save item. */
     static constexpr const char* saveCsv = QT_TRANSLATE_NOOP("ReportMenus", "&Save As CSV File");
     static constexpr const char* zoom = QT_TRANSLATE_NOOP("ReportMenus", "&Zoom");

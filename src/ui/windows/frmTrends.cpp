@@ -10,12 +10,15 @@
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
 #include "core/support/SaveFolders.h"
+#include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
 #include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
+#include "ui/windows/ReportMenus.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
@@ -181,6 +184,16 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
     m_fileMenu->addSeparator();
     m_closeItem = item("mnuClose", &QWidget::close);
+    // Help as in every report window: Help, then About.
+    m_helpMenu = named(menuBar()->addMenu(QString()), "mnuHelp");
+    m_helpItem = named(m_helpMenu->addAction(QString()), "mnuShowHelp");
+    m_helpItem->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpItem, &QAction::triggered, this,
+            [this] { showHelpViewer(m_session.installDir, this); });
+    m_helpMenu->addSeparator();
+    m_aboutItem = named(m_helpMenu->addAction(QString()), "mnuAbout");
+    connect(m_aboutItem, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 
     connect(last7Button, &QPushButton::clicked, this,
             [this] { setRange(m_latest.addDays(-6), m_latest); });
@@ -246,12 +259,19 @@ void frmTrends::retranslateUi() {
     m_measureLabel->setText(tr("Colour by"));
     heatMeasureBox->setItemText(0, tr("Highest busy ports"));
     heatMeasureBox->setItemText(1, tr("Erlangs"));
-    m_fileMenu->setTitle(tr("&File"));
+    // The report windows' words for the items they share.
+    const auto menuText = [](const char* source) {
+        return QCoreApplication::translate(kReportMenusContext, source);
+    };
+    m_fileMenu->setTitle(menuText(ReportMenuTexts::file));
     m_saveSummaryItem->setText(tr("Save days as &CSV..."));
-    m_saveChartItem->setText(tr("&Save chart..."));
-    m_printItem->setText(tr("&Print chart..."));
+    m_saveChartItem->setText(menuText(ReportMenuTexts::saveChart));
+    m_printItem->setText(menuText(ReportMenuTexts::print));
     m_clearItem->setText(tr("Clear &kept results"));
-    m_closeItem->setText(tr("&Close"));
+    m_closeItem->setText(menuText(ReportMenuTexts::exit));
+    m_helpMenu->setTitle(menuText(ReportMenuTexts::help));
+    m_helpItem->setText(menuText(ReportMenuTexts::help));
+    m_aboutItem->setText(menuText(ReportMenuTexts::about));
     statusLabel->setText(m_status ? m_status() : QString());
     if (m_presented) {
         const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
@@ -480,7 +500,7 @@ void frmTrends::saveSummary() {
 void frmTrends::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const QString path = m_session.prompt.saveFile(
-        tr("Save chart"),
+        QCoreApplication::translate(kReportMenusContext, ReportMenuTexts::saveChartTitle),
         QDir(saveFolder(SaveKind::TrendsChart))
             .filePath(rangeFileStem(m_days) + (heat ? QStringLiteral("_heatmap") : QString()) +
                       QStringLiteral(".png")),

@@ -124,6 +124,9 @@ private:
     QAction* m_printItem = nullptr;
     QAction* m_clearItem = nullptr;
     QAction* m_closeItem = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
 };
 
 }  // namespace tarvelin
