@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -417,7 +418,10 @@ double ChartPainter::xOf(double category) const {
 }
 
 QString ChartPainter::tickText(double value) const {
-    return QString::number(value, 'f', decimalsFor(m_yStep));
+    // The windows' decimal separator; the command draws with a dot (its default locale).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimalsFor(m_yStep));
 }
 
 double ChartPainter::yOf(double value) const {

@@ -152,8 +152,7 @@ void HeatMapPainter::paint(QPainter& p) const {
         const double y = m_scale.bottom() - m_scale.height() * k / 4;
         p.drawLine(QPointF(m_scale.right(), y), QPointF(m_scale.right() + 3, y));
         // Whole busy-port counts read as whole numbers on the scale too.
-        const QString text =
-            m_map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
+        const QString text = heatValueText(m_map, value);
         p.drawText(QRectF(m_scale.right() + 5, y - fm.height() / 2, 60, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
     }

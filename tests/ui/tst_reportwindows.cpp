@@ -1377,6 +1377,11 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
         }
         if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
             QVERIFY(capacity->figuresLabel->text().startsWith(open + QStringLiteral("Peak ")));
+            // The figures follow the locale too: German decimal commas, no dot between digits.
+            const QString figures = capacity->figuresLabel->text();
+            QVERIFY2(figures.contains(QRegularExpression(QStringLiteral("\\d,\\d"))) &&
+                         !figures.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                     qPrintable(figures));
         }
     }
     QCoreApplication::processEvents();

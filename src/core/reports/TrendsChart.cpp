@@ -308,7 +308,8 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
             }
         }
         for (int w = 0; w < 7; ++w) {
-            map.rows << QLocale::c().dayName(w + 1, QLocale::LongFormat);
+            // The windows' language; the command's default locale keeps it English.
+            map.rows << QLocale().dayName(w + 1, QLocale::LongFormat);
             std::array<double, 24> row;
             for (int h = 0; h < 24; ++h) {
                 row[h] = n[w][h] > 0 ? sum[w][h] / n[w][h] : kEmpty;
@@ -347,7 +348,9 @@ QString heatValueText(const HeatMap& map, double value) {
     if (std::isnan(value)) {
         return {};
     }
-    return map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
+    QLocale locale;  // the windows' decimal separator; the command's stays a dot
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return map.whole ? locale.toString(qRound64(value)) : locale.toString(value, 'f', 1);
 }
 
 void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other) {

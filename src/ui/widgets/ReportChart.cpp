@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -17,7 +18,9 @@ namespace tarvelin {
 namespace {
 
 QString valueText(double value) {
-    return QString::number(value, 'f', value == std::floor(value) ? 0 : 2);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', value == std::floor(value) ? 0 : 2);
 }
 
 }  // namespace

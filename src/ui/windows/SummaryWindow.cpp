@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -92,6 +93,10 @@ public:
         const double value = text.trimmed().toDouble(&ok);
         if (ok) {
             setData(Qt::UserRole, value);
+            // The table keeps the file's dot; the window shows the language's separator.
+            if (text.contains(QLatin1Char('.'))) {
+                setText(QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+            }
         }
     }
     bool operator<(const QTableWidgetItem& other) const override {
