@@ -89,10 +89,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
 <context>
     <name>Capacity</name>
     <message>
-        <source>less than 0.000001%</source>
-        <translation>weniger als 0.000001%</translation>
-    </message>
-    <message>
         <source>Peak %1 of %2 ports busy at %3.</source>
         <extracomment>%3 is a clock time</extracomment>
         <translation>Spitze um %3: %1 von %2 Ports belegt.</translation>
@@ -119,6 +115,11 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>No traffic was carried, so no port is needed.</source>
         <translation>Es wurde kein Verkehr getragen, daher wird kein Port benötigt.</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <extracomment>a blocking share too small to write; %1 is the smallest share written, with its %</extracomment>
+        <translation>weniger als %1</translation>
     </message>
 </context>
 <context>
@@ -147,10 +148,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Each column represents 1 minute</source>
         <translation>Jede Säule entspricht 1 Minute</translation>
-    </message>
-    <message>
-        <source>Lines available to take calls</source>
-        <translation>Für Anrufe freie Leitungen</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
@@ -245,10 +242,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Zeit (Sekunden)</translation>
     </message>
     <message>
-        <source>Incoming Calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
         <source>No data for this day</source>
         <translation>Keine Daten für diesen Tag</translation>
     </message>
@@ -256,6 +249,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Data from %1 to %2 only</source>
         <extracomment>on a day the records cover only in part; %1 and %2 are clock times</extracomment>
         <translation>Daten nur von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Ports available to take calls</source>
+        <translation>Für Anrufe freie Ports</translation>
     </message>
 </context>
 <context>
@@ -723,10 +720,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
 <context>
     <name>ReportMenus</name>
     <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
         <source>Show Summary &amp;Information</source>
         <translation>Übersicht &amp;anzeigen</translation>
     </message>
@@ -747,28 +740,12 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>&amp;1 Stunde anzeigen</translation>
     </message>
     <message>
-        <source>Show summary &amp;information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>&amp;no Zoom</source>
-        <translation>&amp;Kein Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Save chart to bitmap</source>
         <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports</source>
         <translation>&amp;24 Ports anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports </source>
-        <translation>&amp;24 Ports anzeigen </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -795,10 +772,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <source>No Zoom</source>
-        <translation>Kein Zoom</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -809,6 +782,14 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>&amp;Go to Peak</source>
         <translation>Zur &amp;Spitze</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save As CSV File</source>
+        <translation>Als CSV-Datei &amp;speichern</translation>
     </message>
 </context>
 <context>
@@ -1066,63 +1047,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
-        <source>day</source>
-        <extracomment>column of the trends window&apos;s days grid; the CSV file keeps the English name</extracomment>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>inbound_calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
-        <source>mwi_dialouts</source>
-        <translation>MWI-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>notification_dialouts</source>
-        <translation>Benachrichtigungs-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>trap_dialouts</source>
-        <translation>TRAP-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>total_calls</source>
-        <translation>Anrufe gesamt</translation>
-    </message>
-    <message>
-        <source>peak_busy_ports</source>
-        <translation>Max. belegte Ports</translation>
-    </message>
-    <message>
-        <source>peak_time</source>
-        <translation>Spitzenzeit</translation>
-    </message>
-    <message>
-        <source>busy_hour_start</source>
-        <translation>Beginn Hauptverkehrsstunde</translation>
-    </message>
-    <message>
-        <source>busy_hour_erlangs</source>
-        <translation>Erlang Hauptverkehrsstunde</translation>
-    </message>
-    <message>
-        <source>all_busy_seconds</source>
-        <translation>Sekunden alle Ports belegt</translation>
-    </message>
-    <message>
-        <source>port_count</source>
-        <translation>Portanzahl</translation>
-    </message>
-    <message>
-        <source>blocking_target</source>
-        <translation>Blockierungsziel</translation>
-    </message>
-    <message>
-        <source>ports_needed</source>
-        <translation>Benötigte Ports</translation>
-    </message>
-    <message>
         <source>Highest busy ports</source>
         <translation>Max. belegte Ports</translation>
     </message>
@@ -1171,14 +1095,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>Keine Daten: Die Quelle enthält keinen Eintrag für diesen Tag</translation>
     </message>
     <message>
-        <source>coverage</source>
-        <translation>Abdeckung</translation>
-    </message>
-    <message>
-        <source>covered_seconds</source>
-        <translation>abgedeckte_Sekunden</translation>
-    </message>
-    <message>
         <source>complete</source>
         <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
         <translation>vollständig</translation>
@@ -1190,6 +1106,42 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>Total Calls</source>
+        <translation>Anrufe gesamt</translation>
+    </message>
+    <message>
+        <source>Peak time</source>
+        <translation>Spitzenzeit</translation>
+    </message>
+    <message>
+        <source>Busy hour from</source>
+        <translation>Hauptverkehrsstunde ab</translation>
+    </message>
+    <message>
+        <source>Seconds all ports busy</source>
+        <translation>Sekunden alle Ports belegt</translation>
+    </message>
+    <message>
+        <source>Port count</source>
+        <translation>Portanzahl</translation>
+    </message>
+    <message>
+        <source>Blocking target</source>
+        <translation>Blockierungsziel</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>Benötigte Ports</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>Seconds covered</source>
+        <translation>Abgedeckte Sekunden</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1256,18 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelin::SavedNotice</name>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::SiteZoneBox</name>
     <message>
         <source>Type part of a zone name</source>
@@ -1317,40 +1281,8 @@ Die vorherige Sicherung blieb unverändert.</translation>
 <context>
     <name>tarvelin::SummaryWindow</name>
     <message>
-        <source>Save As CSV File</source>
-        <translation>Als CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save to CSV file</source>
-        <translation>In CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save as CSV File</source>
-        <translation>Als CSV-Datei speichern</translation>
-    </message>
-    <message>
         <source>Clock hour</source>
         <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Error in LoadForm routine: %1</source>
@@ -1417,16 +1349,16 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Daten im Diagramm:</translation>
     </message>
     <message>
-        <source>Save chart to bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
-    </message>
-    <message>
         <source>Error in form Load procedure for frmCallDistribution form: </source>
         <translation>Fehler in der Load-Prozedur des Formulars frmCallDistribution: </translation>
     </message>
     <message>
         <source>Generating report...</source>
         <translation>Bericht wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
 </context>
 <context>
@@ -1438,10 +1370,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>Daten im Diagramm:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallTraffic form: </source>
@@ -1467,6 +1395,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>MWI Dialouts</source>
         <translation>MWI-Wählvorgänge</translation>
     </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
@@ -1477,10 +1409,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>Daten im Diagramm:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>The capacity report could not be made: </source>
@@ -1501,6 +1429,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Mean busy ports per hour</source>
         <translation>Mittel belegter Ports je Stunde</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
 </context>
 <context>
@@ -1926,28 +1858,12 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Erlang</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
         <source>Save days as &amp;CSV...</source>
         <translation>Tage als &amp;CSV speichern...</translation>
     </message>
     <message>
-        <source>&amp;Save chart...</source>
-        <translation>Diagramm s&amp;peichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Print chart...</source>
-        <translation>Diagramm &amp;drucken...</translation>
-    </message>
-    <message>
         <source>Clear &amp;kept results</source>
         <translation>Gespeicherte &amp;Ergebnisse löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The last day lies before the first. Choose a first day on or before the last day.</source>
@@ -1993,10 +1909,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <translation>Die Tage konnten nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Save chart</source>
-        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>
