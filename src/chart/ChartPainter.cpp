@@ -289,11 +289,15 @@ void ChartPainter::layOut() {
     const QFontMetricsF titleFm(chartFont(12, true));
     if (!m_model.footnote.isEmpty()) {
         const QFontMetricsF fm(chartFont(11, false, true));
-        m_footRect = QRectF(kMargin, bottom - fm.height(), available, fm.height());
+        // Drawn at the right: the rect is the text's own, so what lies left of it is free.
+        const double w = std::min(fm.horizontalAdvance(m_model.footnote) + 4, available);
+        m_footRect = QRectF(kMargin + available - w, bottom - fm.height(), w, fm.height());
         bottom -= fm.height() + 2;
     }
     if (!m_model.xTitle.isEmpty()) {
-        m_xTitleRect = QRectF(kMargin, bottom - titleFm.height(), available, titleFm.height());
+        const double w = std::min(titleFm.horizontalAdvance(m_model.xTitle) + 8, available);
+        m_xTitleRect =
+            QRectF(kMargin + (available - w) / 2, bottom - titleFm.height(), w, titleFm.height());
         bottom -= titleFm.height() + 4;
     }
 
@@ -402,8 +406,19 @@ void ChartPainter::layOut() {
                     std::round(std::max(bottom - top, 10.0)));
     m_data = m_plot.adjusted(kInset, 0, -kInset, 0);
     if (!m_model.yTitle.isEmpty()) {
+        // Along the plot; where the plot is shorter than the title (a small window, a long
+        // German title), on down past it, where the column left of the X labels is empty,
+        // and in a smaller font: the title is never cut.
+        const double room = std::max(height - kMargin - m_plot.top(), m_plot.height());
+        double advance = 0;
+        for (m_yTitlePx = 12; m_yTitlePx >= 9; --m_yTitlePx) {
+            advance = QFontMetricsF(chartFont(m_yTitlePx, true)).horizontalAdvance(m_model.yTitle);
+            if (advance + 4 <= m_plot.height() || m_yTitlePx == 9) {
+                break;
+            }
+        }
         m_yTitleRect.setTop(m_plot.top());
-        m_yTitleRect.setHeight(m_plot.height());
+        m_yTitleRect.setHeight(std::clamp(advance + 4, m_plot.height(), room));
     }
     // Labels were placed before the plot was rounded to whole pixels: move them with it.
     const double scale = m_data.width() / dataWidth;
@@ -787,6 +802,7 @@ void ChartPainter::paint(QPainter& p) const {
         p.save();
         p.translate(m_yTitleRect.left(), m_yTitleRect.bottom());
         p.rotate(-90);
+        p.setFont(chartFont(m_yTitlePx, true));
         p.drawText(QRectF(0, 0, m_yTitleRect.height(), m_yTitleRect.width()),
                    Qt::AlignHCenter | Qt::AlignVCenter, m_model.yTitle);
         p.restore();

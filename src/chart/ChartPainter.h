@@ -116,6 +116,8 @@ private:
         bool dashed = false;
     };
     std::vector<LegendItem> m_legend;
+    /** The Y title's font size: smaller where the plot is short. */
+    int m_yTitlePx = 12;
     QRectF m_legendRect;
     QRectF m_xTitleRect;
     QRectF m_yTitleRect;

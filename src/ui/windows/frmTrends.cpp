@@ -140,6 +140,10 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     auto* chartColumn = new QVBoxLayout(charts);
     chtPeaks = named(new ReportChart(charts), "chtPeaks");
     chtCalls = named(new ReportChart(charts), "chtCalls");
+    // Tall enough that header, legend, axis titles and day labels leave room for the plot.
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        chart->setMinimumHeight(250);
+    }
     chartColumn->addWidget(chtPeaks, 1);
     chartColumn->addWidget(chtCalls, 1);
     trendTabs->addTab(charts, QString());
