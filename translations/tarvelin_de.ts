@@ -987,6 +987,11 @@ Die vorherige Sicherung blieb unverändert.</translation>
 <context>
     <name>TrendsChart</name>
     <message>
+        <source>ddd d MMM</source>
+        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
         <translation>%1 bis %2</translation>
@@ -1708,10 +1713,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Portverfügbarkeitsbericht</translation>
     </message>
     <message>
-        <source>Include Data In Chart</source>
-        <translation>Daten im Diagramm</translation>
-    </message>
-    <message>
         <source>Save Chart to Bitmap</source>
         <translation>Diagramm als Bitmap speichern</translation>
     </message>
@@ -1738,6 +1739,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>No call activity found in log!</source>
         <translation>Im Protokoll wurde keine Anrufaktivität gefunden!</translation>
+    </message>
+    <message>
+        <source>Included data in chart:</source>
+        <translation>Daten im Diagramm:</translation>
     </message>
 </context>
 <context>

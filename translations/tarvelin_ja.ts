@@ -987,6 +987,11 @@ The previous backup was left unchanged.</source>
 <context>
     <name>TrendsChart</name>
     <message>
+        <source>ddd d MMM</source>
+        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
         <translation>%1～%2</translation>
@@ -1707,10 +1712,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>ポート空き状況レポート</translation>
     </message>
     <message>
-        <source>Include Data In Chart</source>
-        <translation>グラフに含めるデータ</translation>
-    </message>
-    <message>
         <source>Save Chart to Bitmap</source>
         <translation>グラフをビットマップで保存</translation>
     </message>
@@ -1737,6 +1738,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>No call activity found in log!</source>
         <translation>ログに通話アクティビティが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Included data in chart:</source>
+        <translation>グラフに含めるデータ:</translation>
     </message>
 </context>
 <context>

@@ -1368,7 +1368,9 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
                 const QStringList names = chart->model().names;
                 QCOMPARE(names.size(), 2);
                 for (int d = 0; d < 2; ++d) {
-                    const QString day = german.toString(QDate(2026, 12, 3 + d), u"ddd d MMM");
+                    // In the locale's words, in the order the translation gives.
+                    const QString day =
+                        german.toString(QDate(2026, 12, 3 + d), open + QStringLiteral("ddd d MMM"));
                     QVERIFY2(names[d].startsWith(day), qPrintable(names[d]));  // '*': partial
                 }
             }

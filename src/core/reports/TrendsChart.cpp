@@ -64,8 +64,10 @@ QString clock(const QTime& time) {
 }  // namespace
 
 QString shortDayText(QDate day) {
-    // The windows' language (the default locale follows it); the command keeps English.
-    return QLocale().toString(day, QStringLiteral("ddd d MMM"));
+    // The windows' language (the default locale follows it, and the translation gives the
+    // order its readers expect); the command keeps English.
+    //: a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month
+    return QLocale().toString(day, QCoreApplication::translate("TrendsChart", "ddd d MMM"));
 }
 
 QString trendsDayName(const DayResult& day) {
