@@ -89,10 +89,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
 <context>
     <name>Capacity</name>
     <message>
-        <source>less than 0.000001%</source>
-        <translation>weniger als 0.000001%</translation>
-    </message>
-    <message>
         <source>Peak %1 of %2 ports busy at %3.</source>
         <extracomment>%3 is a clock time</extracomment>
         <translation>Spitze um %3: %1 von %2 Ports belegt.</translation>
@@ -130,6 +126,11 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <extracomment>%1 is a number of ports, %2 says where it came from</extracomment>
         <translation>Portanzahl %1: %2.</translation>
     </message>
+    <message>
+        <source>less than %1</source>
+        <extracomment>a blocking share too small to write; %1 is the smallest share written, with its %</extracomment>
+        <translation>weniger als %1</translation>
+    </message>
 </context>
 <context>
     <name>ChartModel</name>
@@ -157,10 +158,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Each column represents 1 minute</source>
         <translation>Jede Säule entspricht 1 Minute</translation>
-    </message>
-    <message>
-        <source>Lines available to take calls</source>
-        <translation>Für Anrufe freie Leitungen</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
@@ -255,10 +252,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Zeit (Sekunden)</translation>
     </message>
     <message>
-        <source>Incoming Calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
         <source>No data for this day</source>
         <translation>Keine Daten für diesen Tag</translation>
     </message>
@@ -271,6 +264,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Port count %1: %2</source>
         <extracomment>%1 is a number of ports, %2 says it was set by hand and how many the port list has</extracomment>
         <translation>Portanzahl %1: %2</translation>
+    </message>
+    <message>
+        <source>Ports available to take calls</source>
+        <translation>Für Anrufe freie Ports</translation>
     </message>
 </context>
 <context>
@@ -852,10 +849,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
 <context>
     <name>ReportMenus</name>
     <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
         <source>Show Summary &amp;Information</source>
         <translation>Übersicht &amp;anzeigen</translation>
     </message>
@@ -876,28 +869,12 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>&amp;1 Stunde anzeigen</translation>
     </message>
     <message>
-        <source>Show summary &amp;information</source>
-        <translation>Übersicht &amp;anzeigen</translation>
-    </message>
-    <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation>Diagramm als Bitmap &amp;speichern</translation>
-    </message>
-    <message>
-        <source>&amp;no Zoom</source>
-        <translation>&amp;Kein Zoom</translation>
-    </message>
-    <message>
-        <source>&amp;Save chart to bitmap</source>
         <translation>Diagramm als Bitmap &amp;speichern</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports</source>
         <translation>&amp;24 Ports anzeigen</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports </source>
-        <translation>&amp;24 Ports anzeigen </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -924,10 +901,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <source>No Zoom</source>
-        <translation>Kein Zoom</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -938,6 +911,14 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>&amp;Go to Peak</source>
         <translation>Zur &amp;Spitze</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save As CSV File</source>
+        <translation>Als CSV-Datei &amp;speichern</translation>
     </message>
 </context>
 <context>
@@ -1402,63 +1383,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>TRAP-Wählvorgänge</translation>
     </message>
     <message>
-        <source>day</source>
-        <extracomment>column of the trends window&apos;s days grid; the CSV file keeps the English name</extracomment>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>inbound_calls</source>
-        <translation>Eingehende Anrufe</translation>
-    </message>
-    <message>
-        <source>mwi_dialouts</source>
-        <translation>MWI-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>notification_dialouts</source>
-        <translation>Benachrichtigungs-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>trap_dialouts</source>
-        <translation>TRAP-Wählvorgänge</translation>
-    </message>
-    <message>
-        <source>total_calls</source>
-        <translation>Anrufe gesamt</translation>
-    </message>
-    <message>
-        <source>peak_busy_ports</source>
-        <translation>Max. belegte Ports</translation>
-    </message>
-    <message>
-        <source>peak_time</source>
-        <translation>Spitzenzeit</translation>
-    </message>
-    <message>
-        <source>busy_hour_start</source>
-        <translation>Beginn Hauptverkehrsstunde</translation>
-    </message>
-    <message>
-        <source>busy_hour_erlangs</source>
-        <translation>Erlang Hauptverkehrsstunde</translation>
-    </message>
-    <message>
-        <source>all_busy_seconds</source>
-        <translation>Sekunden alle Ports belegt</translation>
-    </message>
-    <message>
-        <source>port_count</source>
-        <translation>Portanzahl</translation>
-    </message>
-    <message>
-        <source>blocking_target</source>
-        <translation>Blockierungsziel</translation>
-    </message>
-    <message>
-        <source>ports_needed</source>
-        <translation>Benötigte Ports</translation>
-    </message>
-    <message>
         <source>Highest busy ports</source>
         <translation>Max. belegte Ports</translation>
     </message>
@@ -1507,14 +1431,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>Keine Daten: Die Quelle enthält keinen Eintrag für diesen Tag</translation>
     </message>
     <message>
-        <source>coverage</source>
-        <translation>Abdeckung</translation>
-    </message>
-    <message>
-        <source>covered_seconds</source>
-        <translation>abgedeckte_Sekunden</translation>
-    </message>
-    <message>
         <source>complete</source>
         <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
         <translation>vollständig</translation>
@@ -1526,6 +1442,47 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>Total Calls</source>
+        <translation>Anrufe gesamt</translation>
+    </message>
+    <message>
+        <source>Peak time</source>
+        <translation>Spitzenzeit</translation>
+    </message>
+    <message>
+        <source>Busy hour from</source>
+        <translation>Hauptverkehrsstunde ab</translation>
+    </message>
+    <message>
+        <source>Seconds all ports busy</source>
+        <translation>Sekunden alle Ports belegt</translation>
+    </message>
+    <message>
+        <source>Port count</source>
+        <translation>Portanzahl</translation>
+    </message>
+    <message>
+        <source>Blocking target</source>
+        <translation>Blockierungsziel</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>Benötigte Ports</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>Seconds covered</source>
+        <translation>Abgedeckte Sekunden</translation>
     </message>
 </context>
 <context>
@@ -1645,6 +1602,18 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelin::SavedNotice</name>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::SiteZoneBox</name>
     <message>
         <source>Type part of a zone name</source>
@@ -1690,40 +1659,8 @@ Die vorherige Sicherung blieb unverändert.</translation>
 <context>
     <name>tarvelin::SummaryWindow</name>
     <message>
-        <source>Save As CSV File</source>
-        <translation>Als CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save to CSV file</source>
-        <translation>In CSV-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Save as CSV File</source>
-        <translation>Als CSV-Datei speichern</translation>
-    </message>
-    <message>
         <source>Clock hour</source>
         <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Error in LoadForm routine: %1</source>
@@ -1795,16 +1732,16 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Daten im Diagramm:</translation>
     </message>
     <message>
-        <source>Save chart to bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
-    </message>
-    <message>
         <source>Error in form Load procedure for frmCallDistribution form: </source>
         <translation>Fehler in der Load-Prozedur des Formulars frmCallDistribution: </translation>
     </message>
     <message>
         <source>Generating report...</source>
         <translation>Bericht wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
 </context>
 <context>
@@ -1816,10 +1753,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>Daten im Diagramm:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallTraffic form: </source>
@@ -1845,6 +1778,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>MWI Dialouts</source>
         <translation>MWI-Wählvorgänge</translation>
     </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
@@ -1855,10 +1792,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>Daten im Diagramm:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>Diagramm als Bitmap speichern</translation>
     </message>
     <message>
         <source>The capacity report could not be made: </source>
@@ -1879,6 +1812,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Mean busy ports per hour</source>
         <translation>Mittel belegter Ports je Stunde</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>Diagramm als Bitmap speichern</translation>
     </message>
 </context>
 <context>
@@ -2191,10 +2128,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Portverfügbarkeitsbericht</translation>
     </message>
     <message>
-        <source>Include Data In Chart</source>
-        <translation>Daten im Diagramm</translation>
-    </message>
-    <message>
         <source>Save Chart to Bitmap</source>
         <translation>Diagramm als Bitmap speichern</translation>
     </message>
@@ -2221,6 +2154,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>No call activity found in log!</source>
         <translation>Im Protokoll wurde keine Anrufaktivität gefunden!</translation>
+    </message>
+    <message>
+        <source>Included data in chart:</source>
+        <translation>Daten im Diagramm:</translation>
     </message>
 </context>
 <context>
@@ -2341,28 +2278,12 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Erlang</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
         <source>Save days as &amp;CSV...</source>
         <translation>Tage als &amp;CSV speichern...</translation>
     </message>
     <message>
-        <source>&amp;Save chart...</source>
-        <translation>Diagramm s&amp;peichern...</translation>
-    </message>
-    <message>
-        <source>&amp;Print chart...</source>
-        <translation>Diagramm &amp;drucken...</translation>
-    </message>
-    <message>
         <source>Clear &amp;kept results</source>
         <translation>Gespeicherte &amp;Ergebnisse löschen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>The last day lies before the first. Choose a first day on or before the last day.</source>
@@ -2408,10 +2329,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <translation>Die Tage konnten nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>Save chart</source>
-        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>

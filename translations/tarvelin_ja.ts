@@ -89,10 +89,6 @@ This could mean simply that there was no call activity for the time(s) selected 
 <context>
     <name>Capacity</name>
     <message>
-        <source>less than 0.000001%</source>
-        <translation>0.000001% 未満</translation>
-    </message>
-    <message>
         <source>Peak %1 of %2 ports busy at %3.</source>
         <extracomment>%3 is a clock time</extracomment>
         <translation>ピーク: %3 に %2 ポート中 %1 ポートが使用中でした。</translation>
@@ -130,6 +126,11 @@ This could mean simply that there was no call activity for the time(s) selected 
         <extracomment>%1 is a number of ports, %2 says where it came from</extracomment>
         <translation>ポート数 %1：%2。</translation>
     </message>
+    <message>
+        <source>less than %1</source>
+        <extracomment>a blocking share too small to write; %1 is the smallest share written, with its %</extracomment>
+        <translation>%1 未満</translation>
+    </message>
 </context>
 <context>
     <name>ChartModel</name>
@@ -157,10 +158,6 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Each column represents 1 minute</source>
         <translation>各列は 1 分を表します</translation>
-    </message>
-    <message>
-        <source>Lines available to take calls</source>
-        <translation>着信可能な回線</translation>
     </message>
     <message>
         <source>Ports currently busy</source>
@@ -255,10 +252,6 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>時間 (秒)</translation>
     </message>
     <message>
-        <source>Incoming Calls</source>
-        <translation>着信</translation>
-    </message>
-    <message>
         <source>No data for this day</source>
         <translation>この日のデータはありません</translation>
     </message>
@@ -271,6 +264,10 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>Port count %1: %2</source>
         <extracomment>%1 is a number of ports, %2 says it was set by hand and how many the port list has</extracomment>
         <translation>ポート数 %1：%2</translation>
+    </message>
+    <message>
+        <source>Ports available to take calls</source>
+        <translation>着信可能なポート</translation>
     </message>
 </context>
 <context>
@@ -852,10 +849,6 @@ The previous backup was left unchanged.</source>
 <context>
     <name>ReportMenus</name>
     <message>
-        <source>&amp;Save chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
         <source>Show Summary &amp;Information</source>
         <translation>概要情報を表示(&amp;I)</translation>
     </message>
@@ -876,28 +869,12 @@ The previous backup was left unchanged.</source>
         <translation>1 時間表示(&amp;1)</translation>
     </message>
     <message>
-        <source>Show summary &amp;information</source>
-        <translation>概要情報を表示(&amp;I)</translation>
-    </message>
-    <message>
         <source>&amp;Save Chart to Bitmap</source>
-        <translation>グラフをビットマップで保存(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;no Zoom</source>
-        <translation>ズームなし(&amp;N)</translation>
-    </message>
-    <message>
-        <source>&amp;Save chart to bitmap</source>
         <translation>グラフをビットマップで保存(&amp;S)</translation>
     </message>
     <message>
         <source>Show &amp;24 Ports</source>
         <translation>24 ポートずつ表示(&amp;2)</translation>
-    </message>
-    <message>
-        <source>Show &amp;24 Ports </source>
-        <translation>24 ポートずつ表示(&amp;2) </translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -924,10 +901,6 @@ The previous backup was left unchanged.</source>
         <translation>ズーム(&amp;Z)</translation>
     </message>
     <message>
-        <source>No Zoom</source>
-        <translation>ズームなし</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
@@ -938,6 +911,14 @@ The previous backup was left unchanged.</source>
     <message>
         <source>&amp;Go to Peak</source>
         <translation>ピークへ移動(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>グラフをビットマップで保存</translation>
+    </message>
+    <message>
+        <source>&amp;Save As CSV File</source>
+        <translation>CSV ファイルとして保存(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -1402,63 +1383,6 @@ The previous backup was left unchanged.</source>
         <translation>TRAP 発信</translation>
     </message>
     <message>
-        <source>day</source>
-        <extracomment>column of the trends window&apos;s days grid; the CSV file keeps the English name</extracomment>
-        <translation>日</translation>
-    </message>
-    <message>
-        <source>inbound_calls</source>
-        <translation>着信</translation>
-    </message>
-    <message>
-        <source>mwi_dialouts</source>
-        <translation>MWI 発信</translation>
-    </message>
-    <message>
-        <source>notification_dialouts</source>
-        <translation>通知発信</translation>
-    </message>
-    <message>
-        <source>trap_dialouts</source>
-        <translation>TRAP 発信</translation>
-    </message>
-    <message>
-        <source>total_calls</source>
-        <translation>通話合計</translation>
-    </message>
-    <message>
-        <source>peak_busy_ports</source>
-        <translation>ピーク使用中ポート数</translation>
-    </message>
-    <message>
-        <source>peak_time</source>
-        <translation>ピーク時刻</translation>
-    </message>
-    <message>
-        <source>busy_hour_start</source>
-        <translation>最繁時開始</translation>
-    </message>
-    <message>
-        <source>busy_hour_erlangs</source>
-        <translation>最繁時アーラン</translation>
-    </message>
-    <message>
-        <source>all_busy_seconds</source>
-        <translation>全ポート使用中秒数</translation>
-    </message>
-    <message>
-        <source>port_count</source>
-        <translation>ポート数</translation>
-    </message>
-    <message>
-        <source>blocking_target</source>
-        <translation>目標呼損率</translation>
-    </message>
-    <message>
-        <source>ports_needed</source>
-        <translation>必要ポート数</translation>
-    </message>
-    <message>
         <source>Highest busy ports</source>
         <translation>最大使用中ポート数</translation>
     </message>
@@ -1507,14 +1431,6 @@ The previous backup was left unchanged.</source>
         <translation>データなし: ソースにこの日の記録がありません</translation>
     </message>
     <message>
-        <source>coverage</source>
-        <translation>カバー範囲</translation>
-    </message>
-    <message>
-        <source>covered_seconds</source>
-        <translation>カバー秒数</translation>
-    </message>
-    <message>
         <source>complete</source>
         <extracomment>a day&apos;s coverage in the trends window&apos;s days grid; the CSV file keeps the English word</extracomment>
         <translation>完全</translation>
@@ -1526,6 +1442,47 @@ The previous backup was left unchanged.</source>
     <message>
         <source>none</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>Total Calls</source>
+        <translation>通話合計</translation>
+    </message>
+    <message>
+        <source>Peak time</source>
+        <translation>ピーク時刻</translation>
+    </message>
+    <message>
+        <source>Busy hour from</source>
+        <translation>最繁時の開始</translation>
+    </message>
+    <message>
+        <source>Seconds all ports busy</source>
+        <translation>全ポート使用中の秒数</translation>
+    </message>
+    <message>
+        <source>Port count</source>
+        <translation>ポート数</translation>
+    </message>
+    <message>
+        <source>Blocking target</source>
+        <translation>目標呼損率</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>必要ポート数</translation>
+    </message>
+    <message>
+        <source>Coverage</source>
+        <translation>カバー範囲</translation>
+    </message>
+    <message>
+        <source>Seconds covered</source>
+        <translation>カバー秒数</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1601,18 @@ The previous backup was left unchanged.</source>
     </message>
 </context>
 <context>
+    <name>tarvelin::SavedNotice</name>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::SiteZoneBox</name>
     <message>
         <source>Type part of a zone name</source>
@@ -1689,40 +1658,8 @@ The previous backup was left unchanged.</source>
 <context>
     <name>tarvelin::SummaryWindow</name>
     <message>
-        <source>Save As CSV File</source>
-        <translation>CSV ファイルとして保存</translation>
-    </message>
-    <message>
-        <source>Save to CSV file</source>
-        <translation>CSV ファイルに保存</translation>
-    </message>
-    <message>
-        <source>Save as CSV File</source>
-        <translation>CSV ファイルとして保存</translation>
-    </message>
-    <message>
         <source>Clock hour</source>
         <translation>時間帯</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Error in LoadForm routine: %1</source>
@@ -1794,16 +1731,16 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>グラフに含めるデータ:</translation>
     </message>
     <message>
-        <source>Save chart to bitmap</source>
-        <translation>グラフをビットマップで保存</translation>
-    </message>
-    <message>
         <source>Error in form Load procedure for frmCallDistribution form: </source>
         <translation>frmCallDistribution フォームの Load プロシージャでエラーが発生しました: </translation>
     </message>
     <message>
         <source>Generating report...</source>
         <translation>レポートを作成しています...</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>グラフをビットマップで保存</translation>
     </message>
 </context>
 <context>
@@ -1815,10 +1752,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>グラフに含めるデータ:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>Error in form Load procedure for frmCallTraffic form: </source>
@@ -1844,6 +1777,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>MWI Dialouts</source>
         <translation>MWI 発信</translation>
     </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>グラフをビットマップで保存</translation>
+    </message>
 </context>
 <context>
     <name>tarvelin::frmCapacity</name>
@@ -1854,10 +1791,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Included data in chart:</source>
         <translation>グラフに含めるデータ:</translation>
-    </message>
-    <message>
-        <source>Save chart to Bitmap</source>
-        <translation>グラフをビットマップで保存</translation>
     </message>
     <message>
         <source>The capacity report could not be made: </source>
@@ -1878,6 +1811,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Mean busy ports per hour</source>
         <translation>1 時間ごとの平均使用中ポート数</translation>
+    </message>
+    <message>
+        <source>Save Chart to Bitmap</source>
+        <translation>グラフをビットマップで保存</translation>
     </message>
 </context>
 <context>
@@ -2190,10 +2127,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>ポート空き状況レポート</translation>
     </message>
     <message>
-        <source>Include Data In Chart</source>
-        <translation>グラフに含めるデータ</translation>
-    </message>
-    <message>
         <source>Save Chart to Bitmap</source>
         <translation>グラフをビットマップで保存</translation>
     </message>
@@ -2220,6 +2153,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>No call activity found in log!</source>
         <translation>ログに通話アクティビティが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Included data in chart:</source>
+        <translation>グラフに含めるデータ:</translation>
     </message>
 </context>
 <context>
@@ -2340,28 +2277,12 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>アーラン</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>ファイル(&amp;F)</translation>
-    </message>
-    <message>
         <source>Save days as &amp;CSV...</source>
         <translation>日別データを CSV で保存(&amp;C)...</translation>
     </message>
     <message>
-        <source>&amp;Save chart...</source>
-        <translation>グラフを保存(&amp;S)...</translation>
-    </message>
-    <message>
-        <source>&amp;Print chart...</source>
-        <translation>グラフを印刷(&amp;P)...</translation>
-    </message>
-    <message>
         <source>Clear &amp;kept results</source>
         <translation>保持済みの結果を消去(&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>The last day lies before the first. Choose a first day on or before the last day.</source>
@@ -2407,10 +2328,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
         <translation>日別データを %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>Save chart</source>
-        <translation>グラフを保存</translation>
     </message>
     <message>
         <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>

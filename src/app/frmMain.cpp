@@ -12,8 +12,10 @@
 #include "core/reports/Summaries.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
+#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/LanguageChoice.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/common/UpdateCheckMenu.h"
 #include "ui/dialogs/frmRemoteConnection.h"
 #include "ui/widgets/SiteZoneBox.h"
@@ -471,6 +473,8 @@ void frmMain::showTrends() {
     if (!m_trends) {
         m_trends = new frmTrends(m_session, dayPicker->date(), this);
         m_trends->setWindowFlag(Qt::Window);
+        m_trends->show();
+        m_trends->showLastRange();
     }
     m_trends->show();
     m_trends->raise();
@@ -620,7 +624,8 @@ void frmMain::openReport(ReportKind kind) {
 void frmMain::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
-        defaultDayReportPath(m_session.load.reportDay, documentsFolder()), tr("PDF Files (*.pdf)"));
+        defaultDayReportPath(m_session.load.reportDay, saveFolder(SaveKind::DayReport)),
+        tr("PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -640,7 +645,10 @@ void frmMain::saveDayReport() {
             tr("The day report could not be saved to %1: %2. Choose another folder or file "
                "name and try again.")
                 .arg(QDir::toNativeSeparators(path), error));
+        return;
     }
+    rememberSaveFolder(SaveKind::DayReport, path);
+    showSavedNotice(this, m_session.prompt, path);
 }
 
 // --- end -------------------------------------------------------------------------------------

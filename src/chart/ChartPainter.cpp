@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -254,7 +255,12 @@ void ChartPainter::layOut() {
         for (int s = 0; s < int(m_model.series.size()); ++s) {
             const ChartSeries& series = m_model.series[s];
             if (m_view.isShown(s) && !series.name.isEmpty()) {
-                place({{}, {}, series.name, series.rgb, series.style == SeriesStyle::Line});
+                place({{},
+                       {},
+                       series.name,
+                       series.rgb,
+                       series.style == SeriesStyle::Line,
+                       series.dashed});
             }
         }
         if (m_model.band && !m_model.band->name.isEmpty()) {
@@ -283,11 +289,15 @@ void ChartPainter::layOut() {
     const QFontMetricsF titleFm(chartFont(12, true));
     if (!m_model.footnote.isEmpty()) {
         const QFontMetricsF fm(chartFont(11, false, true));
-        m_footRect = QRectF(kMargin, bottom - fm.height(), available, fm.height());
+        // Drawn at the right: the rect is the text's own, so what lies left of it is free.
+        const double w = std::min(fm.horizontalAdvance(m_model.footnote) + 4, available);
+        m_footRect = QRectF(kMargin + available - w, bottom - fm.height(), w, fm.height());
         bottom -= fm.height() + 2;
     }
     if (!m_model.xTitle.isEmpty()) {
-        m_xTitleRect = QRectF(kMargin, bottom - titleFm.height(), available, titleFm.height());
+        const double w = std::min(titleFm.horizontalAdvance(m_model.xTitle) + 8, available);
+        m_xTitleRect =
+            QRectF(kMargin + (available - w) / 2, bottom - titleFm.height(), w, titleFm.height());
         bottom -= titleFm.height() + 4;
     }
 
@@ -306,7 +316,7 @@ void ChartPainter::layOut() {
         m_yTitleRect = QRectF(left, top, titleFm.height(), 0);
         left += titleFm.height() + 6;
     }
-    left += labelWidth + 8;
+    left = std::max(left + labelWidth + 8, m_view.minPlotLeft);
     const double right = width - kMargin - 12;
     const double plotWidth = std::max(right - left, 10.0 + 2 * kInset);
     const double dataLeft = left + kInset;
@@ -396,8 +406,19 @@ void ChartPainter::layOut() {
                     std::round(std::max(bottom - top, 10.0)));
     m_data = m_plot.adjusted(kInset, 0, -kInset, 0);
     if (!m_model.yTitle.isEmpty()) {
+        // Along the plot; where the plot is shorter than the title (a small window, a long
+        // German title), on down past it, where the column left of the X labels is empty,
+        // and in a smaller font: the title is never cut.
+        const double room = std::max(height - kMargin - m_plot.top(), m_plot.height());
+        double advance = 0;
+        for (m_yTitlePx = 12; m_yTitlePx >= 9; --m_yTitlePx) {
+            advance = QFontMetricsF(chartFont(m_yTitlePx, true)).horizontalAdvance(m_model.yTitle);
+            if (advance + 4 <= m_plot.height() || m_yTitlePx == 9) {
+                break;
+            }
+        }
         m_yTitleRect.setTop(m_plot.top());
-        m_yTitleRect.setHeight(m_plot.height());
+        m_yTitleRect.setHeight(std::clamp(advance + 4, m_plot.height(), room));
     }
     // Labels were placed before the plot was rounded to whole pixels: move them with it.
     const double scale = m_data.width() / dataWidth;
@@ -412,7 +433,10 @@ double ChartPainter::xOf(double category) const {
 }
 
 QString ChartPainter::tickText(double value) const {
-    return QString::number(value, 'f', decimalsFor(m_yStep));
+    // The windows' decimal separator; the command draws with a dot (its default locale).
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimalsFor(m_yStep));
 }
 
 double ChartPainter::yOf(double value) const {
@@ -590,6 +614,9 @@ void ChartPainter::paintLines(QPainter& p) const {
         }
         QPen pen(color(series.rgb), 2);
         pen.setCapStyle(Qt::FlatCap);
+        if (series.dashed) {
+            pen.setDashPattern({4, 2});
+        }
         p.setPen(pen);
         QPainterPath path;
         const int first = std::max(0, int(std::floor(m_view.first)) - 1);
@@ -662,7 +689,14 @@ void ChartPainter::paint(QPainter& p) const {
     // Legend.
     p.setFont(chartFont(12));
     for (const LegendItem& item : m_legend) {
-        if (item.line) {
+        if (item.line && item.dashed) {
+            // Two dashes, as the line draws them.
+            const QRectF bar(item.swatch.left(), item.swatch.center().y() - 1, 0, 3);
+            const double dash = item.swatch.width() * 0.4;
+            p.fillRect(bar.adjusted(0, 0, dash, 0), color(item.rgb));
+            p.fillRect(bar.translated(item.swatch.width() - dash, 0).adjusted(0, 0, dash, 0),
+                       color(item.rgb));
+        } else if (item.line) {
             p.fillRect(
                 QRectF(item.swatch.left(), item.swatch.center().y() - 1, item.swatch.width(), 3),
                 color(item.rgb));
@@ -768,6 +802,7 @@ void ChartPainter::paint(QPainter& p) const {
         p.save();
         p.translate(m_yTitleRect.left(), m_yTitleRect.bottom());
         p.rotate(-90);
+        p.setFont(chartFont(m_yTitlePx, true));
         p.drawText(QRectF(0, 0, m_yTitleRect.height(), m_yTitleRect.width()),
                    Qt::AlignHCenter | Qt::AlignVCenter, m_model.yTitle);
         p.restore();

@@ -25,6 +25,9 @@ struct ChartView {
     std::vector<bool> shown;
     /** A fixed top of the Y axis; otherwise it follows the shown series. */
     std::optional<double> yMax;
+    /** The plot's left edge lies at least this far in: charts stacked one over another put
+        the same category at the same x. */
+    double minPlotLeft = 0;
 
     bool isShown(int series) const {
         return series < 0 || series >= int(shown.size()) || shown[series];
@@ -110,8 +113,11 @@ private:
         QString text;
         std::uint32_t rgb = 0;
         bool line = false;
+        bool dashed = false;
     };
     std::vector<LegendItem> m_legend;
+    /** The Y title's font size: smaller where the plot is short. */
+    int m_yTitlePx = 12;
     QRectF m_legendRect;
     QRectF m_xTitleRect;
     QRectF m_yTitleRect;

@@ -48,7 +48,24 @@ HeatMapPainter::HeatMapPainter(const HeatMap& map, QSizeF size) : m_map(map), m_
         m_labelWidth = std::max(m_labelWidth, label.horizontalAdvance(row));
     }
     m_labelWidth += 8;
-    m_title = QRectF(kMargin, kMargin, size.width() - 2 * kMargin, 24);
+    // The title shrinks until it fits on one line, and wraps onto two when even the smallest
+    // size does not fit: it is never cut (long day names, long zone names, German).
+    const double titleWidth = std::max(size.width() - 2 * kMargin, 40.0);
+    double titleHeight = 24;
+    for (m_titlePx = 15; m_titlePx > 11; --m_titlePx) {
+        if (QFontMetricsF(fontOf(m_titlePx, true)).horizontalAdvance(map.title) <= titleWidth) {
+            break;
+        }
+    }
+    const QFontMetricsF titleFm(fontOf(m_titlePx, true));
+    if (titleFm.horizontalAdvance(map.title) > titleWidth) {
+        titleHeight = titleFm
+                          .boundingRect(QRectF(0, 0, titleWidth, 1000),
+                                        Qt::AlignHCenter | Qt::TextWordWrap, map.title)
+                          .height() +
+                      4;
+    }
+    m_title = QRectF(kMargin, kMargin, titleWidth, titleHeight);
     const double scaleWidth = 80;
     const double top = m_title.bottom() + 8 + label.height();  // hour labels above the grid
     const double left = kMargin + m_labelWidth;
@@ -80,9 +97,8 @@ void HeatMapPainter::paint(QPainter& p) const {
     p.save();
     p.fillRect(QRectF(QPointF(0, 0), m_size), Qt::white);
     p.setPen(Qt::black);
-    p.setFont(fontOf(15, true));
-    p.drawText(m_title, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(p.font()).elidedText(m_map.title, Qt::ElideRight, m_title.width()));
+    p.setFont(fontOf(m_titlePx, true));
+    p.drawText(m_title, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, m_map.title);
 
     const QFont small = fontOf(12);
     p.setFont(small);
@@ -152,8 +168,7 @@ void HeatMapPainter::paint(QPainter& p) const {
         const double y = m_scale.bottom() - m_scale.height() * k / 4;
         p.drawLine(QPointF(m_scale.right(), y), QPointF(m_scale.right() + 3, y));
         // Whole busy-port counts read as whole numbers on the scale too.
-        const QString text =
-            m_map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
+        const QString text = heatValueText(m_map, value);
         p.drawText(QRectF(m_scale.right() + 5, y - fm.height() / 2, 60, fm.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, text);
     }

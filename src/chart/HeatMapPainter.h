@@ -39,6 +39,7 @@ private:
     const HeatMap& m_map;
     QSizeF m_size;
     QRectF m_title;
+    int m_titlePx = 15;
     QRectF m_grid;
     QRectF m_scale;
     double m_labelWidth = 0;

@@ -37,6 +37,8 @@
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +261,8 @@ class TestFrmMain : public QObject {
     Q_OBJECT
 
 private slots:
+    // Settings the windows keep for themselves (save folders, trends) stay out of the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startState() {
         MainFixture fx;
         QVERIFY(fx.ok);
@@ -333,6 +337,14 @@ private slots:
         QVERIFY(readAll(path + QStringLiteral(".pdf")).startsWith("%PDF"));
         QCOMPARE(w.state(), MainState::DayLoaded);
         QVERIFY(fx.flagsFollowTheState());
+        // The status bar names the file; the next dialog starts in its folder.
+        auto* saved = w.statusBar()->findChild<QLabel*>(QStringLiteral("lblSaved"));
+        QVERIFY(saved);
+        QCOMPARE(saved->text(), QStringLiteral("Saved day.pdf"));
+        fx.prompt.files.enqueue(QString());
+        w.saveDayReportItem->trigger();
+        QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
+                 QFileInfo(path).absolutePath());
 
         // A folder that cannot be written: said so, and nothing is left behind.
         const QString blocked = fx.folders.path(QStringLiteral("missing/day.pdf"));

@@ -131,6 +131,8 @@ private slots:
     void minutesOutsideTheDataAreNoData();
     void timeLabels_data();
     void timeLabels();
+    void longYTitleIsNeverCut_data();
+    void longYTitleIsNeverCut();
     void portLabelsFitAndNeverOverlap_data();
     void portLabelsFitAndNeverOverlap();
     void thinnedLabelsKeepTheBusiestPorts();
@@ -545,6 +547,39 @@ void tst_ChartPainter::timeLabels() {
     QVERIFY(labels.size() <= 13);
     QCOMPARE(labels.first(), firstLabel);
     QCOMPARE(labels.last(), lastLabel);
+}
+
+void tst_ChartPainter::longYTitleIsNeverCut_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    // German titles in charts as small as the windows' smallest sizes make them.
+    QTest::newRow("port availability, smallest window")
+        << QStringLiteral("Freie oder belegte Ports") << QSize(570, 230);
+    QTest::newRow("trends chart at its smallest")
+        << QStringLiteral("Belegte Ports / Erlang") << QSize(860, 250);
+    QTest::newRow("capacity, smallest window")
+        << QStringLiteral("Belegte Ports") << QSize(470, 200);
+    QTest::newRow("short title, tall chart") << QStringLiteral("Anrufe") << QSize(700, 500);
+}
+
+void tst_ChartPainter::longYTitleIsNeverCut() {
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    ChartModel model = trafficDay({{600, 4, 1}});
+    model.yTitle = title;
+    const ChartPainter painter(model, ChartView::whole(model), size);
+    const std::vector<QRectF> areas = painter.textAreas();
+    const QRectF yTitle = areas[3];  // header, legend, X title, Y title, ...
+    // Along its rect the title has room at the smallest size it is drawn in.
+    QFont smallest(QStringLiteral("DejaVu Sans"));
+    smallest.setPixelSize(9);
+    smallest.setBold(true);
+    QVERIFY2(yTitle.height() >= QFontMetricsF(smallest).horizontalAdvance(title),
+             qPrintable(QString::number(yTitle.height())));
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(yTitle));
+    for (size_t i = 0; i < areas.size(); ++i) {
+        QVERIFY2(i == 3 || !areas[i].intersects(yTitle), qPrintable(QString::number(i)));
+    }
 }
 
 void tst_ChartPainter::portLabelsFitAndNeverOverlap_data() {

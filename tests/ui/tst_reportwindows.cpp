@@ -3,6 +3,7 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportTables.h"
 #include "core/reports/TrendsChart.h"
+#include "core/support/SaveFolders.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/frmTrends.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -43,13 +45,17 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace tarvelin;
@@ -391,6 +397,12 @@ private slots:
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
     void trendsSizeTheirRange();
+    void saveStartsInTheFolderLastUsed_data();
+    void saveStartsInTheFolderLastUsed();
+    void trendsReopensOnItsLastRangeAndView();
+    void trendsDaysGridHasHeadings();
+    void trendsChartsPutADayAtOneX();
+    void capacitySummaryHasADayLine();
 };
 
 void tst_ReportWindows::seriesBoxesMatchTheLegend_data() {
@@ -456,37 +468,37 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
         << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
                lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
                lines({"  -mnuSkip2", "  mnuSummaryInfo=Show Summary &Information", "  -mnuSkip1",
-                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&no Zoom",
+                      "  mnuExit=E&xit", "mnuZoomMenu=&Zoom", "  mnuZoom_0=&No Zoom",
                       "  mnuZoom_1=Show 1&2 Hours", "  mnuZoom_2=Show &4 Hours",
                       "  mnuZoom_3=Show &1 Hour", "  -", "  mnuGoToPeak=&Go to Peak Ctrl+G",
-                      "mnuHelp=&Help", "  mnuAbout=&About", "  -mnuSkip",
-                      "  mnuShowHelp=&Help F1"});
+                      "mnuHelp=&Help", "  mnuShowHelp=&Help F1", "  -mnuSkip",
+                      "  mnuAbout=&About"});
     QTest::newRow("frmCallTraffic")
         << kWindows[1]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
-               lines({"  -seperator2", "  mnuSummaryData=Show summary &information", "  -spacer",
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  -seperator2", "  mnuSummaryData=Show Summary &Information", "  -spacer",
                       "  Exit=E&xit", "Zoom=&Zoom"}) +
                perMinuteZoom +
                lines({"HelpMenu=&Help", "  Help=&Help F1", "  -spacer2", "  About=&About"});
     QTest::newRow("frmCallDistribution")
         << kWindows[2]
         << lines({"mnuFile=&File", "  mnuPrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartAsBitmap=&Save chart to bitmap Ctrl+S", "  -",
+               lines({"  SaveChartAsBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
                       "  mnuSummaryInfo=Show Summary &Information", "  -", "  mnuExit=E&xit",
-                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=&No Zoom", "  mnuZoom24Ports=Show &24 Ports",
                       "mnuHelp=&Help", "  mnuHelpFile=&Help F1", "  -", "  mnuAbout=&About"});
     QTest::newRow("frmPortTimeUse")
         << kWindows[3]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
                lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S", "  -",
                       "  mnuShowSummary=Show Summary &Information", "  -", "  Exit=E&xit",
-                      "mnuZoom=&Zoom", "  mnuZoomNone=No Zoom", "  mnuZoom24Ports=Show &24 Ports ",
+                      "mnuZoom=&Zoom", "  mnuZoomNone=&No Zoom", "  mnuZoom24Ports=Show &24 Ports",
                       "HelpMenu=&Help", "  Help=&Help F1", "  -", "  About=&About"});
     QTest::newRow("frmCapacity")
         << kWindows[4]
         << lines({"File=&File", "  PrintChart=&Print Chart Ctrl+P"}) + QStringList{preview} +
-               lines({"  SaveChartToBitmap=&Save chart to Bitmap Ctrl+S"}) + QStringList{compare} +
+               lines({"  SaveChartToBitmap=&Save Chart to Bitmap Ctrl+S"}) + QStringList{compare} +
                lines({"  -", "  mnuSummaryInfo=Show Summary &Information", "  -", "  Exit=E&xit",
                       "Zoom=&Zoom"}) +
                perMinuteZoom +
@@ -494,13 +506,24 @@ void tst_ReportWindows::menusKeepTheirNames_data() {
 }
 
 void tst_ReportWindows::menusKeepTheirNames() {
-    // Every window keeps the object names its menus have always had, in their order.
+    // Every window keeps the object names its menus have always had, in their order, and
+    // says the same thing by the same words: one caption per item, Help before About.
     QFETCH(QString, window);
     QFETCH(QStringList, menus);
     Fixture fx;
     auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(menuBarLines(w), menus);
+    // The zoom choices exclude each other: radio items in one group.
+    int zoomItems = 0;
+    for (const QAction* item : w->findChildren<QAction*>()) {
+        if (item->isCheckable() && item->objectName().startsWith(QStringLiteral("mnuZoom"))) {
+            ++zoomItems;
+            QVERIFY2(item->actionGroup() && item->actionGroup()->isExclusive(),
+                     qPrintable(item->objectName()));
+        }
+    }
+    QVERIFY(zoomItems >= 2);
 }
 
 void tst_ReportWindows::portAvailabilityOpens() {
@@ -534,7 +557,7 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QVERIFY(!w->availabilityBoxes[1]->isChecked());
     QVERIFY(!chart->isSeriesShown(1));
     QCOMPARE(chart->legendLabels(),
-             (QStringList{QStringLiteral("Lines available to take calls"),
+             (QStringList{QStringLiteral("Ports available to take calls"),
                           QStringLiteral("Ports busy (calls in progress)")}));
     w->availabilityBoxes[1]->click();
     QVERIFY(chart->isSeriesShown(1));
@@ -803,11 +826,17 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     QCOMPARE(chart->xAxisMax(), 1440.0);
 
     // The wheel scrolls a zoomed chart; with Ctrl it zooms.
-    emit chart->scrollRequested(-3);
-    QCOMPARE(chart->xAxisMin(), 1377.0);
-    emit chart->zoomRequested(-1);
+    emit chart->scrollRequested(-3 * kWheelNotchShare);
+    QCOMPARE(chart->xAxisMin(), 1362.0);
+    emit chart->zoomRequested(-1, PointerSpot{1392, 0.5});
     QVERIFY(w->zoomItems[2]->isChecked());
+    QCOMPARE(chart->xAxisMin(), 1200.0);
     QCOMPARE(chart->xAxisMax() - chart->xAxisMin(), 240.0);
+    // Back in with the pointer over 21:00 a quarter across: 21:00 stays a quarter across.
+    emit chart->zoomRequested(1, PointerSpot{1260, 0.25});
+    QVERIFY(w->zoomItems[3]->isChecked());
+    QCOMPARE(chart->xAxisMin(), 1245.0);
+    QCOMPARE(chart->spotAt(QPointF(0, 0)).category, 1245.0);
 
     w->zoomItems[0]->trigger();
     QVERIFY(!w->scrollBar()->isEnabled());
@@ -1383,6 +1412,11 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     fx.prompt.clear();
 
     {
+        // The language's locale comes with it, as choosing a language sets both: days made
+        // from the data are named in it.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
         PseudoLanguage pseudo;
         QCoreApplication::processEvents();
         const QString open = PseudoTranslator::open();
@@ -1406,11 +1440,27 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             }
         }
         if (trends) {
+            const QLocale german(QLocale::German, QLocale::Germany);
+            for (const ReportChart* chart : {trends->chtPeaks, trends->chtCalls}) {
+                const QStringList names = chart->model().names;
+                QCOMPARE(names.size(), 2);
+                for (int d = 0; d < 2; ++d) {
+                    // In the locale's words, in the order the translation gives.
+                    const QString day =
+                        german.toString(QDate(2026, 12, 3 + d), open + QStringLiteral("ddd d MMM"));
+                    QVERIFY2(names[d].startsWith(day), qPrintable(names[d]));  // '*': partial
+                }
+            }
             QVERIFY(trends->heatMap->map().title.contains(open));
             QVERIFY(trends->heatMap->map().measureName.contains(open));
         }
         if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
             QVERIFY(capacity->figuresLabel->text().startsWith(open + QStringLiteral("Peak ")));
+            // The figures follow the locale too: German decimal commas, no dot between digits.
+            const QString figures = capacity->figuresLabel->text();
+            QVERIFY2(figures.contains(QRegularExpression(QStringLiteral("\\d,\\d"))) &&
+                         !figures.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))),
+                     qPrintable(figures));
         }
     }
     QCoreApplication::processEvents();
@@ -1482,6 +1532,202 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(fx.prompt.messages.isEmpty());
+void tst_ReportWindows::saveStartsInTheFolderLastUsed_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("report chart") << QStringLiteral("chart") << QStringLiteral("traffic.png");
+    QTest::newRow("trends days") << QStringLiteral("trends csv") << QStringLiteral("days.csv");
+    QTest::newRow("trends chart") << QStringLiteral("trends chart") << QStringLiteral("trends.pdf");
+}
+
+void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
+    // Each kind of file remembers its own folder; a save says so in the status bar, by name,
+    // with a button that shows the folder.
+    QFETCH(QString, what);
+    QFETCH(QString, file);
+    Fixture fx;
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    QSettings().remove(QStringLiteral("SaveFolders"));
+    QSettings().remove(QStringLiteral("Charts"));
+    std::unique_ptr<frmTrends> trends;
+    QMainWindow* window = nullptr;
+    std::function<void()> save;
+    if (what == QLatin1String("chart")) {
+        fx.reports->open(ReportKind::CallTraffic);
+        auto* w = fx.reports->window(ReportKind::CallTraffic);
+        window = w;
+        save = [w] { w->saveItem()->trigger(); };
+    } else {
+        trends = openTrends(fx);
+        QVERIFY(trends);
+        window = trends.get();
+        if (what == QLatin1String("trends csv")) {
+            save = [&trends] { trends->saveSummary(); };
+        } else {
+            trends->trendTabs->setCurrentIndex(0);
+            save = [&trends] { trends->saveChart(); };
+        }
+    }
+    QDir(fx.folders.path(QString())).mkpath(QStringLiteral("elsewhere"));
+    const QString path = fx.folders.path(QStringLiteral("elsewhere/") + file);
+
+    save();  // cancelled: nothing remembered
+    QVERIFY(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath() !=
+            QFileInfo(path).absolutePath());
+    fx.prompt.files.enqueue(path);
+    save();
+    QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    QVERIFY(fx.prompt.messages.isEmpty());
+    auto* saved = window->statusBar()->findChild<QLabel*>(QStringLiteral("lblSaved"));
+    QVERIFY(saved && !saved->isHidden());
+    QCOMPARE(saved->text(), QStringLiteral("Saved ") + file);
+    auto* open = window->statusBar()->findChild<QToolButton*>(QStringLiteral("cmdOpenFolder"));
+    QVERIFY(open);
+    open->click();
+    QCOMPARE(fx.prompt.shownFolders, QStringList{QFileInfo(path).absolutePath()});
+
+    save();  // cancelled again: starts where the file went
+    QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
+             QFileInfo(path).absolutePath());
+    // Another kind keeps its own folder.
+    const SaveKind other =
+        what == QLatin1String("trends csv") ? SaveKind::ChartImage : SaveKind::TrendsCsv;
+    QVERIFY(saveFolder(other) != QFileInfo(path).absolutePath());
+}
+
+void tst_ReportWindows::trendsReopensOnItsLastRangeAndView() {
+    Fixture fx;
+    QSettings().remove(QStringLiteral("Trends"));
+    {
+        std::unique_ptr<frmTrends> first = openTrends(fx);  // 3 to 4 December, days grid
+        QVERIFY(first);
+        first->heatMeasureBox->setCurrentIndex(1);
+    }
+    frmTrends again(*fx.session, QDate(2026, 12, 20));
+    again.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(again.fromPicker->date(), QDate(2026, 12, 3));
+    QCOMPARE(again.toPicker->date(), QDate(2026, 12, 4));
+    QCOMPARE(again.trendTabs->currentIndex(), 2);
+    QCOMPARE(again.heatMeasureBox->currentIndex(), 1);
+    again.show();
+    again.showLastRange();
+    QVERIFY(QTest::qWaitFor([&] { return again.days().size() == 2; }, 20000));
+    QVERIFY(QTest::qWaitFor([&] { return again.showButton->isEnabled(); }, 20000));
+    QCOMPARE(again.chtPeaks->model().categoryCount(), 2);
+    QCOMPARE(again.daysGrid->rowCount(), 2);
+
+    // Without a range shown before, the window offers the week up to its day and waits.
+    QSettings().remove(QStringLiteral("Trends"));
+    frmTrends fresh(*fx.session, QDate(2026, 12, 20));
+    fresh.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(fresh.fromPicker->date(), QDate(2026, 12, 14));
+    fresh.showLastRange();
+    QVERIFY(!fresh.isWorking());
+}
+
+void tst_ReportWindows::trendsDaysGridHasHeadings() {
+    // The grid names its columns in words of the user's language; the file keeps its names.
+    Fixture fx;
+    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    QVERIFY(trends);
+    const QStringList csv = trendsCsvHeader();
+    QCOMPARE(trends->daysGrid->columnCount(), csv.size());
+    QStringList headings;
+    for (int c = 0; c < trends->daysGrid->columnCount(); ++c) {
+        headings << trends->daysGrid->horizontalHeaderItem(c)->text();
+    }
+    QCOMPARE(headings.first(), QStringLiteral("Day"));
+    QCOMPARE(headings[1], QStringLiteral("Inbound Calls"));
+    for (int c = 0; c < headings.size(); ++c) {
+        QVERIFY2(!headings[c].contains(u'_') && headings[c] != csv[c], qPrintable(headings[c]));
+    }
+    QCOMPARE(trendsCsvBytes(trends->days()).left(csv.join(u',').size()), csv.join(u',').toUtf8());
+    {
+        PseudoLanguage pseudo;
+        QCoreApplication::processEvents();
+        for (int c = 0; c < trends->daysGrid->columnCount(); ++c) {
+            const QString text = trends->daysGrid->horizontalHeaderItem(c)->text();
+            QVERIFY2(text.startsWith(PseudoTranslator::open()), qPrintable(text));
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+void tst_ReportWindows::trendsChartsPutADayAtOneX() {
+    // The two charts stand one over the other: each day lies at the same x in both, also
+    // when one chart's Y labels are wider and after a zoom over either chart.
+    Fixture fx;
+    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    QVERIFY(trends);
+    trends->trendTabs->setCurrentIndex(0);
+    trends->resize(900, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(trends.get()));
+    QCoreApplication::processEvents();
+    const auto dataRect = [](const ReportChart* chart) {
+        return ChartPainter(chart->model(), chart->view(), chart->size()).dataRect();
+    };
+    const auto sameX = [&] {
+        const QRectF peaks = dataRect(trends->chtPeaks);
+        const QRectF calls = dataRect(trends->chtCalls);
+        return peaks.left() == calls.left() && peaks.width() == calls.width() &&
+               trends->chtPeaks->xAxisMin() == trends->chtCalls->xAxisMin() &&
+               trends->chtPeaks->xAxisMax() == trends->chtCalls->xAxisMax();
+    };
+    QCOMPARE(trends->chtPeaks->size(), trends->chtCalls->size());
+    QVERIFY(sameX());
+    trends->resize(700, 600);
+    QCoreApplication::processEvents();
+    QVERIFY(sameX());
+    emit trends->chtCalls->zoomRequested(1, PointerSpot{1, 0.5});
+    QVERIFY(sameX());
+}
+
+void tst_ReportWindows::capacitySummaryHasADayLine() {
+    // Under the hours, the day: its highest busy ports, its carried erlangs as the mean of
+    // the hours, its calls and seconds added up.
+    Fixture fx;
+    fx.addPorts(3);
+    fx.addCall(1, CallTypeInbound, 600, 1800);
+    fx.addCall(2, CallTypeInbound, 610, 600);
+    fx.addCall(3, CallTypeMWI, 615, 120);
+    fx.addCall(1, CallTypeInbound, 900, 120);
+    fx.reports->open(ReportKind::Capacity);
+    auto* report = fx.reports->window(ReportKind::Capacity);
+    QVERIFY(report);
+    showSummaryWindow(ReportKind::Capacity, *fx.session, report);
+    const auto summaryCleanup = qScopeGuard([] { closeSummaryWindows(); });
+    QWidget* summary = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QStringLiteral("frmCapacitySummary") && top->isVisible()) {
+            summary = top;
+        }
+    }
+    QVERIFY(summary);
+    auto* grid = summary->findChild<QTableWidget*>(QStringLiteral("gridSummary"));
+    auto* totals = summary->findChild<QTableWidget*>(QStringLiteral("gridTotals"));
+    QVERIFY(grid && totals);
+    QCOMPARE(totals->item(0, 0)->text(), QStringLiteral("Day"));
+    const auto column = [grid](const QString& key) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->horizontalHeaderItem(c)->data(Qt::UserRole).toString() == key) {
+                return c;
+            }
+        }
+        return -1;
+    };
+    const int highest = column(QStringLiteral("HighestBusyPorts"));
+    const int calls = column(QStringLiteral("CallsStarted"));
+    QVERIFY(highest > 0 && calls > 0);
+    int most = 0;
+    int started = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        most = std::max(most, grid->item(r, highest)->text().trimmed().toInt());
+        started += grid->item(r, calls)->text().trimmed().toInt();
+    }
+    QCOMPARE(most, 3);
+    QCOMPARE(totals->item(0, highest)->text().trimmed().toInt(), most);
+    QCOMPARE(totals->item(0, calls)->text().trimmed().toInt(), started);
+    QCOMPARE(started, 4);
 }
 
 QTEST_MAIN(tst_ReportWindows)

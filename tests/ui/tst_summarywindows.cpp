@@ -13,10 +13,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -86,6 +90,7 @@ class TestSummaryWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void gridAndMenus_data();
     void gridAndMenus();
     void hourFiguresInTheirColumns();
@@ -122,7 +127,7 @@ void TestSummaryWindows::gridAndMenus_data() {
                                   QStringLiteral("TRAPDialouts")};
     const auto fileMenu = [](const char* save) {
         return QStringList{QString::fromLatin1(save), QStringLiteral("-"),
-                           QStringLiteral("mnuExit=Exit")};
+                           QStringLiteral("mnuExit=E&xit")};
     };
     const auto helpMenu = [](const char* help, const char* about) {
         return QStringList{QString::fromLatin1(help), QStringLiteral("-"),
@@ -139,23 +144,23 @@ void TestSummaryWindows::gridAndMenus_data() {
                        QStringLiteral("MaxPortsInUse"),
                        QStringLiteral("minPortsAvailableToTakeCalls")}
         << QStringLiteral(" 1") << QStringLiteral(" 24")
-        << fileMenu("mnuSaveAsCSV=Save As CSV File") << QStringLiteral("mnuHelpHeader")
-        << helpMenu("mnuHelp=Help", "mnuAbout=About");
+        << fileMenu("mnuSaveAsCSV=&Save As CSV File") << QStringLiteral("mnuHelpHeader")
+        << helpMenu("mnuHelp=&Help", "mnuAbout=&About");
     QTest::newRow("call traffic")
         << ReportKind::CallTraffic << QStringLiteral("frmCallTrafficSummary")
         << QStringLiteral("Call Traffic Summary")
         << QStringList{QStringLiteral("Hour"), QStringLiteral("Clock hour")} + countHeaders
         << QStringList{QStringLiteral("Hour"), QStringLiteral("ClockHour")} + typeKeys
         << QStringLiteral(" 1") << QStringLiteral(" 24")
-        << fileMenu("mnuSaveToCSV=Save to CSV file") << QStringLiteral("mnuHelp")
-        << helpMenu("Help=Help", "mnuAbout=About");
+        << fileMenu("mnuSaveToCSV=&Save As CSV File") << QStringLiteral("mnuHelp")
+        << helpMenu("Help=&Help", "mnuAbout=&About");
     QTest::newRow("call distribution")
         << ReportKind::CallDistribution << QStringLiteral("frmCallDistributionSummary")
         << QStringLiteral("Call Distribution Summary")
         << QStringList{QStringLiteral("Port")} + countHeaders
         << QStringList{QStringLiteral("Port")} + typeKeys << QStringLiteral("Port A")
-        << QStringLiteral("Port C") << fileMenu("mnuSaveToCSV=Save as CSV File")
-        << QStringLiteral("mnuHelp") << helpMenu("Help=Help", "About=About");
+        << QStringLiteral("Port C") << fileMenu("mnuSaveToCSV=&Save As CSV File")
+        << QStringLiteral("mnuHelp") << helpMenu("Help=&Help", "About=&About");
     QTest::newRow("port time use")
         << ReportKind::PortTimeUse << QStringLiteral("frmPortTimeUseSummary")
         << QStringLiteral("Port Time Usage Summary")
@@ -164,8 +169,8 @@ void TestSummaryWindows::gridAndMenus_data() {
                        QStringLiteral("Notification Dialout Seconds"),
                        QStringLiteral("TRAP Dialout Seconds")}
         << QStringList{QStringLiteral("Port")} + typeKeys << QStringLiteral("Port A")
-        << QStringLiteral("Port C") << fileMenu("mnuSaveToCSV=Save to CSV file")
-        << QStringLiteral("mnuHelp") << helpMenu("Help=Help", "mnuAbout=About");
+        << QStringLiteral("Port C") << fileMenu("mnuSaveToCSV=&Save As CSV File")
+        << QStringLiteral("mnuHelp") << helpMenu("Help=&Help", "mnuAbout=&About");
 }
 
 void TestSummaryWindows::gridAndMenus() {
@@ -230,6 +235,7 @@ void TestSummaryWindows::hourFiguresInTheirColumns() {
 void TestSummaryWindows::cancelledSaveWritesNothing() {
     Fixture f;
     QVERIFY(f.prepare());
+    QSettings().remove(QStringLiteral("SaveFolders"));
     SummaryWindow window(ReportKind::PortAvailability, f.session);
     window.load();
     window.findChild<QAction*>(QStringLiteral("mnuSaveAsCSV"))->trigger();
@@ -253,6 +259,16 @@ void TestSummaryWindows::saveWritesTheGrid() {
     QCOMPARE(readAll(path),
              readAll(test::sourceDir() +
                      QStringLiteral("/tests/ui/expected/CallDistributionSummary.csv")));
+    auto* saved = window.findChild<QLabel*>(QStringLiteral("lblSaved"));
+    QVERIFY(saved);
+    QCOMPARE(saved->text(), QStringLiteral("Saved out.csv"));
+
+    // The next summary's dialog starts where this one went.
+    SummaryWindow other(ReportKind::CallTraffic, f.session);
+    other.load();
+    other.findChild<QAction*>(QStringLiteral("mnuSaveToCSV"))->trigger();
+    QCOMPARE(QFileInfo(f.prompt.fileDialogs.last().second).absolutePath(),
+             QFileInfo(path).absolutePath());
 }
 
 void TestSummaryWindows::failedSaveSaysWhy() {
@@ -449,7 +465,10 @@ void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
     const auto snapshot = [&window] {
         QStringList texts;
         for (const test::ShownText& shown : test::shownTexts(&window)) {
-            texts << shown.where + QStringLiteral(": ") + shown.text;
+            // The save notice names the file of each save; it is checked apart.
+            if (!shown.where.startsWith(QStringLiteral("lblSaved"))) {
+                texts << shown.where + QStringLiteral(": ") + shown.text;
+            }
         }
         for (int c = 0; c < window.grid()->columnCount(); ++c) {
             texts << columnTexts(window.grid(), c);
@@ -457,10 +476,10 @@ void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
         texts << window.totals()->item(0, 0)->text();
         return texts;
     };
-    const QStringList english = snapshot();
     const QString englishPath = f.folders.path(QStringLiteral("english.csv"));
     f.prompt.files.enqueue(englishPath);
     window.findChild<QAction*>(saveItem)->trigger();
+    const QStringList english = snapshot();
     const QByteArray englishCsv = readAll(englishPath);
     QVERIFY(!englishCsv.isEmpty());
     if (!expected.isEmpty()) {

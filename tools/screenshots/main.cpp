@@ -1,9 +1,11 @@
 // Draws every report and summary window of one loaded day into PNG files, at the opening
-// size and at 1920 x 1080, for a person to look at. Not a test: it judges nothing.
+// size, at 1280 x 800, at 1920 x 1080 and at the smallest size, for a person to look at. Not
+// a test: it judges nothing. TARVELIN_SHOT_LANGUAGE=de shows them in that language.
 //
 //   tarvelin-screenshots --backup FILE --day YYYY-MM-DD --out DIR [--name PREFIX]
 //                        [--time-zone ZONE] [--real-names]
 
+#include "ShotLanguage.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
@@ -143,6 +145,9 @@ int main(int argc, char* argv[]) {
     }
     const QTimeZone zone = parser.isSet(zoneOption) ? QTimeZone(parser.value(zoneOption).toUtf8())
                                                     : QTimeZone::systemTimeZone();
+    if (!shots::applyShotLanguage(installDir, work.filePath(QStringLiteral("settings.ini")))) {
+        return 3;
+    }
     Session session(installDir, work.path(), db, prompt, LocalZone(zone));
     QString backup = parser.value(backupOption);
     if (parser.isSet(realNames)) {
@@ -178,6 +183,10 @@ int main(int argc, char* argv[]) {
           reports.window(ReportKind::CallDistribution), reports.window(ReportKind::PortTimeUse),
           reports.window(ReportKind::Capacity)}) {
         save(w, file(w, ""));
+        w->resize(w->minimumSize());
+        save(w, file(w, "-minimum"));
+        w->resize(1280, 800);
+        save(w, file(w, "-1280x800"));
         w->resize(1920, 1080);
         save(w, file(w, "-1920x1080"));
     }
@@ -210,6 +219,8 @@ int main(int argc, char* argv[]) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->objectName().endsWith(QLatin1String("Summary"))) {
             save(w, file(w, ""));
+            w->resize(w->minimumSize());
+            save(w, file(w, "-minimum"));
         }
     }
     closeSummaryWindows();

@@ -1,8 +1,11 @@
 // Pictures of the trends window (charts, heat map, days, sizing) and of a two-day comparison in the
 // capacity, call traffic and port availability windows, for a person to look at. Not a test.
+// The trends window at 1280 x 800 and at its smallest size; TARVELIN_SHOT_LANGUAGE=de shows
+// the windows in that language.
 //
 //   tarvelin-trends-shots BACKUP FROM TO COMPARE-DAY ZONE OUT-DIR
 
+#include "ShotLanguage.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
@@ -46,6 +49,9 @@ int main(int argc, char* argv[]) {
     if (!db.prepare(prompt)) {
         return 3;
     }
+    if (!shots::applyShotLanguage(installDir, work.filePath(QStringLiteral("settings.ini")))) {
+        return 3;
+    }
     Session session(installDir, work.path(), db, prompt, LocalZone(QTimeZone(args[5].toUtf8())));
     if (!session.source.openBackup(args[1])) {
         return 3;
@@ -58,23 +64,24 @@ int main(int argc, char* argv[]) {
 
     frmTrends trends(session, to);
     trends.setAttribute(Qt::WA_DeleteOnClose, false);
-    trends.resize(1280, 900);
+    trends.resize(1280, 800);
     trends.show();
     trends.setRange(from, to);
     while (trends.isWorking()) {
         QTest::qWait(50);
     }
-    QTest::qWait(200);
-    trends.grab().save(out.filePath(QStringLiteral("trends-charts.png")));
-    trends.trendTabs->setCurrentIndex(1);
-    QTest::qWait(200);
-    trends.grab().save(out.filePath(QStringLiteral("trends-heatmap.png")));
-    trends.trendTabs->setCurrentIndex(2);
-    QTest::qWait(200);
-    trends.grab().save(out.filePath(QStringLiteral("trends-days.png")));
-    trends.trendTabs->setCurrentWidget(trends.sizingPane);
-    QTest::qWait(200);
-    trends.grab().save(out.filePath(QStringLiteral("trends-sizing.png")));
+    const QStringList tabs{QStringLiteral("charts"), QStringLiteral("heatmap"),
+                           QStringLiteral("days"), QStringLiteral("sizing")};
+    for (const QSize size : {QSize(1280, 800), trends.minimumSizeHint()}) {
+        trends.resize(size);
+        const QString suffix = size == QSize(1280, 800) ? QString() : QStringLiteral("-minimum");
+        for (int tab = 0; tab < tabs.size(); ++tab) {
+            trends.trendTabs->setCurrentIndex(tab);
+            QTest::qWait(200);
+            trends.grab().save(
+                out.filePath(QStringLiteral("trends-%1%2.png").arg(tabs[tab], suffix)));
+        }
+    }
 
     QWidget anchor;
     ReportWindowManager reports(session, progress, &anchor);
@@ -92,7 +99,7 @@ int main(int argc, char* argv[]) {
           reports.window(ReportKind::PortAvailability)}) {
         auto* window = qobject_cast<ReportWindow*>(w);
         window->setComparison(*other);
-        window->resize(1400, 700);
+        window->resize(1280, 800);
         QTest::qWait(200);
         window->grab().save(out.filePath(w->objectName() + QStringLiteral("-compare.png")));
     }

@@ -79,12 +79,14 @@ QString percentText(double share) {
     if (percent == 0) {
         return QStringLiteral("0%");
     }
+    const QLocale locale = numberLocale();
     if (std::abs(percent) < 0.000001) {
-        return QCoreApplication::translate("Capacity", "less than 0.000001%");
+        //: a blocking share too small to write; %1 is the smallest share written, with its %
+        return QCoreApplication::translate("Capacity", "less than %1")
+            .arg(locale.toString(0.000001, 'f', 6) + QLatin1Char('%'));
     }
     // Three significant digits, never an exponent, at most six decimals.
     const int decimals = std::clamp(2 - int(std::floor(std::log10(std::abs(percent)))), 0, 6);
-    const QLocale locale = numberLocale();
     QString text = locale.toString(percent, 'f', decimals);
     const QString point = locale.decimalPoint();
     if (text.contains(point)) {

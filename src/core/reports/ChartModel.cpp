@@ -293,7 +293,7 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
     m.footnote = QCoreApplication::translate("ChartModel", "Each column represents 1 minute");
     m.layout = ColumnLayout::Overlaid;
     ChartSeries free;
-    free.name = QCoreApplication::translate("ChartModel", "Lines available to take calls");
+    free.name = QCoreApplication::translate("ChartModel", "Ports available to take calls");
     free.rgb = 0x009E73;
     free.extreme = Extreme::Lowest;
     ChartSeries busy;
@@ -452,7 +452,7 @@ ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,
     return portChart(std::move(ports),
                      QCoreApplication::translate("ChartModel", "Port Time Usage Report for %1"),
                      QCoreApplication::translate("ChartModel", "Time (seconds)"),
-                     {QCoreApplication::translate("ChartModel", "Incoming Calls"),
+                     {QCoreApplication::translate("ChartModel", "Inbound Calls"),
                       QCoreApplication::translate("ChartModel", "MWI Dialouts"),
                       QCoreApplication::translate("ChartModel", "Notification Dialouts"),
                       QCoreApplication::translate("ChartModel", "TRAP Dialouts")},

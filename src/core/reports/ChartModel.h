@@ -38,6 +38,8 @@ struct ChartSeries {
     Extreme extreme = Extreme::Highest;
     /** The CallType the series counts; 0 for a series of no single call type. */
     int callType = 0;
+    /** A line drawn dashed: another day's, told apart from the day's own at a glance. */
+    bool dashed = false;
     bool operator==(const ChartSeries&) const = default;
 };
 

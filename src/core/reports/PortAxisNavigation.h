@@ -47,5 +47,10 @@ PortAxisStep portZoomNone(PortAxisState state);
 PortAxisStep portZoom24(PortAxisState state);
 /** The scroll bar now reads \a value. */
 PortAxisStep portScroll(PortAxisState state, int value);
+/** 24 ports with the port under the pointer kept under it, as near as the ends allow. */
+PortAxisStep portZoom24Around(PortAxisState state, PointerSpot spot);
+/** Scrolls a 24-port view by \a share of it (positive: further right); what is less than a
+    port waits in \a carry. */
+PortAxisStep portScrollShare(PortAxisState state, double share, double& carry);
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 #include "core/reports/TimeAxisNavigation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvelin {
 
@@ -39,6 +40,36 @@ TimeAxisStep timeScroll(TimeAxisState state, int value) {
 
 TimeAxisStep timeCentreOn(TimeAxisState state, int minute) {
     return timeScroll(state, minute - state.largeChange / 2);
+}
+
+TimeAxisStep timeZoomAround(TimeAxisState state, int index, PointerSpot spot) {
+    const int span = timeZoomSpan(index);
+    const double across = std::clamp(spot.across, 0.0, 1.0);
+    state.value = int(std::lround(spot.category - across * span));
+    // timeZoom clamps the start, so a spot near an end keeps the view inside the day.
+    return timeZoom(state, index);
+}
+
+TimeAxisStep timeScrollShare(TimeAxisState state, double share, double& carry) {
+    carry += share * state.largeChange;
+    // A hair over, so shares that add up to a whole minute in exact arithmetic move it.
+    const double whole = std::trunc(carry + std::copysign(1e-9, carry));
+    carry -= whole;
+    TimeAxisStep step = timeScroll(state, state.value + int(whole));
+    if ((carry < 0 && step.state.value == 0) ||
+        (carry > 0 && step.state.value == step.state.maximum())) {
+        carry = 0;
+    }
+    return step;
+}
+
+XRange scaledRangeAround(XRange view, double factor, PointerSpot spot, double count,
+                         double minimum) {
+    const double width =
+        std::clamp((view.max - view.min) * factor, std::min(minimum, count), count);
+    const double across = std::clamp(spot.across, 0.0, 1.0);
+    const double start = std::clamp(spot.category - across * width, 0.0, count - width);
+    return {start, start + width};
 }
 
 }  // namespace tarvelin

@@ -53,4 +53,30 @@ TimeAxisStep timeScroll(TimeAxisState state, int value);
     ends allow. */
 TimeAxisStep timeCentreOn(TimeAxisState state, int minute);
 
+/** The share of the view one notch of the mouse wheel scrolls. */
+inline constexpr double kWheelNotchShare = 0.1;
+
+/** Where the pointer is over a chart: the category under it and how far across the view it
+    lies (0 at the left edge, 1 at the right). */
+struct PointerSpot {
+    double category = 0;
+    double across = 0.5;
+};
+
+/** Selects zoom level \a index so the minute under the pointer stays under it, as near as
+    the day's ends allow. */
+TimeAxisStep timeZoomAround(TimeAxisState state, int index, PointerSpot spot);
+
+/**
+ * Scrolls by \a share of the visible span (positive: later). Whole minutes move; the rest
+ * waits in \a carry for the next movement, so the small steps of a touchpad add up instead
+ * of being lost. A carry against an end of the day is dropped.
+ */
+TimeAxisStep timeScrollShare(TimeAxisState state, double share, double& carry);
+
+/** \a view scaled by \a factor (below 1: zoom in) so \a spot stays where it is, at least
+    \a minimum wide and kept inside 0 .. \a count. */
+XRange scaledRangeAround(XRange view, double factor, PointerSpot spot, double count,
+                         double minimum);
+
 }  // namespace tarvelin

@@ -65,8 +65,10 @@ QString clock(const QTime& time) {
 }  // namespace
 
 QString shortDayText(QDate day) {
-    // The windows' language (the default locale follows it); the command keeps English.
-    return QLocale().toString(day, QStringLiteral("ddd d MMM"));
+    // The windows' language (the default locale follows it, and the translation gives the
+    // order its readers expect); the command keeps English.
+    //: a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month
+    return QLocale().toString(day, QCoreApplication::translate("TrendsChart", "ddd d MMM"));
 }
 
 QString trendsDayName(const DayResult& day) {
@@ -169,23 +171,30 @@ ChartModel trendsCallsChart(const std::vector<DayResult>& days, const QString& z
 
 namespace {
 
-//: column of the trends window's days grid; the CSV file keeps the English name
-constexpr const char* kDayColumns[] = {QT_TRANSLATE_NOOP("TrendsChart", "day"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "inbound_calls"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "mwi_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "notification_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "trap_dialouts"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "total_calls"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_busy_ports"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "peak_time"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_start"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "busy_hour_erlangs"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "all_busy_seconds"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "port_count"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "blocking_target"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "ports_needed"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "coverage"),
-                                       QT_TRANSLATE_NOOP("TrendsChart", "covered_seconds")};
+/** A column of a range's rows: its CSV name, and its heading in the days grid (a source
+    text of the TrendsChart context). */
+struct DayColumn {
+    const char* csv;
+    const char* heading;
+};
+
+constexpr DayColumn kDayColumns[] = {
+    {"day", QT_TRANSLATE_NOOP("TrendsChart", "Day")},
+    {"inbound_calls", QT_TRANSLATE_NOOP("TrendsChart", "Inbound Calls")},
+    {"mwi_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "MWI Dialouts")},
+    {"notification_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "Notification Dialouts")},
+    {"trap_dialouts", QT_TRANSLATE_NOOP("TrendsChart", "TRAP Dialouts")},
+    {"total_calls", QT_TRANSLATE_NOOP("TrendsChart", "Total Calls")},
+    {"peak_busy_ports", QT_TRANSLATE_NOOP("TrendsChart", "Peak busy ports")},
+    {"peak_time", QT_TRANSLATE_NOOP("TrendsChart", "Peak time")},
+    {"busy_hour_start", QT_TRANSLATE_NOOP("TrendsChart", "Busy hour from")},
+    {"busy_hour_erlangs", QT_TRANSLATE_NOOP("TrendsChart", "Busy-hour traffic (erlangs)")},
+    {"all_busy_seconds", QT_TRANSLATE_NOOP("TrendsChart", "Seconds all ports busy")},
+    {"port_count", QT_TRANSLATE_NOOP("TrendsChart", "Port count")},
+    {"blocking_target", QT_TRANSLATE_NOOP("TrendsChart", "Blocking target")},
+    {"ports_needed", QT_TRANSLATE_NOOP("TrendsChart", "Ports needed")},
+    {"coverage", QT_TRANSLATE_NOOP("TrendsChart", "Coverage")},
+    {"covered_seconds", QT_TRANSLATE_NOOP("TrendsChart", "Seconds covered")}};
 
 //: a day's coverage in the trends window's days grid; the CSV file keeps the English word
 constexpr const char* kCoverageWords[] = {QT_TRANSLATE_NOOP("TrendsChart", "complete"),
@@ -196,16 +205,16 @@ constexpr const char* kCoverageWords[] = {QT_TRANSLATE_NOOP("TrendsChart", "comp
 
 QStringList trendsCsvHeader() {
     QStringList header;
-    for (const char* name : kDayColumns) {
-        header << QString::fromLatin1(name);
+    for (const DayColumn& column : kDayColumns) {
+        header << QString::fromLatin1(column.csv);
     }
     return header;
 }
 
 QStringList trendsGridHeader() {
     QStringList header;
-    for (const char* name : kDayColumns) {
-        header << QCoreApplication::translate("TrendsChart", name);
+    for (const DayColumn& column : kDayColumns) {
+        header << QCoreApplication::translate("TrendsChart", column.heading);
     }
     return header;
 }
@@ -242,6 +251,12 @@ QStringList trendsCsvRow(const DayResult& d) {
 
 QStringList trendsGridRow(const DayResult& d) {
     QStringList row = trendsCsvRow(d);
+    if (d.cover.coverage != DayCoverage::None) {
+        // The window's decimal separator; the file keeps the dot.
+        const QLocale locale;
+        row[9] = locale.toString(d.figures.busyHourErlangs, 'f', 4);
+        row[12].replace(QLatin1Char('.'), locale.decimalPoint());
+    }
     row[row.size() - 2] =
         QCoreApplication::translate("TrendsChart", kCoverageWords[int(d.cover.coverage)]);
     return row;
@@ -301,7 +316,8 @@ HeatMap heatMapOf(const std::vector<DayResult>& days, HeatMeasure measure,
             }
         }
         for (int w = 0; w < 7; ++w) {
-            map.rows << QLocale::c().dayName(w + 1, QLocale::LongFormat);
+            // The windows' language; the command's default locale keeps it English.
+            map.rows << QLocale().dayName(w + 1, QLocale::LongFormat);
             std::array<double, 24> row;
             for (int h = 0; h < 24; ++h) {
                 row[h] = n[w][h] > 0 ? sum[w][h] / n[w][h] : kEmpty;
@@ -340,7 +356,9 @@ QString heatValueText(const HeatMap& map, double value) {
     if (std::isnan(value)) {
         return {};
     }
-    return map.whole ? QString::number(qRound64(value)) : QString::number(value, 'f', 1);
+    QLocale locale;  // the windows' decimal separator; the command's stays a dot
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return map.whole ? locale.toString(qRound64(value)) : locale.toString(value, 'f', 1);
 }
 
 namespace {
@@ -360,7 +378,7 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
         case ReportKind::PortAvailability:
             valueAt = [&](int minute) { return minuteValue(other.minutePortsInUse, minute); };
             what = QCoreApplication::translate("TrendsChart", "Ports currently busy");
-            rgb = 0x6A3D9A;
+            rgb = 0xCC79A7;  // apart from the navy line of calls in progress
             break;
         case ReportKind::CallTraffic: {
             // The other day's calls of the very types the loaded day shows: a line of all
@@ -411,6 +429,7 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
         line.name = ofDay.arg(what, shortDayText(other.day));
         line.rgb = rgb;
         line.style = SeriesStyle::Line;
+        line.dashed = true;
         for (const int minute : model.keys) {
             line.values.push_back(std::max(valueAt(minute), 0));
         }

@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvelin {
@@ -16,7 +18,9 @@ namespace tarvelin {
 namespace {
 
 QString valueText(double value) {
-    return QString::number(value, 'f', value == std::floor(value) ? 0 : 2);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', value == std::floor(value) ? 0 : 2);
 }
 
 }  // namespace
@@ -131,20 +135,54 @@ bool ReportChart::event(QEvent* event) {
 }
 
 void ReportChart::wheelEvent(QWheelEvent* event) {
-    m_wheelRemainder += event->angleDelta().y();
-    const int steps = m_wheelRemainder / 120;
-    if (steps == 0) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        m_wheelRemainder += event->angleDelta().y();
+        const int steps = m_wheelRemainder / 120;
+        if (steps != 0) {
+            m_wheelRemainder -= steps * 120;
+            emit zoomRequested(steps, spotAt(event->position()));
+        }
         event->accept();
         return;
     }
-    m_wheelRemainder -= steps * 120;
-    if (event->modifiers() & Qt::ControlModifier) {
-        emit zoomRequested(steps);
+    // Wheel down or left moves on through the day, as a page scrolls down; a touchpad's
+    // pixels move the view as far as the pointer would travel over the plot.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    double share = 0;
+    if (!pixels.isNull()) {
+        const double width =
+            std::max(ChartPainter(m_model, m_view, size()).dataRect().width(), 1.0);
+        const int along = std::abs(pixels.x()) > std::abs(pixels.y()) ? pixels.x() : pixels.y();
+        share = -along / width;
     } else {
-        // Wheel down moves on through the day, as a page scrolls down.
-        emit scrollRequested(-steps);
+        const int along = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+        share = -along / 120.0 * kWheelNotchShare;
+    }
+    if (share != 0) {
+        emit scrollRequested(share);
     }
     event->accept();
+}
+
+PointerSpot ReportChart::spotAt(QPointF point) const {
+    const QRectF data = ChartPainter(m_model, m_view, size()).dataRect();
+    const double across =
+        data.width() > 0 ? std::clamp((point.x() - data.left()) / data.width(), 0.0, 1.0) : 0.5;
+    return {m_view.first + across * (m_view.last - m_view.first), across};
+}
+
+void ReportChart::setMinimumPlotLeft(double left) {
+    if (m_view.minPlotLeft != left) {
+        m_view.minPlotLeft = left;
+        update();
+    }
+}
+
+double ReportChart::naturalPlotLeft() const {
+    ChartView view = m_view;
+    view.minPlotLeft = 0;
+    return ChartPainter(m_model, view, size()).plotRect().left();
 }
 
 QImage ReportChart::image(QSize size) const {

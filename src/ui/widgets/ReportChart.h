@@ -2,6 +2,7 @@
 
 #include "chart/ChartPainter.h"
 #include "core/reports/ChartModel.h"
+#include "core/reports/TimeAxisNavigation.h"
 
 #include <QWidget>
 
@@ -51,6 +52,13 @@ public:
     double xTickLabelRotation() const;
     /** What hovering at \a point shows: the category and each shown series' value. */
     QString toolTipAt(QPoint point) const;
+    /** The category under \a point and how far across the view it lies. */
+    PointerSpot spotAt(QPointF point) const;
+    /** Keeps the plot's left edge at least \a left pixels in, so charts stacked in one
+        window put the same category at the same x. */
+    void setMinimumPlotLeft(double left);
+    /** Where the plot's left edge falls at the present size without that minimum. */
+    double naturalPlotLeft() const;
 
     /** Draws the chart at its present size into \a path (PNG, BMP or PDF by extension). */
     bool saveToFile(const QString& path, QString* error = nullptr) const;
@@ -61,10 +69,12 @@ public:
     QImage image(QSize size = {}) const;
 
 signals:
-    /** The wheel turned \a steps notches (positive: later or further right). */
-    void scrollRequested(int steps);
-    /** Ctrl and the wheel: \a steps notches (positive: zoom in). */
-    void zoomRequested(int steps);
+    /** The wheel or touchpad moved the view by \a share of its width (positive: later or
+        further right); a wheel notch is kWheelNotchShare. */
+    void scrollRequested(double share);
+    /** Ctrl and the wheel: \a steps notches (positive: zoom in) with the pointer at
+        \a spot. */
+    void zoomRequested(int steps, tarvelin::PointerSpot spot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,7 +11,7 @@ ReportMenuLayout perMinuteMenus() {
     m.file = QStringLiteral("File");
     m.print = QStringLiteral("PrintChart");
     m.save = QStringLiteral("SaveChartToBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save chart to Bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.compare = true;
     m.summary = QStringLiteral("mnuSummaryInfo");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
@@ -31,7 +31,6 @@ ReportMenuLayout callTrafficMenus() {
     ReportMenuLayout m = perMinuteMenus();
     m.firstSeparator = QStringLiteral("seperator2");
     m.summary = QStringLiteral("mnuSummaryData");
-    m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show summary &information");
     m.secondSeparator = QStringLiteral("spacer");
     m.helpSeparator = QStringLiteral("spacer2");
     return m;
@@ -41,16 +40,13 @@ ReportMenuLayout portAvailabilityMenus() {
     ReportMenuLayout m = perMinuteMenus();
     m.file = QStringLiteral("mnuFile");
     m.print = QStringLiteral("mnuPrintChart");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
     m.firstSeparator = QStringLiteral("mnuSkip2");
     m.secondSeparator = QStringLiteral("mnuSkip1");
     m.exit = QStringLiteral("mnuExit");
     m.zoom = QStringLiteral("mnuZoomMenu");
-    m.zoomLevels[0] = QT_TRANSLATE_NOOP("ReportMenus", "&no Zoom");
     m.help = QStringLiteral("mnuHelp");
     m.helpItem = QStringLiteral("mnuShowHelp");
     m.about = QStringLiteral("mnuAbout");
-    m.aboutFirst = true;
     m.helpSeparator = QStringLiteral("mnuSkip");
     return m;
 }
@@ -60,7 +56,7 @@ ReportMenuLayout callDistributionMenus() {
     m.file = QStringLiteral("mnuFile");
     m.print = QStringLiteral("mnuPrintChart");
     m.save = QStringLiteral("SaveChartAsBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save chart to bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.summary = QStringLiteral("mnuSummaryInfo");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
     m.exit = QStringLiteral("mnuExit");
@@ -76,11 +72,11 @@ ReportMenuLayout portTimeUseMenus() {
     m.file = QStringLiteral("File");
     m.print = QStringLiteral("PrintChart");
     m.save = QStringLiteral("SaveChartToBitmap");
-    m.saveCaption = QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    m.saveCaption = ReportMenuTexts::saveChart;
     m.summary = QStringLiteral("mnuShowSummary");
     m.summaryCaption = QT_TRANSLATE_NOOP("ReportMenus", "Show Summary &Information");
     m.exit = QStringLiteral("Exit");
-    m.zoom24Ports = QT_TRANSLATE_NOOP("ReportMenus", "Show &24 Ports ");
+    m.zoom24Ports = QT_TRANSLATE_NOOP("ReportMenus", "Show &24 Ports");
     m.help = QStringLiteral("HelpMenu");
     m.helpItem = QStringLiteral("Help");
     m.about = QStringLiteral("About");

@@ -12,8 +12,8 @@ namespace tarvelin {
 inline constexpr char kReportMenusContext[] = "ReportMenus";
 
 /**
- * A report window's menu bar: File, Zoom, Help. The items are the same in every window;
- * their object names and a few captions are the ones each window has always had. Captions
+ * A report window's menu bar: File, Zoom, Help. The items and their captions are the same
+ * in every window; their object names are the ones each window has always had. Captions
  * are source texts in the kReportMenusContext context, translated whenever they are shown.
  */
 struct ReportMenuLayout {
@@ -35,8 +35,6 @@ struct ReportMenuLayout {
     QString help;
     QString helpItem;
     QString about;
-    /** About above Help in the Help menu. */
-    bool aboutFirst = false;
     QString helpSeparator;
 };
 
@@ -51,8 +49,15 @@ struct ReportMenuTexts {
     static constexpr const char* compare =
         QT_TRANSLATE_NOOP("ReportMenus", "&Compare with day\u2026");
     static constexpr const char* exit = QT_TRANSLATE_NOOP("ReportMenus", "E&xit");
+    static constexpr const char* saveChart =
+        QT_TRANSLATE_NOOP("ReportMenus", "&Save Chart to Bitmap");
+    /** The title of the dialog the save item opens. */
+    static constexpr const char* saveChartTitle =
+        QT_TRANSLATE_NOOP("ReportMenus", "Save Chart to Bitmap");
+    /** The summary windows' save item. */
+    static constexpr const char* saveCsv = QT_TRANSLATE_NOOP("ReportMenus", "&Save As CSV File");
     static constexpr const char* zoom = QT_TRANSLATE_NOOP("ReportMenus", "&Zoom");
-    static constexpr const char* noZoom = QT_TRANSLATE_NOOP("ReportMenus", "No Zoom");
+    static constexpr const char* noZoom = QT_TRANSLATE_NOOP("ReportMenus", "&No Zoom");
     static constexpr const char* goToPeak = QT_TRANSLATE_NOOP("ReportMenus", "&Go to Peak");
     static constexpr const char* help = QT_TRANSLATE_NOOP("ReportMenus", "&Help");
     static constexpr const char* about = QT_TRANSLATE_NOOP("ReportMenus", "&About");

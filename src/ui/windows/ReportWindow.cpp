@@ -9,7 +9,9 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
 #include "core/support/WindowPlacement.h"
+#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/SummaryLauncher.h"
 
@@ -43,8 +45,6 @@
 namespace tarvelin {
 
 namespace {
-
-const QString kChartFolderKey = QStringLiteral("Charts/LastFolder");
 
 /** Report windows open in turn down a cascade, so none hides another. */
 int nextCascadeStep() {
@@ -233,17 +233,9 @@ void ReportWindow::buildMenus(const std::function<void(const ReportMenuLayout&)>
     zoomMenus(names);
 
     QMenu* help = addMenu(names.help, T::help);
-    const auto addHelp = [&] { m_helpItem = addItem(help, names.helpItem, T::help); };
-    const auto addAbout = [&] { m_aboutItem = addItem(help, names.about, T::about); };
-    if (names.aboutFirst) {
-        addAbout();
-        addSeparator(help, names.helpSeparator);
-        addHelp();
-    } else {
-        addHelp();
-        addSeparator(help, names.helpSeparator);
-        addAbout();
-    }
+    m_helpItem = addItem(help, names.helpItem, T::help);
+    addSeparator(help, names.helpSeparator);
+    m_aboutItem = addItem(help, names.about, T::about);
     m_helpItem->setShortcut(QKeySequence::HelpContents);
     connect(m_helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
@@ -449,11 +441,7 @@ QString ReportWindow::defaultBitmapPath() const {
                              .arg(day.month())
                              .arg(day.day())
                              .arg(day.year());
-    QString folder = QSettings().value(kChartFolderKey).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    }
-    return QDir(folder).filePath(name);
+    return QDir(saveFolder(SaveKind::ChartImage)).filePath(name);
 }
 
 void ReportWindow::saveChartToBitmap() {
@@ -473,7 +461,8 @@ void ReportWindow::saveChartToBitmap() {
                                      .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    QSettings().setValue(kChartFolderKey, QFileInfo(path).absolutePath());
+    rememberSaveFolder(SaveKind::ChartImage, path);
+    showSavedNotice(this, m_session.prompt, path);
 }
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------
@@ -506,14 +495,13 @@ void TimeAxisReportWindow::addZoomItems(QMenu* menu, const std::array<const char
             scrollTo(value);
         }
     });
-    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](double share) {
         if (m_nav.scrollEnabled) {
-            scrollTo(m_nav.value + steps * m_nav.smallChange);
+            apply(timeScrollShare(m_nav, share, m_scrollCarry));
         }
     });
-    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
-        zoomTo(std::clamp(m_nav.zoomIndex + steps, 0, TimeAxisState::kLevelCount - 1));
-    });
+    connect(m_chart, &ReportChart::zoomRequested, this,
+            [this](int steps, PointerSpot spot) { zoomAround(m_nav.zoomIndex + steps, spot); });
 }
 
 void TimeAxisReportWindow::apply(const TimeAxisStep& step) {
@@ -533,6 +521,11 @@ void TimeAxisReportWindow::apply(const TimeAxisStep& step) {
 
 void TimeAxisReportWindow::zoomTo(int index) {
     apply(timeZoom(m_nav, index));
+}
+
+void TimeAxisReportWindow::zoomAround(int index, PointerSpot spot) {
+    m_scrollCarry = 0;
+    apply(timeZoomAround(m_nav, std::clamp(index, 0, TimeAxisState::kLevelCount - 1), spot));
 }
 
 void TimeAxisReportWindow::scrollTo(int value) {
@@ -602,8 +595,12 @@ void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
     zoomMenu = addMenu(QStringLiteral("mnuZoom"), ReportMenuTexts::zoom);
     allPortsItem = addItem(zoomMenu, QStringLiteral("mnuZoomNone"), ReportMenuTexts::noZoom);
     ports24Item = addItem(zoomMenu, QStringLiteral("mnuZoom24Ports"), item24Caption);
-    allPortsItem->setCheckable(true);
-    ports24Item->setCheckable(true);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (QAction* item : {allPortsItem, ports24Item}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
     allPortsItem->setChecked(true);
     connect(allPortsItem, &QAction::triggered, this, &PortAxisReportWindow::showAllPorts);
     connect(ports24Item, &QAction::triggered, this, &PortAxisReportWindow::show24Ports);
@@ -612,16 +609,17 @@ void PortAxisReportWindow::addZoomMenu(const char* item24Caption) {
             scrollTo(value);
         }
     });
-    connect(m_chart, &ReportChart::scrollRequested, this, [this](int steps) {
+    connect(m_chart, &ReportChart::scrollRequested, this, [this](double share) {
         if (m_navigation && m_nav.zoom24) {
-            scrollTo(m_nav.value + steps);
+            apply(portScrollShare(m_nav, share, m_scrollCarry));
         }
     });
-    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps) {
-        if (steps > 0) {
-            show24Ports();
-        } else {
+    connect(m_chart, &ReportChart::zoomRequested, this, [this](int steps, PointerSpot spot) {
+        if (steps < 0) {
             showAllPorts();
+        } else if (m_navigation && !m_nav.zoom24) {
+            m_scrollCarry = 0;
+            apply(portZoom24Around(m_nav, spot));
         }
     });
     zoomMenu->menuAction()->setEnabled(false);

@@ -216,6 +216,8 @@ class TimeAxisReportWindow : public ReportWindow {
 
 public:
     void zoomTo(int index);
+    /** Zoom level \a index with the minute at \a spot kept where it is (Ctrl and the wheel). */
+    void zoomAround(int index, PointerSpot spot);
     void scrollTo(int value);
     /** Scrolls so the peak minute is in the middle of the view, keeping the zoom. */
     void goToPeak();
@@ -237,6 +239,7 @@ private:
     void addZoomItems(QMenu* menu, const std::array<const char*, 4>& captions);
     void apply(const TimeAxisStep& step);
     TimeAxisState m_nav;
+    double m_scrollCarry = 0;
     bool m_applying = false;
     bool m_started = false;
 };
@@ -281,6 +284,7 @@ private:
     void addZoomMenu(const char* item24Caption);
     void apply(const PortAxisStep& step);
     PortAxisState m_nav;
+    double m_scrollCarry = 0;
     QLabel* m_orderLabel = nullptr;
     PortOrder m_order = PortOrder::Name;
     bool m_navigation = false;

@@ -7,13 +7,17 @@
 #include "core/reports/ReportEngine.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Prompt.h"
+#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
+#include "ui/common/SavedNotice.h"
+#include "ui/windows/ReportMenus.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -30,7 +34,6 @@ namespace tarvelin {
 struct SummaryWindow::Layout {
     const char* objectName;
     const char* saveName;
-    const char* saveCaption;  // marked for translation in this class
     const char* helpMenuName;
     const char* helpItemName;
     const char* aboutItemName;
@@ -42,23 +45,16 @@ struct SummaryWindow::Layout {
 const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
     static const Layout portAvailability{"frmPortAvailabilitySummary",
                                          "mnuSaveAsCSV",
-                                         QT_TR_NOOP("Save As CSV File"),
                                          "mnuHelpHeader",
                                          "mnuHelp",
                                          "mnuAbout",
                                          QSize(402, 400),
                                          false};
-    static const Layout callTraffic{"frmCallTrafficSummary",
-                                    "mnuSaveToCSV",
-                                    QT_TR_NOOP("Save to CSV file"),
-                                    "mnuHelp",
-                                    "Help",
-                                    "mnuAbout",
-                                    QSize(402, 400),
-                                    false};
+    static const Layout callTraffic{
+        "frmCallTrafficSummary", "mnuSaveToCSV", "mnuHelp", "Help", "mnuAbout",
+        QSize(402, 400),         false};
     static const Layout callDistribution{"frmCallDistributionSummary",
                                          "mnuSaveToCSV",
-                                         QT_TR_NOOP("Save as CSV File"),
                                          "mnuHelp",
                                          "Help",
                                          "About",
@@ -66,20 +62,13 @@ const SummaryWindow::Layout& SummaryWindow::layoutOf(ReportKind kind) {
                                          true};
     static const Layout portTimeUse{"frmPortTimeUseSummary",
                                     "mnuSaveToCSV",
-                                    QT_TR_NOOP("Save to CSV file"),
                                     "mnuHelp",
                                     "Help",
                                     "mnuAbout",
                                     QSize(402, 200),
                                     true};
-    static const Layout capacity{"frmCapacitySummary",
-                                 "mnuSaveToCSV",
-                                 QT_TR_NOOP("Save to CSV file"),
-                                 "mnuHelp",
-                                 "Help",
-                                 "mnuAbout",
-                                 QSize(402, 400),
-                                 false};
+    static const Layout capacity{"frmCapacitySummary", "mnuSaveToCSV",  "mnuHelp", "Help",
+                                 "mnuAbout",           QSize(402, 400), false};
     switch (kind) {
         case ReportKind::PortAvailability:
             return portAvailability;
@@ -105,6 +94,10 @@ public:
         const double value = text.trimmed().toDouble(&ok);
         if (ok) {
             setData(Qt::UserRole, value);
+            // The table keeps the file's dot; the window shows the language's separator.
+            if (text.contains(QLatin1Char('.'))) {
+                setText(QString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+            }
         }
     }
     bool operator<(const QTableWidgetItem& other) const override {
@@ -218,13 +211,16 @@ void SummaryWindow::retranslateUi() {
     if (QTableWidgetItem* label = m_totals->item(0, 0)) {
         label->setText(summaryTotals(m_table).value(0));
     }
-    m_fileMenu->setTitle(tr("&File"));
-    m_saveItem->setText(
-        QCoreApplication::translate(staticMetaObject.className(), m_layout.saveCaption));
-    m_exitItem->setText(tr("Exit"));
-    m_helpMenu->setTitle(tr("&Help"));
-    m_helpItem->setText(tr("Help"));
-    m_aboutItem->setText(tr("About"));
+    // The report windows' words, so one item reads the same in every window.
+    const auto menuText = [](const char* source) {
+        return QCoreApplication::translate(kReportMenusContext, source);
+    };
+    m_fileMenu->setTitle(menuText(ReportMenuTexts::file));
+    m_saveItem->setText(menuText(ReportMenuTexts::saveCsv));
+    m_exitItem->setText(menuText(ReportMenuTexts::exit));
+    m_helpMenu->setTitle(menuText(ReportMenuTexts::help));
+    m_helpItem->setText(menuText(ReportMenuTexts::help));
+    m_aboutItem->setText(menuText(ReportMenuTexts::about));
     if (m_filled) {
         sizeColumns();
     }
@@ -351,13 +347,16 @@ void SummaryWindow::fitToGrid() {
 }
 
 void SummaryWindow::saveToCsv() {
-    const QString initial = defaultCsvFileName(m_kind, m_session.load.reportDay, documentsFolder());
+    const QString initial =
+        defaultCsvFileName(m_kind, m_session.load.reportDay, saveFolder(SaveKind::SummaryCsv));
     const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;
     }
     const CsvWriteResult result = writeSummaryCsv(path, m_table);
     if (result.ok) {
+        rememberSaveFolder(SaveKind::SummaryCsv, path);
+        showSavedNotice(this, m_session.prompt, path);
         m_session.prompt.message(tr("Summary information saved"));
     } else {
         m_session.prompt.message(csvSaveFailedMessage(path, result.error));

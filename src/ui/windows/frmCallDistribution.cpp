@@ -10,7 +10,7 @@ ReportWindowTraits frmCallDistribution::traits() {
     t.frameName = QStringLiteral("frExclude");
     t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("CallDistributionGraph_");
-    t.saveCaption = QT_TR_NOOP("Save chart to bitmap");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallDistribution form: ");
     t.generating = QT_TR_NOOP("Generating report...");
     t.clientSize = QSize(677, 546);

@@ -15,7 +15,7 @@ ReportWindowTraits frmCallTraffic::traits() {
     t.frameName = QStringLiteral("frExclude");
     t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("CallTrafficGraph_");
-    t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in form Load procedure for frmCallTraffic form: ");
     t.generating = QT_TR_NOOP("Generating report...");
     t.clientSize = QSize(674, 479);

@@ -16,7 +16,7 @@ ReportWindowTraits frmCapacity::traits() {
     t.frameName = QStringLiteral("frCapacity");
     t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("CapacityGraph_");
-    t.saveCaption = QT_TR_NOOP("Save chart to Bitmap");
+    t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("The capacity report could not be made: ");
     t.generating = QT_TR_NOOP("Generating report...");
     t.clientSize = QSize(674, 520);

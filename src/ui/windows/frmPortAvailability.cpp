@@ -13,7 +13,7 @@ ReportWindowTraits frmPortAvailability::traits() {
     t.name = QStringLiteral("frmPortAvailability");
     t.caption = QT_TR_NOOP("Port Availability Report");
     t.frameName = QStringLiteral("Frame1");
-    t.frameCaption = QT_TR_NOOP("Include Data In Chart");
+    t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("PortAvailabilityGraph_");
     t.saveCaption = QT_TR_NOOP("Save Chart to Bitmap");
     t.loadError = QT_TR_NOOP("Error in frmPortAvailability form Load routine: ");

@@ -10,12 +10,17 @@
 #include "core/reports/ReportEngine.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
+#include "core/support/SaveFolders.h"
+#include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/SizingPane.h"
+#include "ui/windows/ReportMenus.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
@@ -32,6 +37,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -43,6 +49,11 @@ namespace tarvelin {
 namespace {
 // How many days back kept days of ranges stay.
 const QString kKeepDaysKey = QStringLiteral("Trends/KeptDays");
+// The range and view shown last, so the window reopens where it was left.
+const QString kFromKey = QStringLiteral("Trends/From");
+const QString kToKey = QStringLiteral("Trends/To");
+const QString kViewKey = QStringLiteral("Trends/View");
+const QString kMeasureKey = QStringLiteral("Trends/HeatMeasure");
 }  // namespace
 
 // --- heat map view ---------------------------------------------------------------------------
@@ -132,6 +143,10 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     auto* chartColumn = new QVBoxLayout(charts);
     chtPeaks = named(new ReportChart(charts), "chtPeaks");
     chtCalls = named(new ReportChart(charts), "chtCalls");
+    // Tall enough that header, legend, axis titles and day labels leave room for the plot.
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        chart->setMinimumHeight(250);
+    }
     chartColumn->addWidget(chtPeaks, 1);
     chartColumn->addWidget(chtCalls, 1);
     trendTabs->addTab(charts, QString());
@@ -179,6 +194,16 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
     m_fileMenu->addSeparator();
     m_closeItem = item("mnuClose", &QWidget::close);
+    // Help as in every report window: Help, then About.
+    m_helpMenu = named(menuBar()->addMenu(QString()), "mnuHelp");
+    m_helpItem = named(m_helpMenu->addAction(QString()), "mnuShowHelp");
+    m_helpItem->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpItem, &QAction::triggered, this,
+            [this] { showHelpViewer(m_session.installDir, this); });
+    m_helpMenu->addSeparator();
+    m_aboutItem = named(m_helpMenu->addAction(QString()), "mnuAbout");
+    connect(m_aboutItem, &QAction::triggered, this,
+            [this] { showAboutBox(m_session.installDir, this); });
 
     connect(last7Button, &QPushButton::clicked, this,
             [this] { setRange(m_latest.addDays(-6), m_latest); });
@@ -188,12 +213,29 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
             [this] { setRange(QDate(m_latest.year(), m_latest.month(), 1), m_latest); });
     connect(showButton, &QPushButton::clicked, this, &frmTrends::showRange);
     connect(cancelButton, &QPushButton::clicked, this, &frmTrends::cancel);
-    connect(heatMeasureBox, &QComboBox::currentIndexChanged, this, [this] { present(); });
-    connect(chtPeaks, &ReportChart::zoomRequested, this, [this](int s) { zoom(chtPeaks, s); });
-    connect(chtCalls, &ReportChart::zoomRequested, this, [this](int s) { zoom(chtCalls, s); });
+    connect(heatMeasureBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        QSettings().setValue(kMeasureKey, index);
+        present();
+    });
+    connect(trendTabs, &QTabWidget::currentChanged, this,
+            [](int index) { QSettings().setValue(kViewKey, index); });
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        connect(chart, &ReportChart::zoomRequested, this, &frmTrends::zoom);
+    }
 
-    fromPicker->setDate(m_latest.addDays(-6));
-    toPicker->setDate(m_latest);
+    const QSettings settings;
+    const QDate lastFrom = settings.value(kFromKey).toDate();
+    const QDate lastTo = settings.value(kToKey).toDate();
+    m_remembered = lastFrom.isValid() && lastTo.isValid() && lastFrom <= lastTo;
+    fromPicker->setDate(m_remembered ? lastFrom : m_latest.addDays(-6));
+    toPicker->setDate(m_remembered ? lastTo : m_latest);
+    {
+        const QSignalBlocker quiet(heatMeasureBox);
+        heatMeasureBox->setCurrentIndex(
+            std::clamp(settings.value(kMeasureKey, 0).toInt(), 0, heatMeasureBox->count() - 1));
+    }
+    trendTabs->setCurrentIndex(
+        std::clamp(settings.value(kViewKey, 0).toInt(), 0, trendTabs->count() - 1));
     setWorking(false);
     retranslateUi();
     resize(1000, 760);
@@ -228,13 +270,20 @@ void frmTrends::retranslateUi() {
     m_measureLabel->setText(tr("Colour by"));
     heatMeasureBox->setItemText(0, tr("Highest busy ports"));
     heatMeasureBox->setItemText(1, tr("Erlangs"));
-    m_fileMenu->setTitle(tr("&File"));
+    // The report windows' words for the items they share.
+    const auto menuText = [](const char* source) {
+        return QCoreApplication::translate(kReportMenusContext, source);
+    };
+    m_fileMenu->setTitle(menuText(ReportMenuTexts::file));
     m_saveSummaryItem->setText(tr("Save days as &CSV..."));
-    m_saveChartItem->setText(tr("&Save chart..."));
-    m_printItem->setText(tr("&Print chart..."));
+    m_saveChartItem->setText(menuText(ReportMenuTexts::saveChart));
+    m_printItem->setText(menuText(ReportMenuTexts::print));
     m_saveRangeReportItem->setText(tr("Save &range report as PDF..."));
     m_clearItem->setText(tr("Clear &kept results"));
-    m_closeItem->setText(tr("&Close"));
+    m_closeItem->setText(menuText(ReportMenuTexts::exit));
+    m_helpMenu->setTitle(menuText(ReportMenuTexts::help));
+    m_helpItem->setText(menuText(ReportMenuTexts::help));
+    m_aboutItem->setText(menuText(ReportMenuTexts::about));
     statusLabel->setText(m_status ? m_status() : QString());
     if (m_presented) {
         const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
@@ -242,6 +291,12 @@ void frmTrends::retranslateUi() {
         present();
         chtPeaks->setXRange(peaks.first, peaks.second);
         chtCalls->setXRange(calls.first, calls.second);
+    }
+}
+
+void frmTrends::showLastRange() {
+    if (m_remembered && !m_presented && !isWorking() && m_session.source.isOpen()) {
+        showRange();
     }
 }
 
@@ -295,6 +350,10 @@ void frmTrends::showRange() {
                "backup, then show the days again."));
         return;
     }
+    QSettings settings;
+    settings.setValue(kFromKey, first);
+    settings.setValue(kToKey, last);
+    m_remembered = true;
     RangeRequest request = sessionRangeRequest(m_session, first, last);
     request.keepDays = QSettings().value(kKeepDaysKey, kDefaultKeepDays).toInt();
     m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
@@ -353,6 +412,7 @@ void frmTrends::present() {
     chtPeaks->setAutoXRange();
     chtCalls->setModel(trendsCallsChart(m_days, zone));
     chtCalls->setAutoXRange();
+    alignCharts();
     heatMap->setMap(heatMapOf(
         m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
@@ -387,18 +447,33 @@ void frmTrends::present() {
     daysGrid->resizeColumnsToContents();
 }
 
-void frmTrends::zoom(ReportChart* chart, int steps) {
-    const int count = chart->model().categoryCount();
-    if (count == 0) {
+void frmTrends::zoom(int steps, PointerSpot spot) {
+    const int count = chtPeaks->model().categoryCount();
+    if (count == 0 || steps == 0) {
         return;
     }
-    const double first = chart->xAxisMin();
-    const double last = chart->xAxisMax();
-    const double centre = (first + last) / 2;
-    double width = (last - first) * (steps > 0 ? 0.5 : 2.0);
-    width = std::clamp(width, std::min(3.0, double(count)), double(count));
-    const double start = std::clamp(centre - width / 2, 0.0, count - width);
-    chart->setXRange(start, start + width);
+    // Both charts show the same days, so they zoom together and keep each day at one x.
+    const XRange range = scaledRangeAround({chtPeaks->xAxisMin(), chtPeaks->xAxisMax()},
+                                           steps > 0 ? 0.5 : 2.0, spot, count, 3);
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        chart->setXRange(range.min, range.max);
+    }
+}
+
+void frmTrends::alignCharts() {
+    // The wider Y labels of either chart set where both plots begin.
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        chart->setMinimumPlotLeft(0);
+    }
+    const double left = std::max(chtPeaks->naturalPlotLeft(), chtCalls->naturalPlotLeft());
+    for (ReportChart* chart : {chtPeaks, chtCalls}) {
+        chart->setMinimumPlotLeft(left);
+    }
+}
+
+void frmTrends::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    alignCharts();
 }
 
 namespace {
@@ -411,17 +486,14 @@ QString rangeFileStem(const std::vector<DayResult>& days) {
         .arg(isoDayText(days.front().day), isoDayText(days.back().day));
 }
 
-QString documents() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 }  // namespace
 
 void frmTrends::saveSummary() {
-    const QString path = m_session.prompt.saveFile(
-        tr("Save days as CSV"),
-        QDir(documents()).filePath(rangeFileStem(m_days) + QStringLiteral(".csv")),
-        tr("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        m_session.prompt.saveFile(tr("Save days as CSV"),
+                                  QDir(saveFolder(SaveKind::TrendsCsv))
+                                      .filePath(rangeFileStem(m_days) + QStringLiteral(".csv")),
+                                  tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
@@ -432,21 +504,24 @@ void frmTrends::saveSummary() {
                                     "that name was left unchanged. Choose another file name or "
                                     "folder and save again.")
                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
     }
+    rememberSaveFolder(SaveKind::TrendsCsv, path);
+    showSavedNotice(this, m_session.prompt, path);
 }
 
 void frmTrends::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const bool sizing = trendTabs->currentWidget() == sizingPane;
-    const QString path =
-        m_session.prompt.saveFile(tr("Save chart"),
-                                  QDir(documents())
-                                      .filePath(rangeFileStem(m_days) +
-                                                (heat     ? QStringLiteral("_heatmap")
-                                                 : sizing ? QStringLiteral("_sizing")
-                                                          : QString()) +
-                                                QStringLiteral(".png")),
-                                  tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
+    const QString path = m_session.prompt.saveFile(
+        QCoreApplication::translate(kReportMenusContext, ReportMenuTexts::saveChartTitle),
+        QDir(saveFolder(SaveKind::TrendsChart))
+            .filePath(rangeFileStem(m_days) +
+                      (heat     ? QStringLiteral("_heatmap")
+                       : sizing ? QStringLiteral("_sizing")
+                                : QString()) +
+                      QStringLiteral(".png")),
+        tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
     if (path.isEmpty()) {
         return;
     }
@@ -460,7 +535,10 @@ void frmTrends::saveChart() {
         m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another file "
                                     "name or folder and save again.")
                                      .arg(QDir::toNativeSeparators(path), why));
+        return;
     }
+    rememberSaveFolder(SaveKind::TrendsChart, path);
+    showSavedNotice(this, m_session.prompt, path);
 }
 
 void frmTrends::printChart() {

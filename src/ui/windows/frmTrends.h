@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reports/DayResults.h"
+#include "core/reports/TimeAxisNavigation.h"
 #include "core/reports/TrendsChart.h"
 
 #include <QMainWindow>
@@ -61,6 +62,9 @@ public:
 
     /** Reads the days of the two pickers. */
     void showRange();
+    /** Reads the range shown last time the window was open, if any and a source is open:
+        the window reopens where it was left. */
+    void showLastRange();
     void cancel();
     void setRange(QDate first, QDate last);
     bool isWorking() const;
@@ -93,6 +97,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     /** Sets every text in the present language; charts, heat map and grid shown already are
@@ -103,7 +108,10 @@ private:
     /** Shows the text \a status makes now and whenever the language changes. */
     void setStatus(std::function<QString()> status);
     void setWorking(bool working);
-    void zoom(ReportChart* chart, int steps);
+    /** Ctrl and the wheel over either chart: both zoom around the day under the pointer. */
+    void zoom(int steps, PointerSpot spot);
+    /** Both charts' plots begin at the same x, so a day lies at one x in both. */
+    void alignCharts();
 
     Session& m_session;
     QDate m_latest;
@@ -111,6 +119,7 @@ private:
     std::vector<DayResult> m_days;
     std::function<QString()> m_status;
     bool m_presented = false;
+    bool m_remembered = false;
     QLabel* m_fromLabel = nullptr;
     QLabel* m_toLabel = nullptr;
     QLabel* m_measureLabel = nullptr;
@@ -121,6 +130,9 @@ private:
     QAction* m_saveRangeReportItem = nullptr;
     QAction* m_clearItem = nullptr;
     QAction* m_closeItem = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_helpItem = nullptr;
+    QAction* m_aboutItem = nullptr;
 };
 
 }  // namespace tarvelin

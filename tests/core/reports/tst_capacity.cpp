@@ -158,8 +158,8 @@ void tst_Capacity::busyHour_data() {
     // No traffic, no busy hour: not an empty one at midnight.
     QTest::newRow("a day without traffic has none")
         << std::vector{callAt("2026-03-10 10:00:00", 0)} << QTime() << QTime() << 0.0;
-    QTest::newRow("a day without calls has none") << std::vector<RawPortRecord>{} << QTime()
-                                                  << QTime() << 0.0;
+    QTest::newRow("a day without calls has none")
+        << std::vector<RawPortRecord>{} << QTime() << QTime() << 0.0;
 }
 
 void tst_Capacity::busyHour() {
@@ -286,18 +286,23 @@ void tst_Capacity::numbersInTheDefaultLocale_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("erlangs");
     QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("tiny");
     QTest::newRow("C") << "C"
                        << "5.7"
-                       << "0.838%";
+                       << "0.838%"
+                       << "less than 0.000001%";
     QTest::newRow("English") << "en_US"
                              << "5.7"
-                             << "0.838%";
+                             << "0.838%"
+                             << "less than 0.000001%";
     QTest::newRow("German") << "de_DE"
                             << "5,7"
-                            << "0,838%";
+                            << "0,838%"
+                            << "less than 0,000001%";
     QTest::newRow("Japanese") << "ja_JP"
                               << "5.7"
-                              << "0.838%";
+                              << "0.838%"
+                              << "less than 0.000001%";
 }
 
 void tst_Capacity::numbersInTheDefaultLocale() {
@@ -305,6 +310,7 @@ void tst_Capacity::numbersInTheDefaultLocale() {
     QFETCH(QString, locale);
     QFETCH(QString, erlangs);
     QFETCH(QString, percent);
+    QFETCH(QString, tiny);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     CapacityFigures f;
@@ -316,8 +322,10 @@ void tst_Capacity::numbersInTheDefaultLocale() {
     f.portsNeeded = 12;
     const QString words = capacitySentence(f);
     const QString blocked = percentText(0.00838);
+    const QString tinyBlocked = percentText(1e-25);
     QLocale::setDefault(before);
     QCOMPARE(blocked, percent);
+    QCOMPARE(tinyBlocked, tiny);
     QVERIFY2(words.contains(QStringLiteral(" %1 erlangs").arg(erlangs)), qPrintable(words));
     QVERIFY2(words.contains(percent), qPrintable(words));
 }

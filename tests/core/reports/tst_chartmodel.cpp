@@ -66,16 +66,18 @@ void tst_ChartModel::timeAxisCharts_data() {
 
     QTest::newRow("port availability")
         << int(ReportKind::PortAvailability)
-        << QStringList{QStringLiteral("Lines available to take calls"),
+        << QStringList{QStringLiteral("Ports available to take calls"),
                        QStringLiteral("Ports currently busy")}
         << QList<quint32>{0x009E73, 0xD55E00} << int(ColumnLayout::Overlaid)
         << QStringLiteral("Ports Available Or In Use");
-    QTest::newRow("call traffic")
-        << int(ReportKind::CallTraffic)
-        << QStringList{QStringLiteral("TRAP Dialouts"), QStringLiteral("Inbound Calls"),
-                       QStringLiteral("Notification Dialouts"), QStringLiteral("MWI Dialouts")}
-        << QList<quint32>{0xD55E00, 0x0072B2, 0x009E73, 0xE69F00} << int(ColumnLayout::Stacked)
-        << QStringLiteral("Number of Calls");
+    QTest::newRow("call traffic") << int(ReportKind::CallTraffic)
+                                  << QStringList{QStringLiteral("TRAP Dialouts"),
+                                                 QStringLiteral("Inbound Calls"),
+                                                 QStringLiteral("Notification Dialouts"),
+                                                 QStringLiteral("MWI Dialouts")}
+                                  << QList<quint32>{0xD55E00, 0x0072B2, 0x009E73, 0xE69F00}
+                                  << int(ColumnLayout::Stacked)
+                                  << QStringLiteral("Number of Calls");
 }
 
 void tst_ChartModel::timeAxisCharts() {
@@ -177,8 +179,8 @@ void tst_ChartModel::portChartsFollowTheOrder() {
     const int calls[] = {9, 0, 1, 2};
     for (int p = 0; p < 4; ++p) {
         table.callDistribution.push_back({p + 1, portNames[p], calls[p], 0, 0, 0});
-        table.portTimeUsage.push_back({p + 1, portNames[p], calls[p], calls[p] * 60.0, 0, 0, 0, 0,
-                                       0, 0});
+        table.portTimeUsage.push_back(
+            {p + 1, portNames[p], calls[p], calls[p] * 60.0, 0, 0, 0, 0, 0, 0});
     }
     ChartContext context = friday();
     context.from = QTime(8, 0);
@@ -201,15 +203,24 @@ void tst_ChartModel::naturalOrder_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("numbers by value") << "Port 2" << "Port 10" << -1;
-    QTest::newRow("leading zeros") << "Port 007" << "Port 8" << -1;
-    QTest::newRow("same number, zeros decide") << "Port 07" << "Port 7" << -1;
-    QTest::newRow("text before number") << "PJSIP/VIOrig" << "SIP/468" << -1;
-    QTest::newRow("case only") << "port 3" << "Port 3" << 1;
-    QTest::newRow("case ignored first") << "port 2" << "Port 3" << -1;
-    QTest::newRow("prefix") << "SIP/4" << "SIP/46" << -1;
-    QTest::newRow("equal") << "Local/RG-600" << "Local/RG-600" << 0;
-    QTest::newRow("long digit runs") << "n99999999999999999999" << "n100000000000000000000" << -1;
+    QTest::newRow("numbers by value") << "Port 2"
+                                      << "Port 10" << -1;
+    QTest::newRow("leading zeros") << "Port 007"
+                                   << "Port 8" << -1;
+    QTest::newRow("same number, zeros decide") << "Port 07"
+                                               << "Port 7" << -1;
+    QTest::newRow("text before number") << "PJSIP/VIOrig"
+                                        << "SIP/468" << -1;
+    QTest::newRow("case only") << "port 3"
+                               << "Port 3" << 1;
+    QTest::newRow("case ignored first") << "port 2"
+                                        << "Port 3" << -1;
+    QTest::newRow("prefix") << "SIP/4"
+                            << "SIP/46" << -1;
+    QTest::newRow("equal") << "Local/RG-600"
+                           << "Local/RG-600" << 0;
+    QTest::newRow("long digit runs") << "n99999999999999999999"
+                                     << "n100000000000000000000" << -1;
 }
 
 void tst_ChartModel::naturalOrder() {

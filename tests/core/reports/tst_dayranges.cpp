@@ -9,6 +9,7 @@
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/Sizing.h"
+#include "core/reports/ReportEngine.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
@@ -196,6 +197,8 @@ private slots:
     void comparisonNamesBothDays();
     void callTrafficComparisonFollowsTheShownTypes_data();
     void callTrafficComparisonFollowsTheShownTypes();
+    void comparedLineStandsApart_data();
+    void comparedLineStandsApart();
 };
 
 void tst_DayRanges::rangeEqualsDaysLoadedAlone_data() {
@@ -1210,6 +1213,42 @@ void tst_DayRanges::callTrafficComparisonFollowsTheShownTypes() {
     QCOMPARE(model.series.back().name, name);
     QCOMPARE(model.series.back().values[600], at600);
     QCOMPARE(model.series.back().values[601], 0.0);
+void tst_DayRanges::comparedLineStandsApart_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::newRow("port availability") << ReportKind::PortAvailability;
+    QTest::newRow("call traffic") << ReportKind::CallTraffic;
+    QTest::newRow("capacity") << ReportKind::Capacity;
+}
+
+void tst_DayRanges::comparedLineStandsApart() {
+    // The other day's line is dashed and has a colour none of the day's own series has.
+    QFETCH(ReportKind, kind);
+    ReportTable table;
+    table.kind = kind;
+    for (int m = 0; m < 1440; ++m) {
+        table.portAvailability.push_back({m, 5, 1, 5, 1});
+        table.callTraffic.push_back({m, 1, 1, 1, 1});
+        table.capacity.minutes.push_back(CapacityMinute{m, 1, 0, 0.5, 0});
+    }
+    table.capacity.hours.resize(24);
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    ChartModel model = chartModel(table, context);
+    const std::vector<ChartSeries> own = model.series;
+    QVERIFY(!own.empty());
+    DayResult other;
+    other.day = QDate(2026, 3, 3);
+    other.minuteCalls.assign(1440, 2);
+    other.minuteHighestBusy.assign(1440, 2);
+    other.minutePortsInUse.assign(1440, 2);
+    addComparison(model, kind, context.day, other);
+    QCOMPARE(model.series.size(), own.size() + 1);
+    const ChartSeries& line = model.series.back();
+    QVERIFY(line.dashed);
+    for (const ChartSeries& series : own) {
+        QVERIFY2(!series.dashed, qPrintable(series.name));
+        QVERIFY2(series.rgb != line.rgb, qPrintable(series.name));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DayRanges)

@@ -40,6 +40,15 @@ private slots:
     void everyPortReachable_data();
     void everyPortReachable();
     void portNavigationThreshold();
+    void zoomAroundPointer_data();
+    void zoomAroundPointer();
+    void portZoomAroundPointer_data();
+    void portZoomAroundPointer();
+    void wheelScrollsShareOfView_data();
+    void wheelScrollsShareOfView();
+    void touchpadStepsAddUp();
+    void scaledRangeKeepsSpot_data();
+    void scaledRangeKeepsSpot();
 };
 
 void tst_Navigation::timeAxis_data() {
@@ -232,6 +241,145 @@ void tst_Navigation::portNavigationThreshold() {
     QVERIFY(!portNavigationAvailable(0));
     QVERIFY(!portNavigationAvailable(24));
     QVERIFY(portNavigationAvailable(25));
+}
+
+void tst_Navigation::zoomAroundPointer_data() {
+    QTest::addColumn<int>("fromLevel");
+    QTest::addColumn<int>("fromValue");
+    QTest::addColumn<int>("toLevel");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<int>("value");
+
+    // The minute under the pointer is value + across * span before and after, unless the
+    // day's ends forbid it.
+    QTest::newRow("whole day to 12 hours, pointer at 18:00") << 0 << 0 << 1 << 0.75 << 540;
+    QTest::newRow("12 hours to 4 hours, pointer in the middle") << 1 << 360 << 2 << 0.5 << 600;
+    QTest::newRow("4 hours to 1 hour, pointer at the left edge") << 2 << 600 << 3 << 0.0 << 600;
+    QTest::newRow("4 hours to 1 hour, pointer at the right edge") << 2 << 600 << 3 << 1.0 << 780;
+    QTest::newRow("1 hour out to 4 hours, pointer a third across")
+        << 3 << 700 << 2 << 1.0 / 3 << 640;
+    QTest::newRow("out near midnight stops at 0:00") << 2 << 0 << 1 << 0.1 << 0;
+    QTest::newRow("out near the end stops at the last view") << 3 << 1380 << 2 << 0.9 << 1200;
+    QTest::newRow("out to the whole day") << 3 << 700 << 0 << 0.5 << 0;
+}
+
+void tst_Navigation::zoomAroundPointer() {
+    QFETCH(int, fromLevel);
+    QFETCH(int, fromValue);
+    QFETCH(int, toLevel);
+    QFETCH(double, across);
+    QFETCH(int, value);
+
+    TimeAxisState state = timeZoom(TimeAxisState{}, fromLevel).state;
+    state = timeScroll(state, fromValue).state;
+    const double minute = state.value + across * state.largeChange;
+    const TimeAxisStep step = timeZoomAround(state, toLevel, {minute, across});
+    QCOMPARE(step.state.zoomIndex, toLevel);
+    QCOMPARE(step.state.value, value);
+    QCOMPARE(step.range.max - step.range.min, double(timeZoomSpan(toLevel)));
+    QVERIFY(step.range.min >= 0 && step.range.max <= TimeAxisState::kMinutes);
+    if (value > 0 && value < step.state.maximum()) {
+        // Away from the ends the minute stays under the pointer (to the minute).
+        QVERIFY(std::abs(step.range.min + across * timeZoomSpan(toLevel) - minute) <= 0.5);
+    }
+}
+
+void tst_Navigation::portZoomAroundPointer_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("port");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("100 ports, port 50 in the middle") << 100 << 50.0 << 0.5 << 38;
+    QTest::newRow("100 ports, port 80 at a quarter") << 100 << 80.0 << 0.25 << 74;
+    QTest::newRow("near the first port") << 100 << 3.0 << 0.5 << 0;
+    QTest::newRow("near the last port") << 100 << 99.0 << 0.5 << 76;
+}
+
+void tst_Navigation::portZoomAroundPointer() {
+    QFETCH(int, count);
+    QFETCH(double, port);
+    QFETCH(double, across);
+    QFETCH(int, value);
+
+    const PortAxisStep step = portZoom24Around(portAxisStart(count), {port, across});
+    QVERIFY(step.state.zoom24);
+    QCOMPARE(step.state.value, value);
+    QCOMPARE(step.range.max - step.range.min, 24.0);
+}
+
+void tst_Navigation::wheelScrollsShareOfView_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<double>("notches");
+    QTest::addColumn<int>("value");
+
+    // A notch is a tenth of the view whatever the zoom.
+    QTest::newRow("12 hours, one notch later") << 1 << 360 << 1.0 << 432;
+    QTest::newRow("4 hours, three notches earlier") << 2 << 600 << -3.0 << 528;
+    QTest::newRow("1 hour, one notch later") << 3 << 600 << 1.0 << 606;
+    QTest::newRow("1 hour, half a notch of a fine wheel") << 3 << 600 << 0.5 << 603;
+    QTest::newRow("stops at the end") << 3 << 1375 << 2.0 << 1380;
+    QTest::newRow("stops at the start") << 2 << 10 << -1.0 << 0;
+}
+
+void tst_Navigation::wheelScrollsShareOfView() {
+    QFETCH(int, level);
+    QFETCH(int, from);
+    QFETCH(double, notches);
+    QFETCH(int, value);
+
+    TimeAxisState state = timeScroll(timeZoom(TimeAxisState{}, level).state, from).state;
+    double carry = 0;
+    const TimeAxisStep step = timeScrollShare(state, notches * kWheelNotchShare, carry);
+    QCOMPARE(step.state.value, value);
+    QCOMPARE(step.range.min, double(value));
+}
+
+void tst_Navigation::touchpadStepsAddUp() {
+    // A touchpad sends many movements of a few pixels, each less than a minute at one hour
+    // over 600 pixels: together they must move as far as one big movement.
+    TimeAxisState state = timeScroll(timeZoom(TimeAxisState{}, 3).state, 600).state;
+    double carry = 0;
+    for (int i = 0; i < 60; ++i) {
+        state = timeScrollShare(state, 3.0 / 600, carry).state;
+    }
+    QCOMPARE(state.value, 618);
+    for (int i = 0; i < 60; ++i) {
+        state = timeScrollShare(state, -3.0 / 600, carry).state;
+    }
+    QCOMPARE(state.value, 600);
+
+    // The same on the port axis.
+    PortAxisState ports = portZoom24(portAxisStart(100)).state;
+    double portCarry = 0;
+    for (int i = 0; i < 10; ++i) {
+        ports = portScrollShare(ports, 0.05, portCarry).state;
+    }
+    QCOMPARE(ports.value, 12);
+}
+
+void tst_Navigation::scaledRangeKeepsSpot_data() {
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("across");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+
+    // 30 days shown 10 .. 20, pointer over day 12.5 (a quarter across).
+    QTest::newRow("in around a quarter") << 0.5 << 0.25 << 11.25 << 16.25;
+    QTest::newRow("out runs into the start") << 4.0 << 0.25 << 0.0 << 30.0;
+    QTest::newRow("in stops at the smallest width") << 0.1 << 0.25 << 11.75 << 14.75;
+}
+
+void tst_Navigation::scaledRangeKeepsSpot() {
+    QFETCH(double, factor);
+    QFETCH(double, across);
+    QFETCH(double, min);
+    QFETCH(double, max);
+
+    const XRange range = scaledRangeAround({10, 20}, factor, {12.5, across}, 30, 3);
+    QCOMPARE(range.min, min);
+    QCOMPARE(range.max, max);
 }
 
 QTEST_APPLESS_MAIN(tst_Navigation)
