@@ -6,6 +6,7 @@
 #include "cli/TableCsv.h"
 #include "cli/TerminalProgress.h"
 #include "core/acquire/CallDataLoad.h"
+#include "core/acquire/LiveDay.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/ServerPortList.h"
@@ -21,6 +22,7 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -143,7 +145,18 @@ ReportExit Run::exec() {
         return runCoverage(session);
     }
 
-    const LoadOutcome outcome = loadDay(session, m_options.day, *m_progress);
+    // Today is read up to now, calls still in progress counted to now.
+    std::optional<LiveDay> live;
+    if (m_options.live) {
+        live.emplace(session, m_options.day);
+    }
+    const LoadOutcome outcome = live ? live->refresh(QDateTime::currentSecsSinceEpoch())
+                                     : loadDay(session, m_options.day, *m_progress);
+    if (live && outcome.status != LoadStatus::Failed && session.load.asOfUtc) {
+        m_io.err(QStringLiteral("as of %1: %2 call(s) in progress")
+                     .arg(formatWallClock(session.zone.utcToLocal(*session.load.asOfUtc)))
+                     .arg(session.load.callsInProgress));
+    }
     // What the load left out comes first: it may be why there is nothing to report.
     if (outcome.status != LoadStatus::Failed) {
         if (const QString text = setAsideText(session.load); !text.isEmpty()) {
@@ -236,7 +249,8 @@ ReportExit Run::exec() {
         }
         if (!writeBytes(m_options.figures,
                         capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
-                                                session.load.cover.coverage))) {
+                                                session.load.cover.coverage, session.load.asOfUtc,
+                                                session.load.callsInProgress))) {
             result = ReportExit::OutputFailed;
         }
     }
