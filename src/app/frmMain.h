@@ -19,6 +19,7 @@
 namespace tarvelin {
 
 class frmTrends;
+class LiveFlow;
 
 struct Session;
 class ReportWindowManager;
@@ -45,6 +46,7 @@ public:
 
     ProgressSink& progressSink() { return *this; }
     Session& session() { return m_session; }
+    LiveFlow& live() { return *m_live; }
     MainState state() const { return m_flow.state(); }
     SourceKind sourceKind() const { return m_flow.sourceKind(); }
 
@@ -121,6 +123,8 @@ private:
     std::optional<DataSpan> m_dataSpan;
     bool m_spanKnown = false;
     QPointer<frmTrends> m_trends;
+    /** Today followed live: refreshed on a timer and when a backup file changes. */
+    std::unique_ptr<LiveFlow> m_live;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */
     std::function<QString()> m_caption;
