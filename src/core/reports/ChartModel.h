@@ -63,6 +63,8 @@ struct ChartBand {
 struct ChartGap {
     double first = 0;
     double last = 0;  // excluded
+    /** Later than the day has been read up to (live): not yet, rather than no data. */
+    bool notYet = false;
     bool operator==(const ChartGap&) const = default;
 };
 
@@ -111,6 +113,10 @@ struct ChartContext {
     /** The local minutes the source's records cover, first to last (last < first: none). */
     int coveredFrom = 0;
     int coveredTo = 24 * 60 - 1;
+    /** A day read up to an instant (live): its local clock time and the calls still in
+        progress then. */
+    std::optional<QTime> liveAsOf;
+    qint64 callsInProgress = 0;
 };
 
 struct Session;
