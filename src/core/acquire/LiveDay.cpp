@@ -7,6 +7,7 @@
 #include "core/data/Session.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -49,7 +50,34 @@ LiveDay::Row LiveDay::hold(const ActivityEvent& e) {
     r.time = e.time;
     r.portsAvailable = e.portsAvailable;
     r.portsInUse = e.portsInUse;
+    if (e.guid && e.port) {
+        // The length first, so ("ab", "c") and ("a", "bc") stay two keys.
+        m_id.assign(std::to_string(e.guid->size()));
+        m_id += ':';
+        m_id.append(*e.guid);
+        m_id.append(*e.port);
+        if (const auto it = m_keyIds.find(m_id); it != m_keyIds.end()) {
+            r.key = it->second;
+        } else {
+            r.key = std::uint32_t(m_keys.size());
+            m_keyIds.emplace(m_id, r.key);
+            m_keys.emplace_back(std::string(*e.guid), std::string(*e.port));
+        }
+    }
     return r;
+}
+
+bool LiveDay::earlier(const RawPortRecord& a, std::uint32_t keyA, const RawPortRecord& b,
+                      std::uint32_t keyB) const {
+    if (a.startUtc != b.startUtc) {
+        return a.startUtc < b.startUtc;
+    }
+    const auto& [guidA, portA] = m_keys[keyA];
+    const auto& [guidB, portB] = m_keys[keyB];
+    if (portA != portB) {
+        return portA < portB;
+    }
+    return guidA < guidB;
 }
 
 ActivityEvent LiveDay::eventOf(const Row& r) const {
@@ -102,6 +130,8 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
             error);
     };
     QString why;
+    QElapsedTimer reading;
+    reading.start();
     Read result = readNew(&why);
     if (result == Read::Refused) {
         source.fetchRowByRow();
@@ -112,8 +142,51 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         outcome.error = dayReadFailedText(m_day, why, source.isBackup());
         return outcome;
     }
+    m_lastReadNs = reading.nsecsElapsed();
     m_lastQuery = {cut, m_window.end};
     m_lastRows = qint64(fresh.size());
+
+    // Only the calls whose rows changed are paired again: those of the rows from the cut on,
+    // before and after, and those still in progress, which now run to a later instant. Rows
+    // without a call id or port belong to no call; they are counted again when any changed.
+    std::vector<bool> touched(m_keys.size(), false);
+    bool keylessTouched = first;
+    const auto touch = [&](const Row& r) {
+        if (r.key == kNoKey) {
+            keylessTouched = true;
+        } else {
+            touched[r.key] = true;
+        }
+    };
+    for (const Row& r : fresh) {
+        touch(r);
+    }
+    for (const Row& r : m_rows) {
+        if (r.time && *r.time >= cut) {
+            touch(r);
+        }
+    }
+    for (const std::uint32_t key : m_openKeys) {
+        touched[key] = true;
+    }
+    if (first) {
+        touched.assign(m_keys.size(), true);
+    }
+    const auto isTouched = [&](const Row& r) {
+        return r.key == kNoKey ? keylessTouched : bool(touched[r.key]);
+    };
+
+    // What the touched calls set aside before, to be replaced by what they set aside now.
+    CallPairer before(m_window);
+    if (!first) {
+        for (const Row& r : m_rows) {
+            if (isTouched(r)) {
+                before.add(eventOf(r));
+            }
+        }
+        before.closeOpenCallsAt(*m_asOf);
+        before.pair();
+    }
 
     // What was held from the cut on is replaced by what the source holds now. A row whose
     // time cannot be read has no place in time: it is kept once.
@@ -139,7 +212,9 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
     CallPairer pairer(m_window);
     pairer.closeOpenCallsAt(instant);
     for (const Row& r : m_rows) {
-        pairer.add(eventOf(r));
+        if (isTouched(r)) {
+            pairer.add(eventOf(r));
+        }
     }
     pairer.pair();
     if (first && pairer.wantsEventsBefore()) {
@@ -159,15 +234,85 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
     }
     source.finish();
 
+    UtcToLocalConverter toLocal(session.zone);
+    // Our key of each of the pairer's keys, looked up once.
+    std::vector<std::uint32_t> ourKeys;
+    const auto keyOf = [&](const CallPairer& p, const PairedCall& call) {
+        if (call.key >= ourKeys.size()) {
+            ourKeys.resize(call.key + 1, kNoKey);
+        }
+        if (ourKeys[call.key] == kNoKey) {
+            m_id.assign(std::to_string(p.guidOf(call).size()));
+            m_id += ':';
+            m_id.append(p.guidOf(call));
+            m_id.append(p.portOf(call));
+            ourKeys[call.key] = m_keyIds.at(m_id);
+        }
+        return ourKeys[call.key];
+    };
+    const SetAsideCounts& was = before.setAside();
+    const SetAsideCounts& now = pairer.setAside();
+    m_aside.unreadable += now.unreadable - was.unreadable;
+    m_aside.endBeforeStart += now.endBeforeStart - was.endBeforeStart;
+    m_aside.duplicateStarts += now.duplicateStarts - was.duplicateStarts;
+    for (const PairedCall& call : before.calls()) {
+        if (callRecordOf(call, toLocal).portsUnreadable) {
+            --m_portsUnreadable;
+        }
+    }
+
+    // The touched calls' new records, in a load's order, merged with the others'.
+    PortNumbers portNumber(session.ports);
+    std::vector<RawPortRecord> made;
+    std::vector<std::uint32_t> madeKeys;
+    for (const PairedCall& call : pairer.calls()) {
+        CallRecord record = callRecordOf(call, toLocal);
+        if (record.portsUnreadable) {
+            ++m_portsUnreadable;
+        } else if (record.record) {
+            record.record->port = portNumber(pairer.portOf(call));
+            made.push_back(*record.record);
+            madeKeys.push_back(keyOf(pairer, call));
+        }
+    }
+    std::vector<RawPortRecord> merged;
+    std::vector<std::uint32_t> mergedKeys;
+    merged.reserve(session.raw.size() + made.size());
+    mergedKeys.reserve(merged.capacity());
+    {
+        size_t i = 0;
+        size_t j = 0;
+        const size_t n = first ? 0 : session.raw.size();
+        while (true) {
+            while (i < n && touched[m_recordKeys[i]]) {
+                ++i;
+            }
+            if (i == n && j == made.size()) {
+                break;
+            }
+            if (j == made.size() ||
+                (i < n && !earlier(made[j], madeKeys[j], session.raw[i], m_recordKeys[i]))) {
+                merged.push_back(session.raw[i]);
+                mergedKeys.push_back(m_recordKeys[i]);
+                ++i;
+            } else {
+                merged.push_back(made[j]);
+                mergedKeys.push_back(madeKeys[j]);
+                ++j;
+            }
+        }
+    }
+
     session.localDb.ClearDatabases(session.prompt);
     LoadState& load = session.load;
     load = LoadState{};
-    session.raw.clear();
-    const SetAsideCounts& aside = pairer.setAside();
-    load.skippedRows = aside.unreadable;
-    load.endBeforeStart = aside.endBeforeStart;
-    load.duplicateStarts = aside.duplicateStarts;
-    load.crossedMidnight = first ? aside.crossedMidnight : m_crossedBefore;
+    session.raw = std::move(merged);
+    m_recordKeys = std::move(mergedKeys);
+    m_openKeys.clear();
+    load.skippedRows = m_aside.unreadable + m_portsUnreadable;
+    load.endBeforeStart = m_aside.endBeforeStart;
+    load.duplicateStarts = m_aside.duplicateStarts;
+    load.crossedMidnight = m_crossedBefore;
     load.reportDay = m_day;
     load.asOfUtc = instant;
     m_asOf = instant;
@@ -184,21 +329,8 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
             appender.reset();
         }
     }
-    UtcToLocalConverter toLocal(session.zone);
-    PortNumbers portNumber(session.ports);
-    const std::vector<PairedCall>& calls = pairer.calls();
-    session.raw.reserve(calls.size());
-    for (const PairedCall& call : calls) {
-        CallRecord made = callRecordOf(call, toLocal);
-        if (made.portsUnreadable) {
-            ++load.skippedRows;
-            continue;
-        }
-        if (!made.record) {
-            continue;
-        }
-        RawPortRecord& r = *made.record;
-        r.port = portNumber(pairer.portOf(call));
+    for (size_t i = 0; i < session.raw.size(); ++i) {
+        const RawPortRecord& r = session.raw[i];
         if (r.port < 0) {
             ++load.emptyPortRows;
         }
@@ -207,6 +339,7 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         load.maxPortId = std::max(load.maxPortId, r.port);
         if (r.inProgress) {
             ++load.callsInProgress;
+            m_openKeys.push_back(m_recordKeys[i]);
         }
         if (appender && !appender->append(r)) {
             outcome.error =
@@ -215,7 +348,6 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
                     .arg(appender->lastError());
             appender.reset();
         }
-        session.raw.push_back(r);
     }
     if (appender && !appender->commit()) {
         outcome.error = QCoreApplication::translate(
@@ -237,7 +369,7 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
                      : DayCover{};
     if (!outcome.error.isEmpty()) {
         outcome.status = LoadStatus::Failed;
-    } else if (calls.empty() && aside.rows() == 0) {
+    } else if (session.raw.empty() && m_aside.rows() == 0 && m_portsUnreadable == 0) {
         outcome.status = LoadStatus::NoCallData;
     } else {
         outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tarvelin {
@@ -53,10 +54,15 @@ public:
     /** Queries made on the source so far (a refresh makes one; the first may make two). */
     int queries() const { return m_queries; }
     qint64 heldRows() const { return qint64(m_rows.size()); }
+    /** How long the last refresh waited for the source's rows, in nanoseconds: the server's
+        (or the backup's) share of it. */
+    qint64 lastReadNanoseconds() const { return m_lastReadNs; }
 
 private:
     /** A row as read, its text keys in m_bytes. */
+    static constexpr std::uint32_t kNoKey = 0xFFFFFFFFu;
     struct Row {
+        std::uint32_t key = kNoKey;  // the call id and port, when the row has both
         std::uint32_t guid = 0, guidLength = 0, port = 0, portLength = 0;
         bool hasGuid = false, hasPort = false;
         std::optional<int> callType;
@@ -65,6 +71,9 @@ private:
     };
     Row hold(const ActivityEvent& e);
     ActivityEvent eventOf(const Row& r) const;
+    /** (start, port bytes, call id bytes): the order of a load's calls. */
+    bool earlier(const RawPortRecord& a, std::uint32_t keyA, const RawPortRecord& b,
+                 std::uint32_t keyB) const;
 
     Session& m_session;
     QDate m_day;
@@ -72,12 +81,23 @@ private:
     WallSeconds m_margin;
     std::string m_bytes;
     std::vector<Row> m_rows;
+    /** Call id and port of each key, and keys by their bytes. */
+    std::vector<std::pair<std::string, std::string>> m_keys;
+    std::unordered_map<std::string, std::uint32_t> m_keyIds;
+    std::string m_id;  // a key's bytes while it is looked up
+    /** The calls kept in session.raw, by key; keys with a call in progress. */
+    std::vector<std::uint32_t> m_recordKeys;
+    std::vector<std::uint32_t> m_openKeys;
+    /** What pairing set aside, over every key; the calls left out for unreadable counts. */
+    SetAsideCounts m_aside;
+    qint64 m_portsUnreadable = 0;
     std::optional<WallSeconds> m_asOf;
     std::optional<WallSeconds> m_firstRecord;
     qint64 m_crossedBefore = 0;
     UtcWindow m_lastQuery;
     qint64 m_lastRows = 0;
     int m_queries = 0;
+    qint64 m_lastReadNs = 0;
 };
 
 }  // namespace tarvelin

@@ -233,6 +233,13 @@ private slots:
         CapacityResult capacity = runReport(live.session, ReportKind::Capacity).capacity;
         QCOMPARE(capacity.minutes[10 * 60 + 29].highest, std::optional<int>(1));
 
+        // A later refresh: the call runs on to the new instant, and a new start joins it.
+        QVERIFY(appendToBackup(path, {start(QStringLiteral("later"), "10:33:00", kPort2)}));
+        QCOMPARE(day.refresh(at("10:35:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.load.callsInProgress, qint64(2));
+        QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(2100));
+        QVERIFY(appendToBackup(path, {hangup(QStringLiteral("later"), "10:34:00", kPort2)}));
+
         QVERIFY(appendToBackup(path, {hangup(QStringLiteral("open"), "10:40:00", kPort1)}));
         QCOMPARE(day.refresh(at("10:45:00")).status, LoadStatus::Loaded);
         QCOMPARE(live.session.load.callsInProgress, qint64(0));
