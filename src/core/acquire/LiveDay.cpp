@@ -111,8 +111,10 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
     const WallSeconds cut =
         first ? m_window.start : std::max(m_window.start, std::min(*m_asOf, instant) - m_margin);
 
-    // One range query: the rows from the cut to the end of the day. Rows stamped after the
-    // instant (a server clock ahead of ours) are read again by the next refresh like the rest.
+    // One range query along the time index: the rows from the cut up to the instant. Rows
+    // stamped later (a server clock ahead of ours) wait for the refresh whose instant passed
+    // them. The range ends at the instant, so a server read in parts makes one query of it.
+    const UtcWindow range{cut, std::min(m_window.end, instant + 1)};
     using Read = SourceActivity::Read;
     SourceActivity source(session.source);
     const size_t bytesMark = m_bytes.size();
@@ -122,7 +124,7 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         m_bytes.resize(bytesMark);
         ++m_queries;
         return source.read(
-            {cut, m_window.end}, BackupCallReader::Order::Stored,
+            range, BackupCallReader::Order::Stored,
             [&](const ActivityEvent& e) {
                 fresh.push_back(hold(e));
                 return true;
@@ -143,7 +145,7 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         return outcome;
     }
     m_lastReadNs = reading.nsecsElapsed();
-    m_lastQuery = {cut, m_window.end};
+    m_lastQuery = range;
     m_lastRows = qint64(fresh.size());
 
     // Only the calls whose rows changed are paired again: those of the rows from the cut on,

@@ -48,7 +48,8 @@ public:
     QDate day() const { return m_day; }
     /** The instant the last refresh read up to; unset before the first. */
     std::optional<WallSeconds> asOfUtc() const { return m_asOf; }
-    /** The range the last refresh asked the source for, and the rows it returned. */
+    /** The range the last refresh asked the source for (half-open, up to the second after
+        its instant), and the rows it returned. */
     UtcWindow lastQuery() const { return m_lastQuery; }
     qint64 lastRowCount() const { return m_lastRows; }
     /** Queries made on the source so far (a refresh makes one; the first may make two). */

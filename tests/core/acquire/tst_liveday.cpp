@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(day.refresh(at("07:26:00")).status, LoadStatus::Loaded);
         QCOMPARE(day.queries(), queriesBefore + 1);
         QCOMPARE(day.lastQuery().start, at("07:19:00"));
-        QCOMPARE(day.lastQuery().end, toWallSeconds(kDay.addDays(1), QTime(0, 0)));
+        QCOMPARE(day.lastQuery().end, at("07:26:01"));
         QCOMPARE(server->session.load.callsInProgress, qint64(0));
         QCOMPARE(server->session.load.counters.total(), qint64(4));
         QCOMPARE(recordStarting(server->session, "07:10:00")->seconds, qint64(900));
