@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,14 @@ using namespace tarvelin;
 namespace {
 
 const QDate kDay(2024, 3, 5);
+
+/** CPU time of this thread in milliseconds: less sensitive than wall time to the other work on
+    a shared machine. */
+double threadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -116,7 +125,7 @@ int main(int argc, char** argv) {
     const qint64 callsSoFar = session.load.counters.total();
     const qint64 inProgressSoFar = session.load.callsInProgress;
 
-    std::vector<double> refreshMs, readMs, ownMs, reportsMs, loadMs;
+    std::vector<double> refreshMs, readMs, ownMs, reportsMs, loadMs, cpuMs, loadCpuMs;
     for (int step = 0; step < steps; ++step) {
         // The next 1,000 rows, as the server would have written them by now.
         QSqlQuery last(writer);
@@ -138,7 +147,9 @@ int main(int argc, char** argv) {
         instant = *parseWallClock(upTo) + 1;
 
         t.restart();
+        const double cpu = threadCpuMs();
         live.refresh(instant);
+        cpuMs.push_back(threadCpuMs() - cpu);
         const double total = t.nsecsElapsed() / 1e6;
         refreshMs.push_back(total);
         readMs.push_back(live.lastReadNanoseconds() / 1e6);
@@ -155,7 +166,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i) {
         NullProgress progress;
         t.restart();
+        const double cpu = threadCpuMs();
         loadDay(session, kDay, progress);
+        loadCpuMs.push_back(threadCpuMs() - cpu);
         loadMs.push_back(t.nsecsElapsed() / 1e6);
     }
 
@@ -167,9 +180,13 @@ int main(int argc, char** argv) {
     out << "first refresh (the whole day so far): " << firstMs << " ms\n";
     out << "refresh of " << rowsPerStep << " new rows, median of " << steps << ": total "
         << median(refreshMs) << " ms, of which reading the source " << median(readMs)
-        << " ms; the program's own " << median(ownMs) << " ms\n";
+        << " ms; the program's own " << median(ownMs)
+        << " ms\n  CPU time of the whole refresh (reading the backup, which SQLite does in this "
+           "process, included): "
+        << median(cpuMs) << " ms\n";
     out << "then the reports the windows show (port availability, call traffic, capacity): "
         << median(reportsMs) << " ms\n";
-    out << "full load of the same day (loadDay), median of 3: " << median(loadMs) << " ms\n";
+    out << "full load of the same day (loadDay), median of 3: " << median(loadMs)
+        << " ms (CPU time " << median(loadCpuMs) << " ms)\n";
     return 0;
 }
