@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -127,6 +128,28 @@ QString LiveFlow::markText() const {
     return QCoreApplication::translate("LiveFlow", "Live · updated %1").arg(clock);
 }
 
+namespace {
+
+/** Calls \a retranslate whenever the window it watches changes language. */
+class LanguageFollower : public QObject {
+public:
+    LanguageFollower(QObject* watched, std::function<void()> retranslate)
+        : QObject(watched), m_retranslate(std::move(retranslate)) {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            m_retranslate();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_retranslate;
+};
+
+}  // namespace
+
 LiveControls attachLiveControls(LiveFlow& flow, QMainWindow& window, QMenu* menu,
                                 ReportWindowManager& reports,
                                 const std::function<void()>& afterRefresh) {
@@ -148,6 +171,10 @@ LiveControls attachLiveControls(LiveFlow& flow, QMainWindow& window, QMenu* menu
         pause->setText(QCoreApplication::translate("LiveFlow", "&Pause live updates"));
     };
     retranslate();
+    new LanguageFollower(&window, [&flow, pause, mark, retranslate] {
+        retranslate();
+        mark->setText(flow.markText());
+    });
     QObject::connect(pause, &QAction::toggled, &flow, [&flow](bool paused) {
         if (paused) {
             flow.pause();
