@@ -269,6 +269,14 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Ports available to take calls</source>
         <translation>Für Anrufe freie Ports</translation>
     </message>
+    <message numerus="yes">
+        <source>Live: up to %1, %n call(s) in progress</source>
+        <extracomment>today read up to %1 (a clock time); %n calls had no hang-up yet then</extracomment>
+        <translation>
+            <numerusform>Live: bis %1, %n Anruf läuft</numerusform>
+            <numerusform>Live: bis %1, %n Anrufe laufen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -291,6 +299,10 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>No data</source>
         <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>Noch nicht</translation>
     </message>
 </context>
 <context>
@@ -611,6 +623,27 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>The kept results %1 could not be used (%2); the file was set aside as %3 and the kept results start anew.</source>
         <extracomment>%1 is the file, %2 what is wrong with it, %3 the name it was moved to</extracomment>
         <translation>Die gespeicherten Ergebnisse %1 konnten nicht verwendet werden (%2); die Datei wurde als %3 beiseitegelegt, und die gespeicherten Ergebnisse beginnen neu.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFlow</name>
+    <message>
+        <source>Live · paused, updated %1</source>
+        <extracomment>%1 is the clock time the day was last read up to</extracomment>
+        <translation>Live · angehalten, aktualisiert %1</translation>
+    </message>
+    <message>
+        <source>Live · updated %1 · the source could not be read</source>
+        <extracomment>the last refresh could not read the source; the next one tries again</extracomment>
+        <translation>Live · aktualisiert %1 · die Quelle konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Live · updated %1</source>
+        <translation>Live · aktualisiert %1</translation>
+    </message>
+    <message>
+        <source>&amp;Pause live updates</source>
+        <translation>Live-Aktualisierung &amp;anhalten</translation>
     </message>
 </context>
 <context>

@@ -269,6 +269,13 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>Ports available to take calls</source>
         <translation>着信可能なポート</translation>
     </message>
+    <message numerus="yes">
+        <source>Live: up to %1, %n call(s) in progress</source>
+        <extracomment>today read up to %1 (a clock time); %n calls had no hang-up yet then</extracomment>
+        <translation>
+            <numerusform>ライブ: %1 まで、通話中 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -291,6 +298,10 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>No data</source>
         <translation>データなし</translation>
+    </message>
+    <message>
+        <source>Not yet</source>
+        <translation>未到来</translation>
     </message>
 </context>
 <context>
@@ -611,6 +622,27 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>The kept results %1 could not be used (%2); the file was set aside as %3 and the kept results start anew.</source>
         <extracomment>%1 is the file, %2 what is wrong with it, %3 the name it was moved to</extracomment>
         <translation>保持済みの結果 %1 は使用できませんでした (%2)。ファイルは %3 として退避し、保持済みの結果を新しく作り直します。</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFlow</name>
+    <message>
+        <source>Live · paused, updated %1</source>
+        <extracomment>%1 is the clock time the day was last read up to</extracomment>
+        <translation>ライブ · 一時停止中、%1 に更新</translation>
+    </message>
+    <message>
+        <source>Live · updated %1 · the source could not be read</source>
+        <extracomment>the last refresh could not read the source; the next one tries again</extracomment>
+        <translation>ライブ · %1 に更新 · ソースを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Live · updated %1</source>
+        <translation>ライブ · %1 に更新</translation>
+    </message>
+    <message>
+        <source>&amp;Pause live updates</source>
+        <translation>ライブ更新を一時停止(&amp;P)</translation>
     </message>
 </context>
 <context>

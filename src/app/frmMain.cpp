@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/LiveFlow.h"
 #include "chart/DayReport.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/OdbcConnection.h"
@@ -58,6 +59,13 @@ frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> s
     wireCapacitySettings();
     retranslateUi();
     m_reports = std::make_unique<ReportWindowManager>(m_session, progressSink(), this);
+    m_live = std::make_unique<LiveFlow>(m_session, *m_settings);
+    attachLiveControls(*m_live, *this, fileMenu, *m_reports, [this] {
+        if (m_live->lastOutcome().status != LoadStatus::Failed) {
+            showSummary(
+                loadReport(m_live->lastOutcome(), m_session.load, m_live->day()->day()).summary);
+        }
+    });
 
     dayPicker->setDate(QDate::currentDate());
     zoneBox->setZone(m_session.zone.zone());
@@ -326,7 +334,9 @@ void frmMain::loadChosenDay() {
     beginStatus(loadCaption, 0);
 
     const QDate day = dayPicker->date();
-    const LoadOutcome outcome = loadDay(m_session, day, progressSink());
+    m_live->stop();
+    const LoadOutcome outcome =
+        m_live->follows(day) ? m_live->start(day) : loadDay(m_session, day, progressSink());
     end();
     QApplication::restoreOverrideCursor();
 
@@ -366,6 +376,7 @@ void frmMain::siteZoneChosen(const QTimeZone& zone) {
 // --- source ----------------------------------------------------------------------------------
 
 void frmMain::setSourceLost() {
+    m_live->stop();
     m_reports->closeAll();
     sourceField->clear();
     sourceField->setToolTip({});
@@ -529,6 +540,7 @@ void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
 void frmMain::retirePreviousLoad() {
     // The loaded day was numbered by the old source's port list, which the new source has
     // just replaced: reporting it now would put the new source's port names on it.
+    m_live->stop();
     m_reports->closeAll();
     clearSummary();  // its counts belong to the retired load
     m_flow.retireLoad();

@@ -20,6 +20,7 @@
 namespace tarvelin {
 
 class frmTrends;
+class LiveFlow;
 
 struct Session;
 class ReportWindowManager;
@@ -46,6 +47,7 @@ public:
 
     ProgressSink& progressSink() { return *this; }
     Session& session() { return m_session; }
+    LiveFlow& live() { return *m_live; }
     MainState state() const { return m_flow.state(); }
     SourceKind sourceKind() const { return m_flow.sourceKind(); }
 
@@ -129,6 +131,8 @@ private:
     /** The day of the last load, loaded or not. */
     QDate m_triedDay;
     QPointer<frmTrends> m_trends;
+    /** Today followed live: refreshed on a timer and when a backup file changes. */
+    std::unique_ptr<LiveFlow> m_live;
     /** What the status panel's caption and the load summary are made from, when they are
         this window's own texts. */
     std::function<QString()> m_caption;

@@ -727,7 +727,8 @@ void ChartPainter::paint(QPainter& p) const {
         const QRectF area(x0, m_plot.top(), x1 - x0, m_plot.height());
         p.fillRect(area, color(kNoDataColor));
         p.fillRect(area, QBrush(color(kNoDataHatchColor), Qt::BDiagPattern));
-        const QString text = QCoreApplication::translate("ChartPainter", "No data");
+        const QString text = gap.notYet ? QCoreApplication::translate("ChartPainter", "Not yet")
+                                        : QCoreApplication::translate("ChartPainter", "No data");
         p.setFont(chartFont(11, false, true));
         const QFontMetricsF fm(p.font());
         if (fm.horizontalAdvance(text) + 8 <= area.width()) {

@@ -5,6 +5,7 @@
 #include "core/support/ProcessTimeZone.h"
 
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,7 +142,9 @@ QString reportCommandHelp() {
         "                        (default: the template set in the program's settings)\n"
         "\n"
         "What to report:\n"
-        "  --day YYYY-MM-DD      the local day to load\n"
+        "  --day YYYY-MM-DD      the local day to load; 'today' reads today up to now and\n"
+        "                        counts each call without its hang-up yet as busy until\n"
+        "                        now (--figures adds as_of and calls_in_progress)\n"
         "  --report NAME         port-availability, call-traffic, call-distribution,\n"
         "                        port-time-use, capacity, raw-port-data (with --table\n"
         "                        only), trends, coverage, sizing or all (all but trends,\n"
@@ -189,7 +192,8 @@ QString reportCommandHelp() {
         "                        and data_last (local time of the source's first and last\n"
         "                        record), coverage (of the loaded day),\n"
         "                        port_count_source (port_list or set_by_hand) and\n"
-        "                        port_list_size\n"
+        "                        port_list_size; with --day today also as_of (the\n"
+        "                        local time read up to) and calls_in_progress\n"
         "  --pdf FILE            also write the day report: one PDF with the day's source,\n"
         "                        time zone, port count and capacity figures, then every\n"
         "                        report's chart and summary table (call-distribution and\n"
@@ -372,9 +376,13 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     if (!parser.isSet(day)) {
         return fail(QStringLiteral("--day YYYY-MM-DD is required"));
     }
-    if (const QString why = dayError(QStringLiteral("--day"), parser.value(day), &o.day);
-        !why.isEmpty()) {
-        return fail(why);
+    // Today is known once the zone is: below.
+    o.live = parser.value(day).compare(QStringLiteral("today"), Qt::CaseInsensitive) == 0;
+    if (!o.live) {
+        if (const QString why = dayError(QStringLiteral("--day"), parser.value(day), &o.day);
+            !why.isEmpty()) {
+            return fail(why);
+        }
     }
 
     // Output form.
@@ -455,6 +463,9 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
                             .arg(parser.value(zone)));
         }
         o.zone = *known;
+    }
+    if (o.live) {
+        o.day = QDateTime::currentDateTimeUtc().toTimeZone(o.zone).date();
     }
 
     // Files.

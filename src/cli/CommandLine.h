@@ -59,6 +59,9 @@ struct ReportOptions {
     bool passwordStdin = false;
 
     QDate day;
+    /** --day today: the day is read up to now, calls without their hang-up yet counted as
+        busy until then. */
+    bool live = false;
     bool all = false;
     /** The reports to write, in order: one, or with "all" every one that \a form allows. */
     std::vector<ReportTarget> targets;

@@ -6,6 +6,7 @@
 #include "cli/TableCsv.h"
 #include "cli/TerminalProgress.h"
 #include "core/acquire/CallDataLoad.h"
+#include "core/acquire/LiveDay.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/ServerPortList.h"
@@ -22,6 +23,7 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -149,7 +151,18 @@ ReportExit Run::exec() {
         return runSizing(session);
     }
 
-    const LoadOutcome outcome = loadDay(session, m_options.day, *m_progress);
+    // Today is read up to now, calls still in progress counted to now.
+    std::optional<LiveDay> live;
+    if (m_options.live) {
+        live.emplace(session, m_options.day);
+    }
+    const LoadOutcome outcome = live ? live->refresh(QDateTime::currentSecsSinceEpoch())
+                                     : loadDay(session, m_options.day, *m_progress);
+    if (live && outcome.status != LoadStatus::Failed && session.load.asOfUtc) {
+        m_io.err(QStringLiteral("as of %1: %2 call(s) in progress")
+                     .arg(formatWallClock(session.zone.utcToLocal(*session.load.asOfUtc)))
+                     .arg(session.load.callsInProgress));
+    }
     // What the load left out comes first: it may be why there is nothing to report.
     if (outcome.status != LoadStatus::Failed) {
         if (const QString text = setAsideText(session.load); !text.isEmpty()) {
@@ -243,7 +256,9 @@ ReportExit Run::exec() {
         if (!writeBytes(m_options.figures,
                         capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
                                                 session.load.cover.coverage,
-                                                capacityPortCountSource(session)))) {
+                                                capacityPortCountSource(session),
+                                                session.load.asOfUtc,
+                                                session.load.callsInProgress))) {
             result = ReportExit::OutputFailed;
         }
     }

@@ -128,7 +128,8 @@ QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {
 
 QByteArray capacityFiguresCsvBytes(const CapacityFigures& f, const std::optional<DataSpan>& span,
                                    const LocalZone& zone, DayCoverage coverage,
-                                   const PortCountSource& portCount) {
+                                   const PortCountSource& portCount,
+                                   std::optional<WallSeconds> asOfUtc, qint64 callsInProgress) {
     const auto clock = [](const QTime& time) {
         return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
     };
@@ -159,6 +160,10 @@ QByteArray capacityFiguresCsvBytes(const CapacityFigures& f, const std::optional
     };
     for (const auto& [name, value] : figures) {
         csv.line({QString::fromLatin1(name), value});
+    }
+    if (asOfUtc) {
+        csv.line({QStringLiteral("as_of"), formatWallClock(zone.utcToLocal(*asOfUtc))});
+        csv.line({QStringLiteral("calls_in_progress"), num(callsInProgress)});
     }
     return csv.bytes();
 }

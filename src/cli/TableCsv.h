@@ -31,10 +31,13 @@ QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows);
 /** The capacity report's figures as "name,value" lines after a "Name,Value" header, then
     data_first and data_last (the local time of the source's first and last record, empty
     without records), the loaded day's coverage, and where the port count came from
-    (port_count_source "port_list" or "set_by_hand", and port_list_size). */
+    (port_count_source "port_list" or "set_by_hand", and port_list_size); for a day read up
+    to \a asOfUtc, then as_of (its local time) and calls_in_progress. */
 QByteArray capacityFiguresCsvBytes(const CapacityFigures& figures,
                                    const std::optional<DataSpan>& span, const LocalZone& zone,
-                                   DayCoverage coverage, const PortCountSource& portCount);
+                                   DayCoverage coverage, const PortCountSource& portCount,
+                                   std::optional<WallSeconds> asOfUtc = std::nullopt,
+                                   qint64 callsInProgress = 0);
 
 /** One day of the coverage report: its coverage, the span of its own records (none without
     records) and its calls. */

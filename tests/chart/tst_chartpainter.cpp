@@ -129,6 +129,7 @@ private slots:
     void headerSaysWhereAnUnseenPeakLies();
     void minutesOutsideTheDataAreNoData_data();
     void minutesOutsideTheDataAreNoData();
+    void liveDayIsNotYetAfterItsInstant();
     void timeLabels_data();
     void timeLabels();
     void longYTitleIsNeverCut_data();
@@ -518,6 +519,26 @@ void tst_ChartPainter::minutesOutsideTheDataAreNoData() {
     for (const int minute : {601, 900, 1131}) {
         QCOMPARE(image.pixelColor(columnFoot(painter, view, minute)), free);
     }
+}
+
+// Today read up to 10:42: before the source's first record is no data, after the instant
+// the day has not happened yet, and the header names the instant and the calls in progress.
+void tst_ChartPainter::liveDayIsNotYetAfterItsInstant() {
+    ChartModel model = availabilityDay({{500, 12}, {640, 3}});
+    ChartContext context;
+    context.coveredFrom = 360;
+    context.coveredTo = 642;
+    context.liveAsOf = QTime(10, 42, 7);
+    context.callsInProgress = 7;
+    markCoverage(model, context);
+    QCOMPARE(model.noData.size(), size_t(2));
+    QCOMPARE(model.noData[0], (ChartGap{0, 360, false}));
+    QCOMPARE(model.noData[1], (ChartGap{643, 1440, true}));
+    QVERIFY2(model.header.contains(QStringLiteral("Live: up to 10:42:07, 7 call(s) in progress")),
+             qPrintable(model.header.join(QLatin1Char('|'))));
+    QVERIFY(!model.header.join(QLatin1Char('|')).contains(QStringLiteral("Data from")));
+    QVERIFY(model.hasData(642));
+    QVERIFY(!model.hasData(643));
 }
 
 void tst_ChartPainter::timeLabels_data() {

@@ -141,6 +141,7 @@ private slots:
     void capacityFigures();
     void portCountSourceIsNamed_data();
     void portCountSourceIsNamed();
+    void todayCountsCallsInProgress();
     void coverageOfDays_data();
     void coverageOfDays();
     void timeWindowOfPerPortReports();
@@ -416,6 +417,59 @@ void tst_ReportCli::portCountSourceIsNamed() {
                              .simplified();
     QVERIFY2(text.contains(titleValue), qPrintable(text.left(1500)));
     QCOMPARE(text.count(QStringLiteral("set by hand; the port list has 4")), mentions);
+}
+
+// Today is read up to now: a call without its hang-up yet is busy until now and named in the
+// figures, so a run every few minutes alerts while the ports are busy; a run for the same day
+// by date leaves it out as before.
+void tst_ReportCli::todayCountsCallsInProgress() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime midnight(now.date(), QTime(0, 0), QTimeZone::utc());
+    if (midnight.secsTo(now) < 120) {
+        QSKIP("too close to midnight for calls of today that began a minute ago");
+    }
+    const QDateTime begun = std::max(midnight, now.addSecs(-600));
+    const auto text = [](const QDateTime& t) {
+        return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    QTemporaryDir dir;
+    const QString backup = dir.filePath(QStringLiteral("today.mdb"));
+    const QString p1 = QStringLiteral("Port 1");
+    const QString p2 = QStringLiteral("Port 2");
+    QVERIFY(
+        writeBackup(backup,
+                    std::vector<ActivityRow>{{QStringLiteral("open"), 1, text(begun), p1}} +
+                        call(QStringLiteral("done"), 1, text(begun), text(begun.addSecs(60)), p2),
+                    {p1, p2}));
+    const QString figures = dir.filePath(QStringLiteral("figures.csv"));
+    const QStringList common{QStringLiteral("--backup"),          backup,
+                             QStringLiteral("--time-zone"),       QStringLiteral("UTC"),
+                             QStringLiteral("--port-count"),      QStringLiteral("2"),
+                             QStringLiteral("--figures"),         figures,
+                             QStringLiteral("--alert-peak-busy"), QStringLiteral("2")};
+
+    Result r = runReport(QStringList{QStringLiteral("--day"), QStringLiteral("today")} + common);
+    QCOMPARE(r.exitCode, 5);
+    QVERIFY2(r.err.contains(QStringLiteral("1 call(s) in progress")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("alert: peak 2 of 2 ports busy")), qPrintable(r.err));
+    const QByteArray live = readFile(figures);
+    QVERIFY2(live.contains("peak_busy_ports,2\r\n"), live.constData());
+    QVERIFY2(live.contains("calls_in_progress,1\r\n"), live.constData());
+    const QRegularExpression asOf(QStringLiteral("as_of,(\\S+ \\S+)\r\n"));
+    const QRegularExpressionMatch m = asOf.match(QString::fromLatin1(live));
+    QVERIFY2(m.hasMatch(), live.constData());
+    QDateTime instant = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    instant.setTimeZone(QTimeZone::utc());
+    // The instant the run read up to: after the rows were written, not after the run ended.
+    QVERIFY(instant >= now.addSecs(-1));
+    QVERIFY(instant <= QDateTime::currentDateTimeUtc());
+
+    r = runReport(QStringList{QStringLiteral("--day"), now.date().toString(Qt::ISODate)} + common);
+    QCOMPARE(r.exitCode, 0);
+    const QByteArray byDate = readFile(figures);
+    QVERIFY2(byDate.contains("peak_busy_ports,1\r\n"), byDate.constData());
+    QVERIFY(!byDate.contains("as_of"));
+    QVERIFY(!byDate.contains("calls_in_progress"));
 }
 
 void tst_ReportCli::coverageOfDays_data() {

@@ -7,6 +7,7 @@
 
 #include "ShotLanguage.h"
 #include "core/acquire/CallDataLoad.h"
+#include "core/acquire/LiveDay.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
@@ -125,7 +126,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption realNames(
         QStringLiteral("real-names"),
         QStringLiteral("Rename the ports as real servers name them."));
-    parser.addOptions({backupOption, dayOption, outOption, nameOption, zoneOption, realNames});
+    const QCommandLineOption liveOption(
+        QStringLiteral("live"),
+        QStringLiteral("Show the day live, read up to this local time (calls in progress)."),
+        QStringLiteral("HH:MM"));
+    parser.addOptions(
+        {backupOption, dayOption, outOption, nameOption, zoneOption, realNames, liveOption});
     parser.process(app);
     const QDate day = QDate::fromString(parser.value(dayOption), Qt::ISODate);
     if (!parser.isSet(backupOption) || !day.isValid() || !parser.isSet(outOption)) {
@@ -160,7 +166,15 @@ int main(int argc, char* argv[]) {
     }
     buildPortDictionaryFromBackup(session.ports, session.source.database());
     NullProgress progress;
-    if (loadDay(session, day, progress).status != LoadStatus::Loaded) {
+    std::optional<LiveDay> live;
+    const QTime liveTime = QTime::fromString(parser.value(liveOption), QStringLiteral("HH:mm"));
+    if (liveTime.isValid()) {
+        live.emplace(session, day);
+    }
+    const LoadStatus loaded =
+        live ? live->refresh(session.zone.localToUtc(toWallSeconds(day, liveTime))).status
+             : loadDay(session, day, progress).status;
+    if (loaded != LoadStatus::Loaded) {
         std::fprintf(stderr, "no calls on %s\n", qPrintable(day.toString(Qt::ISODate)));
         return 1;
     }
@@ -168,6 +182,10 @@ int main(int argc, char* argv[]) {
     QWidget anchor;
     anchor.setGeometry(0, 0, 400, 300);
     ReportWindowManager reports(session, progress, &anchor);
+    if (live) {
+        reports.setLiveMark(QCoreApplication::translate("LiveFlow", "Live · updated %1")
+                                .arg(liveTime.toString(QStringLiteral("HH:mm:ss"))));
+    }
     const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
     reports.open(ReportKind::PortAvailability);
     reports.open(ReportKind::CallTraffic);

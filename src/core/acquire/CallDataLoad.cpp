@@ -4,6 +4,7 @@
 #include "core/acquire/CallPairing.h"
 #include "core/acquire/OdbcBlockReader.h"
 #include "core/acquire/ServerEventReader.h"
+#include "core/acquire/SourceActivity.h"
 #include "core/data/DataCoverage.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
@@ -62,6 +63,7 @@ CallRecord callRecordOf(const PairedCall& call, UtcToLocalConverter& toLocal) {
     // The real length of the call: over a change of offset the local readings differ by the
     // change as well.
     r.seconds = call.hangupUtc - call.startUtc;
+    r.inProgress = call.inProgress;
     return {r, false};
 }
 
@@ -158,33 +160,17 @@ QString emptyPortNamesText(qint64 count) {
         .arg(count);
 }
 
-namespace {
+PortNumbers::PortNumbers(PortDictionary& ports) : m_ports(ports) {}
 
-/** Port numbers by the source's bytes: one dictionary look-up per distinct name. A name's
-    number never changes once given, so remembering it is safe. */
-class PortNumbers {
-public:
-    explicit PortNumbers(PortDictionary& ports) : m_ports(ports) {}
-    int operator()(std::string_view name) {
-        const auto it = m_known.find(name);
-        if (it != m_known.end()) {
-            return it->second;
-        }
-        const int number = m_ports.iGetPortIDFromName(portNameFromBytes(name));
-        m_known.emplace(std::string(name), number);
-        return number;
+int PortNumbers::operator()(std::string_view name) {
+    const auto it = m_known.find(name);
+    if (it != m_known.end()) {
+        return it->second;
     }
-
-private:
-    struct BytesHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    PortDictionary& m_ports;
-    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_known;
-};
-
-}  // namespace
+    const int number = m_ports.iGetPortIDFromName(portNameFromBytes(name));
+    m_known.emplace(std::string(name), number);
+    return number;
+}
 
 LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     LoadState& load = session.load;
@@ -209,70 +195,12 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     // Every row of the day, paired in memory; then, for calls the day leaves open, the rows
     // just outside it, to tell how many calls crossed midnight.
     using Order = BackupCallReader::Order;
-    std::unique_ptr<BackupCallReader> reader;
-    if (sqlite3* handle = BackupCallReader::handleOf(source)) {
-        reader = std::make_unique<BackupCallReader>(handle);
-        switch (session.source.backupAccess()) {
-            case BackupAccess::TimeIndex:
-                reader->forceAccess(BackupCallReader::Access::TimeIndex);
-                break;
-            case BackupAccess::TableScan:
-                reader->forceAccess(BackupCallReader::Access::TableScan);
-                break;
-            case BackupAccess::Choose:
-                break;
-        }
-    }
-    std::optional<OdbcBlockReader> blocks;
-    if (!reader && session.source.serverFetch() == ServerFetch::Blocks) {
-        if (void* handle = OdbcBlockReader::handleOf(source)) {
-            blocks.emplace(handle);
-        }
-    }
+    using Read = SourceActivity::Read;
+    SourceActivity rows(session.source);
     std::optional<CallPairer> pairer;
-    enum class Read { Ok, Failed, Refused };
-    auto readOnce = [&](const UtcWindow& range, Order order,
-                        const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-        if (reader) {
-            if (reader->readEvents(range, order, take) == BackupCallReader::Result::Ok) {
-                return Read::Ok;
-            }
-            *error = reader->lastError();
-            return Read::Failed;
-        }
-        if (blocks) {
-            return blocks->read(serverActivitySql(range, order).toLatin1(), take) ==
-                           OdbcBlockReader::Result::Ok
-                       ? Read::Ok
-                       : Read::Refused;
-        }
-        return readServerActivity(source, range, order, take, error) ? Read::Ok : Read::Failed;
-    };
-    auto read = [&](const UtcWindow& range, Order order,
-                    const std::function<bool(const ActivityEvent&)>& take, QString* error) {
-        if (reader) {
-            return readOnce(range, order, take, error);
-        }
-        // A server is read in parts (see serverReadParts): a driver may hold a whole result in
-        // memory before the first row, and a search outside the day usually ends early.
-        bool stopped = false;
-        const auto keepTaking = [&](const ActivityEvent& e) {
-            stopped = !take(e);
-            return !stopped;
-        };
-        for (const UtcWindow& part : serverReadParts(range, order)) {
-            if (const Read r = readOnce(part, order, keepTaking, error); r != Read::Ok) {
-                return r;
-            }
-            if (stopped) {
-                break;
-            }
-        }
-        return Read::Ok;
-    };
     auto readDay = [&](QString* error) {
         pairer.emplace(window);
-        Read r = read(
+        Read r = rows.read(
             window, Order::Stored,
             [&](const ActivityEvent& e) {
                 pairer->add(e);
@@ -284,7 +212,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         }
         pairer->pair();
         if (pairer->wantsEventsAfter()) {
-            r = read(
+            r = rows.read(
                 {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
                 [&](const ActivityEvent& e) { return pairer->addAfter(e); }, error);
             if (r != Read::Ok) {
@@ -292,7 +220,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             }
         }
         if (pairer->wantsEventsBefore()) {
-            r = read(
+            r = rows.read(
                 {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
                 [&](const ActivityEvent& e) { return pairer->addBefore(e); }, error);
         }
@@ -302,36 +230,14 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     Read result = readDay(&why);
     if (result == Read::Refused) {
         // The driver would not fetch in blocks: the whole day again, row by row.
-        blocks.reset();
+        rows.fetchRowByRow();
         result = readDay(&why);
     }
     if (result != Read::Ok) {
-        // Driver texts come with doubled blanks and a closing full stop of their own.
-        QString cause = why.simplified();
-        while (cause.endsWith(QLatin1Char('.'))) {
-            cause.chop(1);
-        }
-        outcome.error =
-            QCoreApplication::translate("CallDataLoad",
-                                        "The call data of %1 could not be read from the source: "
-                                        "%2. %3")
-                .arg(dayText(day), cause,
-                     reader ? QCoreApplication::translate(
-                                  "CallDataLoad",
-                                  "Check that the backup file is still in place and readable, "
-                                  "then load the day again.")
-                            : QCoreApplication::translate(
-                                  "CallDataLoad",
-                                  "Check that the server is running and can be reached, then "
-                                  "load the day again."));
+        outcome.error = dayReadFailedText(day, why, rows.isBackup());
         return outcome;
     }
-    session.source.noteRead(!reader ? BackupAccess::Choose
-                            : reader->lastAccess() == BackupCallReader::Access::TableScan
-                                ? BackupAccess::TableScan
-                                : BackupAccess::TimeIndex,
-                            blocks ? ServerFetch::Blocks : ServerFetch::RowByRow);
-    reader.reset();  // ends the read transaction
+    rows.finish();  // ends the read transaction
 
     const SetAsideCounts& aside = pairer->setAside();
     load.skippedRows = aside.unreadable;

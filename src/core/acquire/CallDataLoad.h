@@ -7,7 +7,11 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace tarvelin {
 
@@ -44,6 +48,24 @@ QString setAsideText(const LoadState& load);
 QString skippedRowsText(qint64 skipped);
 /** The one message about rows with an empty port name, or empty when there were none. */
 QString emptyPortNamesText(qint64 count);
+
+class PortDictionary;
+
+/** Port numbers by the source's bytes: one dictionary look-up per distinct name. A name's
+    number never changes once given, so remembering it is safe. */
+class PortNumbers {
+public:
+    explicit PortNumbers(PortDictionary& ports);
+    int operator()(std::string_view name);
+
+private:
+    struct BytesHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    PortDictionary& m_ports;
+    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_known;
+};
 
 enum class LoadStatus {
     Loaded,       // calls were accepted: the reports may run

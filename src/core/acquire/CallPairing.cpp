@@ -167,6 +167,21 @@ void CallPairer::pair() {
         return a.seq < b.seq;
     };
 
+    const auto callOf = [](const Event& s, WallSeconds hangup) {
+        PairedCall call;
+        call.startUtc = s.time;
+        call.hangupUtc = hangup;
+        call.serverCallType = s.callType;
+        call.key = s.key;
+        call.seq = s.seq;
+        if (s.flags & kHasAvailable) {
+            call.portsAvailable = s.portsAvailable;
+        }
+        if (s.flags & kHasInUse) {
+            call.portsInUse = s.portsInUse;
+        }
+        return call;
+    };
     std::vector<size_t> unpaired;
     std::vector<WallSeconds> orphans;
     std::vector<bool> orphanUsed;
@@ -197,20 +212,7 @@ void CallPairer::pair() {
                 }
                 pending = i;
             } else if (pending != kNone) {
-                const Event& s = m_events[order[pending]];
-                PairedCall call;
-                call.startUtc = s.time;
-                call.hangupUtc = e.time;
-                call.serverCallType = s.callType;
-                call.key = keyIndex;
-                call.seq = s.seq;
-                if (s.flags & kHasAvailable) {
-                    call.portsAvailable = s.portsAvailable;
-                }
-                if (s.flags & kHasInUse) {
-                    call.portsInUse = s.portsInUse;
-                }
-                m_calls.push_back(call);
+                m_calls.push_back(callOf(m_events[order[pending]], e.time));
                 pending = kNone;
             } else {
                 orphanBeforeAnyStart = orphanBeforeAnyStart || i == begin;
@@ -236,6 +238,10 @@ void CallPairer::pair() {
             } else if (key.badHangups > 0) {
                 --key.badHangups;
                 ++m_setAside.unreadable;
+            } else if (u == pending && m_openUntil) {
+                const Event& s = m_events[order[u]];
+                m_calls.push_back(callOf(s, std::max(s.time, *m_openUntil)));
+                m_calls.back().inProgress = true;
             } else if (u == pending) {
                 key.openAtEnd = true;  // may hang up after midnight
                 ++m_openAtEnd;

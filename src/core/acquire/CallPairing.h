@@ -22,6 +22,8 @@ struct ActivityEvent {
     std::optional<WallSeconds> time;
     std::optional<int> portsAvailable;
     std::optional<int> portsInUse;
+    /** No hang-up yet: hangupUtc is the instant the day was read up to. */
+    bool inProgress = false;
 };
 
 /** Rows and calls that a load set aside, by the rule that set them aside. */
@@ -44,6 +46,8 @@ struct PairedCall {
     std::uint32_t seq = 0;
     std::optional<int> portsAvailable;
     std::optional<int> portsInUse;
+    /** No hang-up yet: hangupUtc is the instant the day was read up to. */
+    bool inProgress = false;
 };
 
 /**
@@ -64,6 +68,10 @@ public:
     static constexpr WallSeconds kMidnightMargin = 12 * 3600;
 
     explicit CallPairer(UtcWindow window) : m_window(window) {}
+
+    /** For a day still being written: a start whose call has no hang-up yet becomes a call
+        in progress until \a instant instead of one that may cross midnight. Before pair(). */
+    void closeOpenCallsAt(WallSeconds instant) { m_openUntil = instant; }
 
     /** An event read inside the day. */
     void add(const ActivityEvent& event);
@@ -132,6 +140,7 @@ private:
     SetAsideCounts m_setAside;
     qint64 m_openAtEnd = 0;
     qint64 m_openAtStart = 0;
+    std::optional<WallSeconds> m_openUntil;
 };
 
 /** A port name read as bytes: UTF-8 where it is valid, every other byte written as \xHH,

@@ -29,6 +29,8 @@ struct RawPortRecord {
     /** The start as a UTC instant (wall-clock seconds): busy time is counted in real
         seconds, across a change of the clock. Kept in memory only. */
     qint64 startUtc = 0;
+    /** No hang-up yet: the call is counted up to the instant its day was read to. */
+    bool inProgress = false;
 };
 
 /** Per-type call counters of one load (lInboundCalls and friends). */

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tarvelin {
@@ -51,6 +52,10 @@ struct LoadState {
     /** How the source's records cover the loaded day: minutes outside are no data, not
         minutes without calls. A day put together without a load is taken as whole. */
     DayCover cover = DayCover::wholeDay();
+    /** A day still being written (live): the instant it was read up to, and how many of its
+        calls had no hang-up by then. Unset for a day loaded once. */
+    std::optional<WallSeconds> asOfUtc;
+    qint64 callsInProgress = 0;
 };
 
 /**

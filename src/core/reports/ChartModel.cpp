@@ -235,7 +235,13 @@ void markCoverage(ChartModel& m, const ChartContext& context) {
     if (first <= 0 && last >= kMinutesPerDay - 1) {
         return;
     }
-    if (last < first) {
+    if (context.liveAsOf) {
+        //: today read up to %1 (a clock time); %n calls had no hang-up yet then
+        m.header << QCoreApplication::translate("ChartModel",
+                                                "Live: up to %1, %n call(s) in progress", nullptr,
+                                                int(context.callsInProgress))
+                        .arg(context.liveAsOf->toString(QStringLiteral("HH:mm:ss")));
+    } else if (last < first) {
         m.header << QCoreApplication::translate("ChartModel", "No data for this day");
     } else {
         //: on a day the records cover only in part; %1 and %2 are clock times
@@ -252,7 +258,9 @@ void markCoverage(ChartModel& m, const ChartContext& context) {
         if (outside && !start) {
             start = c;
         } else if (!outside && start) {
-            m.noData.push_back({double(*start), double(c)});
+            m.noData.push_back(
+                {double(*start), double(c),
+                 context.liveAsOf.has_value() && *start > 0 && m.keys[*start] > last});
             start.reset();
         }
     }
@@ -274,6 +282,10 @@ ChartContext dayChartContext(const Session& session) {
     if (session.load.cover.coverage == DayCoverage::Complete) {
         context.coveredFrom = 0;
         context.coveredTo = kMinutesPerDay - 1;
+    }
+    if (session.load.asOfUtc) {
+        context.liveAsOf = wallTime(session.zone.utcToLocal(*session.load.asOfUtc));
+        context.callsInProgress = session.load.callsInProgress;
     }
     return context;
 }

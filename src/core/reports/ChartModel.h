@@ -67,6 +67,8 @@ struct ChartBand {
 struct ChartGap {
     double first = 0;
     double last = 0;  // excluded
+    /** Later than the day has been read up to (live): not yet, rather than no data. */
+    bool notYet = false;
     bool operator==(const ChartGap&) const = default;
 };
 
@@ -117,6 +119,10 @@ struct ChartContext {
     int coveredTo = 24 * 60 - 1;
     /** Whether the capacity's port count was set by hand. */
     PortCountSource portCount;
+    /** A day read up to an instant (live): its local clock time and the calls still in
+        progress then. */
+    std::optional<QTime> liveAsOf;
+    qint64 callsInProgress = 0;
 };
 
 struct Session;

@@ -38,6 +38,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -317,6 +318,33 @@ void ReportWindow::load() {
     redraw();
     m_progress.setValue(1);
     m_progress.end();
+}
+
+void ReportWindow::reloadInPlace() {
+    if (!m_drawn) {
+        return;
+    }
+    m_inputs = currentInputs();
+    m_table = runReport(m_session, m_traits.kind, requestedWindow());
+    // The navigation of the per-axis windows carries over a redraw of the same axis.
+    redrawInPlace();
+}
+
+void ReportWindow::setLiveMark(const QString& mark) {
+    if (!m_liveMark) {
+        if (mark.isEmpty()) {
+            return;
+        }
+        m_liveMark = new QLabel(this);
+        m_liveMark->setObjectName(QStringLiteral("lblLive"));
+        statusBar()->addPermanentWidget(m_liveMark);
+    }
+    m_liveMark->setText(mark);
+    statusBar()->setVisible(!mark.isEmpty());
+}
+
+QString ReportWindow::liveMark() const {
+    return m_liveMark && statusBar()->isVisible() ? m_liveMark->text() : QString();
 }
 
 void ReportWindow::redraw() {

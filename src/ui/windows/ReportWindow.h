@@ -89,6 +89,12 @@ public:
     ReportInputs currentInputs() const;
     /** Runs the report again when any input differs from those it shows. */
     void bringUpToDate();
+    /** Runs the report again over a day that grew (live), keeping zoom, scroll and the
+        series shown. */
+    void reloadInPlace();
+    /** The live mark in the window's status bar; empty hides it. */
+    void setLiveMark(const QString& mark);
+    QString liveMark() const;
 
     ReportChart* chart() const { return m_chart; }
     QScrollBar* scrollBar() const { return m_scrollBar; }
@@ -208,6 +214,7 @@ private:
     bool m_placed = false;
     std::optional<DayResult> m_compare;
     ReportInputs m_inputs;
+    QLabel* m_liveMark = nullptr;
 };
 
 /** The per-minute windows: four zoom levels over a day of 1440 minutes and scrolling. */

@@ -54,6 +54,7 @@ void ReportWindowManager::open(ReportKind kind, const TimeRangeSource& range) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     slot = window;
     window->load();
+    window->setLiveMark(m_liveMark);
     window->show();
 }
 
@@ -72,6 +73,24 @@ void ReportWindowManager::bringOpenWindowsUpToDate() {
     for (const QPointer<ReportWindow>& window : m_windows) {
         if (window && !window->isComparing()) {
             window->bringUpToDate();
+        }
+    }
+}
+
+void ReportWindowManager::refreshLive(const QString& mark) {
+    for (const QPointer<ReportWindow>& window : m_windows) {
+        if (window && !window->isComparing()) {
+            window->reloadInPlace();
+        }
+    }
+    setLiveMark(mark);
+}
+
+void ReportWindowManager::setLiveMark(const QString& mark) {
+    m_liveMark = mark;
+    for (const QPointer<ReportWindow>& window : m_windows) {
+        if (window && !window->isComparing()) {
+            window->setLiveMark(mark);
         }
     }
 }

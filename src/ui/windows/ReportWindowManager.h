@@ -3,6 +3,7 @@
 #include "core/reports/ReportKind.h"
 
 #include <QPointer>
+#include <QString>
 #include <QTime>
 
 #include <array>
@@ -42,12 +43,17 @@ public:
     /** Brings every open window (not one kept for a comparison) up to the session's present
         inputs: a window never goes on showing figures of a port count or target left behind. */
     void bringOpenWindowsUpToDate();
+    /** After a live refresh: every open window (not one kept for a comparison) runs again in
+        place and shows \a mark, as does every window opened from now on (empty: none). */
+    void refreshLive(const QString& mark);
+    void setLiveMark(const QString& mark);
 
 private:
     Session& m_session;
     ProgressSink& m_progress;
     QWidget* m_anchor;
     std::array<QPointer<ReportWindow>, kReportKindCount> m_windows;
+    QString m_liveMark;
 };
 
 }  // namespace tarvelin

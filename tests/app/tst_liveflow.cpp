@@ -1,0 +1,169 @@
+// Live mode over a real backup file that grows: refreshes on the timer's call and on a change
+// of the file, none while paused, and open report windows run again where they stand.
+#include "app/LiveFlow.h"
+#include "core/acquire/RawDataBackup.h"
+#include "core/data/LocalDatabase.h"
+#include "core/data/Session.h"
+#include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
+#include "testlib/ScriptedPrompt.h"
+#include "testlib/TestFolders.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/ReportWindowManager.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace tarvelin;
+using namespace tarvelin::test;
+
+namespace {
+
+const QDate kDay(2030, 1, 15);
+const QString kPort1 = QStringLiteral("Port 1");
+const QString kPort2 = QStringLiteral("Port 2");
+
+QString stamp(const char* clock) {
+    return kDay.toString(Qt::ISODate) + QLatin1Char(' ') + QString::fromLatin1(clock);
+}
+
+WallSeconds at(const char* clock) {
+    return toWallSeconds(kDay, QTime::fromString(QString::fromLatin1(clock), Qt::ISODate));
+}
+
+struct Fixture {
+    Fixture()
+        : settings(folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat),
+          db(folders.installDir(), folders.dataDir(),
+             QStringLiteral("liveflow.") + QString::number(++serial)),
+          session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(QTimeZone::utc())),
+          path(folders.path(QStringLiteral("today.mdb"))) {
+        ready =
+            db.prepare(prompt) &&
+            writeBackup(path,
+                        call(QStringLiteral("a"), 1, stamp("06:00:00"), stamp("06:30:00"), kPort1) +
+                            std::vector<ActivityRow>{
+                                {QStringLiteral("open"), 1, stamp("06:10:00"), kPort2}},
+                        {kPort1, kPort2}) &&
+            session.source.openBackup(path);
+        buildPortDictionaryFromBackup(session.ports, session.source.database());
+        flow = std::make_unique<LiveFlow>(session, settings);
+        flow->setClock([this] { return now; });
+    }
+    static inline int serial = 0;
+    TestFolders folders;
+    QSettings settings;
+    ScriptedPrompt prompt;
+    LocalDatabase db;
+    Session session;
+    QString path;
+    WallSeconds now = at("06:40:00");
+    std::unique_ptr<LiveFlow> flow;
+    bool ready = false;
+};
+
+}  // namespace
+
+class TestLiveFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTodayOnly() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        QVERIFY(fx.flow->follows(kDay));
+        QVERIFY(!fx.flow->follows(kDay.addDays(-1)));
+        QCOMPARE(fx.flow->refreshSeconds(), kDefaultLiveRefreshSeconds);
+        fx.settings.setValue(kLiveRefreshKey, 300);
+        QCOMPARE(LiveFlow(fx.session, fx.settings).refreshSeconds(), 300);
+    }
+
+    // Paused, neither the timer nor a change of the file asks the source anything; resumed,
+    // one refresh brings what was written meanwhile.
+    void pauseStopsQueries() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.load.callsInProgress, qint64(1));
+        QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:40:00"));
+        const int queries = fx.flow->day()->queries();
+
+        fx.flow->pause();
+        QVERIFY(fx.flow->markText().contains(QStringLiteral("paused")));
+        QVERIFY(appendToBackup(
+            fx.path, call(QStringLiteral("b"), 1, stamp("06:41:00"), stamp("06:42:00"), kPort1)));
+        fx.now = at("06:45:00");
+        fx.flow->refreshNow();
+        QTest::qWait(200);  // a change of the file, if it were acted on
+        QCOMPARE(fx.flow->day()->queries(), queries);
+        QCOMPARE(fx.session.load.counters.total(), qint64(2));
+
+        fx.flow->resume();
+        QCOMPARE(fx.flow->day()->queries(), queries + 1);
+        QCOMPARE(fx.session.load.counters.total(), qint64(3));
+        QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:45:00"));
+    }
+
+    // A backup that is written to is read again when it changes, without waiting for the
+    // timer.
+    void changedBackupIsReread() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        QVERIFY(fx.flow->watcher().files().contains(fx.path));
+        QVERIFY(appendToBackup(fx.path,
+                               {{QStringLiteral("open"), 0, stamp("06:39:00"), kPort2, 10, 0}}));
+        QTRY_COMPARE(fx.session.load.callsInProgress, qint64(0));
+        QCOMPARE(fx.session.load.counters.total(), qint64(2));
+        fx.flow->stop();
+        QVERIFY(fx.flow->watcher().files().isEmpty());
+        QVERIFY(fx.flow->markText().isEmpty());
+    }
+
+    // An open window runs again where it stands: zoom and scroll kept, the new calls in its
+    // table, the mark in its status bar.
+    void openWindowsKeepTheirPlace() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        NullProgress progress;
+        QMainWindow main;
+        QMenu menu;
+        ReportWindowManager reports(fx.session, progress, &main);
+        const LiveControls controls = attachLiveControls(*fx.flow, main, &menu, reports, {});
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        QVERIFY(controls.pauseItem->isEnabled());
+        QCOMPARE(controls.mark->text(), fx.flow->markText());
+
+        reports.open(ReportKind::PortAvailability);
+        auto* window =
+            qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::PortAvailability));
+        QVERIFY(window);
+        window->zoomTo(3);
+        window->scrollTo(6 * 60);
+        QCOMPARE(window->liveMark(), fx.flow->markText());
+        const int busyBefore = window->table().capacity.figures.peakBusy;
+
+        QVERIFY(appendToBackup(
+            fx.path, call(QStringLiteral("c"), 1, stamp("06:41:00"), stamp("06:44:00"), kPort1)));
+        fx.now = at("06:45:00");
+        fx.flow->refreshNow();
+        QCOMPARE(window->navigation().zoomIndex, 3);
+        QCOMPARE(window->navigation().value, 6 * 60);
+        QCOMPARE(window->liveMark(), QStringLiteral("Live · updated 06:45:00"));
+        QCOMPARE(window->table().capacity.figures.peakBusy, busyBefore);
+        QVERIFY(window->table().capacity.minutes[6 * 60 + 42].highest.value_or(0) == 2);
+
+        controls.pauseItem->trigger();
+        QVERIFY(fx.flow->isPaused());
+        QVERIFY(window->liveMark().contains(QStringLiteral("paused")));
+        reports.closeAll();
+    }
+};
+
+QTEST_MAIN(TestLiveFlow)
+#include "tst_liveflow.moc"
