@@ -1532,6 +1532,8 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     const QByteArray bytes = written.readAll();
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(fx.prompt.messages.isEmpty());
+}
+
 void tst_ReportWindows::saveStartsInTheFolderLastUsed_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("file");

@@ -15,8 +15,8 @@
 #include "ui/common/Named.h"
 #include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/SizingPane.h"
 #include "ui/windows/ReportMenus.h"
+#include "ui/windows/SizingPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -568,7 +568,7 @@ void frmTrends::printChart() {
 void frmTrends::saveRangeReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save range report as PDF"),
-        QDir(documents())
+        QDir(saveFolder(SaveKind::DayReport))
             .filePath(QString(rangeFileStem(m_days))
                           .replace(QStringLiteral("Trends"), QStringLiteral("RangeReport")) +
                       QStringLiteral(".pdf")),
@@ -590,7 +590,11 @@ void frmTrends::saveRangeReport() {
         m_session.prompt.message(tr("The range report could not be saved to %1: %2. Choose "
                                     "another folder or file name and try again.")
                                      .arg(QDir::toNativeSeparators(path), why));
+        return;
     }
+    // Day and range reports are both PDF documents: one folder serves them.
+    rememberSaveFolder(SaveKind::DayReport, path);
+    showSavedNotice(this, m_session.prompt, path);
 }
 
 void frmTrends::clearKept() {

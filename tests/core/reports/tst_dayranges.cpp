@@ -1213,6 +1213,8 @@ void tst_DayRanges::callTrafficComparisonFollowsTheShownTypes() {
     QCOMPARE(model.series.back().name, name);
     QCOMPARE(model.series.back().values[600], at600);
     QCOMPARE(model.series.back().values[601], 0.0);
+}
+
 void tst_DayRanges::comparedLineStandsApart_data() {
     QTest::addColumn<ReportKind>("kind");
     QTest::newRow("port availability") << ReportKind::PortAvailability;
@@ -1238,7 +1240,9 @@ void tst_DayRanges::comparedLineStandsApart() {
     QVERIFY(!own.empty());
     DayResult other;
     other.day = QDate(2026, 3, 3);
-    other.minuteCalls.assign(1440, 2);
+    for (std::vector<int>& calls : other.minuteCallsOfType) {
+        calls.assign(1440, 2);
+    }
     other.minuteHighestBusy.assign(1440, 2);
     other.minutePortsInUse.assign(1440, 2);
     addComparison(model, kind, context.day, other);
