@@ -49,6 +49,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace tarvelin;
 using namespace tarvelin::test;
 
@@ -477,6 +479,9 @@ private slots:
             << QStringList{QStringLiteral("tbl_PortActivity"), QStringLiteral("CreatedDateTime")};
         QTest::newRow("unreadable")
             << QStringLiteral("damaged") << QStringList{QStringLiteral("damaged")};
+        // A FIFO would wait for a writer for ever if it were read.
+        QTest::newRow("FIFO")
+            << QStringLiteral("fifo") << QStringList{QStringLiteral("not a regular file")};
         QTest::newRow("login with no driver")
             << QStringLiteral("no driver")
             << QStringList{QStringLiteral("System error -11048"),
@@ -549,6 +554,8 @@ private slots:
                 QFile f(bad);
                 QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(100));
                 f.write(QByteArray(4000, '\x5a'));
+            } else if (attempt == QStringLiteral("fifo")) {
+                QVERIFY(::mkfifo(QFile::encodeName(bad).constData(), 0600) == 0);
             } else {
                 QSqlDatabase db =
                     QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bad"));
