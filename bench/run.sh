@@ -7,9 +7,12 @@
 # See bench/README.md.
 #
 #   bench/run.sh [--runs N] [--sizes "10000 100000 500000"] [--build DIR] [--cache DIR]
-#                [--server-calls N]   (0: no server run)
+#                [--server-calls N]   (0: no server run)   [--new-baseline]
 #
-# Backups are generated once into the cache folder (default bench/data/) and reused.
+# Backups are generated once into the cache folder (default bench/data/) and reused. The
+# report's CSVs are checked byte for byte: both stored orders of a day must give the same
+# files, and each day's files must equal those of the first run on this cache (kept in
+# CACHE/expected-N.sha256; --new-baseline writes them again after a deliberate change).
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -19,6 +22,7 @@ sizes="10000 100000 500000"
 build="$root/build"
 cache="$here/data"
 server_calls=300000
+new_baseline=0
 
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -27,7 +31,8 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --cache) cache=$2; shift 2 ;;
     --server-calls) server_calls=$2; shift 2 ;;
-    -h|--help) sed -n '2,13p' "$0"; exit 0 ;;
+    --new-baseline) new_baseline=1; shift ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -176,10 +181,11 @@ median() {  # column $1 of file $2
 }
 
 # Times the two commands named by $4 and $5 (array names) in alternation, after one warm-up
-# each, into $2 and $3; prints one line: label $1, the medians of each, the medians of the
-# pairwise ratios (wall, then CPU) and the median peak memory of the first.
+# each, into $2 and $3; prints one line: label $1, the medians of each, the median of the
+# pairwise ratios with their lowest and highest (wall, then CPU), the median peak memory of
+# the first, and the target $6.
 compare() {
-  local label=$1 a=$2 b=$3
+  local label=$1 a=$2 b=$3 target=${6:-}
   local -n first=$4 second=$5
   : >"$a"
   : >"$b"
@@ -191,14 +197,40 @@ compare() {
   done
   # Ratio of each pair, then their median: pairing cancels the machine's drift.
   paste -d' ' "$a" "$b" | awk '{ print $1 / $4, $2 / ($5 > 0 ? $5 : 0.01) }' >"$a.r"
-  printf '%-18s %10s %10s %8.2f %10s %10s %9.2f %9.0f MB\n' "$label" "$(median 1 "$a")" \
-    "$(median 1 "$b")" "$(median 1 "$a.r")" "$(median 2 "$a")" \
-    "$(median 2 "$b")" "$(median 2 "$a.r")" "$(($(median 3 "$a" | cut -d. -f1) / 1024))"
+  printf '%-18s %9s %9s %5.2f %-11s %9s %9s %5.2f %-11s %6.0f MB   %s\n' "$label" \
+    "$(median 1 "$a")" "$(median 1 "$b")" "$(median 1 "$a.r")" "$(spread 1 "$a.r")" \
+    "$(median 2 "$a")" "$(median 2 "$b")" "$(median 2 "$a.r")" "$(spread 2 "$a.r")" \
+    "$(($(median 3 "$a" | cut -d. -f1) / 1024))" "$target"
+}
+
+spread() {  # "(lowest-highest)" of column $1 of file $2
+  awk -v c="$1" 'NR == 1 || $c < lo { lo = $c } NR == 1 || $c > hi { hi = $c }
+    END { printf "(%.2f-%.2f)", lo, hi }' "$2"
 }
 
 header() {
-  printf '%-18s %10s %10s %8s %10s %10s %9s %12s\n' "$1" "$2 s" "$3 s" ratio \
-    "$2 cpu" "$3 cpu" "cpu ratio" "$2 peak"
+  printf '%-18s %9s %9s %-17s %9s %9s %-17s %9s   %s\n' "$1" "$2 s" "$3 s" "ratio (spread)" \
+    "$2 cpu" "$3 cpu" "cpu ratio" "$2 peak" target
+}
+
+# Checks the report's CSVs in folder $2 for day size $1: the same bytes as the other stored
+# order, and as the baseline of this cache. A difference is named and fails the run at its end.
+differences=0
+check_outputs() {
+  local calls=$1 dir=$2 order=$3 sums="$work/sums-$1-$3" expected="$cache/expected-$1.sha256"
+  (cd "$dir" && sha256sum -- *.csv) >"$sums"
+  if [ "$order" = shuffled ] && ! cmp -s "$work/sums-$calls-time" "$sums"; then
+    echo "  DIFFERENT: the $calls-call day's CSVs differ between the two stored orders" >&2
+    differences=1
+  fi
+  if [ "$new_baseline" = 1 ] || [ ! -s "$expected" ]; then
+    [ "$order" = time ] && cp "$sums" "$expected"
+  elif ! cmp -s "$expected" "$sums"; then
+    echo "  DIFFERENT: the $calls-call day ($order order) no longer gives the CSVs of" \
+      "$expected:" >&2
+    diff "$expected" "$sums" >&2 || true
+    differences=1
+  fi
 }
 
 file_for() {  # calls, order
@@ -220,7 +252,14 @@ for calls in $sizes; do
     reference_sql "$out_b" >"$work/ref-$calls-$order.sql"
     cmd_a=("$report" --backup "$file" --day "$day" --report all --table --output "$out_a")
     cmd_b=(sqlite3 -init /dev/null "$file" ".read $work/ref-$calls-$order.sql")
-    compare "$calls, $order" "$work/a-$calls-$order.txt" "$work/b-$calls-$order.txt" cmd_a cmd_b
+    case $calls in
+      500000) target="wall <= 0.10, peak <= 100 MB" ;;
+      10000) target="wall <= 0.5" ;;
+      *) target="" ;;
+    esac
+    compare "$calls, $order" "$work/a-$calls-$order.txt" "$work/b-$calls-$order.txt" cmd_a cmd_b \
+      "$target"
+    check_outputs "$calls" "$out_a" "$order"
   done
 done
 
@@ -235,7 +274,7 @@ if [ -n "$largest" ]; then
     mkdir -p "$out_b"
     cmd_a=("$desktop" --backup "$file" --day "$day")
     cmd_b=("$report" --backup "$file" --day "$day" --report all --table --output "$out_b")
-    compare "$order order" "$work/d-$order.txt" "$work/e-$order.txt" cmd_a cmd_b
+    compare "$order order" "$work/d-$order.txt" "$work/e-$order.txt" cmd_a cmd_b "wall <= 1.2"
   done
   # The capacity computation (one sweep over the day's calls) against the load it follows.
   echo
@@ -283,7 +322,7 @@ if [ "$server_calls" -gt 0 ]; then
   cmd_b=(psql -X -q -h "$TARVELIN_STANDIN_HOST" -p "$port" -U "$TARVELIN_STANDIN_LOGIN"
     -d HalcyraRptDB --csv -f "$work/server.sql" -o "$work/s-psql.csv")
   header "server, calls" report psql
-  compare "$server_calls" "$work/s-a.txt" "$work/s-b.txt" cmd_a cmd_b
+  compare "$server_calls" "$work/s-a.txt" "$work/s-b.txt" cmd_a cmd_b "cpu <= 1.5"
   echo "psql wrote $(($(wc -l <"$work/s-psql.csv") - 1)) rows per run."
   # The driver's share: the same queries fetched in blocks as a load fetches them, and
   # nothing else (no pairing, no reports, no working database).
@@ -299,3 +338,8 @@ if [ "$server_calls" -gt 0 ]; then
   fi
 fi
 echo "Load average at end: $(uptime | sed 's/.*load average: //')"
+if [ "$differences" = 1 ]; then
+  echo "run.sh: the report's CSVs changed (see above)" >&2
+  exit 1
+fi
+echo "The report's CSVs: the same in both stored orders and as the baseline in $cache."
