@@ -89,6 +89,23 @@ bool BackupCallReader::prepare(Statement& q, const QByteArray& sql, const QByteA
                              SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
+std::optional<bool> BackupCallReader::timeIndexed() {
+    Statement plan;
+    if (!prepare(plan,
+                 "EXPLAIN QUERY PLAN SELECT 1 FROM tbl_PortActivity "
+                 "WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2",
+                 "2000-01-01 00:00:00", "2000-01-02 00:00:00")) {
+        return std::nullopt;
+    }
+    bool indexed = false;
+    while (sqlite3_step(plan.stmt) == SQLITE_ROW) {
+        const std::string_view detail = bytesOf(plan.stmt, 3);
+        indexed = indexed || (detail.starts_with("SEARCH") &&
+                              detail.find(" INDEX ") != std::string_view::npos);
+    }
+    return indexed;
+}
+
 std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QByteArray& start,
                                                                        const QByteArray& end) {
     if (m_forced) {
@@ -97,19 +114,11 @@ std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QBy
     static const char* const range =
         "FROM tbl_PortActivity WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
     // Without an index on the time every read is a scan; counting the day would be one more.
-    bool indexed = false;
-    {
-        Statement plan;
-        if (!prepare(plan, QByteArray("EXPLAIN QUERY PLAN SELECT 1 ") + range, start, end)) {
-            return std::nullopt;
-        }
-        while (sqlite3_step(plan.stmt) == SQLITE_ROW) {
-            const std::string_view detail = bytesOf(plan.stmt, 3);
-            indexed = indexed || (detail.starts_with("SEARCH") &&
-                                  detail.find(" INDEX ") != std::string_view::npos);
-        }
-    }
+    const std::optional<bool> indexed = timeIndexed();
     if (!indexed) {
+        return std::nullopt;
+    }
+    if (!*indexed) {
         return Access::TableScan;
     }
     // Each row found through the index costs a look-up in the table, at a random place when
@@ -150,13 +159,27 @@ BackupCallReader::Result BackupCallReader::fail() {
     return Result::Failed;
 }
 
-BackupCallReader::Result BackupCallReader::readEvents(
-    const UtcWindow& range, Order order, const std::function<bool(const ActivityEvent&)>& take) {
+bool BackupCallReader::beginSnapshot() {
     if (!m_snapshot && sqlite3_get_autocommit(m_db)) {
         if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            return fail();
+            return false;
         }
         m_snapshot = true;
+    }
+    return true;
+}
+
+namespace {
+const char* const kColumns =
+    "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
+    "PortsInUse FROM tbl_PortActivity";
+const char* const kWhere = " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
+}  // namespace
+
+BackupCallReader::Result BackupCallReader::readEvents(
+    const UtcWindow& range, Order order, const std::function<bool(const ActivityEvent&)>& take) {
+    if (!beginSnapshot()) {
+        return fail();
     }
     const QByteArray start = sqlTimeBound(range.start).toLatin1();
     const QByteArray end = sqlTimeBound(range.end).toLatin1();
@@ -169,12 +192,8 @@ BackupCallReader::Result BackupCallReader::readEvents(
         }
         access = m_lastAccess = *chosen;
     }
-    static const char* const columns =
-        "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
-        "PortsInUse FROM tbl_PortActivity";
-    static const char* const where = " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?2";
-    const QByteArray sql = QByteArray(columns) +
-                           (access == Access::TableScan ? " NOT INDEXED" : "") + where +
+    const QByteArray sql = QByteArray(kColumns) +
+                           (access == Access::TableScan ? " NOT INDEXED" : "") + kWhere +
                            (order == Order::Ascending    ? " ORDER BY CreatedDateTime"
                             : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
                                                          : "");
@@ -189,6 +208,71 @@ BackupCallReader::Result BackupCallReader::readEvents(
     if (!prepare(q, sql, start, end)) {
         return fail();
     }
+    return readRows(q, take);
+}
+
+BackupCallReader::Result BackupCallReader::readDay(
+    const UtcWindow& day, const std::function<bool(const ActivityEvent&)>& take) {
+    if (!beginSnapshot()) {
+        return fail();
+    }
+    const QByteArray start = sqlTimeBound(day.start).toLatin1();
+    const QByteArray end = sqlTimeBound(day.end).toLatin1();
+    // The first rows in time order tell whether the file keeps its rows in that order: then
+    // the index reaches them page after page, and there is nothing to win.
+    // A table without row ids, or any probe that fails, leaves the read to the index.
+    bool inTimeOrder = true;
+    {
+        Statement probe;
+        if (prepare(probe,
+                    QByteArray("SELECT rowid FROM tbl_PortActivity") + kWhere +
+                        " ORDER BY CreatedDateTime LIMIT 256",
+                    start, end)) {
+            sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+            int rc;
+            while ((rc = sqlite3_step(probe.stmt)) == SQLITE_ROW) {
+                const sqlite3_int64 id = sqlite3_column_int64(probe.stmt, 0);
+                inTimeOrder = inTimeOrder && id > last;
+                last = id;
+            }
+            inTimeOrder = inTimeOrder || rc != SQLITE_DONE;
+        }
+    }
+    if (!inTimeOrder) {
+        // One pass over the day's index entries tells where its rows lie. When they lie
+        // together (a day written in one go, in any order), one pass over that stretch of
+        // the table beats a look-up at a random place for every row.
+        Statement where;
+        if (prepare(where,
+                    QByteArray("SELECT count(*), min(rowid), max(rowid) FROM tbl_PortActivity") +
+                        kWhere,
+                    start, end) &&
+            sqlite3_step(where.stmt) == SQLITE_ROW) {
+            const sqlite3_int64 rows = sqlite3_column_int64(where.stmt, 0);
+            const sqlite3_int64 first = sqlite3_column_int64(where.stmt, 1);
+            const sqlite3_int64 last = sqlite3_column_int64(where.stmt, 2);
+            if (rows > 0 && last - first < 2 * rows) {
+                const QByteArray cache =
+                    "PRAGMA cache_size = -" + QByteArray::number(kScanCacheKiB);
+                sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
+                Statement q;
+                if (!prepare(q,
+                             QByteArray(kColumns) + " NOT INDEXED" + kWhere +
+                                 " AND rowid BETWEEN ?3 AND ?4",
+                             start, end) ||
+                    sqlite3_bind_int64(q.stmt, 3, first) != SQLITE_OK ||
+                    sqlite3_bind_int64(q.stmt, 4, last) != SQLITE_OK) {
+                    return fail();
+                }
+                return readRows(q, take);
+            }
+        }
+    }
+    return readEvents(day, Order::Ascending, take);
+}
+
+BackupCallReader::Result BackupCallReader::readRows(
+    Statement& q, const std::function<bool(const ActivityEvent&)>& take) {
     int rc;
     ActivityEvent e;
     while ((rc = sqlite3_step(q.stmt)) == SQLITE_ROW) {

@@ -38,6 +38,17 @@ public:
     Result readEvents(const UtcWindow& range, Order order,
                       const std::function<bool(const ActivityEvent&)>& take);
 
+    /** Whether reads of a stretch of time go through an index on the time. */
+    std::optional<bool> timeIndexed();
+
+    /**
+     * The rows of one day, in no particular order, the cheapest way: through the time index
+     * when the file stores its rows in time order; else, when the day's rows lie together in
+     * the file, by one pass over the stretch of the table that holds them; else through the
+     * index. Meant for a file with an index on the time (see timeIndexed()).
+     */
+    Result readDay(const UtcWindow& day, const std::function<bool(const ActivityEvent&)>& take);
+
     /** How a read in stored order reaches the day's rows: through the index on the time,
         or by one pass over the whole table, chosen by the day's share of the file. */
     enum class Access { TimeIndex, TableScan };
@@ -58,6 +69,8 @@ private:
     bool prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
                  const QByteArray& end);
     std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end);
+    bool beginSnapshot();
+    Result readRows(Statement& q, const std::function<bool(const ActivityEvent&)>& take);
 
     sqlite3* m_db = nullptr;
     std::optional<Access> m_forced;

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <any>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,13 @@ struct RangeDay {
     CallCounters counters;
     /** Rows read inside the day's window. */
     qint64 rowsRead = 0;
+    /** What the caller's \a prepare made of the day on the helper thread, if any. */
+    std::any prepared;
 };
+
+/** How many threads read a range: one, or one that reads and pairs while the other counts
+    the day before (the same days, handed over in the same order). */
+enum class RangeThreads { One, Two };
 
 struct RangeReadOutcome {
     bool cancelled = false;
@@ -38,9 +45,16 @@ struct RangeReadOutcome {
  * \a keepGoing is asked every few thousand rows with the share of the range's time read so
  * far; false cancels (the days already handed over stay handed over). \a onDay returning
  * false cancels as well.
+ *
+ * With two threads, a finished day is paired, made into records and given to \a prepare
+ * (which may leave its work in RangeDay::prepared) on a helper thread while the scan reads
+ * the next day; \a onDay and \a keepGoing are still called on the calling thread, in day
+ * order. \a prepare must touch nothing the calling thread uses meanwhile.
  */
 RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
                                const std::function<bool(RangeDay&&)>& onDay,
-                               const std::function<bool(double done)>& keepGoing);
+                               const std::function<bool(double done)>& keepGoing,
+                               const std::function<void(RangeDay&)>& prepare = {},
+                               RangeThreads threads = RangeThreads::Two);
 
 }  // namespace tarvelin

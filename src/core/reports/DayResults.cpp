@@ -18,7 +18,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <any>
 #include <map>
+#include <set>
 
 namespace tarvelin {
 
@@ -436,6 +438,11 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
         }
     };
     if (scanFirst.isValid()) {
+        // The days the scan passes over, fixed before it starts: the helper thread reads it.
+        std::set<QDate> passedOver;
+        for (const auto& entry : found) {
+            passedOver.insert(entry.first);
+        }
         const double before = double(first.daysTo(scanFirst)) / double(totalDays);
         const double share = double(scanFirst.daysTo(scanLast) + 1) / double(totalDays);
         const RangeReadOutcome read = readCallRange(
@@ -445,8 +452,10 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 if (found.count(day.day)) {
                     return true;  // kept already; passed over by the scan
                 }
-                DayResult r = dayResultOf(day.raw, day.counters, request.zone, day.day,
-                                          request.portCount, request.blockingTarget);
+                DayResult r = day.prepared.has_value()
+                                  ? std::any_cast<DayResult&&>(std::move(day.prepared))
+                                  : dayResultOf(day.raw, day.counters, request.zone, day.day,
+                                                request.portCount, request.blockingTarget);
                 r.cover = covers[day.day];
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
                     !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
@@ -456,7 +465,15 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 outcome.days.push_back(std::move(r));
                 return !progress || progress(double(outcome.days.size()) / double(totalDays));
             },
-            [&](double done) { return !progress || progress(before + share * done); });
+            [&](double done) { return !progress || progress(before + share * done); },
+            // Counted beside the scan; kept days are passed over there as well.
+            [&request, &passedOver](RangeDay& day) {
+                if (!passedOver.count(day.day)) {
+                    day.prepared = dayResultOf(day.raw, day.counters, request.zone, day.day,
+                                               request.portCount, request.blockingTarget);
+                }
+            },
+            request.threads);
         outcome.rowsRead = read.rowsRead;
         outcome.cancelled = read.cancelled;
         outcome.error = read.error;

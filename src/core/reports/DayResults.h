@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acquire/RangeReader.h"
 #include "core/data/DataCoverage.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
@@ -100,6 +101,8 @@ struct RangeRequest {
     WallSeconds nowUtc = 0;
     /** Kept days older than this many days before today are dropped. */
     int keepDays = kDefaultKeepDays;
+    /** Two: the days are counted on a second thread while the scan reads on. */
+    RangeThreads threads = RangeThreads::Two;
 };
 
 /** \a first to \a last of the session's source, with the session's zone, capacity settings

@@ -8,8 +8,8 @@
 #include "core/reports/DayResults.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
-#include "core/reports/Sizing.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Sizing.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
@@ -171,6 +171,8 @@ class tst_DayRanges : public QObject {
 private slots:
     void rangeEqualsDaysLoadedAlone_data();
     void rangeEqualsDaysLoadedAlone();
+    void storedOrderChangesNoDay_data();
+    void storedOrderChangesNoDay();
     void keptResultsAreUsed();
     void keptAnswerEqualsCountedAnswer_data();
     void keptAnswerEqualsCountedAnswer();
@@ -186,6 +188,7 @@ private slots:
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void readOnlySidecarsAreMadeWritable();
+    void cancelKeepsFinishedDays_data();
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
     void daysCarryTheirCoverage();
@@ -205,19 +208,24 @@ void tst_DayRanges::rangeEqualsDaysLoadedAlone_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("first");
     QTest::addColumn<QDate>("last");
+    QTest::addColumn<RangeThreads>("threads");
     // 2026-03-08 in New York has 23 hours; 2026-04-05 in Sydney has 25.
-    QTest::newRow("New York, spring forward")
-        << QByteArray("America/New_York") << QDate(2026, 3, 6) << QDate(2026, 3, 10);
-    QTest::newRow("Sydney, clocks back")
-        << QByteArray("Australia/Sydney") << QDate(2026, 4, 3) << QDate(2026, 4, 7);
-    QTest::newRow("an ordinary week")
-        << QByteArray("Europe/Berlin") << QDate(2026, 6, 1) << QDate(2026, 6, 7);
+    for (const auto& [threads, name] : {std::pair{RangeThreads::One, "one thread"},
+                                        std::pair{RangeThreads::Two, "two threads"}}) {
+        QTest::addRow("New York, spring forward, %s", name)
+            << QByteArray("America/New_York") << QDate(2026, 3, 6) << QDate(2026, 3, 10) << threads;
+        QTest::addRow("Sydney, clocks back, %s", name)
+            << QByteArray("Australia/Sydney") << QDate(2026, 4, 3) << QDate(2026, 4, 7) << threads;
+        QTest::addRow("an ordinary week, %s", name)
+            << QByteArray("Europe/Berlin") << QDate(2026, 6, 1) << QDate(2026, 6, 7) << threads;
+    }
 }
 
 void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
     QFETCH(QByteArray, zone);
     QFETCH(QDate, first);
     QFETCH(QDate, last);
+    QFETCH(RangeThreads, threads);
     Fixture fx{QTimeZone(zone)};
     QVERIFY(fx.ready);
     // Rows from a day before the range to a day after it: the edges must not leak in.
@@ -232,7 +240,9 @@ void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
                       QStringLiteral("Port 2")));
     QVERIFY(fx.open(rows));
 
-    const RangeOutcome range = fx.run(fx.request(first, last, false));
+    RangeRequest request = fx.request(first, last, false);
+    request.threads = threads;
+    const RangeOutcome range = fx.run(request);
     QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
     QVERIFY(!range.cancelled);
     QCOMPARE(qint64(range.days.size()), first.daysTo(last) + 1);
@@ -251,6 +261,73 @@ void tst_DayRanges::rangeEqualsDaysLoadedAlone() {
     // The fixture is worth its name: many calls, some of them over a midnight.
     QVERIFY(calls > 800);
     QVERIFY(fx.crossedMidnight > 0);
+}
+
+// A range is read a day at a time by the cheapest way the file allows: through the time
+// index, by a run of the table, or by a scan without the index. Each gives the same days.
+void tst_DayRanges::storedOrderChangesNoDay_data() {
+    QTest::addColumn<QString>("storage");
+    QTest::newRow("time order") << QStringLiteral("time");
+    QTest::newRow("shuffled within each day") << QStringLiteral("shuffled");
+    QTest::newRow("last row first") << QStringLiteral("reversed");
+    QTest::newRow("days interleaved") << QStringLiteral("interleaved");
+    QTest::newRow("no index on the time") << QStringLiteral("no index");
+}
+
+void tst_DayRanges::storedOrderChangesNoDay() {
+    QFETCH(QString, storage);
+    Fixture fx{QTimeZone("America/New_York")};
+    QVERIFY(fx.ready);
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-03-06 05:00:00"), utc("2026-03-11 03:00:00"));
+    const auto timeOf = [](const ActivityRow& r) { return r.createdUtc; };
+    std::stable_sort(rows.begin(), rows.end(), [&](const ActivityRow& a, const ActivityRow& b) {
+        return timeOf(a) < timeOf(b);
+    });
+    if (storage == QStringLiteral("shuffled")) {
+        // Each UTC day's rows in a scrambled but fixed order, the days in turn.
+        std::stable_sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
+            const QStringView dayA = QStringView(a.createdUtc).left(10);
+            const QStringView dayB = QStringView(b.createdUtc).left(10);
+            if (dayA != dayB) {
+                return dayA < dayB;
+            }
+            return qHash(a.guid) % 101 < qHash(b.guid) % 101;
+        });
+    } else if (storage == QStringLiteral("reversed")) {
+        std::reverse(rows.begin(), rows.end());
+    } else if (storage == QStringLiteral("interleaved")) {
+        // By the time of day first: every day's rows spread over the whole file.
+        std::stable_sort(rows.begin(), rows.end(), [](const ActivityRow& a, const ActivityRow& b) {
+            return QStringView(a.createdUtc).mid(11) < QStringView(b.createdUtc).mid(11);
+        });
+    }
+    QVERIFY(fx.open(rows));
+    if (storage == QStringLiteral("no index")) {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("drop"));
+        db.setDatabaseName(fx.path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("DROP INDEX ix2")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("drop"));
+        QVERIFY(fx.session.source.openBackup(fx.path));
+    }
+
+    const QDate first(2026, 3, 6);
+    const QDate last(2026, 3, 10);
+    RangeRequest request = fx.request(first, last, false);
+    request.source = backupIdentity(fx.path);
+    const RangeOutcome range = fx.run(request);
+    QVERIFY2(range.error.isEmpty(), qPrintable(range.error));
+    QCOMPARE(qint64(range.days.size()), first.daysTo(last) + 1);
+    qint64 calls = 0;
+    for (const DayResult& got : range.days) {
+        QVERIFY2(got == fx.alone(got.day), qPrintable(isoDayText(got.day)));
+        calls += got.calls.total();
+    }
+    QVERIFY(calls > 500);
 }
 
 void tst_DayRanges::keptResultsAreUsed() {
@@ -825,11 +902,19 @@ void tst_DayRanges::readOnlySidecarsAreMadeWritable() {
     QCOMPARE(fx.run(later).keptDays, 3);
 }
 
+void tst_DayRanges::cancelKeepsFinishedDays_data() {
+    QTest::addColumn<RangeThreads>("threads");
+    QTest::newRow("one thread") << RangeThreads::One;
+    QTest::newRow("two threads") << RangeThreads::Two;
+}
+
 void tst_DayRanges::cancelKeepsFinishedDays() {
+    QFETCH(RangeThreads, threads);
     Fixture fx{QTimeZone::utc()};
     QVERIFY(fx.ready);
     QVERIFY(fx.open(busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-11 00:00:00"))));
-    const RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10));
+    RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10));
+    request.threads = threads;
     const RangeOutcome whole = fx.run(fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10), false));
 
     double last = 0;
@@ -844,7 +929,7 @@ void tst_DayRanges::cancelKeepsFinishedDays() {
     QVERIFY(cut.days.size() < whole.days.size());
     QVERIFY(std::equal(cut.days.begin(), cut.days.end(), whole.days.begin()));
 
-    // The finished days were kept: the next look reads only the rest.
+    // The finished days were kept: the next look reads only the rest, passing over them.
     const RangeOutcome rest = fx.run(request);
     QCOMPARE(rest.keptDays, int(cut.days.size()));
     QVERIFY(rest.days == whole.days);
