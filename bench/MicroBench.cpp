@@ -12,6 +12,7 @@
 #include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
 #include "core/reports/Capacity.h"
+#include "core/reports/DayResults.h"
 #include "core/reports/ReportTables.h"
 #include "core/support/ProgressSink.h"
 
@@ -33,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -401,6 +403,77 @@ void BM_ChartViewFrame(benchmark::State& state) {
     state.SetLabel(scrolling ? "scroll" : "zoom");
 }
 BENCHMARK(BM_ChartViewFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Cancel of a range's first run: the time from the cancel (the progress callback answering
+// false, as the Trends window's Cancel makes it) to the run's return, at a random moment of
+// an 8-day range of the day's size (UTC). range(0) 1: the days counted on a second thread,
+// 0: on one. Target: 0.2 s.
+struct RangeWorld {
+    QTemporaryDir dir;
+    QString backup;
+    std::unique_ptr<LocalDatabase> localDb;
+    std::unique_ptr<Session> session;
+    const QDate first{2024, 3, 4};
+    const QDate last{2024, 3, 11};
+
+    RangeWorld() {
+        sampledata::GeneratorOptions o;
+        o.seed = 20240305;
+        o.ports = kPorts;
+        o.firstDay = first;
+        o.days = int(first.daysTo(last)) + 1;
+        o.callsPerDay = world().calls;
+        o.timeZone = QTimeZone::utc();
+        backup = QDir(dir.path()).filePath(QStringLiteral("range.mdb"));
+        if (!sampledata::writeBackupFile(sampledata::generateSampleData(o), backup, QString()).ok) {
+            qFatal("cannot write the range's backup");
+        }
+        const QString data = QDir(dir.path()).filePath(QStringLiteral("data"));
+        bench::StderrPrompt prompt;
+        localDb = std::make_unique<LocalDatabase>(QCoreApplication::applicationDirPath(), data);
+        if (!localDb->prepare(prompt)) {
+            qFatal("cannot prepare the local database");
+        }
+        session = std::make_unique<Session>(QCoreApplication::applicationDirPath(), data, *localDb,
+                                            prompt, LocalZone(QTimeZone::utc()));
+        if (!session->source.openBackup(backup)) {
+            qFatal("cannot open the range's backup");
+        }
+    }
+};
+
+void BM_RangeCancel(benchmark::State& state) {
+    static RangeWorld w;
+    RangeRequest request;
+    request.first = w.first;
+    request.last = w.last;
+    request.zone = LocalZone(QTimeZone::utc());
+    request.portCount = kPorts;
+    request.useKept = false;
+    request.threads = state.range(0) == 1 ? RangeThreads::Two : RangeThreads::One;
+    std::mt19937 rng(11);
+    for (auto _ : state) {
+        const double at = 0.1 + 0.8 * double(rng() % 1000) / 1000.0;
+        bool cancel = false;
+        std::int64_t cancelledAt = 0;
+        runRange(w.session->source.database(), request, [&](double done) {
+            if (done >= at && !cancel) {
+                cancel = true;
+                cancelledAt = std::chrono::steady_clock::now().time_since_epoch().count();
+            }
+            return !cancel;
+        });
+        const auto end = std::chrono::steady_clock::now().time_since_epoch().count();
+        state.SetIterationTime(double(end - cancelledAt) / 1e9);
+    }
+    state.SetLabel(state.range(0) == 1 ? "two threads" : "one thread");
+}
+BENCHMARK(BM_RangeCancel)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
