@@ -23,6 +23,7 @@
 #include "core/reports/ChartModel.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/frmCallTraffic.h"
+#include "ui/windows/frmTrends.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -413,16 +415,16 @@ struct RangeWorld {
     QString backup;
     std::unique_ptr<LocalDatabase> localDb;
     std::unique_ptr<Session> session;
-    const QDate first{2024, 3, 4};
-    const QDate last{2024, 3, 11};
+    const QDate first;
+    const QDate last;
 
-    RangeWorld() {
+    RangeWorld(QDate from, QDate to, int callsPerDay) : first(from), last(to) {
         sampledata::GeneratorOptions o;
         o.seed = 20240305;
         o.ports = kPorts;
         o.firstDay = first;
         o.days = int(first.daysTo(last)) + 1;
-        o.callsPerDay = world().calls;
+        o.callsPerDay = callsPerDay;
         o.timeZone = QTimeZone::utc();
         backup = QDir(dir.path()).filePath(QStringLiteral("range.mdb"));
         if (!sampledata::writeBackupFile(sampledata::generateSampleData(o), backup, QString()).ok) {
@@ -439,11 +441,13 @@ struct RangeWorld {
         if (!session->source.openBackup(backup)) {
             qFatal("cannot open the range's backup");
         }
+        buildPortDictionaryFromBackup(session->ports, session->source.database());
+        session->sourceText = localFileSourceText();
     }
 };
 
 void BM_RangeCancel(benchmark::State& state) {
-    static RangeWorld w;
+    static RangeWorld w(QDate(2024, 3, 4), QDate(2024, 3, 11), world().calls);
     RangeRequest request;
     request.first = w.first;
     request.last = w.last;
@@ -474,6 +478,41 @@ BENCHMARK(BM_RangeCancel)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// The Trends window opened on a year whose days are all kept: from the window made to its
+// charts drawn at 1280 x 800, the kept days read and the range shown. 366 days of a few
+// hundred calls each (the kept results do not grow with the calls). Target: 0.3 s.
+void BM_TrendsOpenKept(benchmark::State& state) {
+    // The window remembers its range in the settings: Qt's test folder, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    // The year before yesterday: kept days that old are not pruned yet.
+    static RangeWorld w(QDate::currentDate().addDays(-367), QDate::currentDate().addDays(-2), 400);
+    {
+        // Every day kept once, as an earlier look at the year leaves them.
+        const RangeRequest year = sessionRangeRequest(*w.session, w.first, w.last);
+        const RangeOutcome first = runRange(w.session->source.database(), year);
+        const RangeOutcome again = runRange(w.session->source.database(), year);
+        if (!first.error.isEmpty() || first.days.size() != 366 || again.keptDays != 366) {
+            state.SkipWithError("the year could not be counted and kept");
+            return;
+        }
+    }
+    size_t shown = 0;
+    for (auto _ : state) {
+        frmTrends trends(*w.session, w.last);
+        trends.resize(1280, 800);
+        trends.show();
+        trends.setRange(w.first, w.last);
+        // Shown once the job's end has reached the window.
+        while (trends.isWorking() || trends.days().empty()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        benchmark::DoNotOptimize(trends.grab());
+        shown = trends.days().size();
+    }
+    state.SetLabel(std::to_string(shown) + " days shown");
+}
+BENCHMARK(BM_TrendsOpenKept)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
