@@ -452,10 +452,8 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 if (found.count(day.day)) {
                     return true;  // kept already; passed over by the scan
                 }
-                DayResult r = day.prepared.has_value()
-                                  ? std::any_cast<DayResult&&>(std::move(day.prepared))
-                                  : dayResultOf(day.raw, day.counters, request.zone, day.day,
-                                                request.portCount, request.blockingTarget);
+                // Made by the prepare step below, beside the scan.
+                DayResult r = std::any_cast<DayResult&&>(std::move(day.prepared));
                 r.cover = covers[day.day];
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
                     !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
