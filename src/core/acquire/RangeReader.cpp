@@ -5,10 +5,15 @@
 #include "core/acquire/CallPairing.h"
 #include "core/acquire/ServerEventReader.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -245,6 +250,183 @@ private:
     std::thread m_thread;  // last: started once the rest is made
 };
 
+/**
+ * Reads and counts whole days of a backup on two threads, each through a connection of its
+ * own, while the calling thread hands the finished days out in order. Each day is read,
+ * paired and counted as a load of that day alone would; no row crosses between threads.
+ * Each connection reads in a snapshot of its own, taken as it starts: a file written to
+ * meanwhile by another program may give the two threads' days from slightly different
+ * moments, each day whole.
+ */
+class DayReaders {
+public:
+    static constexpr int kThreads = 2;
+
+    DayReaders(const LocalZone& zone, QDate first, QDate last,
+               const std::function<void(RangeDay&)>& prepare)
+        : m_zone(zone), m_last(last), m_prepare(prepare), m_toClaim(first), m_toHand(first),
+          m_days(std::max<qint64>(first.daysTo(last) + 1, 1)) {}
+
+    ~DayReaders() {
+        cancel();
+        for (std::thread& t : m_threads) {
+            t.join();
+        }
+        for (sqlite3* db : m_connections) {
+            sqlite3_close_v2(db);
+        }
+    }
+
+    /** Opens the file of \a source again for each thread; false leaves the read to the
+        source's own connection (a database in memory, a file that cannot be opened). */
+    bool open(sqlite3* source) {
+        const char* file = sqlite3_db_filename(source, "main");
+        if (!file || !*file) {
+            return false;
+        }
+        for (int i = 0; i < kThreads; ++i) {
+            sqlite3* db = nullptr;
+            const int rc = sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc != SQLITE_OK) {
+                sqlite3_close_v2(db);
+                return false;
+            }
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            m_connections.push_back(db);
+        }
+        return true;
+    }
+
+    RangeReadOutcome run(const std::function<bool(RangeDay&&)>& onDay,
+                         const std::function<bool(double done)>& keepGoing) {
+        for (sqlite3* db : m_connections) {
+            m_threads.emplace_back([this, db] { work(db); });
+        }
+        RangeReadOutcome outcome;
+        qint64 handed = 0;
+        std::unique_lock lock(m_mutex);
+        while (m_toHand <= m_last) {
+            // Woken a few times a second even while a day takes long, so Cancel is answered.
+            m_changed.wait_for(lock, kAskEvery, [this] {
+                return m_ready.count(m_toHand) || !m_error.isEmpty() || m_failure;
+            });
+            if (m_failure) {
+                std::exception_ptr failed = m_failure;
+                lock.unlock();
+                cancel();
+                std::rethrow_exception(failed);
+            }
+            if (!m_error.isEmpty()) {
+                outcome.error = m_error;
+                break;
+            }
+            std::optional<RangeDay> day;
+            if (auto found = m_ready.find(m_toHand); found != m_ready.end()) {
+                day = std::move(found->second);
+                m_ready.erase(found);
+                m_toHand = m_toHand.addDays(1);
+                ++handed;
+            }
+            lock.unlock();
+            m_changed.notify_all();  // room for a day further on
+            bool more = true;
+            if (day) {
+                outcome.rowsRead += day->rowsRead;
+                more = onDay(std::move(*day));
+            }
+            if (more && keepGoing) {
+                more = keepGoing(double(handed) / double(m_days));
+            }
+            lock.lock();
+            if (!more) {
+                outcome.cancelled = true;
+                break;
+            }
+        }
+        lock.unlock();
+        cancel();
+        return outcome;
+    }
+
+private:
+    static constexpr int kBusyTimeoutMs = 5000;
+    static constexpr auto kAskEvery = std::chrono::milliseconds(50);
+    /** Days read ahead of the one to hand out next: bounds the days held at once. */
+    static constexpr qint64 kAhead = kThreads + 1;
+
+    void cancel() {
+        m_stop.store(true, std::memory_order_relaxed);
+        m_changed.notify_all();
+    }
+
+    void work(sqlite3* db) {
+        try {
+            LocalZone zone = m_zone;  // a copy of its own for this thread
+            UtcToLocalConverter toLocal(zone);
+            BackupCallReader reader(db);
+            for (;;) {
+                QDate day;
+                {
+                    std::unique_lock lock(m_mutex);
+                    m_changed.wait(lock, [this] {
+                        return m_stop.load(std::memory_order_relaxed) || m_toClaim > m_last ||
+                               m_toHand.daysTo(m_toClaim) < kAhead;
+                    });
+                    if (m_stop.load(std::memory_order_relaxed) || m_toClaim > m_last) {
+                        return;
+                    }
+                    day = m_toClaim;
+                    m_toClaim = m_toClaim.addDays(1);
+                }
+                const UtcWindow window = zone.dayWindow(day);
+                auto pairer = std::make_unique<CallPairer>(window);
+                qint64 rows = 0;
+                bool cut = false;
+                const auto result = reader.readDay(window, [&](const ActivityEvent& e) {
+                    pairer->add(e);
+                    if ((++rows & 0xFFF) == 0 && m_stop.load(std::memory_order_relaxed)) {
+                        cut = true;
+                        return false;
+                    }
+                    return true;
+                });
+                if (result != BackupCallReader::Result::Ok) {
+                    std::lock_guard lock(m_mutex);
+                    m_error = reader.lastError();
+                    m_changed.notify_all();
+                    return;
+                }
+                if (cut) {
+                    return;
+                }
+                RangeDay done = countDay(day, rows, std::move(pairer), toLocal, m_prepare);
+                std::lock_guard lock(m_mutex);
+                m_ready.emplace(day, std::move(done));
+                m_changed.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(m_mutex);
+            m_failure = std::current_exception();
+            m_changed.notify_all();
+        }
+    }
+
+    const LocalZone& m_zone;
+    const QDate m_last;
+    const std::function<void(RangeDay&)>& m_prepare;
+    std::vector<sqlite3*> m_connections;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QDate m_toClaim;
+    QDate m_toHand;
+    const qint64 m_days;
+    std::map<QDate, RangeDay> m_ready;
+    QString m_error;
+    std::exception_ptr m_failure;
+    std::atomic<bool> m_stop{false};
+};
+
 }  // namespace
 
 RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
@@ -258,8 +440,20 @@ RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate
     }
     const UtcWindow whole{zone.dayWindow(first).start, zone.dayWindow(last).end};
     const double span = double(std::max<WallSeconds>(whole.end - whole.start, 1));
+    if (threads == RangeThreads::Two) {
+        // A backup read a day at a time splits its days between two threads: the reading,
+        // the longer part, is shared as well.
+        if (sqlite3* handle = BackupCallReader::handleOf(source);
+            handle && BackupCallReader(handle).timeIndexed().value_or(false)) {
+            DayReaders readers(zone, first, last, prepare);
+            if (readers.open(handle)) {
+                return readers.run(onDay, keepGoing);
+            }
+        }
+    }
     UtcToLocalConverter toLocal(zone);
-    // Two threads: this one reads and hands the rows over, the counter pairs and counts.
+    // Two threads otherwise: this one reads and hands the rows over, the counter pairs and
+    // counts.
     std::unique_ptr<DayCounter> counter;
     if (threads == RangeThreads::Two) {
         counter = std::make_unique<DayCounter>(zone, prepare);

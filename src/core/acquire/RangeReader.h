@@ -26,8 +26,9 @@ struct RangeDay {
     std::any prepared;
 };
 
-/** How many threads read a range: one, or one that reads and pairs while the other counts
-    the day before (the same days, handed over in the same order). */
+/** How many threads read a range: one, or two (the days of a backup with an index on the
+    time split between them; otherwise one reads while the other pairs and counts). Either
+    way the same days, handed over in the same order. */
 enum class RangeThreads { One, Two };
 
 struct RangeReadOutcome {
@@ -46,10 +47,11 @@ struct RangeReadOutcome {
  * far; false cancels (the days already handed over stay handed over). \a onDay returning
  * false cancels as well.
  *
- * With two threads, a finished day is paired, made into records and given to \a prepare
- * (which may leave its work in RangeDay::prepared) on a helper thread while the scan reads
- * the next day; \a onDay and \a keepGoing are still called on the calling thread, in day
- * order. \a prepare must touch nothing the calling thread uses meanwhile.
+ * With two threads, a day is paired, made into records and given to \a prepare (which may
+ * leave its work in RangeDay::prepared) on a helper thread, and a backup's days are read
+ * there too, each through a connection of its own; \a onDay and \a keepGoing are still
+ * called on the calling thread, in day order. \a prepare may run on two threads at once and
+ * must touch nothing the calling thread uses meanwhile.
  */
 RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
                                const std::function<bool(RangeDay&&)>& onDay,
