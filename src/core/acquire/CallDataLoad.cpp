@@ -238,6 +238,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
         return outcome;
     }
     rows.finish();  // ends the read transaction
+    pairer->endSearch();
 
     const SetAsideCounts& aside = pairer->setAside();
     load.skippedRows = aside.unreadable;

@@ -127,16 +127,12 @@ void CallPairer::add(const ActivityEvent& e) {
         }
         return;
     }
-    Event event;
-    event.time = *e.time;
-    event.key = key;
-    event.seq = static_cast<std::uint32_t>(m_events.size());
-    event.callType = *e.callType;
-    event.portsAvailable = e.portsAvailable.value_or(0);
-    event.portsInUse = e.portsInUse.value_or(0);
-    event.flags = (hangup ? kHangup : 0) | (e.portsAvailable ? kHasAvailable : 0) |
-                  (e.portsInUse ? kHasInUse : 0);
-    m_events.push_back(event);
+    if (hangup) {
+        m_hangups.push_back(Hangup{*e.time, key});
+    } else {
+        m_starts.push_back(Start{*e.time, key, *e.callType, e.portsAvailable.value_or(kNoCount),
+                                 e.portsInUse.value_or(kNoCount)});
+    }
     ++m_keys[key].events;
 }
 
@@ -146,38 +142,43 @@ void CallPairer::pair() {
     for (size_t k = 0; k < m_keys.size(); ++k) {
         first[k + 1] = first[k] + m_keys[k].events;
     }
-    std::vector<std::uint32_t> order(m_events.size());
+    std::vector<std::uint32_t> order(m_starts.size() + m_hangups.size());
     {
         std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-        for (std::uint32_t i = 0; i < m_events.size(); ++i) {
-            order[next[m_events[i].key]++] = i;
+        for (std::uint32_t i = 0; i < m_starts.size(); ++i) {
+            order[next[m_starts[i].key]++] = i;
+        }
+        for (std::uint32_t i = 0; i < m_hangups.size(); ++i) {
+            order[next[m_hangups[i].key]++] = i | kHangupBit;
         }
     }
-    const auto earlier = [this](std::uint32_t ia, std::uint32_t ib) {
-        const Event& a = m_events[ia];
-        const Event& b = m_events[ib];
-        if (a.time != b.time) {
-            return a.time < b.time;
+    // Rows of one kind at one second keep the order they were read in.
+    const auto earlier = [this](std::uint32_t a, std::uint32_t b) {
+        const WallSeconds ta = timeOf(a);
+        const WallSeconds tb = timeOf(b);
+        if (ta != tb) {
+            return ta < tb;
         }
-        const bool ha = a.flags & kHangup;
-        const bool hb = b.flags & kHangup;
+        const bool ha = a & kHangupBit;
+        const bool hb = b & kHangupBit;
         if (ha != hb) {
             return !ha;  // a start and its hang-up in the same second: a call of 0 s
         }
-        return a.seq < b.seq;
+        return a < b;
     };
 
-    const auto callOf = [](const Event& s, WallSeconds hangup) {
+    const auto callOf = [this](std::uint32_t start, WallSeconds hangup) {
+        const Start& s = m_starts[start];
         PairedCall call;
         call.startUtc = s.time;
         call.hangupUtc = hangup;
         call.serverCallType = s.callType;
         call.key = s.key;
-        call.seq = s.seq;
-        if (s.flags & kHasAvailable) {
+        call.seq = start;
+        if (s.portsAvailable != kNoCount) {
             call.portsAvailable = s.portsAvailable;
         }
-        if (s.flags & kHasInUse) {
+        if (s.portsInUse != kNoCount) {
             call.portsInUse = s.portsInUse;
         }
         return call;
@@ -185,7 +186,7 @@ void CallPairer::pair() {
     std::vector<size_t> unpaired;
     std::vector<WallSeconds> orphans;
     std::vector<bool> orphanUsed;
-    m_calls.reserve(m_events.size() / 2);
+    m_calls.reserve(m_starts.size());
     for (std::uint32_t keyIndex = 0; keyIndex < m_keys.size(); ++keyIndex) {
         const size_t begin = first[keyIndex];
         const size_t end = first[keyIndex + 1];
@@ -201,9 +202,10 @@ void CallPairer::pair() {
         constexpr size_t kNone = std::numeric_limits<size_t>::max();
         size_t pending = kNone;
         for (size_t i = begin; i < end; ++i) {
-            const Event& e = m_events[order[i]];
-            if (!(e.flags & kHangup)) {
-                if (pending != kNone && m_events[order[pending]].time == e.time) {
+            const std::uint32_t event = order[i];
+            const WallSeconds time = timeOf(event);
+            if (!(event & kHangupBit)) {
+                if (pending != kNone && m_starts[order[pending]].time == time) {
                     ++m_setAside.duplicateStarts;
                     continue;
                 }
@@ -212,11 +214,11 @@ void CallPairer::pair() {
                 }
                 pending = i;
             } else if (pending != kNone) {
-                m_calls.push_back(callOf(m_events[order[pending]], e.time));
+                m_calls.push_back(callOf(order[pending], time));
                 pending = kNone;
             } else {
                 orphanBeforeAnyStart = orphanBeforeAnyStart || i == begin;
-                orphans.push_back(e.time);
+                orphans.push_back(time);
             }
         }
         if (pending != kNone) {
@@ -224,7 +226,7 @@ void CallPairer::pair() {
         }
         orphanUsed.assign(orphans.size(), false);
         for (const size_t u : unpaired) {
-            const WallSeconds start = m_events[order[u]].time;
+            const WallSeconds start = m_starts[order[u]].time;
             // The closest hang-up before the start that no call took.
             std::optional<size_t> before;
             for (size_t o = 0; o < orphans.size() && orphans[o] < start; ++o) {
@@ -239,8 +241,7 @@ void CallPairer::pair() {
                 --key.badHangups;
                 ++m_setAside.unreadable;
             } else if (u == pending && m_openUntil) {
-                const Event& s = m_events[order[u]];
-                m_calls.push_back(callOf(s, std::max(s.time, *m_openUntil)));
+                m_calls.push_back(callOf(order[u], std::max(start, *m_openUntil)));
                 m_calls.back().inProgress = true;
             } else if (u == pending) {
                 key.openAtEnd = true;  // may hang up after midnight
@@ -253,7 +254,8 @@ void CallPairer::pair() {
         }
     }
     // Only the keys are needed from here on.
-    std::vector<Event>().swap(m_events);
+    std::vector<Start>().swap(m_starts);
+    std::vector<Hangup>().swap(m_hangups);
 
     std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
         if (a.startUtc != b.startUtc) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,7 @@ struct PairedCall {
     int serverCallType = 0;
     /** The call's id and port: CallPairer::guidOf() and portOf() give their bytes. */
     std::uint32_t key = 0;
-    /** The start row's place in the order the rows were read. */
+    /** The start row's place among the day's start rows, in the order they were read. */
     std::uint32_t seq = 0;
     std::optional<int> portsAvailable;
     std::optional<int> portsInUse;
@@ -87,6 +88,10 @@ public:
     /** Events before the day, in descending time order; false once nothing more is wanted. */
     bool addBefore(const ActivityEvent& event);
 
+    /** Once no more events will come: lets go of the table that finds a key by its bytes,
+        half the pairer's memory beside the calls. The calls still name their keys. */
+    void endSearch() { std::vector<std::uint64_t>().swap(m_slots); }
+
     /** The calls in the order (start time, port bytes, call id bytes). */
     const std::vector<PairedCall>& calls() const { return m_calls; }
     const SetAsideCounts& setAside() const { return m_setAside; }
@@ -106,18 +111,28 @@ private:
         bool openAtEnd = false;
         bool openAtStart = false;
     };
-    struct Event {
+    /** A start row, with what its call keeps. A port count that cannot be read is kNoCount:
+        a negative count is refused as well, so the two need not be told apart. */
+    struct Start {
         WallSeconds time = 0;
         std::uint32_t key = 0;
-        std::uint32_t seq = 0;
         int callType = 0;
         int portsAvailable = 0;
         int portsInUse = 0;
-        std::uint8_t flags = 0;
     };
-    static constexpr std::uint8_t kHangup = 1;
-    static constexpr std::uint8_t kHasAvailable = 2;
-    static constexpr std::uint8_t kHasInUse = 4;
+#pragma pack(push, 4)
+    /** A hang-up row needs only its time and call: 12 bytes where a start takes 24. */
+    struct Hangup {
+        WallSeconds time = 0;
+        std::uint32_t key = 0;
+    };
+#pragma pack(pop)
+    static constexpr int kNoCount = std::numeric_limits<int>::min();
+    /** An event's place: its index among the starts, or among the hang-ups with this bit. */
+    static constexpr std::uint32_t kHangupBit = 0x80000000U;
+    WallSeconds timeOf(std::uint32_t event) const {
+        return event & kHangupBit ? m_hangups[event & ~kHangupBit].time : m_starts[event].time;
+    }
 
     std::string_view guidOf(std::uint32_t key) const {
         const Key& k = m_keys[key];
@@ -135,7 +150,8 @@ private:
     std::string m_bytes;
     /** Per slot: 0 when empty, else the high half of the key's hash and its index + 1. */
     std::vector<std::uint64_t> m_slots;
-    std::vector<Event> m_events;
+    std::vector<Start> m_starts;
+    std::vector<Hangup> m_hangups;
     std::vector<PairedCall> m_calls;
     SetAsideCounts m_setAside;
     qint64 m_openAtEnd = 0;

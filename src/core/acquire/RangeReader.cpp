@@ -27,6 +27,7 @@ namespace {
 RangeDay countDay(QDate day, qint64 rows, std::unique_ptr<CallPairer> pairer,
                   UtcToLocalConverter& toLocal, const std::function<void(RangeDay&)>& prepare) {
     pairer->pair();
+    pairer->endSearch();
     RangeDay done;
     done.day = day;
     done.rowsRead = rows;
