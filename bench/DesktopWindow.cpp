@@ -12,8 +12,9 @@
 // Prints that time and its parts: the load (the click, and the main window's repaint after
 // it), the report (the Run Report click: the report computed and kept in the working
 // database, the window built, its chart model made, the window shown) and the first paint
-// (back in the event loop until the chart is drawn). --parts appends the four figures in ms
-// to FILE, one line per run.
+// (back in the event loop until the chart is drawn); and, off that clock, the start-up and
+// the opening of the backup before the click. --parts appends the five figures in ms to
+// FILE, one line per run, in that order.
 #include "app/frmMain.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
@@ -136,6 +137,8 @@ QString argument(const QStringList& args, const QString& option, const QString& 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     tarvelin::pinProcessTimeZone();
     tarvelin::keepFreedMemoryForReuse();
     BenchApplication app(argc, argv);
@@ -184,6 +187,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const qint64 beforeNs = sinceStart.nsecsElapsed();
     QElapsedTimer timer;
     timer.start();
     window.loadButton->click();
@@ -220,9 +224,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
     std::printf("Load Data to the first drawn %s window: %.0f ms (load %.0f, report %.0f, "
-                "first paint %.1f)\n",
+                "first paint %.1f); before the click, start-up and the backup opened: %.0f ms\n",
                 qPrintable(reportName), drawnNs / 1e6, loadNs / 1e6, (reportNs - loadNs) / 1e6,
-                (drawnNs - reportNs) / 1e6);
+                (drawnNs - reportNs) / 1e6, beforeNs / 1e6);
     if (!partsPath.isEmpty()) {
         QFile parts(partsPath);
         if (!parts.open(QIODevice::Append | QIODevice::Text)) {
@@ -230,11 +234,12 @@ int main(int argc, char* argv[]) {
                          qPrintable(partsPath));
             return 1;
         }
-        parts.write(QStringLiteral("%1 %2 %3 %4\n")
+        parts.write(QStringLiteral("%1 %2 %3 %4 %5\n")
                         .arg(drawnNs / 1e6, 0, 'f', 1)
                         .arg(loadNs / 1e6, 0, 'f', 1)
                         .arg((reportNs - loadNs) / 1e6, 0, 'f', 1)
                         .arg((drawnNs - reportNs) / 1e6, 0, 'f', 1)
+                        .arg(beforeNs / 1e6, 0, 'f', 1)
                         .toUtf8());
     }
     return 0;
