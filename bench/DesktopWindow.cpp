@@ -122,7 +122,8 @@ QPushButton* runReportButton(tarvelin::frmMain& w, const QString& name) {
 
 tarvelin::ReportWindow* shownReportWindow() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<tarvelin::ReportWindow*>(top); window && window->isVisible()) {
+        if (auto* window = qobject_cast<tarvelin::ReportWindow*>(top);
+            window && window->isVisible()) {
             return window;
         }
     }
@@ -149,9 +150,10 @@ int main(int argc, char* argv[]) {
         argument(args, QStringLiteral("--report"), QStringLiteral("port-availability"));
     const QString partsPath = argument(args, QStringLiteral("--parts"));
     if (backup.isEmpty() || !day.isValid()) {
-        std::fputs("usage: tarvelin-desktopwindow --backup FILE --day YYYY-MM-DD "
-                   "[--report NAME] [--parts FILE]\n",
-                   stderr);
+        std::fputs(
+            "usage: tarvelin-desktopwindow --backup FILE --day YYYY-MM-DD "
+            "[--report NAME] [--parts FILE]\n",
+            stderr);
         return 2;
     }
 
@@ -223,10 +225,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
-    std::printf("Load Data to the first drawn %s window: %.0f ms (load %.0f, report %.0f, "
-                "first paint %.1f); before the click, start-up and the backup opened: %.0f ms\n",
-                qPrintable(reportName), drawnNs / 1e6, loadNs / 1e6, (reportNs - loadNs) / 1e6,
-                (drawnNs - reportNs) / 1e6, beforeNs / 1e6);
+    std::printf(
+        "Load Data to the first drawn %s window: %.0f ms (load %.0f, report %.0f, "
+        "first paint %.1f); before the click, start-up and the backup opened: %.0f ms\n",
+        qPrintable(reportName), drawnNs / 1e6, loadNs / 1e6, (reportNs - loadNs) / 1e6,
+        (drawnNs - reportNs) / 1e6, beforeNs / 1e6);
     if (!partsPath.isEmpty()) {
         QFile parts(partsPath);
         if (!parts.open(QIODevice::Append | QIODevice::Text)) {
