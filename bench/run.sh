@@ -2,8 +2,9 @@
 # Times the headless report of one busy day against an administrator's hand-written
 # sqlite3 queries over the same backup, for days of 10,000, 100,000 and 500,000 calls on
 # 250 ports, each stored twice: rows in time order and rows in shuffled order. Then, on the
-# largest day, the desktop program's load against the headless command, and the server
-# path against psql on a private stand-in server holding a day of 300,000 calls.
+# largest day, the desktop program from Load Data to its first report window drawn, and its
+# load alone, against the headless command; and the server path against psql on a private
+# stand-in server holding a day of 300,000 calls.
 # See bench/README.md.
 #
 #   bench/run.sh [--runs N] [--sizes "10000 100000 500000"] [--build DIR] [--cache DIR]
@@ -32,7 +33,7 @@ while [ $# -gt 0 ]; do
     --cache) cache=$2; shift 2 ;;
     --server-calls) server_calls=$2; shift 2 ;;
     --new-baseline) new_baseline=1; shift ;;
-    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -47,7 +48,8 @@ for tool in "$generator" /usr/bin/time sqlite3; do
 done
 report="$bin/tarvelin-report"
 desktop="$bin/tarvelin-desktopload"
-for tool in "$report" "$desktop"; do
+window="$bin/tarvelin-desktopwindow"
+for tool in "$report" "$desktop" "$window"; do
   if [ ! -x "$tool" ]; then
     echo "run.sh: $tool is not built (cmake --build build --target $(basename "$tool"))" >&2
     exit 1
@@ -208,6 +210,26 @@ spread() {  # "(lowest-highest)" of column $1 of file $2
     END { printf "(%.2f-%.2f)", lo, hi }' "$2"
 }
 
+# A line like compare's for the window's own clock, from the Load Data click to the chart
+# drawn (in ms, column 1 of the parts file $2, warm-up first), against the headless runs it
+# alternated with ($3): label $1, the medians, the median of the pairwise wall ratios with
+# their lowest and highest, and the target $4. The process's CPU and memory are on its
+# "window" line.
+from_click() {
+  local runs_file="$2.runs"
+  tail -n +2 "$2" >"$runs_file"
+  paste -d' ' "$runs_file" "$3" | awk '{ print $1 / 1000, $1 / 1000 / $6 }' >"$runs_file.r"
+  printf '%-18s %9.2f %9s %5.2f %-11s %9s %9s %5s %-11s %9s   %s\n' "$1" \
+    "$(median 1 "$runs_file.r")" "$(median 1 "$3")" "$(median 2 "$runs_file.r")" \
+    "$(spread 2 "$runs_file.r")" - - "" "" - "${4:-}"
+}
+
+ms_spread() {  # "median (lowest-highest)" of column $1 of file $2, in whole units
+  printf '%.0f ' "$(median "$1" "$2")"
+  awk -v c="$1" 'NR == 1 || $c < lo { lo = $c } NR == 1 || $c > hi { hi = $c }
+    END { printf "(%.0f-%.0f)", lo, hi }' "$2"
+}
+
 header() {
   printf '%-18s %9s %9s %-17s %9s %9s %-17s %9s   %s\n' "$1" "$2 s" "$3 s" "ratio (spread)" \
     "$2 cpu" "$3 cpu" "cpu ratio" "$2 peak" target
@@ -263,18 +285,44 @@ for calls in $sizes; do
   done
 done
 
-# The desktop program's load (loadDay as the Load Data button runs it, without a window)
-# against the headless command's whole run, on the largest day.
+# On the largest day, against the headless command's whole run: the desktop program's main
+# window (on the offscreen platform unless QT_QPA_PLATFORM names another) opening the backup,
+# loading the day and drawing the first report window, as a whole process ("window") and on
+# its own clock from the Load Data click to the chart drawn ("drawn"); then its load alone
+# (loadDay as the Load Data button runs it, without a window).
 if [ -n "$largest" ]; then
   echo
   header "desktop, $largest" desktop report
   for order in time shuffled; do
     file=$(file_for "$largest" "$order")
-    out_b="$work/e-$order"
+    out_b="$work/e-window-$order"
+    parts="$work/p-$order.txt"
+    mkdir -p "$out_b"
+    : >"$parts"
+    cmd_a=(env QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$window" --backup "$file"
+      --day "$day" --parts "$parts")
+    cmd_b=("$report" --backup "$file" --day "$day" --report all --table --output "$out_b")
+    compare "window, $order" "$work/d-window-$order.txt" "$work/e-window-$order.txt" \
+      cmd_a cmd_b
+    from_click "drawn, $order" "$parts" "$work/e-window-$order.txt" "wall <= 1.2"
+  done
+  for order in time shuffled; do
+    file=$(file_for "$largest" "$order")
+    out_b="$work/e-load-$order"
     mkdir -p "$out_b"
     cmd_a=("$desktop" --backup "$file" --day "$day")
     cmd_b=("$report" --backup "$file" --day "$day" --report all --table --output "$out_b")
-    compare "$order order" "$work/d-$order.txt" "$work/e-$order.txt" cmd_a cmd_b "wall <= 1.2"
+    compare "load, $order" "$work/d-load-$order.txt" "$work/e-load-$order.txt" cmd_a cmd_b
+  done
+  # The drawn lines' parts.
+  echo
+  echo "Load Data to the first drawn window on the $largest-call day, in the desktop's" \
+    "process (ms, median (lowest-highest) of $runs):"
+  for order in time shuffled; do
+    p="$work/p-$order.txt.runs"
+    printf '  %-9s %s: load %s, report %s, first paint %s; before the click %s\n' "$order" \
+      "$(ms_spread 1 "$p")" "$(ms_spread 2 "$p")" "$(ms_spread 3 "$p")" "$(ms_spread 4 "$p")" \
+      "$(ms_spread 5 "$p")"
   done
   # The capacity computation (one sweep over the day's calls) against the load it follows.
   echo
