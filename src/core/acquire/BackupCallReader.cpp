@@ -8,7 +8,9 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace tarvelin {
 
@@ -170,6 +172,8 @@ bool BackupCallReader::beginSnapshot() {
 }
 
 namespace {
+/** As long as the driver waits on a file another program holds locked. */
+constexpr int kBusyTimeoutMs = 5000;
 const char* const kColumns =
     "SELECT CallGUID, CallType, CreatedDateTime, PortID, PortsAvailableToTakeCalls, "
     "PortsInUse FROM tbl_PortActivity";
@@ -209,6 +213,119 @@ BackupCallReader::Result BackupCallReader::readEvents(
         return fail();
     }
     return readRows(q, take);
+}
+
+std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
+    const UtcWindow& range, const std::function<bool(const ActivityEvent&)>& first,
+    const std::function<bool(const ActivityEvent&)>& second) {
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if (!file || !*file || !beginSnapshot()) {
+        return std::nullopt;
+    }
+    const QByteArray start = sqlTimeBound(range.start).toLatin1();
+    const QByteArray end = sqlTimeBound(range.end).toLatin1();
+    const std::optional<Access> chosen = chooseAccess(start, end);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    // Through the index the rows come in time order, so the parts meet at a time; a scan
+    // gives them in row id order, so there they meet at a row id.
+    QByteArray firstSql = kColumns;
+    QByteArray secondSql = kColumns;
+    QByteArray middle;
+    sqlite3_int64 middleRow = 0;
+    if (*chosen == Access::TimeIndex) {
+        middle = sqlTimeBound(range.start + (range.end - range.start) / 2).toLatin1();
+        firstSql += " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?3";
+        secondSql += " WHERE CreatedDateTime >= ?3 AND CreatedDateTime < ?2";
+    } else {
+        Statement rows;
+        if (sqlite3_prepare_v2(m_db, "SELECT min(rowid), max(rowid) FROM tbl_PortActivity", -1,
+                               &rows.stmt, nullptr) != SQLITE_OK ||
+            sqlite3_step(rows.stmt) != SQLITE_ROW ||
+            sqlite3_column_type(rows.stmt, 0) != SQLITE_INTEGER) {
+            return std::nullopt;
+        }
+        const sqlite3_int64 low = sqlite3_column_int64(rows.stmt, 0);
+        const sqlite3_int64 high = sqlite3_column_int64(rows.stmt, 1);
+        middleRow = low + (high - low) / 2;
+        firstSql += QByteArray(" NOT INDEXED") + kWhere + " AND rowid <= ?3";
+        secondSql += QByteArray(" NOT INDEXED") + kWhere + " AND rowid > ?3";
+    }
+    const auto bind = [&](Statement& q, sqlite3* db, const QByteArray& sql) {
+        return sqlite3_prepare_v2(db, sql.constData(), -1, &q.stmt, nullptr) == SQLITE_OK &&
+               sqlite3_bind_text(q.stmt, 1, start.constData(), int(start.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK &&
+               sqlite3_bind_text(q.stmt, 2, end.constData(), int(end.size()), SQLITE_TRANSIENT) ==
+                   SQLITE_OK &&
+               (middle.isEmpty() ? sqlite3_bind_int64(q.stmt, 3, middleRow)
+                                 : sqlite3_bind_text(q.stmt, 3, middle.constData(),
+                                                     int(middle.size()), SQLITE_TRANSIENT)) ==
+                   SQLITE_OK;
+    };
+    sqlite3* other = nullptr;
+    if (sqlite3_open_v2(file, &other, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(other);
+        return std::nullopt;
+    }
+    // Closed last, once its reader and statement are gone.
+    const struct Closer {
+        sqlite3* db;
+        ~Closer() { sqlite3_close_v2(db); }
+    } closer{other};
+    sqlite3_busy_timeout(other, kBusyTimeoutMs);
+    const QByteArray cache = "PRAGMA cache_size = -" +
+                             QByteArray::number(*chosen == Access::TableScan
+                                                    ? kScanCacheKiB
+                                                    : DataSource::kBackupCacheKiB / 2);
+    sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(other, cache.constData(), nullptr, nullptr, nullptr);
+    BackupCallReader otherReader(other);
+    Statement firstPart;
+    Statement secondPart;
+    if (!bind(firstPart, m_db, firstSql) || !bind(secondPart, other, secondSql) ||
+        !otherReader.beginSnapshot()) {
+        return std::nullopt;
+    }
+    m_lastAccess = *chosen;
+
+    std::atomic<bool> stop{false};
+    Result secondResult = Result::Ok;
+    std::exception_ptr secondFailure;
+    std::thread helper([&] {
+        try {
+            secondResult = otherReader.readRows(secondPart, [&](const ActivityEvent& e) {
+                return !stop.load(std::memory_order_relaxed) && second(e);
+            });
+        } catch (...) {
+            secondFailure = std::current_exception();
+        }
+    });
+    bool stopped = false;
+    Result result = Result::Failed;
+    try {
+        result = readRows(firstPart, [&](const ActivityEvent& e) {
+            stopped = !first(e);
+            return !stopped;
+        });
+    } catch (...) {
+        stop = true;
+        helper.join();
+        throw;
+    }
+    if (stopped || result != Result::Ok) {
+        stop = true;
+    }
+    helper.join();
+    if (secondFailure) {
+        std::rethrow_exception(secondFailure);
+    }
+    if (result == Result::Ok && secondResult != Result::Ok) {
+        m_error = otherReader.lastError();
+        result = Result::Failed;
+    }
+    return result;
 }
 
 BackupCallReader::Result BackupCallReader::readDay(

@@ -38,6 +38,18 @@ public:
     Result readEvents(const UtcWindow& range, Order order,
                       const std::function<bool(const ActivityEvent&)>& take);
 
+    /**
+     * The rows readEvents(range, Order::Stored, ...) gives, in the same order, read in two
+     * parts at once: the first part's rows go to \a first on the calling thread, the rest
+     * to \a second on a thread of its own, through a second connection to the file that
+     * reads in a snapshot of its own. Split by time when the read goes through the index,
+     * by row id when it scans. nullopt, with nothing read, when the file cannot be opened
+     * again or split; the caller then reads in one part.
+     */
+    std::optional<Result> readStoredInTwo(const UtcWindow& range,
+                                          const std::function<bool(const ActivityEvent&)>& first,
+                                          const std::function<bool(const ActivityEvent&)>& second);
+
     /** Whether reads of a stretch of time go through an index on the time. */
     std::optional<bool> timeIndexed();
 

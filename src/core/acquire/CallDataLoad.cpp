@@ -200,16 +200,23 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     std::optional<CallPairer> pairer;
     auto readDay = [&](QString* error) {
         pairer.emplace(window);
-        Read r = rows.read(
-            window, Order::Stored,
+        // A backup's day is read in two parts at once, each paired apart until both are in.
+        CallPairer later(window);
+        Read r = rows.readStoredInTwo(
+            window,
             [&](const ActivityEvent& e) {
                 pairer->add(e);
+                return true;
+            },
+            [&](const ActivityEvent& e) {
+                later.add(e);
                 return true;
             },
             error);
         if (r != Read::Ok) {
             return r;
         }
+        pairer->addLater(std::move(later));
         pairer->pair();
         if (pairer->wantsEventsAfter()) {
             r = rows.read(

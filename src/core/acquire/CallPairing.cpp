@@ -65,6 +65,37 @@ void CallPairer::grow() {
     }
 }
 
+CallPairer::Probe CallPairer::probe(std::string_view guid, std::string_view port) const {
+    const std::uint64_t hash = hashOf(guid, port);
+    Probe at;
+    at.tag = hash & 0xFFFFFFFF00000000ULL;
+    const std::uint64_t mask = m_slots.size() - 1;
+    for (at.slot = slotOf(hash, mask); m_slots[at.slot] != 0; at.slot = (at.slot + 1) & mask) {
+        if ((m_slots[at.slot] & 0xFFFFFFFF00000000ULL) != at.tag) {
+            continue;
+        }
+        const auto index = static_cast<std::uint32_t>(m_slots[at.slot]) - 1;
+        const Key& k = m_keys[index];
+        // Lengths are compared apart, so ("ab", "c") and ("a", "bc") stay two keys.
+        if (k.guidLength == guid.size() && k.portLength == port.size() && guidOf(index) == guid &&
+            portOf(index) == port) {
+            at.key = index;
+            return at;
+        }
+    }
+    return at;
+}
+
+std::uint32_t CallPairer::insert(const Probe& at, const Key& key) {
+    const auto index = static_cast<std::uint32_t>(m_keys.size());
+    m_keys.push_back(key);
+    m_slots[at.slot] = at.tag | (std::uint64_t(index) + 1);
+    if (m_keys.size() * 2 > m_slots.size()) {
+        grow();
+    }
+    return index;
+}
+
 std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::string_view port,
                                                bool create) {
     if (m_slots.empty()) {
@@ -73,36 +104,15 @@ std::optional<std::uint32_t> CallPairer::keyOf(std::string_view guid, std::strin
         }
         grow();
     }
-    const std::uint64_t hash = hashOf(guid, port);
-    const std::uint64_t tag = hash & 0xFFFFFFFF00000000ULL;
-    const std::uint64_t mask = m_slots.size() - 1;
-    std::uint64_t i = slotOf(hash, mask);
-    for (; m_slots[i] != 0; i = (i + 1) & mask) {
-        if ((m_slots[i] & 0xFFFFFFFF00000000ULL) != tag) {
-            continue;
-        }
-        const auto index = static_cast<std::uint32_t>(m_slots[i]) - 1;
-        const Key& k = m_keys[index];
-        // Lengths are compared apart, so ("ab", "c") and ("a", "bc") stay two keys.
-        if (k.guidLength == guid.size() && k.portLength == port.size() && guidOf(index) == guid &&
-            portOf(index) == port) {
-            return index;
-        }
+    const Probe at = probe(guid, port);
+    if (at.key || !create) {
+        return at.key;
     }
-    if (!create) {
-        return std::nullopt;
-    }
-    const auto index = static_cast<std::uint32_t>(m_keys.size());
-    m_keys.push_back(Key{static_cast<std::uint32_t>(m_bytes.size()),
-                         static_cast<std::uint32_t>(guid.size()),
-                         static_cast<std::uint32_t>(port.size())});
-    m_bytes.append(guid);
-    m_bytes.append(port);
-    m_slots[i] = tag | (std::uint64_t(index) + 1);
-    if (m_keys.size() * 2 > m_slots.size()) {
-        grow();
-    }
-    return index;
+    Key key{};
+    key.bytes = m_bytes.append(guid, port);
+    key.guidLength = static_cast<std::uint32_t>(guid.size());
+    key.portLength = static_cast<std::uint32_t>(port.size());
+    return insert(at, key);
 }
 
 void CallPairer::add(const ActivityEvent& e) {
@@ -134,6 +144,49 @@ void CallPairer::add(const ActivityEvent& e) {
                                  e.portsInUse.value_or(kNoCount)});
     }
     ++m_keys[key].events;
+}
+
+void CallPairer::addLater(CallPairer&& later) {
+    // The later pairer's bytes are taken over whole; only keys new here are added, each
+    // pointing at its bytes there.
+    const auto blocksBefore = static_cast<std::uint32_t>(m_bytes.blocks());
+    m_bytes.takeOver(std::move(later.m_bytes));
+    std::vector<std::uint32_t> keyOfLater(later.m_keys.size());
+    for (std::uint32_t i = 0; i < later.m_keys.size(); ++i) {
+        if (m_slots.empty()) {
+            grow();
+        }
+        Key theirs = later.m_keys[i];
+        theirs.bytes.block += blocksBefore;
+        const Probe at = probe(m_bytes.at(theirs.bytes, 0, theirs.guidLength),
+                               m_bytes.at(theirs.bytes, theirs.guidLength, theirs.portLength));
+        std::uint32_t key = 0;
+        if (at.key) {
+            key = *at.key;
+            m_keys[key].events += theirs.events;
+            m_keys[key].badHangups += theirs.badHangups;
+        } else {
+            key = insert(at, theirs);
+        }
+        keyOfLater[i] = key;
+    }
+    later.m_keys.release();
+    std::vector<std::uint64_t>().swap(later.m_slots);
+    for (std::size_t i = 0; i < later.m_starts.size(); ++i) {
+        Start s = later.m_starts[i];
+        s.key = keyOfLater[s.key];
+        m_starts.push_back(s);
+    }
+    later.m_starts.release();
+    for (std::size_t i = 0; i < later.m_hangups.size(); ++i) {
+        Hangup h = later.m_hangups[i];
+        h.key = keyOfLater[h.key];
+        m_hangups.push_back(h);
+    }
+    later.m_hangups.release();
+    // Before pairing only rows are set aside.
+    m_setAside.unreadable += later.m_setAside.unreadable;
+    later.m_setAside = {};
 }
 
 void CallPairer::pair() {
@@ -254,8 +307,8 @@ void CallPairer::pair() {
         }
     }
     // Only the keys are needed from here on.
-    std::vector<Start>().swap(m_starts);
-    std::vector<Hangup>().swap(m_hangups);
+    m_starts.release();
+    m_hangups.release();
 
     std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
         if (a.startUtc != b.startUtc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acquire/ChunkedArray.h"
 #include "core/data/WallClock.h"
 
 #include <QString>
@@ -76,6 +77,9 @@ public:
 
     /** An event read inside the day. */
     void add(const ActivityEvent& event);
+    /** Adds the events of \a later, a pairer of the same day given the rows read after
+        this one's, as if they had been added here. */
+    void addLater(CallPairer&& later);
     /** Pairs what was added, and lets go of the events. */
     void pair();
 
@@ -102,29 +106,30 @@ public:
 
 private:
     struct Key {
-        std::uint32_t offset = 0;  // call id bytes, then port bytes, in m_bytes
-        std::uint32_t guidLength = 0;
-        std::uint32_t portLength = 0;
-        std::uint32_t events = 0;
-        int badHangups = 0;  // hang-ups of this call whose time cannot be read
+        // No initial values: a block of keys is not written before it is used.
+        ChunkedBytes::Place bytes;  // call id bytes, then port bytes, in m_bytes
+        std::uint32_t guidLength;
+        std::uint32_t portLength;
+        std::uint32_t events;
+        int badHangups;  // hang-ups of this call whose time cannot be read
         // what the day leaves open for the search outside it: 1 wanted, 0 not (any more)
-        bool openAtEnd = false;
-        bool openAtStart = false;
+        bool openAtEnd;
+        bool openAtStart;
     };
     /** A start row, with what its call keeps. A port count that cannot be read is kNoCount:
         a negative count is refused as well, so the two need not be told apart. */
     struct Start {
-        WallSeconds time = 0;
-        std::uint32_t key = 0;
-        int callType = 0;
-        int portsAvailable = 0;
-        int portsInUse = 0;
+        WallSeconds time;
+        std::uint32_t key;
+        int callType;
+        int portsAvailable;
+        int portsInUse;
     };
 #pragma pack(push, 4)
     /** A hang-up row needs only its time and call: 12 bytes where a start takes 24. */
     struct Hangup {
-        WallSeconds time = 0;
-        std::uint32_t key = 0;
+        WallSeconds time;
+        std::uint32_t key;
     };
 #pragma pack(pop)
     static constexpr int kNoCount = std::numeric_limits<int>::min();
@@ -136,22 +141,30 @@ private:
 
     std::string_view guidOf(std::uint32_t key) const {
         const Key& k = m_keys[key];
-        return {m_bytes.data() + k.offset, k.guidLength};
+        return m_bytes.at(k.bytes, 0, k.guidLength);
     }
     std::string_view portOf(std::uint32_t key) const {
         const Key& k = m_keys[key];
-        return {m_bytes.data() + k.offset + k.guidLength, k.portLength};
+        return m_bytes.at(k.bytes, k.guidLength, k.portLength);
     }
     std::optional<std::uint32_t> keyOf(std::string_view guid, std::string_view port, bool create);
+    /** The key of these bytes, or the empty slot where it would go. */
+    struct Probe {
+        std::optional<std::uint32_t> key;
+        std::uint64_t slot = 0;
+        std::uint64_t tag = 0;
+    };
+    Probe probe(std::string_view guid, std::string_view port) const;
+    std::uint32_t insert(const Probe& at, const Key& key);
     void grow();
 
     UtcWindow m_window;
-    std::vector<Key> m_keys;
-    std::string m_bytes;
+    ChunkedArray<Key> m_keys;
+    ChunkedBytes m_bytes;
     /** Per slot: 0 when empty, else the high half of the key's hash and its index + 1. */
     std::vector<std::uint64_t> m_slots;
-    std::vector<Start> m_starts;
-    std::vector<Hangup> m_hangups;
+    ChunkedArray<Start> m_starts;
+    ChunkedArray<Hangup> m_hangups;
     std::vector<PairedCall> m_calls;
     SetAsideCounts m_setAside;
     qint64 m_openAtEnd = 0;

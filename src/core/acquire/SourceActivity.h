@@ -33,6 +33,13 @@ public:
         caller starts again after fetchRowByRow(). */
     Read read(const UtcWindow& range, BackupCallReader::Order order,
               const std::function<bool(const ActivityEvent&)>& take, QString* error);
+    /** The rows read() gives in stored order, read in two parts at once where the source
+        allows (see BackupCallReader::readStoredInTwo): the first part's to \a first, the
+        rest's to \a second on a thread of its own. Elsewhere all go to \a first. */
+    Read readStoredInTwo(const UtcWindow& range,
+                         const std::function<bool(const ActivityEvent&)>& first,
+                         const std::function<bool(const ActivityEvent&)>& second,
+                         QString* error);
     void fetchRowByRow() { m_blocks.reset(); }
     bool isBackup() const { return m_backup != nullptr; }
     /** Tells the source how it was read, and ends a backup's read transaction. */

@@ -29,6 +29,10 @@ void keepFreedMemoryForReuse() {
     // 256 MB of freed heap stays with the process for the next block.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // One heap for every thread: what a reading thread frees (its half of a day's rows) is
+    // then there for the next block of any other, instead of staying in an arena of its own.
+    // The threads allocate in blocks of a megabyte or more, so they seldom meet at its lock.
+    mallopt(M_ARENA_MAX, 1);
 
     // The heap grows once by a large step, and that room asks for transparent huge pages: a
     // day's arrays then fault in 2 MB at a time rather than 4 KB. On a virtual machine each

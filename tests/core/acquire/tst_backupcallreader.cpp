@@ -29,6 +29,7 @@ using namespace tarvelin::test;
 
 Q_DECLARE_METATYPE(tarvelin::test::MalformedCase)
 Q_DECLARE_METATYPE(tarvelin::BackupAccess)
+Q_DECLARE_METATYPE(tarvelin::BackupCallReader::Access)
 
 namespace {
 
@@ -308,6 +309,72 @@ private slots:
             QCOMPARE(a.linesInUse, b.linesInUse);
         }
         QCOMPARE(l.session.load.crossedMidnight, m_crossed[dayOffset]);
+    }
+
+    // A day read in two parts at once gives the rows of one read, in its order: the parts
+    // meet at noon through the index and at the middle row id in a scan.
+    void splitReadGivesTheRowsOfOneRead_data() {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<BackupCallReader::Access>("access");
+        for (const QString& variant : {QStringLiteral("time order"), QStringLiteral("shuffled")}) {
+            QTest::newRow(qPrintable(variant + QStringLiteral(", by index")))
+                << variant << BackupCallReader::Access::TimeIndex;
+            QTest::newRow(qPrintable(variant + QStringLiteral(", by scan")))
+                << variant << BackupCallReader::Access::TableScan;
+        }
+    }
+
+    void splitReadGivesTheRowsOfOneRead() {
+        QFETCH(QString, variant);
+        QFETCH(BackupCallReader::Access, access);
+        const QString path = storedVariant(variant);
+        QVERIFY(!path.isEmpty());
+        Loaded l(path, "America/New_York");
+        QVERIFY(l.ready);
+        const UtcWindow day = l.session.zone.dayWindow(m_generated.busyDay);
+        const auto text = [](const ActivityEvent& e) {
+            const auto number = [](const std::optional<qint64>& v) {
+                return v ? QString::number(*v) : QStringLiteral("-");
+            };
+            const auto bytes = [](const std::optional<std::string_view>& v) {
+                return v ? QString::fromUtf8(v->data(), qsizetype(v->size())) : QStringLiteral("-");
+            };
+            return QStringList{bytes(e.guid), bytes(e.port), number(e.callType), number(e.time),
+                               number(e.portsAvailable), number(e.portsInUse)}
+                .join(QLatin1Char('|'));
+        };
+        QStringList whole;
+        {
+            BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
+            reader.forceAccess(access);
+            QCOMPARE(reader.readEvents(day, BackupCallReader::Order::Stored,
+                                       [&](const ActivityEvent& e) {
+                                           whole << text(e);
+                                           return true;
+                                       }),
+                     BackupCallReader::Result::Ok);
+        }
+        QStringList first;
+        QStringList second;
+        BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
+        reader.forceAccess(access);
+        const auto split = reader.readStoredInTwo(
+            day,
+            [&](const ActivityEvent& e) {
+                first << text(e);
+                return true;
+            },
+            [&](const ActivityEvent& e) {
+                second << text(e);
+                return true;
+            });
+        QVERIFY(split.has_value());
+        QCOMPARE(*split, BackupCallReader::Result::Ok);
+        QCOMPARE(reader.lastAccess(), access);
+        QVERIFY(whole.size() > 1000);
+        QVERIFY2(!first.isEmpty() && !second.isEmpty(),
+                 qPrintable(QStringLiteral("%1 + %2").arg(first.size()).arg(second.size())));
+        QCOMPARE(first + second, whole);
     }
 
 private:
