@@ -9,6 +9,7 @@
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
+#include "core/support/ProcessMemory.h"
 #include "core/support/ProgressSink.h"
 
 #include <QCoreApplication>
@@ -246,6 +247,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     }
     rows.finish();  // ends the read transaction
     pairer->endSearch();
+    returnUnusedPages();  // the rows and search tables: the records need the room
 
     const SetAsideCounts& aside = pairer->setAside();
     load.skippedRows = aside.unreadable;

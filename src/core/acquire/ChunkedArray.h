@@ -30,10 +30,22 @@ public:
     const T& operator[](std::size_t i) const { return m_chunks[i >> kShift][i & (kChunk - 1)]; }
 
     void push_back(const T& value) {
-        if ((m_size & (kChunk - 1)) == 0 && (m_size >> kShift) == m_chunks.size()) {
-            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(kChunk));
+        const std::size_t block = m_size >> kShift;
+        const std::size_t at = m_size & (kChunk - 1);
+        if (block == m_chunks.size()) {
+            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(block == 0 ? kFirst : kChunk));
+            m_firstSize = block == 0 ? kFirst : m_firstSize;
+        } else if (block == 0 && at == m_firstSize) {
+            // The first block starts small and doubles up to the full size, so a quiet day
+            // costs no more than its rows.
+            auto larger = std::make_unique_for_overwrite<T[]>(2 * m_firstSize);
+            std::memcpy(static_cast<void*>(larger.get()), m_chunks[0].get(),
+                        m_firstSize * sizeof(T));
+            m_chunks[0] = std::move(larger);
+            m_firstSize *= 2;
         }
-        (*this)[m_size++] = value;
+        m_chunks[block][at] = value;
+        ++m_size;
     }
 
     /** Lets go of every block. */
@@ -43,8 +55,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFirst = kChunk >> 6 > 0 ? kChunk >> 6 : kChunk;
+    static_assert(std::is_trivially_copyable_v<T>);
+
     std::vector<std::unique_ptr<T[]>> m_chunks;
     std::size_t m_size = 0;
+    std::size_t m_firstSize = 0;
 };
 
 /**
@@ -55,6 +71,7 @@ private:
 class ChunkedBytes {
 public:
     static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    static constexpr std::size_t kFirstBlock = std::size_t(1) << 14;
 
     struct Place {
         std::uint32_t block;
@@ -64,8 +81,24 @@ public:
     /** Keeps \a a and \a b one after the other. */
     Place append(std::string_view a, std::string_view b) {
         const std::size_t n = a.size() + b.size();
+        if (m_blocks.size() == 1 && m_blocks[0].size < kBlock &&
+            m_blocks[0].size - m_blocks[0].used < n && m_blocks[0].used + n <= kBlock) {
+            // The first block starts small and doubles up to the full size; its strings keep
+            // their offsets.
+            Block& first = m_blocks[0];
+            std::size_t size = 2 * first.size;
+            while (size < first.used + n) {
+                size *= 2;
+            }
+            size = size < kBlock ? size : kBlock;
+            auto larger = std::make_unique_for_overwrite<char[]>(size);
+            std::memcpy(larger.get(), first.bytes.get(), first.used);
+            first.bytes = std::move(larger);
+            first.size = size;
+        }
         if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < n) {
-            const std::size_t size = n > kBlock ? n : kBlock;
+            std::size_t size = m_blocks.empty() ? kFirstBlock : kBlock;
+            size = size < n ? n : size;
             m_blocks.push_back(Block{std::make_unique_for_overwrite<char[]>(size), size, 0});
         }
         Block& last = m_blocks.back();

@@ -57,4 +57,10 @@ void keepFreedMemoryForReuse() {
 #endif
 }
 
+void returnUnusedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace tarvelin

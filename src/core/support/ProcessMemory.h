@@ -12,4 +12,8 @@ namespace tarvelin {
  */
 void keepFreedMemoryForReuse();
 
+/** Gives the system back the pages of the heap that nothing uses now, such as a load's
+    rows once they are paired; the room stays the process's. Does nothing elsewhere. */
+void returnUnusedPages();
+
 }  // namespace tarvelin

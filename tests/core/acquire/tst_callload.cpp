@@ -1,4 +1,5 @@
 #include "core/acquire/CallDataLoad.h"
+#include "core/acquire/CallPairing.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/ServerEventReader.h"
 #include "core/data/LocalDatabase.h"
@@ -14,6 +15,9 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <algorithm>
+#include <random>
 
 using namespace tarvelin;
 using namespace tarvelin::test;
@@ -73,10 +77,143 @@ Q_DECLARE_METATYPE(MessageOf)
 /** Windows as offsets from a range's start. */
 using Parts = QList<QPair<int, int>>;
 
+namespace {
+
+/** Rows of many calls that put every pairing rule to work, in a fixed scrambled order. */
+std::vector<ActivityEvent> scrambledRows(std::vector<std::string>& keys, const UtcWindow& day) {
+    std::vector<ActivityEvent> rows;
+    const auto row = [&](size_t key, std::optional<int> type, std::optional<WallSeconds> time,
+                         std::optional<int> available = 5, std::optional<int> inUse = 1) {
+        ActivityEvent e;
+        e.guid = std::string_view(keys[key]).substr(0, keys[key].size() - 2);
+        e.port = std::string_view(keys[key]).substr(keys[key].size() - 2);
+        e.callType = type;
+        e.time = time;
+        e.portsAvailable = available;
+        e.portsInUse = inUse;
+        rows.push_back(e);
+    };
+    // More keys than a block of keys holds; one call id longer than a block of bytes.
+    const size_t calls = 70000;
+    for (size_t i = 0; i < calls; ++i) {
+        keys.push_back(QStringLiteral("%1-call").arg(i).toStdString() + "P" +
+                       char('0' + i % 10));
+    }
+    keys.push_back(std::string(ChunkedBytes::kBlock + 10, 'g') + "P1");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const WallSeconds start = day.start + WallSeconds(i * 7 % 86000);
+        switch (i % 9) {
+            case 0:  // a duplicate start with other port counts: the first read counts
+                row(i, 1, start, 7, 2);
+                row(i, 1, start, 9, 3);
+                row(i, 0, start + 30);
+                break;
+            case 1:  // a hang-up before its start
+                row(i, 0, start - 5);
+                row(i, 3, start);
+                break;
+            case 2:  // open at the end of the day
+                row(i, 4, start);
+                break;
+            case 3:  // a hang-up whose time cannot be read
+                row(i, 1, start);
+                row(i, 0, std::nullopt);
+                break;
+            case 4:  // a start whose port counts cannot be read
+                row(i, 5, start, std::nullopt, 1);
+                row(i, 0, start + 60);
+                break;
+            case 5:  // two calls one after the other
+                row(i, 1, start);
+                row(i, 0, start + 10);
+                row(i, 1, start + 20);
+                row(i, 0, start + 20);
+                break;
+            case 6:  // a hang-up without a start at the beginning
+                row(i, 0, start);
+                break;
+            case 7:  // a row with no call type
+                row(i, std::nullopt, start);
+                row(i, 1, start);
+                row(i, 0, start + 1);
+                break;
+            default:
+                row(i, 1, start);
+                row(i, 0, start + 100);
+                break;
+        }
+    }
+    // A fixed scramble: the parts of a call land on either side of any split.
+    std::mt19937 random(29);
+    std::shuffle(rows.begin(), rows.end(), random);
+    return rows;
+}
+
+QString callsText(const CallPairer& p) {
+    QStringList out;
+    for (const PairedCall& c : p.calls()) {
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                   .arg(c.startUtc)
+                   .arg(c.hangupUtc)
+                   .arg(c.serverCallType)
+                   .arg(c.portsAvailable.value_or(-99))
+                   .arg(c.portsInUse.value_or(-99))
+                   .arg(QString::fromStdString(std::string(p.guidOf(c)).substr(0, 40)))
+                   .arg(QString::fromStdString(std::string(p.portOf(c))))
+                   .arg(c.inProgress);
+    }
+    const SetAsideCounts& a = p.setAside();
+    out << QStringLiteral("aside %1 %2 %3 wants %4 %5")
+               .arg(a.unreadable)
+               .arg(a.endBeforeStart)
+               .arg(a.duplicateStarts)
+               .arg(p.wantsEventsAfter())
+               .arg(p.wantsEventsBefore());
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 class TestCallLoad : public QObject {
     Q_OBJECT
 
 private slots:
+    // A day's rows paired in two parts, joined before pairing, give what one pairer gives,
+    // wherever the rows are split.
+    void pairingInTwoPartsEqualsPairingInOne_data() {
+        QTest::addColumn<double>("share");
+        QTest::newRow("nothing in the first part") << 0.0;
+        QTest::newRow("one row in the first part") << -1.0;
+        QTest::newRow("a third") << 1.0 / 3;
+        QTest::newRow("the middle") << 0.5;
+        QTest::newRow("nothing in the second part") << 1.0;
+    }
+
+    void pairingInTwoPartsEqualsPairingInOne() {
+        QFETCH(double, share);
+        const UtcWindow day{1'700'000'000, 1'700'086'400};
+        std::vector<std::string> keys;
+        keys.reserve(80000);
+        const std::vector<ActivityEvent> rows = scrambledRows(keys, day);
+        const size_t split = share < 0 ? 1 : size_t(share * double(rows.size()));
+
+        CallPairer one(day);
+        for (const ActivityEvent& e : rows) {
+            one.add(e);
+        }
+        one.pair();
+        CallPairer first(day);
+        CallPairer second(day);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            (i < split ? first : second).add(rows[i]);
+        }
+        first.addLater(std::move(second));
+        first.pair();
+        QVERIFY(one.calls().size() > 40000);
+        QCOMPARE(first.calls().size(), one.calls().size());
+        QCOMPARE(callsText(first), callsText(one));
+    }
+
     // A server is read in parts that cover the range exactly, without overlap, in reading
     // order; the search outside a day starts with a short window at midnight.
     void serverReadsInParts_data() {
