@@ -202,11 +202,13 @@ BackupCallReader::Result BackupCallReader::readEvents(
                             : order == Order::Descending ? " ORDER BY CreatedDateTime DESC"
                                                          : "");
     // A scan reads each page once, so a cache only takes memory; look-ups through the index
-    // come back to table pages and keep the connection's cache. Failing this costs speed only.
+    // come back to table pages and keep the connection's cache, unless the rows lie in time
+    // order. Failing this costs speed only.
     const QByteArray cache =
-        "PRAGMA cache_size = -" + QByteArray::number(access == Access::TableScan
-                                                         ? kScanCacheKiB
-                                                         : DataSource::kBackupCacheKiB);
+        "PRAGMA cache_size = -" +
+        QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder
+                               ? kScanCacheKiB
+                               : DataSource::kBackupCacheKiB);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {
@@ -385,7 +387,11 @@ BackupCallReader::Result BackupCallReader::readDay(
             }
         }
     }
-    return readEvents(day, Order::Ascending, take);
+    // Rows in time order: the index reaches the table's pages one after the other.
+    m_rowsInTimeOrder = inTimeOrder;
+    const Result result = readEvents(day, Order::Ascending, take);
+    m_rowsInTimeOrder = false;
+    return result;
 }
 
 BackupCallReader::Result BackupCallReader::readRows(

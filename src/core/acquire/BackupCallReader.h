@@ -88,6 +88,7 @@ private:
     std::optional<Access> m_forced;
     Access m_lastAccess = Access::TimeIndex;
     bool m_snapshot = false;
+    bool m_rowsInTimeOrder = false;
     QString m_error;
 };
 

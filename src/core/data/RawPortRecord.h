@@ -17,15 +17,16 @@ enum CallType : int {
  * (see WallClock.h); minutes are hour * 60 + minute of those local times.
  */
 struct RawPortRecord {
+    // In pairs of ints between the 8-byte fields: 64 bytes a call, not 72.
     int port = 0;
     int callType = 0;
     qint64 startTime = 0;
     int linesAvailableToTakeCalls = 0;
     int linesInUse = 0;
     int startMinute = 0;
+    int endMinute = 0;
     qint64 endTime = 0;
     qint64 seconds = 0;
-    int endMinute = 0;
     /** The start as a UTC instant (wall-clock seconds): busy time is counted in real
         seconds, across a change of the clock. Kept in memory only. */
     qint64 startUtc = 0;
