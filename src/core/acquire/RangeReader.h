@@ -43,9 +43,9 @@ struct RangeReadOutcome {
  * rows in time order, and hands each day to \a onDay as soon as the scan has passed its end.
  * Each day's rows are paired on their own, by the one-day rules: a call counts on the day
  * that holds both its start and its hang-up; one that crosses midnight counts on neither.
- * \a keepGoing is asked every few thousand rows with the share of the range's time read so
- * far; false cancels (the days already handed over stay handed over). \a onDay returning
- * false cancels as well.
+ * \a keepGoing is asked every few thousand rows (with a backup's days split between two
+ * threads, at least every 50 ms) with the share of the range read so far; false cancels
+ * (the days already handed over stay handed over). \a onDay returning false cancels as well.
  *
  * With two threads, a day is paired, made into records and given to \a prepare (which may
  * leave its work in RangeDay::prepared) on a helper thread, and a backup's days are read
