@@ -237,6 +237,17 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
     QByteArray middle;
     sqlite3_int64 middleRow = 0;
     if (*chosen == Access::TimeIndex) {
+        // Counted through the index, and only as far as the bound.
+        Statement count;
+        if (!prepare(count,
+                     QByteArray("SELECT count(*) FROM (SELECT 1 FROM tbl_PortActivity") + kWhere +
+                         " LIMIT ?3)",
+                     start, end) ||
+            sqlite3_bind_int64(count.stmt, 3, m_splitFrom) != SQLITE_OK ||
+            sqlite3_step(count.stmt) != SQLITE_ROW ||
+            sqlite3_column_int64(count.stmt, 0) < m_splitFrom) {
+            return std::nullopt;
+        }
         middle = sqlTimeBound(range.start + (range.end - range.start) / 2).toLatin1();
         firstSql += " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?3";
         secondSql += " WHERE CreatedDateTime >= ?3 AND CreatedDateTime < ?2";
@@ -250,6 +261,10 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
         }
         const sqlite3_int64 low = sqlite3_column_int64(rows.stmt, 0);
         const sqlite3_int64 high = sqlite3_column_int64(rows.stmt, 1);
+        // A scan reads the whole table, whatever share of it the range is.
+        if (high - low + 1 < m_splitFrom) {
+            return std::nullopt;
+        }
         middleRow = low + (high - low) / 2;
         firstSql += QByteArray(" NOT INDEXED") + kWhere + " AND rowid <= ?3";
         secondSql += QByteArray(" NOT INDEXED") + kWhere + " AND rowid > ?3";

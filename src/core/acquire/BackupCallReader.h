@@ -44,8 +44,14 @@ public:
      * to \a second on a thread of its own, through a second connection to the file that
      * reads in a snapshot of its own. Split by time when the read goes through the index,
      * by row id when it scans. nullopt, with nothing read, when the file cannot be opened
-     * again or split; the caller then reads in one part.
+     * again or split, or the read holds fewer than kSplitFromRows rows; the caller then reads
+     * in one part.
      */
+    /** Reads of fewer rows than this are left to one part: a second connection and thread
+        cost more than they save on a quiet day. */
+    static constexpr qint64 kSplitFromRows = 100000;
+    /** Changes that bound, for tests. */
+    void splitFrom(qint64 rows) { m_splitFrom = rows; }
     std::optional<Result> readStoredInTwo(const UtcWindow& range,
                                           const std::function<bool(const ActivityEvent&)>& first,
                                           const std::function<bool(const ActivityEvent&)>& second);
@@ -89,6 +95,7 @@ private:
     Access m_lastAccess = Access::TimeIndex;
     bool m_snapshot = false;
     bool m_rowsInTimeOrder = false;
+    qint64 m_splitFrom = kSplitFromRows;
     QString m_error;
 };
 

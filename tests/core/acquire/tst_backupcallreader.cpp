@@ -358,6 +358,12 @@ private slots:
         QStringList second;
         BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
         reader.forceAccess(access);
+        // A day this quiet is read in one part, unless told otherwise.
+        QVERIFY(!reader.readStoredInTwo(
+                           day, [](const ActivityEvent&) { return true; },
+                           [](const ActivityEvent&) { return true; })
+                     .has_value());
+        reader.splitFrom(0);
         const auto split = reader.readStoredInTwo(
             day,
             [&](const ActivityEvent& e) {
