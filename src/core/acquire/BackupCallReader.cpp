@@ -108,8 +108,8 @@ std::optional<bool> BackupCallReader::timeIndexed() {
     return indexed;
 }
 
-std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QByteArray& start,
-                                                                       const QByteArray& end) {
+std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(
+    const QByteArray& start, const QByteArray& end, std::optional<qint64>* dayRows) {
     if (m_forced) {
         return m_forced;
     }
@@ -145,7 +145,11 @@ std::optional<BackupCallReader::Access> BackupCallReader::chooseAccess(const QBy
         sqlite3_step(day.stmt) != SQLITE_ROW) {
         return std::nullopt;
     }
-    return sqlite3_column_int64(day.stmt, 0) >= enough ? Access::TableScan : Access::TimeIndex;
+    const sqlite3_int64 rows = sqlite3_column_int64(day.stmt, 0);
+    if (rows < enough && dayRows) {
+        *dayRows = rows;  // counted whole
+    }
+    return rows >= enough ? Access::TableScan : Access::TimeIndex;
 }
 
 BackupCallReader::~BackupCallReader() {
@@ -217,18 +221,30 @@ BackupCallReader::Result BackupCallReader::readEvents(
     return readRows(q, take);
 }
 
-std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
+BackupCallReader::Result BackupCallReader::readStoredInTwo(
     const UtcWindow& range, const std::function<bool(const ActivityEvent&)>& first,
     const std::function<bool(const ActivityEvent&)>& second) {
-    const char* file = sqlite3_db_filename(m_db, "main");
-    if (!file || !*file || !beginSnapshot()) {
-        return std::nullopt;
+    if (!beginSnapshot()) {
+        return fail();
     }
     const QByteArray start = sqlTimeBound(range.start).toLatin1();
     const QByteArray end = sqlTimeBound(range.end).toLatin1();
-    const std::optional<Access> chosen = chooseAccess(start, end);
+    std::optional<qint64> rangeRows;
+    const std::optional<Access> chosen = chooseAccess(start, end, &rangeRows);
     if (!chosen) {
-        return std::nullopt;
+        return fail();
+    }
+    // Whatever stops the split, the rows are read in one part, the way just chosen.
+    const auto inOne = [&] {
+        forceAccess(*chosen);
+        const Result result = readEvents(range, Order::Stored, first);
+        forceAccess(m_forcedBefore);
+        return result;
+    };
+    m_forcedBefore = m_forced;
+    const char* file = sqlite3_db_filename(m_db, "main");
+    if (!file || !*file) {
+        return inOne();
     }
     // Through the index the rows come in time order, so the parts meet at a time; a scan
     // gives them in row id order, so there they meet at a row id.
@@ -237,16 +253,22 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
     QByteArray middle;
     sqlite3_int64 middleRow = 0;
     if (*chosen == Access::TimeIndex) {
-        // Counted through the index, and only as far as the bound.
-        Statement count;
-        if (!prepare(count,
-                     QByteArray("SELECT count(*) FROM (SELECT 1 FROM tbl_PortActivity") + kWhere +
-                         " LIMIT ?3)",
-                     start, end) ||
-            sqlite3_bind_int64(count.stmt, 3, m_splitFrom) != SQLITE_OK ||
-            sqlite3_step(count.stmt) != SQLITE_ROW ||
-            sqlite3_column_int64(count.stmt, 0) < m_splitFrom) {
-            return std::nullopt;
+        // Choosing counted the rows, unless the access was fixed; then they are counted
+        // through the index, only as far as the bound.
+        if (!rangeRows) {
+            Statement count;
+            if (!prepare(count,
+                         QByteArray("SELECT count(*) FROM (SELECT 1 FROM tbl_PortActivity") +
+                             kWhere + " LIMIT ?3)",
+                         start, end) ||
+                sqlite3_bind_int64(count.stmt, 3, m_splitFrom) != SQLITE_OK ||
+                sqlite3_step(count.stmt) != SQLITE_ROW) {
+                return fail();
+            }
+            rangeRows = sqlite3_column_int64(count.stmt, 0);
+        }
+        if (*rangeRows < m_splitFrom) {
+            return inOne();
         }
         middle = sqlTimeBound(range.start + (range.end - range.start) / 2).toLatin1();
         firstSql += " WHERE CreatedDateTime >= ?1 AND CreatedDateTime < ?3";
@@ -257,13 +279,13 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
                                &rows.stmt, nullptr) != SQLITE_OK ||
             sqlite3_step(rows.stmt) != SQLITE_ROW ||
             sqlite3_column_type(rows.stmt, 0) != SQLITE_INTEGER) {
-            return std::nullopt;
+            return inOne();
         }
         const sqlite3_int64 low = sqlite3_column_int64(rows.stmt, 0);
         const sqlite3_int64 high = sqlite3_column_int64(rows.stmt, 1);
         // A scan reads the whole table, whatever share of it the range is.
         if (high - low + 1 < m_splitFrom) {
-            return std::nullopt;
+            return inOne();
         }
         middleRow = low + (high - low) / 2;
         firstSql += QByteArray(" NOT INDEXED") + kWhere + " AND rowid <= ?3";
@@ -284,7 +306,7 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
     if (sqlite3_open_v2(file, &other, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         sqlite3_close_v2(other);
-        return std::nullopt;
+        return inOne();
     }
     // Closed last, once its reader and statement are gone.
     const struct Closer {
@@ -303,7 +325,7 @@ std::optional<BackupCallReader::Result> BackupCallReader::readStoredInTwo(
     Statement secondPart;
     if (!bind(firstPart, m_db, firstSql) || !bind(secondPart, other, secondSql) ||
         !otherReader.beginSnapshot()) {
-        return std::nullopt;
+        return inOne();
     }
     m_lastAccess = *chosen;
 

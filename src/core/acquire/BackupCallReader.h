@@ -43,18 +43,17 @@ public:
      * parts at once: the first part's rows go to \a first on the calling thread, the rest
      * to \a second on a thread of its own, through a second connection to the file that
      * reads in a snapshot of its own. Split by time when the read goes through the index,
-     * by row id when it scans. nullopt, with nothing read, when the file cannot be opened
-     * again or split, or the read holds fewer than kSplitFromRows rows; the caller then reads
-     * in one part.
+     * by row id when it scans. A read of fewer than kSplitFromRows rows, or a file that
+     * cannot be opened again, is read in one part, every row to \a first.
      */
-    /** Reads of fewer rows than this are left to one part: a second connection and thread
+    Result readStoredInTwo(const UtcWindow& range,
+                           const std::function<bool(const ActivityEvent&)>& first,
+                           const std::function<bool(const ActivityEvent&)>& second);
+    /** Reads of fewer rows than this are read in one part: a second connection and thread
         cost more than they save on a quiet day. */
     static constexpr qint64 kSplitFromRows = 100000;
     /** Changes that bound, for tests. */
     void splitFrom(qint64 rows) { m_splitFrom = rows; }
-    std::optional<Result> readStoredInTwo(const UtcWindow& range,
-                                          const std::function<bool(const ActivityEvent&)>& first,
-                                          const std::function<bool(const ActivityEvent&)>& second);
 
     /** Whether reads of a stretch of time go through an index on the time. */
     std::optional<bool> timeIndexed();
@@ -86,12 +85,15 @@ private:
     Result fail();
     bool prepare(Statement& q, const QByteArray& sql, const QByteArray& start,
                  const QByteArray& end);
-    std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end);
+    /** \a dayRows, when given, gets the range's rows where choosing counted them all. */
+    std::optional<Access> chooseAccess(const QByteArray& start, const QByteArray& end,
+                                       std::optional<qint64>* dayRows = nullptr);
     bool beginSnapshot();
     Result readRows(Statement& q, const std::function<bool(const ActivityEvent&)>& take);
 
     sqlite3* m_db = nullptr;
     std::optional<Access> m_forced;
+    std::optional<Access> m_forcedBefore;
     Access m_lastAccess = Access::TimeIndex;
     bool m_snapshot = false;
     bool m_rowsInTimeOrder = false;

@@ -78,13 +78,11 @@ SourceActivity::Read SourceActivity::readStoredInTwo(
     const UtcWindow& range, const std::function<bool(const ActivityEvent&)>& first,
     const std::function<bool(const ActivityEvent&)>& second, QString* error) {
     if (m_backup) {
-        if (const auto result = m_backup->readStoredInTwo(range, first, second)) {
-            if (*result == BackupCallReader::Result::Ok) {
-                return Read::Ok;
-            }
-            *error = m_backup->lastError();
-            return Read::Failed;
+        if (m_backup->readStoredInTwo(range, first, second) == BackupCallReader::Result::Ok) {
+            return Read::Ok;
         }
+        *error = m_backup->lastError();
+        return Read::Failed;
     }
     return read(range, BackupCallReader::Order::Stored, first, error);
 }

@@ -34,8 +34,9 @@ public:
     Read read(const UtcWindow& range, BackupCallReader::Order order,
               const std::function<bool(const ActivityEvent&)>& take, QString* error);
     /** The rows read() gives in stored order, read in two parts at once where the source
-        allows (see BackupCallReader::readStoredInTwo): the first part's to \a first, the
-        rest's to \a second on a thread of its own. Elsewhere all go to \a first. */
+        and the size of the read allow (see BackupCallReader::readStoredInTwo): the first
+        part's to \a first, the rest's to \a second on a thread of its own. Otherwise all go
+        to \a first. */
     Read readStoredInTwo(const UtcWindow& range,
                          const std::function<bool(const ActivityEvent&)>& first,
                          const std::function<bool(const ActivityEvent&)>& second,

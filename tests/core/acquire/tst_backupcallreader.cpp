@@ -359,10 +359,20 @@ private slots:
         BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
         reader.forceAccess(access);
         // A day this quiet is read in one part, unless told otherwise.
-        QVERIFY(!reader.readStoredInTwo(
-                           day, [](const ActivityEvent&) { return true; },
-                           [](const ActivityEvent&) { return true; })
-                     .has_value());
+        QCOMPARE(reader.readStoredInTwo(
+                     day,
+                     [&](const ActivityEvent& e) {
+                         first << text(e);
+                         return true;
+                     },
+                     [&](const ActivityEvent& e) {
+                         second << text(e);
+                         return true;
+                     }),
+                 BackupCallReader::Result::Ok);
+        QCOMPARE(first, whole);
+        QVERIFY(second.isEmpty());
+        first.clear();
         reader.splitFrom(0);
         const auto split = reader.readStoredInTwo(
             day,
@@ -374,8 +384,7 @@ private slots:
                 second << text(e);
                 return true;
             });
-        QVERIFY(split.has_value());
-        QCOMPARE(*split, BackupCallReader::Result::Ok);
+        QCOMPARE(split, BackupCallReader::Result::Ok);
         QCOMPARE(reader.lastAccess(), access);
         QVERIFY(whole.size() > 1000);
         QVERIFY2(!first.isEmpty() && !second.isEmpty(),
