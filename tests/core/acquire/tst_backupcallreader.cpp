@@ -343,15 +343,17 @@ private slots:
                                number(e.portsAvailable), number(e.portsInUse)}
                 .join(QLatin1Char('|'));
         };
+        const auto into = [&](QStringList& rows) {
+            return [&rows, &text](const ActivityEvent& e) {
+                rows << text(e);
+                return true;
+            };
+        };
         QStringList whole;
         {
             BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
             reader.forceAccess(access);
-            QCOMPARE(reader.readEvents(day, BackupCallReader::Order::Stored,
-                                       [&](const ActivityEvent& e) {
-                                           whole << text(e);
-                                           return true;
-                                       }),
+            QCOMPARE(reader.readEvents(day, BackupCallReader::Order::Stored, into(whole)),
                      BackupCallReader::Result::Ok);
         }
         QStringList first;
@@ -359,32 +361,14 @@ private slots:
         BackupCallReader reader(BackupCallReader::handleOf(l.session.source.database()));
         reader.forceAccess(access);
         // A day this quiet is read in one part, unless told otherwise.
-        QCOMPARE(reader.readStoredInTwo(
-                     day,
-                     [&](const ActivityEvent& e) {
-                         first << text(e);
-                         return true;
-                     },
-                     [&](const ActivityEvent& e) {
-                         second << text(e);
-                         return true;
-                     }),
+        QCOMPARE(reader.readStoredInTwo(day, into(first), into(second)),
                  BackupCallReader::Result::Ok);
         QCOMPARE(first, whole);
         QVERIFY(second.isEmpty());
         first.clear();
         reader.splitFrom(0);
-        const auto split = reader.readStoredInTwo(
-            day,
-            [&](const ActivityEvent& e) {
-                first << text(e);
-                return true;
-            },
-            [&](const ActivityEvent& e) {
-                second << text(e);
-                return true;
-            });
-        QCOMPARE(split, BackupCallReader::Result::Ok);
+        QCOMPARE(reader.readStoredInTwo(day, into(first), into(second)),
+                 BackupCallReader::Result::Ok);
         QCOMPARE(reader.lastAccess(), access);
         QVERIFY(whole.size() > 1000);
         QVERIFY2(!first.isEmpty() && !second.isEmpty(),
