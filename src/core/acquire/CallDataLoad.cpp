@@ -201,7 +201,8 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
     std::optional<CallPairer> pairer;
     auto readDay = [&](QString* error) {
         pairer.emplace(window);
-        // A backup's day is read in two parts at once, each paired apart until both are in.
+        // A busy day of a backup is read in two parts at once, each paired apart until both
+        // are in; otherwise every row goes to the first.
         CallPairer later(window);
         Read r = rows.readStoredInTwo(
             window,

@@ -12,8 +12,9 @@ namespace tarvelin {
  */
 void keepFreedMemoryForReuse();
 
-/** Gives the system back the pages of the heap that nothing uses now, such as a load's
-    rows once they are paired; the room stays the process's. Does nothing elsewhere. */
+/** Gives the system back the pages of freed heap memory, such as a load's rows once they
+    are paired, so they do not count twice with what is allocated next. Does nothing where
+    the C library has no such call. */
 void returnUnusedPages();
 
 }  // namespace tarvelin
