@@ -15,7 +15,7 @@
 // (back in the event loop until the chart is drawn); and, off that clock, the start-up and
 // the opening of the backup before the click. --parts appends the five figures in ms to
 // FILE, one line per run, in that order.
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
@@ -101,7 +101,7 @@ private:
     bool m_drawn = false;
 };
 
-QPushButton* runReportButton(tarvelin::frmMain& w, const QString& name) {
+QPushButton* runReportButton(tarvelin::MainWindow& w, const QString& name) {
     if (name == QLatin1String("port-availability")) {
         return w.portAvailabilityButton;
     }
@@ -168,7 +168,7 @@ int main(int argc, char* argv[]) {
     }
     tarvelin::Session session(installDir, dataDir.path(), localDb, prompt);
     // Settings of this run only: no zone or port count the user chose elsewhere applies.
-    tarvelin::frmMain window(
+    tarvelin::MainWindow window(
         session, nullptr,
         std::make_unique<QSettings>(dataDir.filePath(QStringLiteral("settings.ini")),
                                     QSettings::IniFormat));

@@ -22,8 +22,8 @@
 #include "chart/ChartPainter.h"
 #include "core/reports/ChartModel.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/frmCallTraffic.h"
-#include "ui/windows/frmTrends.h"
+#include "ui/windows/CallTrafficWindow.h"
+#include "ui/windows/TrendsWindow.h"
 
 #include <algorithm>
 
@@ -361,7 +361,7 @@ void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
     writeCallTraffic(db, computeCallTraffic(w.session->raw));
     NullProgress progress;
     for (auto _ : state) {
-        frmCallTraffic window(*w.session, progress, nullptr);
+        CallTrafficWindow window(*w.session, progress, nullptr);
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.load();
         window.show();
@@ -382,7 +382,7 @@ void BM_ChartViewFrame(benchmark::State& state) {
     QSqlDatabase db = w.localDb->database();
     writeCallTraffic(db, computeCallTraffic(w.session->raw));
     NullProgress progress;
-    frmCallTraffic window(*w.session, progress, nullptr);
+    CallTrafficWindow window(*w.session, progress, nullptr);
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.load();
     window.resize(1280, 800);
@@ -499,7 +499,7 @@ void BM_TrendsOpenKept(benchmark::State& state) {
     }
     size_t shown = 0;
     for (auto _ : state) {
-        frmTrends trends(*w.session, w.last);
+        TrendsWindow trends(*w.session, w.last);
         trends.resize(1280, 800);
         trends.show();
         trends.setRange(w.first, w.last);

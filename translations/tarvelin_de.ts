@@ -1551,170 +1551,7 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::PortAxisReportWindow</name>
-    <message>
-        <source>&amp;Order of ports:</source>
-        <translation>&amp;Reihenfolge der Ports:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Nach Name</translation>
-    </message>
-    <message>
-        <source>Busiest first</source>
-        <translation>Meistbelegte zuerst</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::ReportChart</name>
-    <message>
-        <source>the printer could not start the print job</source>
-        <translation>der Drucker konnte den Druckauftrag nicht starten</translation>
-    </message>
-    <message>
-        <source>the print job could not be finished</source>
-        <translation>der Druckauftrag konnte nicht abgeschlossen werden</translation>
-    </message>
-    <message>
-        <source>the printer reported an error</source>
-        <translation>der Drucker hat einen Fehler gemeldet</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::ReportWindow</name>
-    <message>
-        <source>%1 – %2 and %3</source>
-        <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
-        <translation>%1 – %2 und %3</translation>
-    </message>
-    <message>
-        <source>Compare with day</source>
-        <translation>Mit Tag vergleichen</translation>
-    </message>
-    <message>
-        <source>No comparison</source>
-        <translation>Kein Vergleich</translation>
-    </message>
-    <message>
-        <source>Reading %1...</source>
-        <translation>%1 wird gelesen...</translation>
-    </message>
-    <message>
-        <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
-        <translation>Der Tag %1 konnte nicht aus der Quelle gelesen werden: %2. Prüfen Sie, ob die Quelle noch geöffnet ist, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Error in PrintChart routine: %1</source>
-        <translation>Fehler in der Routine PrintChart: %1</translation>
-    </message>
-    <message>
-        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation>PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Day to draw over %1:</source>
-        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation>Tag zum Einblenden über %1:</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n ports</source>
-        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
-        <translation>
-            <numerusform>, %n Port</numerusform>
-            <numerusform>, %n Ports</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
-        <translation>%1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SavedNotice</name>
-    <message>
-        <source>Saved %1</source>
-        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
-        <translation>%1 gespeichert</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SiteZoneBox</name>
-    <message>
-        <source>Type part of a zone name</source>
-        <translation>Teil eines Zonennamens eingeben</translation>
-    </message>
-    <message>
-        <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
-        <translation>Die Zeitzone des Standorts, dessen Anrufe geladen werden: Die Tage beginnen um Mitternacht in dieser Zone, und alle Zeiten werden in ihr angezeigt. Wird für jeden Server und jede Sicherungsdatei gespeichert.</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SizingPane</name>
-    <message>
-        <source>Normal load over the busiest days:</source>
-        <extracomment>before a number: normal load over [30] busiest days</extracomment>
-        <translation>Normallast über die verkehrsreichsten Tage:</translation>
-    </message>
-    <message>
-        <source>High load over the busiest days:</source>
-        <translation>Hochlast über die verkehrsreichsten Tage:</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>Kennzahl</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Ports needed</source>
-        <translation>Benötigte Ports</translation>
-    </message>
-    <message>
-        <source>Rule</source>
-        <translation>Regel</translation>
-    </message>
-    <message>
-        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
-        <translation>Kein vollständiger Tag im Zeitraum: Zeigen Sie einen Zeitraum mit ganzen Tagen an Daten an, um die Ports zu dimensionieren.</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SummaryWindow</name>
-    <message>
-        <source>Clock hour</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Error in LoadForm routine: %1</source>
-        <translation>Fehler in der Routine LoadForm: %1</translation>
-    </message>
-    <message>
-        <source>Select file for CSV output</source>
-        <translation>Datei für die CSV-Ausgabe wählen</translation>
-    </message>
-    <message>
-        <source>Summary information saved</source>
-        <translation>Übersicht gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 – %2%3</source>
-        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
-        <translation>%1 – %2%3</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::frmAbout</name>
+    <name>tarvelin::AboutDialog</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
         <translation>Tarvelin für Ostrelle</translation>
@@ -1755,7 +1592,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCallDistribution</name>
+    <name>tarvelin::CallDistributionWindow</name>
     <message>
         <source>Call Distribution Report</source>
         <translation>Anrufverteilungsbericht</translation>
@@ -1778,7 +1615,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCallTraffic</name>
+    <name>tarvelin::CallTrafficWindow</name>
     <message>
         <source>Call Traffic</source>
         <translation>Anrufverkehr</translation>
@@ -1817,7 +1654,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCapacity</name>
+    <name>tarvelin::CapacityWindow</name>
     <message>
         <source>Capacity</source>
         <translation>Kapazität</translation>
@@ -1852,7 +1689,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmHelp</name>
+    <name>tarvelin::HelpWindow</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
         <translation>Tarvelin für Ostrelle</translation>
@@ -1864,7 +1701,42 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmMain</name>
+    <name>tarvelin::LoginDialog</name>
+    <message>
+        <source>Brevand Halcyra Ostrelle Remote Login</source>
+        <translation>Brevand Halcyra Ostrelle – Remote-Anmeldung</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::MainWindow</name>
     <message>
         <source>No languages loaded</source>
         <translation>Keine Sprachen geladen</translation>
@@ -2155,7 +2027,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmPortAvailability</name>
+    <name>tarvelin::PortAvailabilityWindow</name>
     <message>
         <source>Port Availability Report</source>
         <translation>Portverfügbarkeitsbericht</translation>
@@ -2194,7 +2066,22 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmPortTimeUse</name>
+    <name>tarvelin::PortAxisReportWindow</name>
+    <message>
+        <source>&amp;Order of ports:</source>
+        <translation>&amp;Reihenfolge der Ports:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>Busiest first</source>
+        <translation>Meistbelegte zuerst</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::PortTimeUseWindow</name>
     <message>
         <source>Port Time Usage</source>
         <translation>Port-Zeitnutzung</translation>
@@ -2221,42 +2108,155 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmRemoteConnection</name>
+    <name>tarvelin::ReportChart</name>
     <message>
-        <source>Brevand Halcyra Ostrelle Remote Login</source>
-        <translation>Brevand Halcyra Ostrelle – Remote-Anmeldung</translation>
+        <source>the printer could not start the print job</source>
+        <translation>der Drucker konnte den Druckauftrag nicht starten</translation>
     </message>
     <message>
-        <source>Server:</source>
-        <translation>Server:</translation>
+        <source>the print job could not be finished</source>
+        <translation>der Druckauftrag konnte nicht abgeschlossen werden</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>Benutzer:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>the printer reported an error</source>
+        <translation>der Drucker hat einen Fehler gemeldet</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmTrends</name>
+    <name>tarvelin::ReportWindow</name>
+    <message>
+        <source>%1 – %2 and %3</source>
+        <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
+        <translation>%1 – %2 und %3</translation>
+    </message>
+    <message>
+        <source>Compare with day</source>
+        <translation>Mit Tag vergleichen</translation>
+    </message>
+    <message>
+        <source>No comparison</source>
+        <translation>Kein Vergleich</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
+        <translation>Der Tag %1 konnte nicht aus der Quelle gelesen werden: %2. Prüfen Sie, ob die Quelle noch geöffnet ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error in PrintChart routine: %1</source>
+        <translation>Fehler in der Routine PrintChart: %1</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
+        <translation>PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
+        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Day to draw over %1:</source>
+        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
+        <translation>Tag zum Einblenden über %1:</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ports</source>
+        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
+        <translation>
+            <numerusform>, %n Port</numerusform>
+            <numerusform>, %n Ports</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SavedNotice</name>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SiteZoneBox</name>
+    <message>
+        <source>Type part of a zone name</source>
+        <translation>Teil eines Zonennamens eingeben</translation>
+    </message>
+    <message>
+        <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
+        <translation>Die Zeitzone des Standorts, dessen Anrufe geladen werden: Die Tage beginnen um Mitternacht in dieser Zone, und alle Zeiten werden in ihr angezeigt. Wird für jeden Server und jede Sicherungsdatei gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SizingPane</name>
+    <message>
+        <source>Normal load over the busiest days:</source>
+        <extracomment>before a number: normal load over [30] busiest days</extracomment>
+        <translation>Normallast über die verkehrsreichsten Tage:</translation>
+    </message>
+    <message>
+        <source>High load over the busiest days:</source>
+        <translation>Hochlast über die verkehrsreichsten Tage:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>Benötigte Ports</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
+        <translation>Kein vollständiger Tag im Zeitraum: Zeigen Sie einen Zeitraum mit ganzen Tagen an Daten an, um die Ports zu dimensionieren.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SummaryWindow</name>
+    <message>
+        <source>Clock hour</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Error in LoadForm routine: %1</source>
+        <translation>Fehler in der Routine LoadForm: %1</translation>
+    </message>
+    <message>
+        <source>Select file for CSV output</source>
+        <translation>Datei für die CSV-Ausgabe wählen</translation>
+    </message>
+    <message>
+        <source>Summary information saved</source>
+        <translation>Übersicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 – %2%3</source>
+        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
+        <translation>%1 – %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::TrendsWindow</name>
     <message>
         <source>Trends</source>
         <translation>Trends</translation>

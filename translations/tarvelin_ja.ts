@@ -1550,169 +1550,7 @@ The previous backup was left unchanged.</source>
     </message>
 </context>
 <context>
-    <name>tarvelin::PortAxisReportWindow</name>
-    <message>
-        <source>&amp;Order of ports:</source>
-        <translation>ポートの順序(&amp;O):</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>名前順</translation>
-    </message>
-    <message>
-        <source>Busiest first</source>
-        <translation>使用の多い順</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::ReportChart</name>
-    <message>
-        <source>the printer could not start the print job</source>
-        <translation>プリンターが印刷ジョブを開始できませんでした</translation>
-    </message>
-    <message>
-        <source>the print job could not be finished</source>
-        <translation>印刷ジョブを完了できませんでした</translation>
-    </message>
-    <message>
-        <source>the printer reported an error</source>
-        <translation>プリンターがエラーを報告しました</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::ReportWindow</name>
-    <message>
-        <source>%1 – %2 and %3</source>
-        <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
-        <translation>%1 – %2 と %3</translation>
-    </message>
-    <message>
-        <source>Compare with day</source>
-        <translation>他の日と比較</translation>
-    </message>
-    <message>
-        <source>No comparison</source>
-        <translation>比較しない</translation>
-    </message>
-    <message>
-        <source>Reading %1...</source>
-        <translation>%1 を読み込んでいます...</translation>
-    </message>
-    <message>
-        <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
-        <translation>%1 の日をデータ元から読み取れませんでした: %2。データ元がまだ開いていることを確認して、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Error in PrintChart routine: %1</source>
-        <translation>PrintChart ルーチンでエラーが発生しました: %1</translation>
-    </message>
-    <message>
-        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation>PNG ファイル (*.png);;BMP ファイル (*.bmp);;PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation>グラフを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Day to draw over %1:</source>
-        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
-        <translation>%1 に重ねる日：</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n ports</source>
-        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
-        <translation>
-            <numerusform>、%n ポート</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 – %2</source>
-        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
-        <translation>%1 – %2</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SavedNotice</name>
-    <message>
-        <source>Saved %1</source>
-        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
-        <translation>%1 を保存しました</translation>
-    </message>
-    <message>
-        <source>Open folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SiteZoneBox</name>
-    <message>
-        <source>Type part of a zone name</source>
-        <translation>タイムゾーン名の一部を入力</translation>
-    </message>
-    <message>
-        <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
-        <translation>読み込む通話のサイトのタイムゾーンです。日はこのタイムゾーンの午前 0 時に始まり、すべての時刻はこのタイムゾーンで表示されます。サーバーとバックアップファイルごとに記憶されます。</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SizingPane</name>
-    <message>
-        <source>Normal load over the busiest days:</source>
-        <extracomment>before a number: normal load over [30] busiest days</extracomment>
-        <translation>通常負荷に使う最繁日の数:</translation>
-    </message>
-    <message>
-        <source>High load over the busiest days:</source>
-        <translation>高負荷に使う最繁日の数:</translation>
-    </message>
-    <message>
-        <source>Figure</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
-    </message>
-    <message>
-        <source>Ports needed</source>
-        <translation>必要ポート数</translation>
-    </message>
-    <message>
-        <source>Rule</source>
-        <translation>規則</translation>
-    </message>
-    <message>
-        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
-        <translation>期間に完全な日がありません。ポートの規模を算定するには、丸一日分のデータがある期間を表示してください。</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::SummaryWindow</name>
-    <message>
-        <source>Clock hour</source>
-        <translation>時間帯</translation>
-    </message>
-    <message>
-        <source>Error in LoadForm routine: %1</source>
-        <translation>LoadForm ルーチンでエラーが発生しました: %1</translation>
-    </message>
-    <message>
-        <source>Select file for CSV output</source>
-        <translation>CSV の出力先ファイルを選択</translation>
-    </message>
-    <message>
-        <source>Summary information saved</source>
-        <translation>概要情報を保存しました</translation>
-    </message>
-    <message>
-        <source>%1 – %2%3</source>
-        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
-        <translation>%1 – %2%3</translation>
-    </message>
-</context>
-<context>
-    <name>tarvelin::frmAbout</name>
+    <name>tarvelin::AboutDialog</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
         <translation>Tarvelin for Ostrelle</translation>
@@ -1753,7 +1591,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCallDistribution</name>
+    <name>tarvelin::CallDistributionWindow</name>
     <message>
         <source>Call Distribution Report</source>
         <translation>通話分布レポート</translation>
@@ -1776,7 +1614,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCallTraffic</name>
+    <name>tarvelin::CallTrafficWindow</name>
     <message>
         <source>Call Traffic</source>
         <translation>通話トラフィック</translation>
@@ -1815,7 +1653,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmCapacity</name>
+    <name>tarvelin::CapacityWindow</name>
     <message>
         <source>Capacity</source>
         <translation>容量</translation>
@@ -1850,7 +1688,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmHelp</name>
+    <name>tarvelin::HelpWindow</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
         <translation>Tarvelin for Ostrelle</translation>
@@ -1862,7 +1700,42 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmMain</name>
+    <name>tarvelin::LoginDialog</name>
+    <message>
+        <source>Brevand Halcyra Ostrelle Remote Login</source>
+        <translation>Brevand Halcyra Ostrelle リモートログイン</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>サーバー:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>ポート:</translation>
+    </message>
+    <message>
+        <source>Login:</source>
+        <translation>ログイン名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::MainWindow</name>
     <message>
         <source>No languages loaded</source>
         <translation>言語が読み込まれていません</translation>
@@ -2153,7 +2026,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmPortAvailability</name>
+    <name>tarvelin::PortAvailabilityWindow</name>
     <message>
         <source>Port Availability Report</source>
         <translation>ポート空き状況レポート</translation>
@@ -2192,7 +2065,22 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmPortTimeUse</name>
+    <name>tarvelin::PortAxisReportWindow</name>
+    <message>
+        <source>&amp;Order of ports:</source>
+        <translation>ポートの順序(&amp;O):</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>Busiest first</source>
+        <translation>使用の多い順</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::PortTimeUseWindow</name>
     <message>
         <source>Port Time Usage</source>
         <translation>ポート使用時間</translation>
@@ -2219,42 +2107,154 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmRemoteConnection</name>
+    <name>tarvelin::ReportChart</name>
     <message>
-        <source>Brevand Halcyra Ostrelle Remote Login</source>
-        <translation>Brevand Halcyra Ostrelle リモートログイン</translation>
+        <source>the printer could not start the print job</source>
+        <translation>プリンターが印刷ジョブを開始できませんでした</translation>
     </message>
     <message>
-        <source>Server:</source>
-        <translation>サーバー:</translation>
+        <source>the print job could not be finished</source>
+        <translation>印刷ジョブを完了できませんでした</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>ポート:</translation>
-    </message>
-    <message>
-        <source>Login:</source>
-        <translation>ログイン名:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>パスワード:</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>OK(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>ヘルプ(&amp;H)</translation>
+        <source>the printer reported an error</source>
+        <translation>プリンターがエラーを報告しました</translation>
     </message>
 </context>
 <context>
-    <name>tarvelin::frmTrends</name>
+    <name>tarvelin::ReportWindow</name>
+    <message>
+        <source>%1 – %2 and %3</source>
+        <extracomment>title of a report compared with another day; %1 is the report, %2 and %3 are days</extracomment>
+        <translation>%1 – %2 と %3</translation>
+    </message>
+    <message>
+        <source>Compare with day</source>
+        <translation>他の日と比較</translation>
+    </message>
+    <message>
+        <source>No comparison</source>
+        <translation>比較しない</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>The day %1 could not be read from the source: %2. Check that the source is still open and try again.</source>
+        <translation>%1 の日をデータ元から読み取れませんでした: %2。データ元がまだ開いていることを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Error in PrintChart routine: %1</source>
+        <translation>PrintChart ルーチンでエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
+        <translation>PNG ファイル (*.png);;BMP ファイル (*.bmp);;PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
+        <translation>グラフを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Day to draw over %1:</source>
+        <extracomment>label of the day picker; %1 is the loaded day</extracomment>
+        <translation>%1 に重ねる日：</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n ports</source>
+        <extracomment>appended to a compared capacity window&apos;s title; %n is the port count set by hand</extracomment>
+        <translation>
+            <numerusform>、%n ポート</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>title of a report window; %1 is the report, %2 its day</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SavedNotice</name>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SiteZoneBox</name>
+    <message>
+        <source>Type part of a zone name</source>
+        <translation>タイムゾーン名の一部を入力</translation>
+    </message>
+    <message>
+        <source>The time zone of the site whose calls are loaded: days start at its midnight and all times are shown in it. Remembered for each server and backup file.</source>
+        <translation>読み込む通話のサイトのタイムゾーンです。日はこのタイムゾーンの午前 0 時に始まり、すべての時刻はこのタイムゾーンで表示されます。サーバーとバックアップファイルごとに記憶されます。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SizingPane</name>
+    <message>
+        <source>Normal load over the busiest days:</source>
+        <extracomment>before a number: normal load over [30] busiest days</extracomment>
+        <translation>通常負荷に使う最繁日の数:</translation>
+    </message>
+    <message>
+        <source>High load over the busiest days:</source>
+        <translation>高負荷に使う最繁日の数:</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Ports needed</source>
+        <translation>必要ポート数</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>規則</translation>
+    </message>
+    <message>
+        <source>No complete day in the range: show a range with whole days of data to size the ports.</source>
+        <translation>期間に完全な日がありません。ポートの規模を算定するには、丸一日分のデータがある期間を表示してください。</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::SummaryWindow</name>
+    <message>
+        <source>Clock hour</source>
+        <translation>時間帯</translation>
+    </message>
+    <message>
+        <source>Error in LoadForm routine: %1</source>
+        <translation>LoadForm ルーチンでエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>Select file for CSV output</source>
+        <translation>CSV の出力先ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Summary information saved</source>
+        <translation>概要情報を保存しました</translation>
+    </message>
+    <message>
+        <source>%1 – %2%3</source>
+        <extracomment>title of a summary window; %1 is the summary, %2 its day, %3 the site&apos;s zone or nothing</extracomment>
+        <translation>%1 – %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>tarvelin::TrendsWindow</name>
     <message>
         <source>Trends</source>
         <translation>傾向</translation>

@@ -45,7 +45,7 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
 
 QString loadedDayText(QDate day, const QLocale& locale) {
     //: the first line of the load's summary; %1 is the day, written out
-    return QCoreApplication::translate("tarvelin::frmMain", "Day loaded: %1")
+    return QCoreApplication::translate("tarvelin::MainWindow", "Day loaded: %1")
         .arg(locale.toString(day, QLocale::LongFormat));
 }
 
@@ -83,11 +83,11 @@ QString spanTime(WallSeconds utc, const LocalZone& zone, const QLocale& locale, 
     if (withYear) {
         //: A date and time in the main window's span of the data (a QDateTime format)
         return locale.toString(
-            when, QCoreApplication::translate("tarvelin::frmMain", "ddd d MMM yyyy HH:mm"));
+            when, QCoreApplication::translate("tarvelin::MainWindow", "ddd d MMM yyyy HH:mm"));
     }
     //: The same without the year, for the span's end in the year it starts
     return locale.toString(when,
-                           QCoreApplication::translate("tarvelin::frmMain", "ddd d MMM HH:mm"));
+                           QCoreApplication::translate("tarvelin::MainWindow", "ddd d MMM HH:mm"));
 }
 
 }  // namespace
@@ -96,12 +96,12 @@ QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
                      const QLocale& locale) {
     const QString zoneName = QString::fromUtf8(zone.zone().id());
     if (!span) {
-        return QCoreApplication::translate("tarvelin::frmMain", "No call data in this source, %1")
+        return QCoreApplication::translate("tarvelin::MainWindow", "No call data in this source, %1")
             .arg(zoneName);
     }
     const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
                           wallDate(zone.utcToLocal(span->last)).year();
-    return QCoreApplication::translate("tarvelin::frmMain", "Data from %1 to %2, %3")
+    return QCoreApplication::translate("tarvelin::MainWindow", "Data from %1 to %2, %3")
         .arg(spanTime(span->first, zone, locale, true),
              spanTime(span->last, zone, locale, !sameYear), zoneName);
 }
@@ -121,11 +121,11 @@ std::vector<DayMark> dayMarks(const std::optional<DataSpan>& span, const LocalZo
             const auto clock = [&locale](int minute) {
                 return locale.toString(QTime(minute / 60, minute % 60), QStringLiteral("HH:mm"));
             };
-            mark.tip = QCoreApplication::translate("tarvelin::frmMain",
+            mark.tip = QCoreApplication::translate("tarvelin::MainWindow",
                                                    "Partial day: the data covers %1 to %2 only")
                            .arg(clock(cover.firstMinute), clock(cover.lastMinute));
         } else if (cover.coverage == DayCoverage::None) {
-            mark.tip = QCoreApplication::translate("tarvelin::frmMain", "No call data on this day");
+            mark.tip = QCoreApplication::translate("tarvelin::MainWindow", "No call data on this day");
         }
         marks.push_back(mark);
     }
@@ -142,7 +142,7 @@ QString noDataOnDayText(QDate day, const std::optional<DataSpan>& span, const Lo
     const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
                           wallDate(zone.utcToLocal(span->last)).year();
     return QCoreApplication::translate(
-               "tarvelin::frmMain", "No call data was recorded on %1: the data runs from %2 to %3.")
+               "tarvelin::MainWindow", "No call data was recorded on %1: the data runs from %2 to %3.")
         .arg(dayText, spanTime(span->first, zone, locale, true),
              spanTime(span->last, zone, locale, !sameYear));
 }

@@ -24,11 +24,11 @@ class SiteZoneBox;
 
 /**
  * The main window's controls and menus, their layout and their fixed texts, as a form
- * builder would make them; frmMain wires them to the program.
+ * builder would make them; MainWindow wires them to the program.
  */
 struct MainWindowUi {
     // The main window's texts, in its translation context.
-    Q_DECLARE_TR_FUNCTIONS(tarvelin::frmMain)
+    Q_DECLARE_TR_FUNCTIONS(tarvelin::MainWindow)
 
 public:
     /** Builds every control and menu item of \a window; nothing is connected. */

@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
 #include "ui/dialogs/DialogPrompt.h"
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tarvelin::Session session(installDir, dataDir, localDb, prompt);
-    tarvelin::frmMain window(session);
+    tarvelin::MainWindow window(session);
     prompt.setParent(&window);
     window.show();
 

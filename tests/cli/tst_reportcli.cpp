@@ -16,11 +16,11 @@
 #include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
-#include "ui/windows/frmCallDistribution.h"
-#include "ui/windows/frmCallTraffic.h"
-#include "ui/windows/frmCapacity.h"
-#include "ui/windows/frmPortAvailability.h"
-#include "ui/windows/frmPortTimeUse.h"
+#include "ui/windows/CallDistributionWindow.h"
+#include "ui/windows/CallTrafficWindow.h"
+#include "ui/windows/CapacityWindow.h"
+#include "ui/windows/PortAvailabilityWindow.h"
+#include "ui/windows/PortTimeUseWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1098,15 +1098,15 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
     std::unique_ptr<ReportWindow> window;
     if (report == QLatin1String("port-availability")) {
-        window = std::make_unique<frmPortAvailability>(session, progress, nullptr);
+        window = std::make_unique<PortAvailabilityWindow>(session, progress, nullptr);
     } else if (report == QLatin1String("call-traffic")) {
-        window = std::make_unique<frmCallTraffic>(session, progress, nullptr);
+        window = std::make_unique<CallTrafficWindow>(session, progress, nullptr);
     } else if (report == QLatin1String("capacity")) {
-        window = std::make_unique<frmCapacity>(session, progress, nullptr);
+        window = std::make_unique<CapacityWindow>(session, progress, nullptr);
     } else if (report == QLatin1String("call-distribution")) {
-        window = std::make_unique<frmCallDistribution>(session, progress, nullptr, wholeDay);
+        window = std::make_unique<CallDistributionWindow>(session, progress, nullptr, wholeDay);
     } else {
-        window = std::make_unique<frmPortTimeUse>(session, progress, nullptr, wholeDay);
+        window = std::make_unique<PortTimeUseWindow>(session, progress, nullptr, wholeDay);
     }
     window->load();
     if (auto* time = dynamic_cast<TimeAxisReportWindow*>(window.get())) {

@@ -4,8 +4,8 @@
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/LanguageFonts.h"
 #include "ui/dialogs/DialogPrompt.h"
-#include "ui/dialogs/frmAbout.h"
-#include "ui/windows/frmHelp.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,11 +50,11 @@ std::unique_ptr<QWidget> someWindow(const QString& name) {
     return window;
 }
 
-QList<frmHelp*> openViewers() {
-    QList<frmHelp*> viewers;
+QList<HelpWindow*> openViewers() {
+    QList<HelpWindow*> viewers;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* viewer = qobject_cast<frmHelp*>(window);
+        if (auto* viewer = qobject_cast<HelpWindow*>(window);
             viewer != nullptr && viewer->isVisible()) {
             viewers << viewer;
         }
@@ -62,10 +62,10 @@ QList<frmHelp*> openViewers() {
     return viewers;
 }
 
-frmAbout* theAboutBox() {
+AboutDialog* theAboutBox() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* box = qobject_cast<frmAbout*>(window)) {
+        if (auto* box = qobject_cast<AboutDialog*>(window)) {
             return box;
         }
     }
@@ -97,7 +97,7 @@ private slots:
 };
 
 void tst_HelpAbout::cleanup() {
-    for (frmHelp* viewer : openViewers()) {
+    for (HelpWindow* viewer : openViewers()) {
         viewer->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,7 +106,7 @@ void tst_HelpAbout::cleanup() {
 void tst_HelpAbout::aboutBoxContent() {
     test::TestFolders folders(false);
     modLocalize::LanguageState languages;
-    frmAbout box(folders.installDir(), languages);
+    AboutDialog box(folders.installDir(), languages);
     QCOMPARE(box.windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblVersionTitle"))->text(),
              QStringLiteral("Version:"));
@@ -153,7 +153,7 @@ void tst_HelpAbout::languageMenu() {
         touch(folders.installDir(), name);
     }
     modLocalize::LanguageState languages;
-    frmAbout box(folders.installDir(), languages);
+    AboutDialog box(folders.installDir(), languages);
     QStringList shownCaptions;
     QStringList shownTags;
     const QList<QAction*> items = box.findChildren<QAction*>(QStringLiteral("mnuLanguageList"));
@@ -178,7 +178,7 @@ void tst_HelpAbout::choosingJapaneseSwitchesEveryWindow() {
 
     modLocalize::LanguageState languages;
     languages.currentLanguage = QStringLiteral("en");
-    frmAbout box(folders.installDir(), languages);
+    AboutDialog box(folders.installDir(), languages);
     const QList<QAction*> items = box.languageItems();
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(1)->text(), QString::fromUtf16(u"\u65E5\u672C\u8A9E"));
@@ -214,7 +214,7 @@ void tst_HelpAbout::aboutBoxIsOneModalInstance() {
     QWidget owner;
     owner.show();
 
-    QPointer<frmAbout> seen;
+    QPointer<AboutDialog> seen;
     bool wasModal = false;
     auto pressOk = [&] {
         seen = theAboutBox();
@@ -228,7 +228,7 @@ void tst_HelpAbout::aboutBoxIsOneModalInstance() {
     QVERIFY(seen);
     QVERIFY(wasModal);
     QVERIFY(!seen->isVisible());  // hidden, not destroyed
-    const frmAbout* firstBox = seen;
+    const AboutDialog* firstBox = seen;
 
     QTimer::singleShot(0, this, pressOk);
     showAboutBox(folders.installDir(), &owner);
@@ -244,20 +244,20 @@ void tst_HelpAbout::helpViewerIsSharedAndKeepsItsMinimum() {
 
     showHelpViewer(folders.installDir(), first.get());
     QCOMPARE(openViewers().size(), 1);
-    frmHelp* viewer = openViewers().first();
+    HelpWindow* viewer = openViewers().first();
     showHelpViewer(folders.installDir(), second.get());
-    QCOMPARE(openViewers(), QList<frmHelp*>{viewer});
+    QCOMPARE(openViewers(), QList<HelpWindow*>{viewer});
     QVERIFY(!viewer->isModal());
 
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
     auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("browserHelp"));
     QVERIFY(browser != nullptr);
-    QCOMPARE(browser->source(), frmHelp::helpPageUrl(folders.installDir()));
+    QCOMPARE(browser->source(), HelpWindow::helpPageUrl(folders.installDir()));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Tarvelin for Ostrelle - Help"));
 
     // The page fills the window at its smallest and at any larger size.
     viewer->resize(40, 30);
-    QCOMPARE(viewer->size(), frmHelp::kMinimumSize);
+    QCOMPARE(viewer->size(), HelpWindow::kMinimumSize);
     QCOMPARE(browser->geometry(), viewer->rect());
 
     viewer->resize(700, 500);
@@ -271,7 +271,7 @@ void tst_HelpAbout::helpViewerIsSharedAndKeepsItsMinimum() {
     }
 
     // Closing destroys it; the next Help opens a fresh one.
-    QPointer<frmHelp> closed = viewer;
+    QPointer<HelpWindow> closed = viewer;
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
@@ -326,7 +326,7 @@ void tst_HelpAbout::helpViewerFollowsTheLanguage() {
     }
     showHelpViewer(folders.installDir(), nullptr);
     QCOMPARE(openViewers().size(), 1);
-    frmHelp* viewer = openViewers().first();
+    HelpWindow* viewer = openViewers().first();
     const QString page = viewer->helpBrowser->toPlainText();
     const QUrl source = viewer->helpBrowser->source();
     {

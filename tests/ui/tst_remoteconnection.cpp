@@ -4,7 +4,7 @@
 #include "core/support/WorkStationInfo.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
-#include "ui/dialogs/frmRemoteConnection.h"
+#include "ui/dialogs/LoginDialog.h"
 
 #include "testlib/KeyringProbe.h"
 #include "testlib/StandinServer.h"
@@ -37,15 +37,15 @@ struct Fixture {
     DataSource source{QStringLiteral("tst.cnDataSource")};
     QSettings settings{folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat};
     QString user = tarvelin::test::uniqueUser(QStringLiteral("ann"));
-    std::unique_ptr<frmRemoteConnection> dlg;
+    std::unique_ptr<LoginDialog> dlg;
 
     explicit Fixture(const QString& odbcTemplate = QString()) {
         if (!odbcTemplate.isEmpty()) {
             settings.setValue(odbcTemplateSettingKey(), odbcTemplate);
         }
     }
-    frmRemoteConnection& open(const QString& userName = QString()) {
-        dlg = std::make_unique<frmRemoteConnection>(source, prompt, settings, folders.installDir(),
+    LoginDialog& open(const QString& userName = QString()) {
+        dlg = std::make_unique<LoginDialog>(source, prompt, settings, folders.installDir(),
                                                     folders.dataDir(), nullptr,
                                                     userName.isEmpty() ? user : userName);
         return *dlg;
@@ -91,7 +91,7 @@ private slots:
         main.setGeometry(room.x() + room.width() / 8, room.y() + room.height() / 8,
                          room.width() * 3 / 4, room.height() * 3 / 4);
         main.show();
-        f.dlg = std::make_unique<frmRemoteConnection>(f.source, f.prompt, f.settings,
+        f.dlg = std::make_unique<LoginDialog>(f.source, f.prompt, f.settings,
                                                       f.folders.installDir(), f.folders.dataDir(),
                                                       &main, f.user);
         f.dlg->show();
@@ -112,7 +112,7 @@ private slots:
 
     void firstRun() {
         Fixture f;
-        frmRemoteConnection& dlg = f.open();
+        LoginDialog& dlg = f.open();
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Brevand Halcyra Ostrelle Remote Login"));
         QVERIFY(f.server()->isEditable());
         QCOMPARE(f.server()->currentText(), QString());
@@ -180,7 +180,7 @@ private slots:
         }
         for (const QString& user : {ann, bob}) {
             WorkStationInfo::setUserNameOverride(user);
-            auto dlg = std::make_unique<frmRemoteConnection>(
+            auto dlg = std::make_unique<LoginDialog>(
                 f.source, f.prompt, f.settings, f.folders.installDir(), f.folders.dataDir());
             auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("txtServer"));
             QCOMPARE(combo->count(), 1);
@@ -355,7 +355,7 @@ private slots:
             QSKIP(tarvelin::test::kNoStandin);
         }
         Fixture f(server->odbcTemplate);
-        frmRemoteConnection& dlg = f.open();
+        LoginDialog& dlg = f.open();
         f.showActive();
         f.fill(server->host, server->port, server->login, server->password);
         QTest::mouseClick(f.ok(), Qt::LeftButton);

@@ -13,12 +13,12 @@
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SizingPane.h"
 #include "ui/windows/SummaryLauncher.h"
-#include "ui/windows/frmCallDistribution.h"
-#include "ui/windows/frmCallTraffic.h"
-#include "ui/windows/frmCapacity.h"
-#include "ui/windows/frmPortAvailability.h"
-#include "ui/windows/frmPortTimeUse.h"
-#include "ui/windows/frmTrends.h"
+#include "ui/windows/CallDistributionWindow.h"
+#include "ui/windows/CallTrafficWindow.h"
+#include "ui/windows/CapacityWindow.h"
+#include "ui/windows/PortAvailabilityWindow.h"
+#include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/TrendsWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -233,7 +233,7 @@ const QStringList kWindows = {QStringLiteral("frmPortAvailability"),
                               QStringLiteral("frmPortTimeUse"), QStringLiteral("frmCapacity")};
 
 /** A trends window over 3 and 4 December of a backup with a call on each day, its days read. */
-std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
+std::unique_ptr<TrendsWindow> openTrends(Fixture& fx) {
     const QString path = fx.folders.path(QStringLiteral("trends.mdb"));
     const std::vector<ActivityRow> rows =
         call(QStringLiteral("a"), 1, QStringLiteral("2026-12-03 10:00:00"),
@@ -245,7 +245,7 @@ std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
         return nullptr;
     }
     fx.session->sourceText = localFileSourceText();
-    auto window = std::make_unique<frmTrends>(*fx.session, QDate(2026, 12, 4));
+    auto window = std::make_unique<TrendsWindow>(*fx.session, QDate(2026, 12, 4));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     window->setRange(QDate(2026, 12, 3), QDate(2026, 12, 4));
@@ -261,7 +261,7 @@ std::unique_ptr<frmTrends> openTrends(Fixture& fx) {
 
 /** A trends window over the eight weeks from Monday 5 January 2026 (UTC) of a backup whose
     days of week k (0 to 7) have k + 1 calls from 10:00 to 11:00; every day complete. */
-std::unique_ptr<frmTrends> openGrowingTrends(Fixture& fx) {
+std::unique_ptr<TrendsWindow> openGrowingTrends(Fixture& fx) {
     const QString path = fx.folders.path(QStringLiteral("growth.mdb"));
     std::vector<ActivityRow> rows;
     rows.push_back({QStringLiteral("before"), 0, QStringLiteral("2026-01-04 23:59:00"),
@@ -285,7 +285,7 @@ std::unique_ptr<frmTrends> openGrowingTrends(Fixture& fx) {
     }
     fx.session->sourceText = localFileSourceText();
     fx.session->capacityPortCount = 20;
-    auto window = std::make_unique<frmTrends>(*fx.session, QDate(2026, 3, 1));
+    auto window = std::make_unique<TrendsWindow>(*fx.session, QDate(2026, 3, 1));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     window->setRange(QDate(2026, 1, 5), QDate(2026, 3, 1));
@@ -532,7 +532,7 @@ void tst_ReportWindows::portAvailabilityOpens() {
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
     fx.anchor.setGeometry(100, 70, 300, 200);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->chart();
@@ -581,7 +581,7 @@ void tst_ReportWindows::callTrafficBoxFourDrivesMwi() {
     fx.addCall(3, CallTypeMWI, 10, 60);
     fx.addCall(4, CallTypeTRAP, 10, 60);
     fx.reports->open(ReportKind::CallTraffic);
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    auto* w = qobject_cast<CallTrafficWindow*>(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY(w);
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("chkESeries1_3")));
     ReportChart* chart = w->chart();
@@ -724,7 +724,7 @@ void tst_ReportWindows::reusedWindowShowsItsNewInputs() {
         QCOMPARE(w->table().window.startMinute, 9 * 60);
         QCOMPARE(w->table().window.endMinute, 10 * 60 + 30);
     }
-    if (auto* capacity = qobject_cast<frmCapacity*>(w)) {
+    if (auto* capacity = qobject_cast<CapacityWindow*>(w)) {
         const QString figures = capacity->figuresLabel->text();
         if (input == QLatin1String("ports")) {
             QVERIFY2(figures.contains(QStringLiteral("of 20 ports busy")), qPrintable(figures));
@@ -807,7 +807,7 @@ void tst_ReportWindows::timeNavigationThroughMenuScrollBarAndWheel() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallTraffic);
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    auto* w = qobject_cast<CallTrafficWindow*>(fx.reports->window(ReportKind::CallTraffic));
     ReportChart* chart = w->chart();
 
     w->scrollBar()->setValue(700);
@@ -945,7 +945,7 @@ void tst_ReportWindows::portOrder() {
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
@@ -972,7 +972,7 @@ void tst_ReportWindows::hoverNamesTheMinuteAndValues() {
     fx.addCall(1, CallTypeInbound, 642, 60);
     fx.addCall(2, CallTypeTRAP, 642, 60);
     fx.reports->open(ReportKind::CallTraffic);
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    auto* w = qobject_cast<CallTrafficWindow*>(fx.reports->window(ReportKind::CallTraffic));
     w->zoomItems[3]->trigger();
     w->scrollBar()->setValue(600);
     ReportChart* chart = w->chart();
@@ -1064,7 +1064,7 @@ void tst_ReportWindows::comparedCallTrafficFollowsTheTickedTypes() {
     fx.addPorts(2);
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallTraffic);
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    auto* w = qobject_cast<CallTrafficWindow*>(fx.reports->window(ReportKind::CallTraffic));
     QVERIFY(w);
     DayResult other;
     other.day = QDate(2026, 11, 27);
@@ -1093,7 +1093,7 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeMWI, 602, 120);
     fx.reports->open(ReportKind::Capacity);
-    auto* w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
+    auto* w = qobject_cast<CapacityWindow*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w);
     const ChartModel& model = w->chart()->model();
     QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 of 2 ports busy at 10:02:00"));
@@ -1108,7 +1108,7 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.reports->closeAll();
     fx.session->capacityPortCount = 5;
     fx.reports->open(ReportKind::Capacity);
-    w = qobject_cast<frmCapacity*>(fx.reports->window(ReportKind::Capacity));
+    w = qobject_cast<CapacityWindow*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));
     QCOMPARE(w->chart()->model().series[1].values[0], 5.0);
 }
@@ -1119,7 +1119,7 @@ void tst_ReportWindows::yAxisSetToTotalTime() {
     fx.addCall(1, CallTypeInbound, 490, 300);
     fx.addCall(2, CallTypeMWI, 500, 40);
     fx.reports->open(ReportKind::PortTimeUse, fx.range(QTime(8, 0), QTime(9, 0)));
-    auto* w = qobject_cast<frmPortTimeUse*>(fx.reports->window(ReportKind::PortTimeUse));
+    auto* w = qobject_cast<PortTimeUseWindow*>(fx.reports->window(ReportKind::PortTimeUse));
     QVERIFY(w);
     ReportChart* chart = w->chart();
     const double automatic = chart->yAxisMax();
@@ -1172,7 +1172,7 @@ void tst_ReportWindows::printsOnePage() {
         return true;
     };
     fx.reports->open(ReportKind::CallTraffic);
-    auto* w = qobject_cast<frmCallTraffic*>(fx.reports->window(ReportKind::CallTraffic));
+    auto* w = qobject_cast<CallTrafficWindow*>(fx.reports->window(ReportKind::CallTraffic));
     w->printItem()->trigger();
     QVERIFY(fx.prompt.messages.isEmpty());
     QFile file(path);
@@ -1272,7 +1272,7 @@ void tst_ReportWindows::cancelledPrintDoesNothing() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
@@ -1282,7 +1282,7 @@ void tst_ReportWindows::savesChart() {
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<frmCallDistribution*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
     w->saveItem()->trigger();  // cancelled
@@ -1308,7 +1308,7 @@ void tst_ReportWindows::failedSaveSaysWhy() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
@@ -1321,7 +1321,7 @@ void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<frmPortAvailability*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);
@@ -1352,7 +1352,7 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     fx.addPorts(30);  // enough for the per-port zoom items to be in use
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeMWI, 602, 120);
-    std::unique_ptr<frmTrends> trends;
+    std::unique_ptr<TrendsWindow> trends;
     // A compared window outlives the manager; it must not outlive the fixture's session.
     QPointer<ReportWindow> compared;
     const auto uncompare = qScopeGuard([&compared] {
@@ -1454,7 +1454,7 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             QVERIFY(trends->heatMap->map().title.contains(open));
             QVERIFY(trends->heatMap->map().measureName.contains(open));
         }
-        if (auto* capacity = qobject_cast<frmCapacity*>(windows.first())) {
+        if (auto* capacity = qobject_cast<CapacityWindow*>(windows.first())) {
             QVERIFY(capacity->figuresLabel->text().startsWith(open + QStringLiteral("Peak ")));
             // The figures follow the locale too: German decimal commas, no dot between digits.
             const QString figures = capacity->figuresLabel->text();
@@ -1482,7 +1482,7 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     // for them (tst_reportcli works them out by hand), the rule beside each, the run-out in
     // words, and its chart saved like the others.
     Fixture fx;
-    std::unique_ptr<frmTrends> trends = openGrowingTrends(fx);
+    std::unique_ptr<TrendsWindow> trends = openGrowingTrends(fx);
     QVERIFY(trends);
     SizingPane* pane = trends->sizingPane;
     trends->trendTabs->setCurrentWidget(pane);
@@ -1551,7 +1551,7 @@ void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
     fx.addCall(1, CallTypeInbound, 600, 60);
     QSettings().remove(QStringLiteral("SaveFolders"));
     QSettings().remove(QStringLiteral("Charts"));
-    std::unique_ptr<frmTrends> trends;
+    std::unique_ptr<TrendsWindow> trends;
     QMainWindow* window = nullptr;
     std::function<void()> save;
     if (what == QLatin1String("chart")) {
@@ -1601,11 +1601,11 @@ void tst_ReportWindows::trendsReopensOnItsLastRangeAndView() {
     Fixture fx;
     QSettings().remove(QStringLiteral("Trends"));
     {
-        std::unique_ptr<frmTrends> first = openTrends(fx);  // 3 to 4 December, days grid
+        std::unique_ptr<TrendsWindow> first = openTrends(fx);  // 3 to 4 December, days grid
         QVERIFY(first);
         first->heatMeasureBox->setCurrentIndex(1);
     }
-    frmTrends again(*fx.session, QDate(2026, 12, 20));
+    TrendsWindow again(*fx.session, QDate(2026, 12, 20));
     again.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(again.fromPicker->date(), QDate(2026, 12, 3));
     QCOMPARE(again.toPicker->date(), QDate(2026, 12, 4));
@@ -1620,7 +1620,7 @@ void tst_ReportWindows::trendsReopensOnItsLastRangeAndView() {
 
     // Without a range shown before, the window offers the week up to its day and waits.
     QSettings().remove(QStringLiteral("Trends"));
-    frmTrends fresh(*fx.session, QDate(2026, 12, 20));
+    TrendsWindow fresh(*fx.session, QDate(2026, 12, 20));
     fresh.setAttribute(Qt::WA_DeleteOnClose, false);
     QCOMPARE(fresh.fromPicker->date(), QDate(2026, 12, 14));
     fresh.showLastRange();
@@ -1630,7 +1630,7 @@ void tst_ReportWindows::trendsReopensOnItsLastRangeAndView() {
 void tst_ReportWindows::trendsDaysGridHasHeadings() {
     // The grid names its columns in words of the user's language; the file keeps its names.
     Fixture fx;
-    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    std::unique_ptr<TrendsWindow> trends = openTrends(fx);
     QVERIFY(trends);
     const QStringList csv = trendsCsvHeader();
     QCOMPARE(trends->daysGrid->columnCount(), csv.size());
@@ -1659,7 +1659,7 @@ void tst_ReportWindows::trendsChartsPutADayAtOneX() {
     // The two charts stand one over the other: each day lies at the same x in both, also
     // when one chart's Y labels are wider and after a zoom over either chart.
     Fixture fx;
-    std::unique_ptr<frmTrends> trends = openTrends(fx);
+    std::unique_ptr<TrendsWindow> trends = openTrends(fx);
     QVERIFY(trends);
     trends->trendTabs->setCurrentIndex(0);
     trends->resize(900, 700);

@@ -16,10 +16,10 @@
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SummaryLauncher.h"
-#include "ui/windows/frmCallDistribution.h"
-#include "ui/windows/frmCallTraffic.h"
-#include "ui/windows/frmPortAvailability.h"
-#include "ui/windows/frmPortTimeUse.h"
+#include "ui/windows/CallDistributionWindow.h"
+#include "ui/windows/CallTrafficWindow.h"
+#include "ui/windows/PortAvailabilityWindow.h"
+#include "ui/windows/PortTimeUseWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,22 +210,22 @@ int main(int argc, char* argv[]) {
     }
     // The per-minute reports at the whole day with every series shown.
     auto* availability =
-        qobject_cast<frmPortAvailability*>(reports.window(ReportKind::PortAvailability));
+        qobject_cast<PortAvailabilityWindow*>(reports.window(ReportKind::PortAvailability));
     availability->availabilityBoxes[1]->setChecked(true);
     availability->zoomTo(0);
     save(availability, file(availability, "-whole-day-1920x1080"));
-    auto* traffic = qobject_cast<frmCallTraffic*>(reports.window(ReportKind::CallTraffic));
+    auto* traffic = qobject_cast<CallTrafficWindow*>(reports.window(ReportKind::CallTraffic));
     traffic->zoomTo(3);
     traffic->scrollTo(600);
     save(traffic, file(traffic, "-one-hour-1920x1080"));
     auto* distribution =
-        qobject_cast<frmCallDistribution*>(reports.window(ReportKind::CallDistribution));
+        qobject_cast<CallDistributionWindow*>(reports.window(ReportKind::CallDistribution));
     distribution->setPortOrder(PortOrder::Busiest);
     save(distribution, file(distribution, "-busiest-1920x1080"));
     auto* capacity = qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::Capacity));
     capacity->zoomTo(0);
     save(capacity, file(capacity, "-whole-day-1920x1080"));
-    auto* timeUse = qobject_cast<frmPortTimeUse*>(reports.window(ReportKind::PortTimeUse));
+    auto* timeUse = qobject_cast<PortTimeUseWindow*>(reports.window(ReportKind::PortTimeUse));
     timeUse->resize(timeUse->minimumSize());
     save(timeUse, file(timeUse, "-minimum"));
 

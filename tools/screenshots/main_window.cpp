@@ -2,7 +2,7 @@
 // zone chosen, at the smallest size (every tab) and at 1920x1080, the zone list searched, and
 // a report window of the zone's day. Run through scripts/main-window-shots.sh; with
 // TARVELIN_SHOT_LANGUAGE=de (a translation's locale) the windows are shown in that language.
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    frmMain w(session, nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    MainWindow w(session, nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
     if (!w.openBackupAtStart(backup)) {
         return 1;
     }

@@ -2,7 +2,7 @@
 // and report windows open, then the message of a backup that is no backup and of a login
 // that fails, each over the windows it left as they were, and the login dialog. Run under
 // an X server of the screen size wanted, through scripts/open-failure-shots.sh.
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/Session.h"
@@ -93,7 +93,7 @@ int main(int argc, char* argv[]) {
             }
         }
     }
-    frmMain w(session, nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+    MainWindow w(session, nullptr, std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
     prompt.setParent(&w);
     w.move(0, 0);
     w.show();

@@ -15,7 +15,7 @@
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/SizingPane.h"
-#include "ui/windows/frmTrends.h"
+#include "ui/windows/TrendsWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    frmTrends trends(session, to);
+    TrendsWindow trends(session, to);
     trends.setAttribute(Qt::WA_DeleteOnClose, false);
     trends.resize(1280, 800);
     trends.show();

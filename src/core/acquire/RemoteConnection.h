@@ -36,7 +36,7 @@ inline QString portValidationMessage() {
     return QCoreApplication::translate("RemoteConnection", "Only digits allow for port number");
 }
 /**
- * The logic of the login dialog frmRemoteConnection: the four fields, the saved servers,
+ * The logic of the login dialog LoginDialog: the four fields, the saved servers,
  * the last server and port in the settings, and the connect itself. The dialog mirrors
  * the fields into its widgets and calls these steps from its handlers.
  */

@@ -1,7 +1,7 @@
 #include "ui/common/HelpAndAbout.h"
 
-#include "ui/dialogs/frmAbout.h"
-#include "ui/windows/frmHelp.h"
+#include "ui/dialogs/AboutDialog.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,13 +11,13 @@ namespace tarvelin {
 
 namespace {
 
-QPointer<frmHelp>& helpViewer() {
-    static QPointer<frmHelp> viewer;
+QPointer<HelpWindow>& helpViewer() {
+    static QPointer<HelpWindow> viewer;
     return viewer;
 }
 
-QPointer<frmAbout>& aboutBox() {
-    static QPointer<frmAbout> box;
+QPointer<AboutDialog>& aboutBox() {
+    static QPointer<AboutDialog> box;
     return box;
 }
 
@@ -33,14 +33,14 @@ void bringForward(QWidget* window) {
 }  // namespace
 
 void showHelpViewer(const QString& installDir, QWidget* from, bool modal) {
-    QPointer<frmHelp>& viewer = helpViewer();
+    QPointer<HelpWindow>& viewer = helpViewer();
     if (viewer) {
         // Already open (modeless or modal): bring it forward rather than open a second one.
         bringForward(viewer);
         return;
     }
     // No parent: the viewer outlives the window that opened it.
-    viewer = new frmHelp(installDir);
+    viewer = new HelpWindow(installDir);
     if (!modal) {
         viewer->show();
         return;
@@ -56,9 +56,9 @@ void showHelpViewer(const QString& installDir, QWidget* from, bool modal) {
 }
 
 void showAboutBox(const QString& installDir, QWidget* parent) {
-    QPointer<frmAbout>& box = aboutBox();
+    QPointer<AboutDialog>& box = aboutBox();
     if (!box) {
-        box = new frmAbout(installDir);
+        box = new AboutDialog(installDir);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, box, &QObject::deleteLater);
     }
     if (box->isVisible()) {

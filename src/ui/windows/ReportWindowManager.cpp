@@ -2,11 +2,11 @@
 
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SummaryLauncher.h"
-#include "ui/windows/frmCallDistribution.h"
-#include "ui/windows/frmCallTraffic.h"
-#include "ui/windows/frmCapacity.h"
-#include "ui/windows/frmPortAvailability.h"
-#include "ui/windows/frmPortTimeUse.h"
+#include "ui/windows/CallDistributionWindow.h"
+#include "ui/windows/CallTrafficWindow.h"
+#include "ui/windows/CapacityWindow.h"
+#include "ui/windows/PortAvailabilityWindow.h"
+#include "ui/windows/PortTimeUseWindow.h"
 
 #include <QWidget>
 
@@ -36,19 +36,19 @@ void ReportWindowManager::open(ReportKind kind, const TimeRangeSource& range) {
     ReportWindow* window = nullptr;
     switch (kind) {
         case ReportKind::PortAvailability:
-            window = new frmPortAvailability(m_session, m_progress, m_anchor);
+            window = new PortAvailabilityWindow(m_session, m_progress, m_anchor);
             break;
         case ReportKind::CallTraffic:
-            window = new frmCallTraffic(m_session, m_progress, m_anchor);
+            window = new CallTrafficWindow(m_session, m_progress, m_anchor);
             break;
         case ReportKind::CallDistribution:
-            window = new frmCallDistribution(m_session, m_progress, m_anchor, range);
+            window = new CallDistributionWindow(m_session, m_progress, m_anchor, range);
             break;
         case ReportKind::PortTimeUse:
-            window = new frmPortTimeUse(m_session, m_progress, m_anchor, range);
+            window = new PortTimeUseWindow(m_session, m_progress, m_anchor, range);
             break;
         case ReportKind::Capacity:
-            window = new frmCapacity(m_session, m_progress, m_anchor);
+            window = new CapacityWindow(m_session, m_progress, m_anchor);
             break;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);

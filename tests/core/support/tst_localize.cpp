@@ -169,7 +169,7 @@ void tst_Localize::translationsFound() {
 
 void tst_Localize::translationInstalled() {
     const auto loadData = [] {
-        return QCoreApplication::translate("tarvelin::frmMain", "Load Data");
+        return QCoreApplication::translate("tarvelin::MainWindow", "Load Data");
     };
     QTemporaryDir install;
     QVERIFY(QDir(install.path()).mkpath(QStringLiteral("translations")));

@@ -5,11 +5,11 @@
 namespace tarvelin {
 
 /** Per port, for a time window of the day: calls of each type. */
-class frmCallDistribution : public PortAxisReportWindow {
+class CallDistributionWindow : public PortAxisReportWindow {
     Q_OBJECT
 
 public:
-    frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
+    CallDistributionWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                         TimeRangeSource range);
 
 private:

@@ -1,4 +1,4 @@
-#include "ui/dialogs/frmRemoteConnection.h"
+#include "ui/dialogs/LoginDialog.h"
 
 #include "core/support/WindowPlacement.h"
 #include "core/support/WorkStationInfo.h"
@@ -20,7 +20,7 @@
 
 namespace tarvelin {
 
-frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSettings& settings,
+LoginDialog::LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings,
                                          const QString& installDir, const QString& dataDir,
                                          QWidget* parent, const QString& userName)
     : QDialog(parent),
@@ -80,10 +80,10 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     layout->addWidget(keyringLabel);
     layout->addLayout(buttons);
 
-    connect(connectButton, &QPushButton::clicked, this, &frmRemoteConnection::connectClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &frmRemoteConnection::cancelClicked);
-    connect(helpButton, &QPushButton::clicked, this, &frmRemoteConnection::helpClicked);
-    connect(serverBox, &QComboBox::activated, this, &frmRemoteConnection::serverChosen);
+    connect(connectButton, &QPushButton::clicked, this, &LoginDialog::connectClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &LoginDialog::cancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &LoginDialog::helpClicked);
+    connect(serverBox, &QComboBox::activated, this, &LoginDialog::serverChosen);
     portField->installEventFilter(this);
     retranslateUi();
 
@@ -91,7 +91,7 @@ frmRemoteConnection::frmRemoteConnection(DataSource& source, Prompt& prompt, QSe
     pushFields();
 }
 
-void frmRemoteConnection::placeOnParent() {
+void LoginDialog::placeOnParent() {
     QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* shownOn = main ? main->screen() : screen();
     if (!shownOn) {
@@ -111,7 +111,7 @@ void frmRemoteConnection::placeOnParent() {
     move(centredPlacement(room, main->frameGeometry(), size() + decoration).topLeft());
 }
 
-void frmRemoteConnection::retranslateUi() {
+void LoginDialog::retranslateUi() {
     setWindowTitle(tr("Brevand Halcyra Ostrelle Remote Login"));
     serverLabel->setText(tr("Server:"));
     portLabel->setText(tr("Port:"));
@@ -122,18 +122,18 @@ void frmRemoteConnection::retranslateUi() {
     helpButton->setText(tr("&Help"));
 }
 
-void frmRemoteConnection::changeEvent(QEvent* event) {
+void LoginDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
     }
     QDialog::changeEvent(event);
 }
 
-QString frmRemoteConnection::serverText() const {
+QString LoginDialog::serverText() const {
     return serverBox->currentText();
 }
 
-QWidget* frmRemoteConnection::widgetFor(RemoteConnectionController::Field field) const {
+QWidget* LoginDialog::widgetFor(RemoteConnectionController::Field field) const {
     switch (field) {
         case RemoteConnectionController::Field::Server:
             return serverBox;
@@ -147,14 +147,14 @@ QWidget* frmRemoteConnection::widgetFor(RemoteConnectionController::Field field)
     return serverBox;
 }
 
-void frmRemoteConnection::pullFields() {
+void LoginDialog::pullFields() {
     m_controller.fields.server = serverBox->currentText();
     m_controller.fields.port = portField->text();
     m_controller.fields.login = loginField->text();
     m_controller.fields.password = passwordField->text();
 }
 
-void frmRemoteConnection::pushFields() {
+void LoginDialog::pushFields() {
     m_pushing = true;
     const RemoteConnectionController& c = m_controller;
     QStringList items;
@@ -178,18 +178,18 @@ void frmRemoteConnection::pushFields() {
     m_pushing = false;
 }
 
-void frmRemoteConnection::showEvent(QShowEvent* event) {
+void LoginDialog::showEvent(QShowEvent* event) {
     placeOnParent();
     QDialog::showEvent(event);
     focusFirstEmptyField();
 }
 
-void frmRemoteConnection::focusFirstEmptyField() {
+void LoginDialog::focusFirstEmptyField() {
     pullFields();
     widgetFor(m_controller.focusField())->setFocus(Qt::OtherFocusReason);
 }
 
-void frmRemoteConnection::serverChosen(int index) {
+void LoginDialog::serverChosen(int index) {
     if (m_pushing || index < 0) {
         return;
     }
@@ -198,7 +198,7 @@ void frmRemoteConnection::serverChosen(int index) {
     pushFields();
 }
 
-bool frmRemoteConnection::validatePort() {
+bool LoginDialog::validatePort() {
     m_controller.fields.port = portField->text();
     if (m_controller.validatePort()) {
         return true;
@@ -208,7 +208,7 @@ bool frmRemoteConnection::validatePort() {
     return false;
 }
 
-bool frmRemoteConnection::eventFilter(QObject* watched, QEvent* event) {
+bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == portField && event->type() == QEvent::FocusOut && isVisible()) {
         // Only a move to another control of this dialog; a message box or another window
         // taking the focus is no "leaving the box".
@@ -226,7 +226,7 @@ bool frmRemoteConnection::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRemoteConnection::connectClicked() {
+void LoginDialog::connectClicked() {
     pullFields();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     connectButton->setEnabled(false);
@@ -248,16 +248,16 @@ void frmRemoteConnection::connectClicked() {
     }
 }
 
-void frmRemoteConnection::cancelClicked() {
+void LoginDialog::cancelClicked() {
     reject();
 }
 
-void frmRemoteConnection::reject() {
+void LoginDialog::reject() {
     m_controller.cancel();
     QDialog::reject();
 }
 
-void frmRemoteConnection::helpClicked() {
+void LoginDialog::helpClicked() {
     showHelpViewer(m_installDir, this, true);
 }
 

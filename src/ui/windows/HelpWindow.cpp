@@ -1,4 +1,4 @@
-#include "ui/windows/frmHelp.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QDir>
 #include <QEvent>
@@ -9,7 +9,7 @@
 
 namespace tarvelin {
 
-frmHelp::frmHelp(const QString& installDir, QWidget* parent)
+HelpWindow::HelpWindow(const QString& installDir, QWidget* parent)
     : QDialog(parent), m_installDir(installDir) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,7 +29,7 @@ frmHelp::frmHelp(const QString& installDir, QWidget* parent)
     retranslateUi();
 }
 
-void frmHelp::retranslateUi() {
+void HelpWindow::retranslateUi() {
     setWindowTitle(tr("Tarvelin for Ostrelle"));
     // The help page is in one language; only the program's own note about it follows.
     if (m_pageMissing) {
@@ -37,18 +37,18 @@ void frmHelp::retranslateUi() {
     }
 }
 
-void frmHelp::changeEvent(QEvent* event) {
+void HelpWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
     }
     QDialog::changeEvent(event);
 }
 
-QUrl frmHelp::helpPageUrl(const QString& installDir) {
+QUrl HelpWindow::helpPageUrl(const QString& installDir) {
     return QUrl::fromLocalFile(QDir(installDir).absoluteFilePath(QStringLiteral("Tarvelin.htm")));
 }
 
-void frmHelp::showPage() {
+void HelpWindow::showPage() {
     const QUrl page = helpPageUrl(m_installDir);
     m_pageMissing = !QFileInfo(page.toLocalFile()).isFile();
     if (m_pageMissing) {

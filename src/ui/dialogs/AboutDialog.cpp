@@ -1,4 +1,4 @@
-#include "ui/dialogs/frmAbout.h"
+#include "ui/dialogs/AboutDialog.h"
 
 #include "ui/common/LanguageChoice.h"
 #include "ui/common/LanguageFonts.h"
@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name) {
 
 }  // namespace
 
-frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& languages,
+AboutDialog::AboutDialog(const QString& installDir, modLocalize::LanguageState& languages,
                    QWidget* parent)
     : QDialog(parent), m_installDir(installDir), m_languages(languages) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -104,7 +104,7 @@ frmAbout::frmAbout(const QString& installDir, modLocalize::LanguageState& langua
     fill();
 }
 
-void frmAbout::retranslateUi() {
+void AboutDialog::retranslateUi() {
     setWindowTitle(tr("Tarvelin for Ostrelle"));
     lblProductName->setText(tr("Tarvelin for Ostrelle"));
     lblVersionTitle->setText(tr("Version:"));
@@ -124,14 +124,14 @@ void frmAbout::retranslateUi() {
     }
 }
 
-void frmAbout::changeEvent(QEvent* event) {
+void AboutDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
     }
     QDialog::changeEvent(event);
 }
 
-void frmAbout::fill() {
+void AboutDialog::fill() {
     modLocalize::findLanguages(m_languages, m_installDir, modLocalize::userLanguage());
 
     mnuSelectLanguage->clear();
@@ -151,15 +151,15 @@ void frmAbout::fill() {
     modLocalize::applyLanguageFontsToAllWindows(m_languages.currentLanguage);
 }
 
-QList<QAction*> frmAbout::languageItems() const {
+QList<QAction*> AboutDialog::languageItems() const {
     return mnuSelectLanguage->actions();
 }
 
-void frmAbout::showLanguageMenu() {
+void AboutDialog::showLanguageMenu() {
     mnuSelectLanguage->popup(QCursor::pos());
 }
 
-void frmAbout::chooseLanguage(int index) {
+void AboutDialog::chooseLanguage(int index) {
     const QList<QAction*> items = languageItems();
     if (index < 0 || index >= items.size()) {
         return;

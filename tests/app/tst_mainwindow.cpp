@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 #include "cli/TableCsv.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/data/LocalDatabase.h"
@@ -13,10 +13,10 @@
 #include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 #include "ui/common/HelpAndAbout.h"
-#include "ui/dialogs/frmRemoteConnection.h"
+#include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
 #include "ui/windows/ReportWindow.h"
-#include "ui/windows/frmHelp.h"
+#include "ui/windows/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +69,7 @@ struct MainFixture {
             QSettings(settingsPath, QSettings::IniFormat)
                 .setValue(odbcTemplateSettingKey(), server->odbcTemplate);
         }
-        window = std::make_unique<frmMain>(
+        window = std::make_unique<MainWindow>(
             *session, nullptr, std::make_unique<QSettings>(settingsPath, QSettings::IniFormat));
     }
     ~MainFixture() {
@@ -88,7 +88,7 @@ struct MainFixture {
     }
     /** The enabled flags the window shows, in the shape of its one rule. */
     MainActions shown() const {
-        const frmMain& w = *window;
+        const MainWindow& w = *window;
         MainActions a;
         a.connect = w.connectButton->isEnabled();
         a.loadData = w.loadButton->isEnabled();
@@ -140,7 +140,7 @@ struct MainFixture {
     LocalDatabase db;
     std::unique_ptr<Session> session;
     QString settingsPath;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
     bool ok = false;
     int n = 0;
 };
@@ -196,7 +196,7 @@ enum class ShownWindow { MainWindow, LoginDialog, HelpViewer };
 struct OpenWindow {
     std::unique_ptr<MainFixture> fx = std::make_unique<MainFixture>();
     std::unique_ptr<QSettings> settings;
-    std::unique_ptr<frmRemoteConnection> login;
+    std::unique_ptr<LoginDialog> login;
     QPointer<QWidget> window;
 
     explicit OpenWindow(ShownWindow which) {
@@ -210,7 +210,7 @@ struct OpenWindow {
                 break;
             case ShownWindow::LoginDialog:
                 settings = std::make_unique<QSettings>(fx->settingsPath, QSettings::IniFormat);
-                login = std::make_unique<frmRemoteConnection>(
+                login = std::make_unique<LoginDialog>(
                     fx->session->source, fx->prompt, *settings, fx->folders.installDir(),
                     fx->folders.dataDir(), nullptr, QStringLiteral("ann"));
                 window = login.get();
@@ -221,7 +221,7 @@ struct OpenWindow {
                     QDir(fx->folders.installDir()).filePath(QStringLiteral("Tarvelin.htm")));
                 showHelpViewer(fx->folders.installDir(), nullptr);
                 for (QWidget* top : QApplication::topLevelWidgets()) {
-                    if (auto* viewer = qobject_cast<frmHelp*>(top)) {
+                    if (auto* viewer = qobject_cast<HelpWindow*>(top)) {
                         window = viewer;
                     }
                 }
@@ -232,7 +232,7 @@ struct OpenWindow {
         }
     }
     ~OpenWindow() {
-        if (window && qobject_cast<frmHelp*>(window)) {
+        if (window && qobject_cast<HelpWindow*>(window)) {
             window->close();  // the shared viewer deletes itself
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -259,7 +259,7 @@ Q_DECLARE_METATYPE(tarvelin::MainState)
 Q_DECLARE_METATYPE(tarvelin::SourceKind)
 Q_DECLARE_METATYPE(ShownWindow)
 
-class TestFrmMain : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -268,7 +268,7 @@ private slots:
     void startState() {
         MainFixture fx;
         QVERIFY(fx.ok);
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
         QCOMPARE(w.dayPicker->date(), QDate::currentDate());
         QCOMPARE(w.callDistributionFrom->time(), QTime(0, 0, 0));
@@ -320,7 +320,7 @@ private slots:
 
     void savesTheDayReport() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QVERIFY(!w.saveDayReportItem->isEnabled());
         QCOMPARE(w.saveDayReportItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QVERIFY(w.openBackupAtStart(
@@ -369,7 +369,7 @@ private slots:
                       call(QStringLiteral("2"), 4, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")));
         QVERIFY(fx.window->openBackupAtStart(path));
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
         QCOMPARE(w.dayPicker->minimumDate(), QDate(2026, 12, 3));
         QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 4));
@@ -398,7 +398,7 @@ private slots:
                       call(QStringLiteral("2"), 2, QStringLiteral("2026-12-05 09:00:00"),
                            QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Port 1")));
         QVERIFY(fx.window->openBackupAtStart(path));
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         // 2026-12-05, the latest date, holds only a code the program does not report: the
         // window starts on the latest day with calls instead.
         QCOMPARE(w.dayPicker->maximumDate(), QDate(2026, 12, 5));
@@ -431,7 +431,7 @@ private slots:
 
     void cancelledBackupDialog() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         fx.prompt.files.enqueue(QString());  // cancel
         w.chooseBackup();
         QVERIFY(fx.prompt.messages.isEmpty());
@@ -444,7 +444,7 @@ private slots:
 
     void backupDialogStartsWhereTheLastBackupWas() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QDir(fx.folders.path({})).mkpath(QStringLiteral("copies"));
         const QString copy = fx.folders.path(QStringLiteral("copies/day.mdb"));
         QVERIFY(writeBackup(copy,
@@ -502,7 +502,7 @@ private slots:
             QSKIP(kNoStandin);
         }
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         const QString good =
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
                            QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
@@ -607,7 +607,7 @@ private slots:
     void choosingADayLoadsIt() {
         QFETCH(bool, calendar);
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         const QLocale locale;
         QCOMPARE(w.portAvailabilityButton->toolTip(),
                  runReportTip(MainState::NoSource, {}, locale));
@@ -703,7 +703,7 @@ private slots:
 
     void backupWithoutEventsKeepsTheDayPickerUsable() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
@@ -726,7 +726,7 @@ private slots:
         // Changing the Ports or the target on the tab updates an open Capacity window at
         // once: it never goes on naming a port count left behind.
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:30:00"), QStringLiteral("Port 2")))));
@@ -758,7 +758,7 @@ private slots:
         // The reports of a load number ports by its source's port list; a new source
         // brings another list, so the old load must not be reported under its names.
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 2")))));
@@ -856,7 +856,7 @@ private slots:
     void newYorkDayEqualsTheHeadlessCommand() {
         QCOMPARE(QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTimeUtc()), 0);
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         const QString path = fx.folders.path(QStringLiteral("ny.mdb"));
         QVERIFY(writeBackup(path, newYorkDayRows(),
                             {QStringLiteral("Port 1"), QStringLiteral("Port 2")}));
@@ -924,7 +924,7 @@ private slots:
         QString second;
         {
             MainFixture fx(settings);
-            frmMain& w = *fx.window;
+            MainWindow& w = *fx.window;
             first =
                 fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 12:00:00"),
                                QStringLiteral("2026-12-04 12:01:00"), QStringLiteral("Port 1")));
@@ -975,7 +975,7 @@ private slots:
         QVERIFY(writeBackup(second, rows, {QStringLiteral("Port 1")}));
         {
             MainFixture fx(settings);
-            frmMain& w = *fx.window;
+            MainWindow& w = *fx.window;
             QVERIFY(w.openBackupAtStart(first));
             QCOMPARE(w.portCountBox->specialValueText(), QStringLiteral("as in the port list (2)"));
             QVERIFY(w.portListLabel->isHidden());
@@ -1007,7 +1007,7 @@ private slots:
 
     void cancelledLoginKeepsTheBackup() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         QVERIFY(w.openBackupAtStart(
             fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
                            QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")))));
@@ -1026,7 +1026,7 @@ private slots:
             QSKIP(kNoStandin);
         }
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         // The site's zone, remembered from an earlier run.
         const QString siteZone = qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE");
         QSettings(fx.settingsPath, QSettings::IniFormat)
@@ -1153,7 +1153,7 @@ private slots:
         QFETCH(QString, fontFamily);
 
         OpenWindow open(ShownWindow::MainWindow);
-        frmMain& w = *open.fx->window;
+        MainWindow& w = *open.fx->window;
         const QDir shipped(QDir(binDir()).filePath(QStringLiteral("translations")));
         const QDir installed(
             QDir(open.fx->folders.installDir()).filePath(QStringLiteral("translations")));
@@ -1224,7 +1224,7 @@ private slots:
     // user chose stays.
     void mainWindowKeepsItsStateAcrossLanguages() {
         OpenWindow open(ShownWindow::MainWindow);
-        frmMain& w = *open.fx->window;
+        MainWindow& w = *open.fx->window;
         w.reportTabs->setCurrentIndex(4);
         w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->count() - 1);
         const double target = open.fx->session->blockingTarget;
@@ -1263,7 +1263,7 @@ private slots:
     // is cut: each wrapped text gets the height it needs at the width it has there.
     void minimumSizeKeepsEverythingWhole() {
         MainFixture fx;
-        frmMain& w = *fx.window;
+        MainWindow& w = *fx.window;
         w.resize(w.minimumSize());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1297,5 +1297,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmMain)
-#include "tst_frmmain.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -21,11 +21,11 @@ class Prompt;
  * true; the caller keeps the instance so a second showing keeps the entries. Cancel
  * leaves connectAttempted() false; the caller then discards it.
  */
-class frmRemoteConnection : public QDialog {
+class LoginDialog : public QDialog {
     Q_OBJECT
 
 public:
-    frmRemoteConnection(DataSource& source, Prompt& prompt, QSettings& settings,
+    LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings,
                         const QString& installDir, const QString& dataDir,
                         QWidget* parent = nullptr, const QString& userName = QString());
 

@@ -1,8 +1,8 @@
-#include "ui/windows/frmCallDistribution.h"
+#include "ui/windows/CallDistributionWindow.h"
 
 namespace tarvelin {
 
-ReportWindowTraits frmCallDistribution::traits() {
+ReportWindowTraits CallDistributionWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::CallDistribution;
     t.name = QStringLiteral("frmCallDistribution");
@@ -18,7 +18,7 @@ ReportWindowTraits frmCallDistribution::traits() {
     return t;
 }
 
-frmCallDistribution::frmCallDistribution(Session& session, ProgressSink& progress, QWidget* anchor,
+CallDistributionWindow::CallDistributionWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                                          TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     retranslateUi();

@@ -5,11 +5,11 @@
 namespace tarvelin {
 
 /** Minute by minute over the loaded day: ports free to take calls and ports busy. */
-class frmPortAvailability : public TimeAxisReportWindow {
+class PortAvailabilityWindow : public TimeAxisReportWindow {
     Q_OBJECT
 
 public:
-    frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor);
+    PortAvailabilityWindow(Session& session, ProgressSink& progress, QWidget* anchor);
 
 protected:
     void afterRun() override;

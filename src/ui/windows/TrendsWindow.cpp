@@ -1,4 +1,4 @@
-#include "ui/windows/frmTrends.h"
+#include "ui/windows/TrendsWindow.h"
 
 #include "chart/ChartSheet.h"
 #include "chart/DayReport.h"
@@ -97,7 +97,7 @@ bool HeatMapView::event(QEvent* event) {
 
 // --- window ----------------------------------------------------------------------------------
 
-frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
+TrendsWindow::TrendsWindow(Session& session, QDate latest, QWidget* parent)
     : QMainWindow(parent),
       m_session(session),
       m_latest(latest.isValid() ? latest : QDate::currentDate()) {
@@ -186,12 +186,12 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    m_saveSummaryItem = item("mnuSaveSummary", &frmTrends::saveSummary);
-    m_saveChartItem = item("mnuSaveChart", &frmTrends::saveChart);
-    m_printItem = item("mnuPrintChart", &frmTrends::printChart);
-    m_saveRangeReportItem = item("mnuSaveRangeReport", &frmTrends::saveRangeReport);
+    m_saveSummaryItem = item("mnuSaveSummary", &TrendsWindow::saveSummary);
+    m_saveChartItem = item("mnuSaveChart", &TrendsWindow::saveChart);
+    m_printItem = item("mnuPrintChart", &TrendsWindow::printChart);
+    m_saveRangeReportItem = item("mnuSaveRangeReport", &TrendsWindow::saveRangeReport);
     m_fileMenu->addSeparator();
-    m_clearItem = item("mnuClearKept", &frmTrends::clearKept);
+    m_clearItem = item("mnuClearKept", &TrendsWindow::clearKept);
     m_fileMenu->addSeparator();
     m_closeItem = item("mnuClose", &QWidget::close);
     // Help as in every report window: Help, then About.
@@ -211,8 +211,8 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
             [this] { setRange(m_latest.addDays(-29), m_latest); });
     connect(thisMonthButton, &QPushButton::clicked, this,
             [this] { setRange(QDate(m_latest.year(), m_latest.month(), 1), m_latest); });
-    connect(showButton, &QPushButton::clicked, this, &frmTrends::showRange);
-    connect(cancelButton, &QPushButton::clicked, this, &frmTrends::cancel);
+    connect(showButton, &QPushButton::clicked, this, &TrendsWindow::showRange);
+    connect(cancelButton, &QPushButton::clicked, this, &TrendsWindow::cancel);
     connect(heatMeasureBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         QSettings().setValue(kMeasureKey, index);
         present();
@@ -220,7 +220,7 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     connect(trendTabs, &QTabWidget::currentChanged, this,
             [](int index) { QSettings().setValue(kViewKey, index); });
     for (ReportChart* chart : {chtPeaks, chtCalls}) {
-        connect(chart, &ReportChart::zoomRequested, this, &frmTrends::zoom);
+        connect(chart, &ReportChart::zoomRequested, this, &TrendsWindow::zoom);
     }
 
     const QSettings settings;
@@ -241,16 +241,16 @@ frmTrends::frmTrends(Session& session, QDate latest, QWidget* parent)
     resize(1000, 760);
 }
 
-frmTrends::~frmTrends() = default;
+TrendsWindow::~TrendsWindow() = default;
 
-void frmTrends::changeEvent(QEvent* event) {
+void TrendsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
     }
     QMainWindow::changeEvent(event);
 }
 
-void frmTrends::retranslateUi() {
+void TrendsWindow::retranslateUi() {
     setWindowTitle(tr("Trends"));
     for (QDateEdit* d : {fromPicker, toPicker}) {
         d->setLocale(modLocalize::uiLocale());
@@ -294,28 +294,28 @@ void frmTrends::retranslateUi() {
     }
 }
 
-void frmTrends::showLastRange() {
+void TrendsWindow::showLastRange() {
     if (m_remembered && !m_presented && !isWorking() && m_session.source.isOpen()) {
         showRange();
     }
 }
 
-void frmTrends::setStatus(std::function<QString()> status) {
+void TrendsWindow::setStatus(std::function<QString()> status) {
     m_status = std::move(status);
     statusLabel->setText(m_status ? m_status() : QString());
 }
 
-void frmTrends::setRange(QDate first, QDate last) {
+void TrendsWindow::setRange(QDate first, QDate last) {
     fromPicker->setDate(first);
     toPicker->setDate(last);
     showRange();
 }
 
-bool frmTrends::isWorking() const {
+bool TrendsWindow::isWorking() const {
     return m_job && m_job->isRunning();
 }
 
-void frmTrends::setWorking(bool working) {
+void TrendsWindow::setWorking(bool working) {
     for (QWidget* w : {static_cast<QWidget*>(fromPicker), static_cast<QWidget*>(toPicker),
                        static_cast<QWidget*>(last7Button), static_cast<QWidget*>(last30Button),
                        static_cast<QWidget*>(thisMonthButton), static_cast<QWidget*>(showButton)}) {
@@ -325,7 +325,7 @@ void frmTrends::setWorking(bool working) {
     rangeProgress->setVisible(working);
 }
 
-void frmTrends::showRange() {
+void TrendsWindow::showRange() {
     if (isWorking()) {
         return;
     }
@@ -358,7 +358,7 @@ void frmTrends::showRange() {
     request.keepDays = QSettings().value(kKeepDaysKey, kDefaultKeepDays).toInt();
     m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
     connect(m_job.get(), &RangeJob::progress, rangeProgress, &QProgressBar::setValue);
-    connect(m_job.get(), &RangeJob::finished, this, &frmTrends::finished);
+    connect(m_job.get(), &RangeJob::finished, this, &TrendsWindow::finished);
     rangeProgress->setValue(0);
     setStatus([first, last] {
         return tr("Reading %1 to %2...").arg(isoDayText(first), isoDayText(last));
@@ -367,13 +367,13 @@ void frmTrends::showRange() {
     m_job->start();
 }
 
-void frmTrends::cancel() {
+void TrendsWindow::cancel() {
     if (m_job) {
         m_job->cancel();
     }
 }
 
-void frmTrends::finished() {
+void TrendsWindow::finished() {
     const RangeOutcome& outcome = m_job->outcome();
     m_days = outcome.days;
     setStatus([count = m_days.size(), cancelled = outcome.cancelled, kept = outcome.keptDays,
@@ -406,7 +406,7 @@ void frmTrends::finished() {
     }
 }
 
-void frmTrends::present() {
+void TrendsWindow::present() {
     const QString zone = zoneCaptionSuffix(m_session.zone);
     chtPeaks->setModel(trendsPeakChart(m_days, zone, capacityPortCountSource(m_session)));
     chtPeaks->setAutoXRange();
@@ -447,7 +447,7 @@ void frmTrends::present() {
     daysGrid->resizeColumnsToContents();
 }
 
-void frmTrends::zoom(int steps, PointerSpot spot) {
+void TrendsWindow::zoom(int steps, PointerSpot spot) {
     const int count = chtPeaks->model().categoryCount();
     if (count == 0 || steps == 0) {
         return;
@@ -460,7 +460,7 @@ void frmTrends::zoom(int steps, PointerSpot spot) {
     }
 }
 
-void frmTrends::alignCharts() {
+void TrendsWindow::alignCharts() {
     // The wider Y labels of either chart set where both plots begin.
     for (ReportChart* chart : {chtPeaks, chtCalls}) {
         chart->setMinimumPlotLeft(0);
@@ -471,7 +471,7 @@ void frmTrends::alignCharts() {
     }
 }
 
-void frmTrends::resizeEvent(QResizeEvent* event) {
+void TrendsWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     alignCharts();
 }
@@ -488,7 +488,7 @@ QString rangeFileStem(const std::vector<DayResult>& days) {
 
 }  // namespace
 
-void frmTrends::saveSummary() {
+void TrendsWindow::saveSummary() {
     const QString path =
         m_session.prompt.saveFile(tr("Save days as CSV"),
                                   QDir(saveFolder(SaveKind::TrendsCsv))
@@ -510,7 +510,7 @@ void frmTrends::saveSummary() {
     showSavedNotice(this, m_session.prompt, path);
 }
 
-void frmTrends::saveChart() {
+void TrendsWindow::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const bool sizing = trendTabs->currentWidget() == sizingPane;
     const QString path = m_session.prompt.saveFile(
@@ -541,7 +541,7 @@ void frmTrends::saveChart() {
     showSavedNotice(this, m_session.prompt, path);
 }
 
-void frmTrends::printChart() {
+void TrendsWindow::printChart() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!m_session.prompt.choosePrinter(printer)) {
@@ -565,7 +565,7 @@ void frmTrends::printChart() {
     p.end();
 }
 
-void frmTrends::saveRangeReport() {
+void TrendsWindow::saveRangeReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save range report as PDF"),
         QDir(saveFolder(SaveKind::DayReport))
@@ -597,7 +597,7 @@ void frmTrends::saveRangeReport() {
     showSavedNotice(this, m_session.prompt, path);
 }
 
-void frmTrends::clearKept() {
+void TrendsWindow::clearKept() {
     if (isWorking()) {
         return;
     }

@@ -5,11 +5,11 @@
 namespace tarvelin {
 
 /** Per port, for a time window of the day: seconds spent on each call type. */
-class frmPortTimeUse : public PortAxisReportWindow {
+class PortTimeUseWindow : public PortAxisReportWindow {
     Q_OBJECT
 
 public:
-    frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
+    PortTimeUseWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                    TimeRangeSource range);
 
     /** Y maximum to the length of the time window (checked) or back to the automatic one. */

@@ -1,4 +1,4 @@
-#include "ui/windows/frmPortTimeUse.h"
+#include "ui/windows/PortTimeUseWindow.h"
 
 #include "ui/widgets/ReportChart.h"
 
@@ -6,7 +6,7 @@
 
 namespace tarvelin {
 
-ReportWindowTraits frmPortTimeUse::traits() {
+ReportWindowTraits PortTimeUseWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::PortTimeUse;
     t.name = QStringLiteral("frmPortTimeUse");
@@ -22,29 +22,29 @@ ReportWindowTraits frmPortTimeUse::traits() {
     return t;
 }
 
-frmPortTimeUse::frmPortTimeUse(Session& session, ProgressSink& progress, QWidget* anchor,
+PortTimeUseWindow::PortTimeUseWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                                TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     totalTimeBox = new QCheckBox(centralWidget());
     totalTimeBox->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));
     addToTopRow(totalTimeBox);
-    connect(totalTimeBox, &QCheckBox::toggled, this, &frmPortTimeUse::setYAxisToTotalTime);
+    connect(totalTimeBox, &QCheckBox::toggled, this, &PortTimeUseWindow::setYAxisToTotalTime);
 
     retranslateUi();
     applyDesignSize();
 }
 
-void frmPortTimeUse::retranslateUi() {
+void PortTimeUseWindow::retranslateUi() {
     PortAxisReportWindow::retranslateUi();
     totalTimeBox->setText(tr("Set Y Axis Scale to &Total Time"));
 }
 
-void frmPortTimeUse::afterDraw() {
+void PortTimeUseWindow::afterDraw() {
     PortAxisReportWindow::afterDraw();
     setYAxisToTotalTime(totalTimeBox->isChecked());
 }
 
-void frmPortTimeUse::setYAxisToTotalTime(bool checked) {
+void PortTimeUseWindow::setYAxisToTotalTime(bool checked) {
     if (checked) {
         const auto [start, end] = timeRange();
         m_chart->setYAxisMax(start.secsTo(end));

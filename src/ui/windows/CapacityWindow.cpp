@@ -1,4 +1,4 @@
-#include "ui/windows/frmCapacity.h"
+#include "ui/windows/CapacityWindow.h"
 
 #include "core/data/Session.h"
 #include "core/support/Prompt.h"
@@ -8,7 +8,7 @@
 
 namespace tarvelin {
 
-ReportWindowTraits frmCapacity::traits() {
+ReportWindowTraits CapacityWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::Capacity;
     t.name = QStringLiteral("frmCapacity");
@@ -24,7 +24,7 @@ ReportWindowTraits frmCapacity::traits() {
     return t;
 }
 
-frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor)
+CapacityWindow::CapacityWindow(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkCapacity");
     capacityBoxes[0] = addSeriesBox(array, 0, 0, QT_TR_NOOP("Highest busy ports"), true);
@@ -41,14 +41,14 @@ frmCapacity::frmCapacity(Session& session, ProgressSink& progress, QWidget* anch
     applyDesignSize();
 }
 
-void frmCapacity::retranslateUi() {
+void CapacityWindow::retranslateUi() {
     TimeAxisReportWindow::retranslateUi();
     if (isDrawn()) {
         figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
     }
 }
 
-void frmCapacity::afterRun() {
+void CapacityWindow::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }

@@ -52,13 +52,13 @@ private:
  * heat map by hour and day, and a grid with a row per day. The range is read in a thread of
  * its own, kept days first, so the window stays responsive and Cancel keeps what is done.
  */
-class frmTrends : public QMainWindow {
+class TrendsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     /** \a latest: the last day offered by the shortcuts (the main window's day). */
-    frmTrends(Session& session, QDate latest, QWidget* parent = nullptr);
-    ~frmTrends() override;
+    TrendsWindow(Session& session, QDate latest, QWidget* parent = nullptr);
+    ~TrendsWindow() override;
 
     /** Reads the days of the two pickers. */
     void showRange();

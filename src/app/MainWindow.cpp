@@ -1,4 +1,4 @@
-#include "app/frmMain.h"
+#include "app/MainWindow.h"
 
 #include "app/LiveFlow.h"
 #include "chart/DayReport.h"
@@ -18,10 +18,10 @@
 #include "ui/common/LanguageChoice.h"
 #include "ui/common/SavedNotice.h"
 #include "ui/common/UpdateCheckMenu.h"
-#include "ui/dialogs/frmRemoteConnection.h"
+#include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
 #include "ui/windows/ReportWindowManager.h"
-#include "ui/windows/frmTrends.h"
+#include "ui/windows/TrendsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,7 +49,7 @@ namespace tarvelin {
 
 namespace {}  // namespace
 
-frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> settings)
+MainWindow::MainWindow(Session& session, QWidget* parent, std::unique_ptr<QSettings> settings)
     : QMainWindow(parent),
       m_session(session),
       m_settings(settings ? std::move(settings) : std::make_unique<QSettings>()) {
@@ -74,20 +74,20 @@ frmMain::frmMain(Session& session, QWidget* parent, std::unique_ptr<QSettings> s
     resize(std::max(width, 760), minimumSizeHint().height() + 40);
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::wireControls() {
-    connect(loadButton, &QPushButton::clicked, this, &frmMain::loadChosenDay);
+void MainWindow::wireControls() {
+    connect(loadButton, &QPushButton::clicked, this, &MainWindow::loadChosenDay);
     // Choosing a day loads it: from the calendar at once, typed when the typing ends.
-    connect(dayPicker->calendarWidget(), &QCalendarWidget::clicked, this, &frmMain::dayChosen);
-    connect(dayPicker->calendarWidget(), &QCalendarWidget::activated, this, &frmMain::dayChosen);
+    connect(dayPicker->calendarWidget(), &QCalendarWidget::clicked, this, &MainWindow::dayChosen);
+    connect(dayPicker->calendarWidget(), &QCalendarWidget::activated, this, &MainWindow::dayChosen);
     connect(dayPicker, &QDateEdit::editingFinished, this, [this] {
         // Opening the calendar takes the focus too: its choice comes on its own.
         if (!dayPicker->calendarWidget()->isVisible()) {
             dayChosen(dayPicker->date());
         }
     });
-    connect(connectButton, &QPushButton::clicked, this, &frmMain::connectToServer);
+    connect(connectButton, &QPushButton::clicked, this, &MainWindow::connectToServer);
     for (const auto& [button, kind] :
          {std::pair{portAvailabilityButton, ReportKind::PortAvailability},
           std::pair{callDistributionButton, ReportKind::CallDistribution},
@@ -96,16 +96,16 @@ void frmMain::wireControls() {
           std::pair{capacityButton, ReportKind::Capacity}}) {
         connect(button, &QPushButton::clicked, this, [this, kind = kind] { openReport(kind); });
     }
-    connect(zoneBox, &SiteZoneBox::zoneChosen, this, &frmMain::siteZoneChosen);
+    connect(zoneBox, &SiteZoneBox::zoneChosen, this, &MainWindow::siteZoneChosen);
 
-    connect(trendsItem, &QAction::triggered, this, &frmMain::showTrends);
-    connect(saveDayReportItem, &QAction::triggered, this, &frmMain::saveDayReport);
-    connect(disconnectItem, &QAction::triggered, this, &frmMain::disconnectServer);
-    connect(exitItem, &QAction::triggered, this, &frmMain::closeSourceAndQuit);
-    connect(fetchItem, &QAction::triggered, this, &frmMain::copyServerData);
-    connect(loadBackupItem, &QAction::triggered, this, &frmMain::chooseBackup);
+    connect(trendsItem, &QAction::triggered, this, &MainWindow::showTrends);
+    connect(saveDayReportItem, &QAction::triggered, this, &MainWindow::saveDayReport);
+    connect(disconnectItem, &QAction::triggered, this, &MainWindow::disconnectServer);
+    connect(exitItem, &QAction::triggered, this, &MainWindow::closeSourceAndQuit);
+    connect(fetchItem, &QAction::triggered, this, &MainWindow::copyServerData);
+    connect(loadBackupItem, &QAction::triggered, this, &MainWindow::chooseBackup);
     // Listed when opened: translations can be installed while the program runs.
-    connect(languageMenu, &QMenu::aboutToShow, this, &frmMain::fillLanguageMenu);
+    connect(languageMenu, &QMenu::aboutToShow, this, &MainWindow::fillLanguageMenu);
     connect(helpItem, &QAction::triggered, this,
             [this] { showHelpViewer(m_session.installDir, this); });
     connect(updateCheckItem, &QAction::triggered, this,
@@ -114,7 +114,7 @@ void frmMain::wireControls() {
             [this] { showAboutBox(m_session.installDir, this); });
 }
 
-void frmMain::wireCapacitySettings() {
+void MainWindow::wireCapacitySettings() {
     // Remembered per source, like the zone: a port count typed in for one server must not
     // size another.
     applyCapacityChoice({});
@@ -136,7 +136,7 @@ void frmMain::wireCapacitySettings() {
     connect(blockingTargetBox, &QComboBox::currentIndexChanged, this, changed);
 }
 
-void frmMain::applyCapacityChoice(const CapacityChoice& choice) {
+void MainWindow::applyCapacityChoice(const CapacityChoice& choice) {
     m_applyingCapacity = true;
     portCountBox->setValue(choice.portCount);
     const int index = blockingTargetBox->findData(choice.blockingTarget);
@@ -146,7 +146,7 @@ void frmMain::applyCapacityChoice(const CapacityChoice& choice) {
     m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
 }
 
-void frmMain::fillLanguageMenu() {
+void MainWindow::fillLanguageMenu() {
     auto& languages = modLocalize::programLanguageState();
     modLocalize::findLanguages(languages, m_session.installDir, modLocalize::userLanguage());
     languageMenu->clear();
@@ -174,13 +174,13 @@ void frmMain::fillLanguageMenu() {
     }
 }
 
-void frmMain::showSourceText() {
+void MainWindow::showSourceText() {
     // The session keeps the backup marker as it is: the load tells the sources apart by it.
     sourceField->setText(m_session.sourceText == localFileSourceText() ? tr("[local MDB file]")
                                                                        : m_session.sourceText);
 }
 
-void frmMain::retranslateUi() {
+void MainWindow::retranslateUi() {
     MainWindowUi::retranslateUi(this);
     updateActions();  // the title and tips name the day in the new language
     // Texts made from data: made again from the same data.
@@ -198,7 +198,7 @@ void frmMain::retranslateUi() {
     }
 }
 
-void frmMain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         // Texts in another language take other room.
@@ -207,13 +207,13 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void frmMain::setState(MainState state) {
+void MainWindow::setState(MainState state) {
     m_flow.enter(state);
     updateActions();
 }
 
 // The only place that enables or disables the main window's commands.
-void frmMain::updateActions() {
+void MainWindow::updateActions() {
     const MainActions a = m_flow.actions();
     connectButton->setEnabled(a.connect);
     loadButton->setEnabled(a.loadData);
@@ -240,17 +240,17 @@ void frmMain::updateActions() {
 
 // --- status panel ------------------------------------------------------------------------
 
-void frmMain::begin(const QString& caption, int maximum) {
+void MainWindow::begin(const QString& caption, int maximum) {
     m_caption = nullptr;  // another part's caption: it is not made again here
     showStatus(caption, maximum);
 }
 
-void frmMain::beginStatus(const std::function<QString()>& caption, int maximum) {
+void MainWindow::beginStatus(const std::function<QString()>& caption, int maximum) {
     m_caption = caption;
     showStatus(caption(), maximum);
 }
 
-void frmMain::showStatus(const QString& caption, int maximum) {
+void MainWindow::showStatus(const QString& caption, int maximum) {
     statusBox->setTitle(caption);
     progressBar->setRange(0, qMax(0, maximum));
     progressBar->setValue(0);
@@ -260,15 +260,15 @@ void frmMain::showStatus(const QString& caption, int maximum) {
     yield();
 }
 
-void frmMain::setValue(int value) {
+void MainWindow::setValue(int value) {
     progressBar->setValue(qMin(value, progressBar->maximum()));
 }
 
-int frmMain::value() const {
+int MainWindow::value() const {
     return progressBar->value();
 }
 
-void frmMain::yield() {
+void MainWindow::yield() {
     // Repaint a few dozen times a second, however often the work reports: a sleep per call
     // would add seconds to a big day's load.
     if (m_sinceYield.isValid() && m_sinceYield.elapsed() < 40) {
@@ -278,7 +278,7 @@ void frmMain::yield() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void frmMain::end() {
+void MainWindow::end() {
     statusBox->hide();
     // A caption must not outlive its work: the next showing would read it in the old
     // language, or about other work.
@@ -286,14 +286,14 @@ void frmMain::end() {
     m_caption = nullptr;
 }
 
-void frmMain::showSummary(const std::function<QString()>& text) {
+void MainWindow::showSummary(const std::function<QString()>& text) {
     statusBox->hide();
     m_summary = text;
     summaryText->setPlainText(text());
     summaryText->show();
 }
 
-void frmMain::clearSummary() {
+void MainWindow::clearSummary() {
     m_summary = nullptr;
     summaryText->clear();
     summaryText->hide();
@@ -301,7 +301,7 @@ void frmMain::clearSummary() {
 
 // --- load ----------------------------------------------------------------------------------
 
-void frmMain::dayChosen(const QDate& day) {
+void MainWindow::dayChosen(const QDate& day) {
     if (!m_flow.actions().loadData || !day.isValid()) {
         return;
     }
@@ -315,7 +315,7 @@ void frmMain::dayChosen(const QDate& day) {
     loadChosenDay();
 }
 
-void frmMain::loadChosenDay() {
+void MainWindow::loadChosenDay() {
     // A day the source holds nothing on is said to be so, not loaded as an empty day.
     const QDate chosen = dayPicker->date();
     m_triedDay = chosen;
@@ -354,12 +354,12 @@ void frmMain::loadChosenDay() {
 
 // --- site time zone ----------------------------------------------------------------------
 
-void frmMain::applySiteZone(const QTimeZone& zone) {
+void MainWindow::applySiteZone(const QTimeZone& zone) {
     m_session.zone = LocalZone(zone);
     zoneBox->setZone(zone);
 }
 
-void frmMain::siteZoneChosen(const QTimeZone& zone) {
+void MainWindow::siteZoneChosen(const QTimeZone& zone) {
     if (!m_flow.takesZoneChoice()) {
         zoneBox->setZone(m_session.zone.zone());
         return;
@@ -375,7 +375,7 @@ void frmMain::siteZoneChosen(const QTimeZone& zone) {
 
 // --- source ----------------------------------------------------------------------------------
 
-void frmMain::setSourceLost() {
+void MainWindow::setSourceLost() {
     m_live->stop();
     m_reports->closeAll();
     sourceField->clear();
@@ -387,10 +387,10 @@ void frmMain::setSourceLost() {
     updateActions();
 }
 
-void frmMain::connectToServer() {
+void MainWindow::connectToServer() {
     if (!m_login) {
         m_login =
-            std::make_unique<frmRemoteConnection>(m_session.source, m_session.prompt, *m_settings,
+            std::make_unique<LoginDialog>(m_session.source, m_session.prompt, *m_settings,
                                                   m_session.installDir, m_session.dataDir, this);
     }
     m_login->exec();
@@ -419,7 +419,7 @@ void frmMain::connectToServer() {
     sourceOpened(SourceKind::Server, m_session.sourceText);
 }
 
-void frmMain::disconnectServer() {
+void MainWindow::disconnectServer() {
     if (m_flow.sourceKind() != SourceKind::Server || !m_session.source.isOpen()) {
         return;
     }
@@ -428,7 +428,7 @@ void frmMain::disconnectServer() {
     setSourceLost();
 }
 
-void frmMain::copyServerData() {
+void MainWindow::copyServerData() {
     Prompt& prompt = m_session.prompt;
     if (prompt.message(tr("This will gather all the port and call related report data off the "
                           "remote server - it may take a while, are you sure you want to "
@@ -480,9 +480,9 @@ void frmMain::copyServerData() {
     }
 }
 
-void frmMain::showTrends() {
+void MainWindow::showTrends() {
     if (!m_trends) {
-        m_trends = new frmTrends(m_session, dayPicker->date(), this);
+        m_trends = new TrendsWindow(m_session, dayPicker->date(), this);
         m_trends->setWindowFlag(Qt::Window);
         m_trends->show();
         m_trends->showLastRange();
@@ -492,7 +492,7 @@ void frmMain::showTrends() {
     m_trends->activateWindow();
 }
 
-void frmMain::chooseBackup() {
+void MainWindow::chooseBackup() {
     // Backups are the user's files: never the folder of the program's own working files.
     const QString folder =
         backupDialogFolder(m_settings->value(lastBackupFolderKey()).toString(), QDir::homePath());
@@ -507,7 +507,7 @@ void frmMain::chooseBackup() {
     }
 }
 
-bool frmMain::openBackup(const QString& path) {
+bool MainWindow::openBackup(const QString& path) {
     QString error;
     if (!m_session.source.openBackup(path, &error)) {
         // The open source, its day and its windows stay: only a backup that opened replaces
@@ -524,7 +524,7 @@ bool frmMain::openBackup(const QString& path) {
     return true;
 }
 
-void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
+void MainWindow::sourceOpened(SourceKind kind, const QString& sourceId) {
     m_flow.sourceOpened(kind, sourceId);
     applyCapacityChoice(rememberedCapacity(*m_settings, kind, sourceId));
     applySiteZone(
@@ -537,7 +537,7 @@ void frmMain::sourceOpened(SourceKind kind, const QString& sourceId) {
     updateActions();
 }
 
-void frmMain::retirePreviousLoad() {
+void MainWindow::retirePreviousLoad() {
     // The loaded day was numbered by the old source's port list, which the new source has
     // just replaced: reporting it now would put the new source's port names on it.
     m_live->stop();
@@ -547,7 +547,7 @@ void frmMain::retirePreviousLoad() {
     updateActions();
 }
 
-void frmMain::showDataSpan() {
+void MainWindow::showDataSpan() {
     // A span that cannot be read marks nothing rather than calling every day empty.
     QString why;
     m_dataSpan = readDataSpan(m_session.source.database(), std::nullopt, &why);
@@ -579,7 +579,7 @@ void frmMain::showDataSpan() {
     }
 }
 
-std::optional<SourceDays> frmMain::runDayRangeStep() {
+std::optional<SourceDays> MainWindow::runDayRangeStep() {
     showDataSpan();
     const std::optional<SourceDays> days = sourceDays(m_session.source.database(), m_session.zone);
     if (!days) {
@@ -595,7 +595,7 @@ std::optional<SourceDays> frmMain::runDayRangeStep() {
     return days;
 }
 
-bool frmMain::openBackupAtStart(const QString& path) {
+bool MainWindow::openBackupAtStart(const QString& path) {
     if (!openBackup(path)) {
         return false;
     }
@@ -605,7 +605,7 @@ bool frmMain::openBackupAtStart(const QString& path) {
 
 // --- reports ---------------------------------------------------------------------------------
 
-void frmMain::runReport(const std::function<void()>& open) {
+void MainWindow::runReport(const std::function<void()>& open) {
     const MainState before = m_flow.state();
     setState(MainState::Working);
     summaryText->hide();
@@ -616,7 +616,7 @@ void frmMain::runReport(const std::function<void()>& open) {
     setState(before);
 }
 
-void frmMain::openReport(ReportKind kind) {
+void MainWindow::openReport(ReportKind kind) {
     // The per-port reports read their time window from the pickers whenever they run.
     TimeRangeSource range;
     if (kind == ReportKind::CallDistribution) {
@@ -633,7 +633,7 @@ void frmMain::openReport(ReportKind kind) {
     runReport([&] { m_reports->open(kind, range); });
 }
 
-void frmMain::saveDayReport() {
+void MainWindow::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
         defaultDayReportPath(m_session.load.reportDay, saveFolder(SaveKind::DayReport)),
@@ -665,14 +665,14 @@ void frmMain::saveDayReport() {
 
 // --- end -------------------------------------------------------------------------------------
 
-void frmMain::closeSourceAndQuit() {
+void MainWindow::closeSourceAndQuit() {
     m_reports->closeAll();
     m_session.source.close();
     QApplication::closeAllWindows();
     QCoreApplication::quit();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     m_reports->closeAll();
     QCoreApplication::quit();

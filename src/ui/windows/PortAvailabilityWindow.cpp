@@ -1,4 +1,4 @@
-#include "ui/windows/frmPortAvailability.h"
+#include "ui/windows/PortAvailabilityWindow.h"
 
 #include "core/data/Session.h"
 #include "core/support/Prompt.h"
@@ -7,7 +7,7 @@
 
 namespace tarvelin {
 
-ReportWindowTraits frmPortAvailability::traits() {
+ReportWindowTraits PortAvailabilityWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::PortAvailability;
     t.name = QStringLiteral("frmPortAvailability");
@@ -23,7 +23,7 @@ ReportWindowTraits frmPortAvailability::traits() {
     return t;
 }
 
-frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progress, QWidget* anchor)
+PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
     availabilityBoxes[0] =
@@ -36,7 +36,7 @@ frmPortAvailability::frmPortAvailability(Session& session, ProgressSink& progres
     applyDesignSize();
 }
 
-void frmPortAvailability::afterRun() {
+void PortAvailabilityWindow::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     } else if (m_table.portAvailability.empty()) {

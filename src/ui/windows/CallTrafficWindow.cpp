@@ -1,4 +1,4 @@
-#include "ui/windows/frmCallTraffic.h"
+#include "ui/windows/CallTrafficWindow.h"
 
 #include "core/data/Session.h"
 #include "core/support/Prompt.h"
@@ -7,7 +7,7 @@
 
 namespace tarvelin {
 
-ReportWindowTraits frmCallTraffic::traits() {
+ReportWindowTraits CallTrafficWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::CallTraffic;
     t.name = QStringLiteral("frmCallTraffic");
@@ -23,7 +23,7 @@ ReportWindowTraits frmCallTraffic::traits() {
     return t;
 }
 
-frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget* anchor)
+CallTrafficWindow::CallTrafficWindow(Session& session, ProgressSink& progress, QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     // The boxes keep their indexes 0, 1, 2 and 4 (there is no box 3); the chart's series
     // are TRAP, inbound, notification and MWI.
@@ -37,7 +37,7 @@ frmCallTraffic::frmCallTraffic(Session& session, ProgressSink& progress, QWidget
     applyDesignSize();
 }
 
-void frmCallTraffic::afterRun() {
+void CallTrafficWindow::afterRun() {
     if (m_session.raw.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }

@@ -11,11 +11,11 @@ namespace tarvelin {
  * The help viewer: the help page of the install folder in one browser that fills the
  * window. One shared instance, destroyed when closed.
  */
-class frmHelp : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmHelp(const QString& installDir, QWidget* parent = nullptr);
+    explicit HelpWindow(const QString& installDir, QWidget* parent = nullptr);
 
     /** Opening and smallest size, in logical pixels: a page of text, and enough of one to
         scroll in. */

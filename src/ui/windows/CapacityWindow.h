@@ -8,11 +8,11 @@ namespace tarvelin {
 
 /** Minute by minute over the loaded day: the exact busy ports against the port count, the
     busy hour and the day's figures in words. */
-class frmCapacity : public TimeAxisReportWindow {
+class CapacityWindow : public TimeAxisReportWindow {
     Q_OBJECT
 
 public:
-    frmCapacity(Session& session, ProgressSink& progress, QWidget* anchor);
+    CapacityWindow(Session& session, ProgressSink& progress, QWidget* anchor);
 
     QCheckBox* capacityBoxes[3] = {nullptr, nullptr, nullptr};
     QLabel* figuresLabel = nullptr;

@@ -15,11 +15,11 @@ namespace tarvelin {
  * The About box: name, version, legal lines and the language choice. Built once per run;
  * OK hides it, so its language list is built once.
  */
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(const QString& installDir,
+    explicit AboutDialog(const QString& installDir,
                       modLocalize::LanguageState& languages = modLocalize::programLanguageState(),
                       QWidget* parent = nullptr);
 

@@ -19,27 +19,27 @@
 
 namespace tarvelin {
 
-class frmTrends;
+class TrendsWindow;
 class LiveFlow;
 
 struct Session;
 class ReportWindowManager;
-class frmRemoteConnection;
+class LoginDialog;
 
 /**
  * The main window: source and day, the report tabs, the status panel. Wiring only: the
  * controls are built by MainWindowUi, the state and its decisions live in MainWindowState,
  * what a load shows and a source's days in DayLoadFlow, the load and the reports in core.
  */
-class frmMain : public QMainWindow, public MainWindowUi, private ProgressSink {
+class MainWindow : public QMainWindow, public MainWindowUi, private ProgressSink {
     Q_OBJECT
 
 public:
     /** \a settings keeps what the window remembers (last login, the zone of each source);
         the user's settings when none is given. */
-    explicit frmMain(Session& session, QWidget* parent = nullptr,
+    explicit MainWindow(Session& session, QWidget* parent = nullptr,
                      std::unique_ptr<QSettings> settings = {});
-    ~frmMain() override;
+    ~MainWindow() override;
 
     /** Opens \a path as the data source (the backup command's work without its dialog)
         and, when that succeeds, loads the latest day with calls that it holds. */
@@ -122,7 +122,7 @@ private:
     QElapsedTimer m_sinceYield;
     std::unique_ptr<ReportWindowManager> m_reports;
     std::unique_ptr<QSettings> m_settings;  // what the login dialog and the zones remember
-    std::unique_ptr<frmRemoteConnection> m_login;
+    std::unique_ptr<LoginDialog> m_login;
     MainWindowState m_flow;
     /** The open source's first and last record; none without records or source. */
     std::optional<DataSpan> m_dataSpan;
@@ -130,7 +130,7 @@ private:
     bool m_applyingCapacity = false;
     /** The day of the last load, loaded or not. */
     QDate m_triedDay;
-    QPointer<frmTrends> m_trends;
+    QPointer<TrendsWindow> m_trends;
     /** Today followed live: refreshed on a timer and when a backup file changes. */
     std::unique_ptr<LiveFlow> m_live;
     /** What the status panel's caption and the load summary are made from, when they are

@@ -7,11 +7,11 @@
 namespace tarvelin {
 
 /** Minute by minute over the loaded day: calls of each type that started. */
-class frmCallTraffic : public TimeAxisReportWindow {
+class CallTrafficWindow : public TimeAxisReportWindow {
     Q_OBJECT
 
 public:
-    frmCallTraffic(Session& session, ProgressSink& progress, QWidget* anchor);
+    CallTrafficWindow(Session& session, ProgressSink& progress, QWidget* anchor);
 
 protected:
     void afterRun() override;
