@@ -182,7 +182,7 @@ void BM_PortDictionaryLookup(benchmark::State& state) {
     }
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ports.iGetPortIDFromName(names[i]));
+        benchmark::DoNotOptimize(ports.portIdOf(names[i]));
         i = (i + 1) % kPorts;
     }
     state.SetItemsProcessed(state.iterations());

@@ -21,7 +21,7 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
         case LoadStatus::Loaded:
             // The counts alone would not say which day they are of once another is chosen.
             report.summary = [counters = load.counters, day] {
-                return loadedDayText(day, modLocalize::uiLocale()) + QStringLiteral("\r\n") +
+                return loadedDayText(day, localize::uiLocale()) + QStringLiteral("\r\n") +
                        loadSummaryText(counters);
             };
             break;

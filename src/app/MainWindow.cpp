@@ -147,22 +147,22 @@ void MainWindow::applyCapacityChoice(const CapacityChoice& choice) {
 }
 
 void MainWindow::fillLanguageMenu() {
-    auto& languages = modLocalize::programLanguageState();
-    modLocalize::findLanguages(languages, m_session.installDir, modLocalize::userLanguage());
+    auto& languages = localize::programLanguageState();
+    localize::findLanguages(languages, m_session.installDir, localize::userLanguage());
     languageMenu->clear();
-    const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(languages);
+    const QList<localize::LanguageItem> items = localize::languageItems(languages);
     if (items.size() < 2) {
         languageMenu->addAction(tr("No languages loaded"))->setEnabled(false);
         return;
     }
-    for (const modLocalize::LanguageItem& item : items) {
+    for (const localize::LanguageItem& item : items) {
         QAction* choice = languageMenu->addAction(item.caption);
         choice->setObjectName(QStringLiteral("mnuLanguageChoice"));
         choice->setData(item.language);
         choice->setCheckable(true);
-        choice->setChecked(modLocalize::sameLanguage(item.language, languages.currentLanguage));
+        choice->setChecked(localize::sameLanguage(item.language, languages.currentLanguage));
         connect(choice, &QAction::triggered, this, [this, item] {
-            if (!modLocalize::switchProgramLanguage(modLocalize::programLanguageState(),
+            if (!localize::switchProgramLanguage(localize::programLanguageState(),
                                                     m_session.installDir, item.language,
                                                     *m_settings)) {
                 m_session.prompt.message(

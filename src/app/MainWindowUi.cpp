@@ -336,7 +336,7 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
     zoneLabel->setText(tr("Time zone:"));
     dayLabel->setText(tr("Select day:"));
     // Day and month names in the window's language.
-    const QLocale locale = modLocalize::uiLocale();
+    const QLocale locale = localize::uiLocale();
     dayPicker->setLocale(locale);
     // Other languages write a day in their own order ("Freitag, 11. Dezember 2026").
     dayPicker->setDisplayFormat(locale.language() == QLocale::English

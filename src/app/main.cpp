@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
 
     {
         QSettings settings;
-        tarvelin::modLocalize::restoreProgramLanguage(tarvelin::modLocalize::programLanguageState(),
+        tarvelin::localize::restoreProgramLanguage(tarvelin::localize::programLanguageState(),
                                                       installDir, settings);
     }
     tarvelin::runStartupBatch(installDir);

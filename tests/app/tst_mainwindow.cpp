@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
         // The counts say which day they are of.
         QCOMPARE(w.summaryText->toPlainText(),
-                 loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                 loadedDayText(QDate(2026, 12, 4), localize::uiLocale()) +
                      QStringLiteral("\nInbound Calls= 0, MWI Dialouts= 0, Notification "
                                     "Dialouts= 1, TRAP Dialouts= 0"));
         QVERIFY(w.summaryText->isVisibleTo(&w));
@@ -639,7 +639,7 @@ private slots:
         QCOMPARE(w.state(), MainState::DayLoaded);
         QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 3));
         QVERIFY(w.summaryText->toPlainText().startsWith(
-            loadedDayText(QDate(2026, 12, 3), modLocalize::uiLocale())));
+            loadedDayText(QDate(2026, 12, 3), localize::uiLocale())));
         QCOMPARE(w.capacityButton->toolTip(),
                  runReportTip(MainState::DayLoaded, QDate(2026, 12, 3), locale));
         w.openReport(ReportKind::CallTraffic);
@@ -871,7 +871,7 @@ private slots:
         QCOMPARE(w.state(), MainState::DayLoaded);
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
         QCOMPARE(w.summaryText->toPlainText(),
-                 loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                 loadedDayText(QDate(2026, 12, 4), localize::uiLocale()) +
                      QStringLiteral("\nInbound Calls= 1, MWI Dialouts= 1, Notification "
                                     "Dialouts= 2, TRAP Dialouts= 1"));
         QVERIFY(w.summaryText->toPlainText() != utcSummary);
@@ -1245,7 +1245,7 @@ private slots:
             QVERIFY(w.minimumWidth() > minimumWidth);
             QCOMPARE(w.reportTabs->currentIndex(), 4);
             QCOMPARE(open.fx->session->blockingTarget, target);
-            QCOMPARE(w.dayPicker->locale(), modLocalize::uiLocale());
+            QCOMPARE(w.dayPicker->locale(), localize::uiLocale());
         }
         QCoreApplication::processEvents();
         QCOMPARE(w.summaryText->toPlainText(), summary);

@@ -124,7 +124,7 @@ void tst_MainWindowFlow::loadReport() {
     QVERIFY(report.summary);
     // A loaded day's counts say which day they are of.
     QCOMPARE(report.summary(), summary.isEmpty()
-                                   ? loadedDayText(QDate(2026, 12, 4), modLocalize::uiLocale()) +
+                                   ? loadedDayText(QDate(2026, 12, 4), localize::uiLocale()) +
                                          QStringLiteral("\r\n") + loadSummaryText(load.counters)
                                    : summary);
     QCOMPARE(report.noticesAfter.size(), after);

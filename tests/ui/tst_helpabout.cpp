@@ -105,7 +105,7 @@ void tst_HelpAbout::cleanup() {
 
 void tst_HelpAbout::aboutBoxContent() {
     test::TestFolders folders(false);
-    modLocalize::LanguageState languages;
+    localize::LanguageState languages;
     AboutDialog box(folders.installDir(), languages);
     QCOMPARE(box.windowTitle(), QStringLiteral("Tarvelin for Ostrelle"));
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("lblVersionTitle"))->text(),
@@ -152,7 +152,7 @@ void tst_HelpAbout::languageMenu() {
     for (const QString& name : files) {
         touch(folders.installDir(), name);
     }
-    modLocalize::LanguageState languages;
+    localize::LanguageState languages;
     AboutDialog box(folders.installDir(), languages);
     QStringList shownCaptions;
     QStringList shownTags;
@@ -176,7 +176,7 @@ void tst_HelpAbout::choosingJapaneseSwitchesEveryWindow() {
     const auto second = someWindow(QStringLiteral("second"));
     const QString ownFamily = first->findChild<QLineEdit*>()->font().family();
 
-    modLocalize::LanguageState languages;
+    localize::LanguageState languages;
     languages.currentLanguage = QStringLiteral("en");
     AboutDialog box(folders.installDir(), languages);
     const QList<QAction*> items = box.languageItems();

@@ -139,12 +139,12 @@ private slots:
         f.settings.setValue(QStringLiteral("SOFTWARE/brevand/VELDO/Port"), QStringLiteral("1111"));
         {
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
-            QVERIFY(saved.InitServerInfoDB());
+            QVERIFY(saved.openServerList());
             const QDateTime t(QDate(2026, 3, 9), QTime(9, 0));
-            saved.UpdateServerInformation({QStringLiteral("old"), QStringLiteral("1"),
+            saved.saveLogin({QStringLiteral("old"), QStringLiteral("1"),
                                            QStringLiteral("old-login"), QStringLiteral("old-pw")},
                                           t);
-            saved.UpdateServerInformation({QStringLiteral("new"), QStringLiteral("2"),
+            saved.saveLogin({QStringLiteral("new"), QStringLiteral("2"),
                                            QStringLiteral("new-login"), QStringLiteral("new-pw")},
                                           t.addSecs(60));
         }
@@ -174,8 +174,8 @@ private slots:
         const QString bob = tarvelin::test::uniqueUser(QStringLiteral("bob"));
         for (const QString& user : {ann, bob}) {
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, user);
-            QVERIFY(saved.InitServerInfoDB());
-            saved.UpdateServerInformation(
+            QVERIFY(saved.openServerList());
+            saved.saveLogin(
                 {user + QStringLiteral("-srv"), QStringLiteral("1"), user, QStringLiteral("pw")});
         }
         for (const QString& user : {ann, bob}) {
@@ -299,8 +299,8 @@ private slots:
         {
             // An earlier, working login to another server.
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
-            QVERIFY(saved.InitServerInfoDB());
-            saved.UpdateServerInformation({QStringLiteral("earlier"), QStringLiteral("20532"),
+            QVERIFY(saved.openServerList());
+            saved.saveLogin({QStringLiteral("earlier"), QStringLiteral("20532"),
                                            QStringLiteral("l"), QStringLiteral("p")});
         }
         f.fill(host, port, QStringLiteral("tarvelin"), secret);
@@ -331,9 +331,9 @@ private slots:
                  host);
         QCOMPARE(f.settings.value(QStringLiteral("SOFTWARE/brevand/VELDO/Port")).toString(), port);
         SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
-        QVERIFY(saved.InitServerInfoDB());
-        QCOMPARE(saved.PopulateLoginInfo(), QStringList{QStringLiteral("earlier")});
-        QVERIFY(!saved.FillServerLoginInfo(host));
+        QVERIFY(saved.openServerList());
+        QCOMPARE(saved.savedServerNames(), QStringList{QStringLiteral("earlier")});
+        QVERIFY(!saved.savedLogin(host));
         QVERIFY(f.keyringLabel()->isHidden());
         for (const QString& folder : {f.folders.dataDir(), f.folders.path(QString())}) {
             QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -368,9 +368,9 @@ private slots:
         QCOMPARE(dlg.loginValues().password, server->password);
         {
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
-            QVERIFY(saved.InitServerInfoDB());
-            QCOMPARE(saved.PopulateLoginInfo(), QStringList{server->host});
-            const auto entry = saved.FillServerLoginInfo(server->host);
+            QVERIFY(saved.openServerList());
+            QCOMPARE(saved.savedServerNames(), QStringList{server->host});
+            const auto entry = saved.savedLogin(server->host);
             QVERIFY(entry);
             QCOMPARE(entry->login, server->login);
             QCOMPARE(entry->password, m_keyring ? server->password : QString());

@@ -19,9 +19,9 @@ inline bool applyShotLanguage(const QString& installDir, const QString& settings
         return true;
     }
     QSettings settings(settingsFile, QSettings::IniFormat);
-    for (const auto& translation : modLocalize::findTranslations(installDir)) {
+    for (const auto& translation : localize::findTranslations(installDir)) {
         if (translation.localeName == language) {
-            return modLocalize::switchProgramLanguage(modLocalize::programLanguageState(),
+            return localize::switchProgramLanguage(localize::programLanguageState(),
                                                       installDir, language, settings);
         }
     }

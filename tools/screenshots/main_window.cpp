@@ -70,11 +70,11 @@ int main(int argc, char* argv[]) {
     const QString language = qEnvironmentVariable("TARVELIN_SHOT_LANGUAGE");
     if (!language.isEmpty()) {
         QSettings settings(settingsFile, QSettings::IniFormat);
-        auto& languages = modLocalize::programLanguageState();
+        auto& languages = localize::programLanguageState();
         bool found = false;
-        for (const auto& translation : modLocalize::findTranslations(installDir)) {
+        for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
-                found = modLocalize::switchProgramLanguage(languages, installDir,
+                found = localize::switchProgramLanguage(languages, installDir,
                                                            translation.localeName, settings);
             }
         }

@@ -86,9 +86,9 @@ int main(int argc, char* argv[]) {
     const QString language = qEnvironmentVariable("TARVELIN_SHOT_LANGUAGE");
     if (!language.isEmpty()) {
         QSettings settings(settingsFile, QSettings::IniFormat);
-        for (const auto& translation : modLocalize::findTranslations(installDir)) {
+        for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
-                modLocalize::switchProgramLanguage(modLocalize::programLanguageState(), installDir,
+                localize::switchProgramLanguage(localize::programLanguageState(), installDir,
                                                    translation.localeName, settings);
             }
         }

@@ -168,7 +168,7 @@ int PortNumbers::operator()(std::string_view name) {
     if (it != m_known.end()) {
         return it->second;
     }
-    const int number = m_ports.iGetPortIDFromName(portNameFromBytes(name));
+    const int number = m_ports.portIdOf(portNameFromBytes(name));
     m_known.emplace(std::string(name), number);
     return number;
 }
@@ -188,7 +188,7 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             "(Debug > Load raw server data from backup), then load the day again.");
         return outcome;
     }
-    session.localDb.ClearDatabases(session.prompt);
+    session.localDb.clearTables(session.prompt);
 
     const UtcWindow window = session.zone.dayWindow(day);
     QSqlDatabase source = session.source.database();

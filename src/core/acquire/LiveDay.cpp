@@ -305,7 +305,7 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         }
     }
 
-    session.localDb.ClearDatabases(session.prompt);
+    session.localDb.clearTables(session.prompt);
     LoadState& load = session.load;
     load = LoadState{};
     session.raw = std::move(merged);

@@ -224,14 +224,14 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
         "PortsAvailableToTakeCalls, PortsInUse) VALUES (?, ?, ?, coalesce(?, ''), coalesce(?, ''), "
         "?, ?)"));
     const QSqlRecord rec = src.record();
-    const int iGuid = rec.indexOf(QStringLiteral("CallGUID"));
-    const int iType = rec.indexOf(QStringLiteral("CallType"));
-    const int iTime = rec.indexOf(QStringLiteral("CreatedDateTime"));
-    const int iPhone = rec.indexOf(QStringLiteral("PhoneNumber"));
-    const int iPort = rec.indexOf(QStringLiteral("PortID"));
-    const int iAvail = rec.indexOf(QStringLiteral("PortsAvailableToTakeCalls"));
-    const int iInUse = rec.indexOf(QStringLiteral("PortsInUse"));
-    if (iGuid < 0 || iType < 0 || iTime < 0 || iPort < 0 || iAvail < 0 || iInUse < 0) {
+    const int guidAt = rec.indexOf(QStringLiteral("CallGUID"));
+    const int typeAt = rec.indexOf(QStringLiteral("CallType"));
+    const int timeAt = rec.indexOf(QStringLiteral("CreatedDateTime"));
+    const int phoneAt = rec.indexOf(QStringLiteral("PhoneNumber"));
+    const int portAt = rec.indexOf(QStringLiteral("PortID"));
+    const int availableAt = rec.indexOf(QStringLiteral("PortsAvailableToTakeCalls"));
+    const int inUseAt = rec.indexOf(QStringLiteral("PortsInUse"));
+    if (guidAt < 0 || typeAt < 0 || timeAt < 0 || portAt < 0 || availableAt < 0 || inUseAt < 0) {
         return fail(QCoreApplication::translate(
             "RawDataBackup",
             "vw_PortActivity lacks one of the columns CallGUID, CallType, "
@@ -239,13 +239,13 @@ FetchOutcome fetchRawServerData(QSqlDatabase source, QSqlDatabase portListSource
     }
     qint64 done = 0;
     do {
-        ins.bindValue(0, src.value(iGuid));
-        ins.bindValue(1, src.value(iType));
-        ins.bindValue(2, timeText(src.value(iTime)));
-        ins.bindValue(3, trimmedOrEmpty(iPhone >= 0 ? src.value(iPhone) : QVariant()));
-        ins.bindValue(4, trimmedOrEmpty(src.value(iPort)));
-        ins.bindValue(5, src.value(iAvail));
-        ins.bindValue(6, src.value(iInUse));
+        ins.bindValue(0, src.value(guidAt));
+        ins.bindValue(1, src.value(typeAt));
+        ins.bindValue(2, timeText(src.value(timeAt)));
+        ins.bindValue(3, trimmedOrEmpty(phoneAt >= 0 ? src.value(phoneAt) : QVariant()));
+        ins.bindValue(4, trimmedOrEmpty(src.value(portAt)));
+        ins.bindValue(5, src.value(availableAt));
+        ins.bindValue(6, src.value(inUseAt));
         if (!ins.exec()) {
             return fail(ins.lastError().text());
         }

@@ -68,8 +68,8 @@ void RemoteConnectionController::reportError(int number, const QString& descript
 }
 
 void RemoteConnectionController::fillFields() {
-    m_saved.InitServerInfoDB();
-    bAttemptConnect = false;
+    m_saved.openServerList();
+    connected = false;
     readKeptLogin();
 }
 
@@ -81,7 +81,7 @@ void RemoteConnectionController::readKeptLogin() {
         fields = ServerLogin{};
         fields.port = defaultServerPort();
     }
-    const QStringList saved = m_saved.PopulateLoginInfo();
+    const QStringList saved = m_saved.savedServerNames();
     if (!saved.isEmpty()) {
         serverList = saved;
         serverChosen(saved.first());
@@ -91,7 +91,7 @@ void RemoteConnectionController::readKeptLogin() {
 void RemoteConnectionController::serverChosen(const QString& server) {
     fields.server = server;
     KeyringResult keyring;
-    if (const auto saved = m_saved.FillServerLoginInfo(server, &keyring)) {
+    if (const auto saved = m_saved.savedLogin(server, &keyring)) {
         fields.login = saved->login;
         fields.port = saved->port;
         fields.password = saved->password;
@@ -176,8 +176,8 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
     if (m_source.openOdbc(connectionString, &failure) && m_source.isOpen()) {
         // Only a login that worked joins the list: a mistyped server or password would
         // otherwise be offered first next time.
-        keyringNote = keyringNotStoredText(m_saved.UpdateServerInformation(fields));
-        bAttemptConnect = true;
+        keyringNote = keyringNotStoredText(m_saved.saveLogin(fields));
+        connected = true;
         return ConnectResult::Connected;
     }
     m_prompt.info(loginFailureMessage(failure));

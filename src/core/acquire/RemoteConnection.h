@@ -61,18 +61,18 @@ public:
     /** The Connect button: checks the fields, keeps the last server and port in the settings
         and opens the reporting database in place of the open source; a login that works is
         saved in the server list (password to the keyring). On failure the message (with the
-        driver's diagnostic) is shown, the open source, the list and bAttemptConnect are left
+        driver's diagnostic) is shown, the open source, the list and connected are left
         as they were. */
     ConnectResult connect();
     /** The Cancel button. */
-    void cancel() { bAttemptConnect = false; }
+    void cancel() { connected = false; }
 
     /** The fields as typed. */
     ServerLogin fields;
     /** The saved servers of this user, newest first (the server box's list). */
     QStringList serverList;
     /** True after a connection was opened; false after load and Cancel. */
-    bool bAttemptConnect = false;
+    bool connected = false;
     /** Why the password was not remembered; empty when it was (or was not asked). */
     QString keyringNote;
     /** The field that should get the focus after a refused OK. */

@@ -83,7 +83,7 @@ void SavedServers::report(const char* routine, const QString& description) {
                       .arg(QString::fromLatin1(routine), description));
 }
 
-bool SavedServers::InitServerInfoDB() {
+bool SavedServers::openServerList() {
     closeDatabase();
     bool result = false;
     int attempts = 0;
@@ -117,7 +117,7 @@ bool SavedServers::InitServerInfoDB() {
             }
         }
         result = true;
-        if (bServersFieldExists(QStringLiteral("WindowsLoginName"))) {
+        if (serversFieldExists(QStringLiteral("WindowsLoginName"))) {
             break;
         }
         // An older layout (or not a database at all): replace it from the template.
@@ -148,7 +148,7 @@ bool SavedServers::InitServerInfoDB() {
     return result;
 }
 
-bool SavedServers::bServersFieldExists(const QString& name) {
+bool SavedServers::serversFieldExists(const QString& name) {
     if (!QSqlDatabase::contains(m_connectionName)) {
         return false;
     }
@@ -164,7 +164,7 @@ bool SavedServers::bServersFieldExists(const QString& name) {
     return false;
 }
 
-QStringList SavedServers::PopulateLoginInfo() {
+QStringList SavedServers::savedServerNames() {
     QStringList servers;
     if (!m_ready) {
         return servers;
@@ -184,7 +184,7 @@ QStringList SavedServers::PopulateLoginInfo() {
     return servers;
 }
 
-std::optional<ServerLogin> SavedServers::FillServerLoginInfo(const QString& server,
+std::optional<ServerLogin> SavedServers::savedLogin(const QString& server,
                                                              KeyringResult* keyring) {
     if (!m_ready) {
         return std::nullopt;
@@ -219,7 +219,7 @@ std::optional<ServerLogin> SavedServers::FillServerLoginInfo(const QString& serv
     return found;
 }
 
-KeyringResult SavedServers::UpdateServerInformation(const ServerLogin& login,
+KeyringResult SavedServers::saveLogin(const ServerLogin& login,
                                                     const QDateTime& now) {
     KeyringResult notStored{KeyringStatus::Skipped, {}, {}};
     if (!m_ready) {

@@ -20,7 +20,7 @@ class Prompt;
  * its values, so names with quotes are stored and found exactly as typed.
  *
  * Errors are shown through the prompt as "Error in <routine>:" + description and the
- * routine goes on where that is sound. Until InitServerInfoDB has succeeded the other
+ * routine goes on where that is sound. Until openServerList has succeeded the other
  * routines do nothing.
  */
 class SavedServers {
@@ -36,21 +36,21 @@ public:
     /** Finds or makes ServerInfo.mdb; a file without WindowsLoginName (an older layout, or
         not a database at all) is replaced from the template, at most three times. True
         when the file is open and current. */
-    bool InitServerInfoDB();
+    bool openServerList();
     /** True when table Servers has the column \a name (ignoring case). Shows nothing. */
-    bool bServersFieldExists(const QString& name);
+    bool serversFieldExists(const QString& name);
     bool isReady() const { return m_ready; }
 
     /** The servers of this user, most recently used first. */
-    QStringList PopulateLoginInfo();
+    QStringList savedServerNames();
     /** Login, port and (from the keyring) password saved for \a server; nullopt when this
         user has no row for it. \a keyring receives how the keyring read went. */
-    std::optional<ServerLogin> FillServerLoginInfo(const QString& server,
+    std::optional<ServerLogin> savedLogin(const QString& server,
                                                    KeyringResult* keyring = nullptr);
     /** Stores login and port with the time \a now for this user and server, and the
         password in the keyring. Returns how the keyring write went (Skipped when the list
         is not usable, which was reported already). */
-    KeyringResult UpdateServerInformation(const ServerLogin& login,
+    KeyringResult saveLogin(const ServerLogin& login,
                                           const QDateTime& now = QDateTime::currentDateTime());
 
     QString filePath() const;

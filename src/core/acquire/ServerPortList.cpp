@@ -36,7 +36,7 @@ PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& o
     int rows = -1;
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-        rows = ConstructPortDictionary(ports, db, prompt);
+        rows = buildPortDictionary(ports, db, prompt);
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);

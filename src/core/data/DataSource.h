@@ -30,13 +30,13 @@ struct OdbcFailure {
     std::optional<int> nativeError;
 };
 
-/** What txtDiagFilePath shows for a local backup copy. */
+/** What the main window shows as the source of a local backup copy. */
 inline QString localFileSourceText() {
     return QStringLiteral("[local MDB file]");
 }
 
 /**
- * cnDataSource: the one connection to the call data, either a raw-data backup file
+ * The one connection to the call data, either a raw-data backup file
  * (SQLite) or the reporting server over ODBC.
  */
 class DataSource {

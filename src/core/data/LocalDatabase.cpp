@@ -126,7 +126,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
     return true;
 }
 
-void LocalDatabase::ClearDatabases(Prompt& prompt) {
+void LocalDatabase::clearTables(Prompt& prompt) {
     QSqlDatabase db = database();
     execute(db, QStringLiteral("DELETE FROM RawPortData"));
     for (const char* table :

@@ -36,7 +36,7 @@ public:
     /** Start-up preparation. Shows its messages through \a prompt and returns false when
         the program must end (file held by another instance, template missing). */
     bool prepare(Prompt& prompt);
-    /** strLocalConnectString is set: the database is usable. */
+    /** The database is open and usable. */
     bool isPrepared() const { return m_prepared; }
 
     /** Full path of PortData.mdb. */
@@ -52,7 +52,7 @@ public:
 
     /** Empties all five tables; errors on the result tables are reported and the rest
         are still emptied. */
-    void ClearDatabases(Prompt& prompt);
+    void clearTables(Prompt& prompt);
 
     /** Message of a second instance, naming the full path of the working file. */
     static QString heldOpenMessage(const QString& path);
@@ -68,7 +68,7 @@ private:
 };
 
 /**
- * rsRawPortData in its appending role: one prepared insert inside one transaction per
+ * Appends to RawPortData: one prepared insert inside one transaction per
  * load. Nothing reaches the table until commit(); a destroyed appender rolls back. The
  * insert runs on the sqlite3 interface of the connection's own handle, so a row costs no
  * allocation.

@@ -30,7 +30,7 @@ bool PortDictionary::insert(const QString& name, int number) {
     return true;
 }
 
-int PortDictionary::iGetPortIDFromName(const QString& name) {
+int PortDictionary::portIdOf(const QString& name) {
     const QString key = name.trimmed();
     if (key.isEmpty()) {
         return -1;
@@ -49,11 +49,11 @@ int PortDictionary::find(const QString& name) const {
     return m_byName.value(name, -1);
 }
 
-QString PortDictionary::strGetNameFromPortID(int id) const {
+QString PortDictionary::portNameOf(int id) const {
     return m_byNumber.value(id);
 }
 
-int ConstructPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
+int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
                             const QString& query) {
     dict.clear();
     QSqlQuery q(db);

@@ -26,12 +26,12 @@ public:
     /** The number of \a name after trimming blanks; -1 for an empty name (the caller
         reports it). A name not yet known is added after all known ports (highest number
         + 1) and keeps that number. */
-    int iGetPortIDFromName(const QString& name);
+    int portIdOf(const QString& name);
     /** The number of an exact key, or -1; never adds. */
     int find(const QString& name) const;
 
     /** The display name of port \a id; empty when no port has that number. */
-    QString strGetNameFromPortID(int id) const;
+    QString portNameOf(int id) const;
 
     /** Names in insertion order. */
     const QStringList& names() const { return m_names; }
@@ -46,13 +46,13 @@ private:
 };
 
 /**
- * ConstructPortDictionary: rebuilds \a dict from the rows of \a query on \a db (the first
+ * buildPortDictionary: rebuilds \a dict from the rows of \a query on \a db (the first
  * column is the display name), numbering them 1, 2, ... in the order delivered. A name
  * delivered twice keeps its first number and the number meant for it stays unused; each
  * such failure is reported through \a prompt. Returns the number of rows read, or -1 when
  * the query failed (reported as well).
  */
-int ConstructPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
+int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
                             const QString& query = QStringLiteral(
                                 "SELECT DisplayName FROM vw_MediaPort ORDER BY DisplayName"));
 

@@ -34,7 +34,7 @@ struct RawPortRecord {
     bool inProgress = false;
 };
 
-/** Per-type call counters of one load (lInboundCalls and friends). */
+/** Per-type call counters of one load. */
 struct CallCounters {
     qint64 inbound = 0;
     qint64 mwi = 0;

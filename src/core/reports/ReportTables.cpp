@@ -385,7 +385,7 @@ std::vector<CallDistributionRow> computeCallDistribution(std::span<const RawPort
     std::vector<CallDistributionRow> rows(std::max(0, maxPortId));
     for (int p = 1; p <= maxPortId; ++p) {
         rows[p - 1].port = p;
-        rows[p - 1].portName = ports.strGetNameFromPortID(p);
+        rows[p - 1].portName = ports.portNameOf(p);
     }
     for (const RawPortRecord& r : raw) {
         const int slot = typeSlot(r.callType);
@@ -403,7 +403,7 @@ std::vector<PortTimeUsageRow> computePortTimeUsage(std::span<const RawPortRecord
     std::vector<PortTimeUsageRow> rows(std::max(0, maxPortId));
     for (int p = 1; p <= maxPortId; ++p) {
         rows[p - 1].port = p;
-        rows[p - 1].portName = ports.strGetNameFromPortID(p);
+        rows[p - 1].portName = ports.portNameOf(p);
     }
     for (const RawPortRecord& r : raw) {
         const int slot = typeSlot(r.callType);

@@ -97,7 +97,7 @@ SummaryTable condensePerPort(ReportKind kind, const std::vector<Row>& rows,
     const QHash<int, const Row*> index = byPort(rows);
     const int count = static_cast<int>(rows.size());
     for (int p = 1; p <= count; ++p) {
-        QStringList cells = emptyRow(table, ports.strGetNameFromPortID(p));
+        QStringList cells = emptyRow(table, ports.portNameOf(p));
         if (const Row* row = index.value(p, nullptr)) {
             const QStringList v = values(*row);
             for (qsizetype c = 0; c < v.size() && c + 1 < cells.size(); ++c) {

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QTranslator>
 
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 namespace {
 
@@ -203,15 +203,15 @@ void rememberLanguage(QSettings& settings, const QString& language) {
     settings.setValue(languageSettingKey(), language);
 }
 
-QString strVersionLabel(int major, int minor, int revision) {
+QString versionLabel(int major, int minor, int revision) {
     return QCoreApplication::translate("Localize", " %1.%2 Build %3")
         .arg(major)
         .arg(minor)
         .arg(revision);
 }
 
-QString strVersionLabel() {
-    return strVersionLabel(TARVELIN_VERSION_MAJOR, TARVELIN_VERSION_MINOR, TARVELIN_VERSION_PATCH);
+QString versionLabel() {
+    return versionLabel(TARVELIN_VERSION_MAJOR, TARVELIN_VERSION_MINOR, TARVELIN_VERSION_PATCH);
 }
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

@@ -11,7 +11,7 @@ class QSettings;
  * language needs. A language is named by its locale name ("de", "ja", "en"). Window texts
  * follow the chosen language where a translation of it is installed; English is built in.
  */
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 /** One translation of the program's texts: translations/tarvelin_<locale>.qm. */
 struct Translation {
@@ -90,8 +90,8 @@ QString rememberedLanguage(const QSettings& settings);
 void rememberLanguage(QSettings& settings, const QString& language);
 
 /** " 1.0 Build 34" for version 1.0.34. */
-QString strVersionLabel(int major, int minor, int revision);
+QString versionLabel(int major, int minor, int revision);
 /** The label for the running build. */
-QString strVersionLabel();
+QString versionLabel();
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

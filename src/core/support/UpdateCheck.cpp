@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace tarvelin::modUpdateCheck {
+namespace tarvelin::updatecheck {
 
 namespace {
 
@@ -87,7 +87,7 @@ QString runningVersion() {
         .arg(TARVELIN_VERSION_PATCH);
 }
 
-QString PadVersionString(const QString& version) {
+QString padVersion(const QString& version) {
     if (version.size() < 4) {
         return {};
     }
@@ -113,7 +113,7 @@ QString PadVersionString(const QString& version) {
     return padded;
 }
 
-QString strDownloadText(const QString& address, int accessType, int timeoutMs) {
+QString downloadText(const QString& address, int accessType, int timeoutMs) {
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty()) {
         return {};
@@ -163,7 +163,7 @@ QString strDownloadText(const QString& address, int accessType, int timeoutMs) {
     return QString::fromUtf8(body);
 }
 
-QString strGetLatestVersion(const QString& home, const QString& toolsSite, int timeoutMs) {
+QString latestVersion(const QString& home, const QString& toolsSite, int timeoutMs) {
     // The home page's path is what follows the scheme and host of its address.
     const QUrl homeUrl(home);
     if (!homeUrl.isValid() || homeUrl.scheme().isEmpty() || homeUrl.authority().isEmpty()) {
@@ -174,7 +174,7 @@ QString strGetLatestVersion(const QString& home, const QString& toolsSite, int t
         return {};
     }
 
-    const QString text = strDownloadText(catalogueAddress(toolsSite), 0, timeoutMs);
+    const QString text = downloadText(catalogueAddress(toolsSite), 0, timeoutMs);
     if (text.size() < 10) {
         return {};
     }
@@ -198,14 +198,14 @@ QString strGetLatestVersion(const QString& home, const QString& toolsSite, int t
         }
         version += c;
     }
-    return PadVersionString(version);
+    return padVersion(version);
 }
 
-void checkForUpdatedVersion_Foreground(const QString& home, Prompt& prompt,
+void checkForUpdatedVersion(const QString& home, Prompt& prompt,
                                        const CheckOptions& options) {
     const QString site = withoutTrailingSlash(options.toolsSite);
-    const QString latest = strGetLatestVersion(home, site, options.timeoutMs);
-    const QString current = PadVersionString(options.runningVersion);
+    const QString latest = latestVersion(home, site, options.timeoutMs);
+    const QString current = padVersion(options.runningVersion);
     if (options.downloadFinished) {
         options.downloadFinished();
     }
@@ -238,7 +238,7 @@ void checkForUpdatedVersion_Foreground(const QString& home, Prompt& prompt,
         "UpdateCheck", "You have the most up to date version of this tool installed"));
 }
 
-bool RunTestBatch(const QString& home, const QString& installDir, const QString& version) {
+bool runTestBatch(const QString& home, const QString& installDir, const QString& version) {
     const QString batch = QDir(installDir).filePath(QStringLiteral("test.bat"));
     if (!QFileInfo(batch).isFile()) {
         return false;
@@ -246,4 +246,4 @@ bool RunTestBatch(const QString& home, const QString& installDir, const QString&
     return QProcess::startDetached(batch, {version, home}, installDir);
 }
 
-}  // namespace tarvelin::modUpdateCheck
+}  // namespace tarvelin::updatecheck

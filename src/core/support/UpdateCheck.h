@@ -16,7 +16,7 @@ class Prompt;
  * version with the running one and offers to open the program's home page. Also the
  * start-up hook that runs test.bat from the install folder.
  */
-namespace tarvelin::modUpdateCheck {
+namespace tarvelin::updatecheck {
 
 inline constexpr int kDownloadTimeoutMs = 10000;
 
@@ -43,7 +43,7 @@ QString runningVersion();
 
 /** Every dot-separated component zero-filled to at least four digits: 1.0.34 gives
     0001.0000.0034. Empty for texts shorter than four characters. */
-QString PadVersionString(const QString& version);
+QString padVersion(const QString& version);
 
 /**
  * Downloads \a address and returns the body as text, or an empty string on any failure
@@ -51,20 +51,20 @@ QString PadVersionString(const QString& version);
  * loop that keeps windows repainting but ignores user input. \a accessType 1 connects
  * directly; any other value uses the system's proxy settings.
  */
-QString strDownloadText(const QString& address, int accessType = 0,
+QString downloadText(const QString& address, int accessType = 0,
                         int timeoutMs = kDownloadTimeoutMs);
 
 /**
  * The padded version that the catalogue on \a toolsSite publishes for the program whose
  * home page is \a home, or empty when the catalogue cannot be read or holds no entry.
  */
-QString strGetLatestVersion(const QString& home, const QString& toolsSite,
+QString latestVersion(const QString& home, const QString& toolsSite,
                             int timeoutMs = kDownloadTimeoutMs);
 
 /** What the foreground check needs from its caller. */
 struct CheckOptions {
     QString toolsSite;
-    QString runningVersion = modUpdateCheck::runningVersion();
+    QString runningVersion = updatecheck::runningVersion();
     int timeoutMs = kDownloadTimeoutMs;
     /** Opens the home page when the user accepts the update offer. */
     std::function<void(const QUrl&)> openUrl;
@@ -73,7 +73,7 @@ struct CheckOptions {
 };
 
 /** Runs the check and tells the user the result through \a prompt. */
-void checkForUpdatedVersion_Foreground(const QString& home, Prompt& prompt,
+void checkForUpdatedVersion(const QString& home, Prompt& prompt,
                                        const CheckOptions& options);
 
 /**
@@ -81,7 +81,7 @@ void checkForUpdatedVersion_Foreground(const QString& home, Prompt& prompt,
  * as its two arguments (no shell). Returns whether a program was started; failures are
  * otherwise silent.
  */
-bool RunTestBatch(const QString& home, const QString& installDir,
+bool runTestBatch(const QString& home, const QString& installDir,
                   const QString& version = runningVersion());
 
-}  // namespace tarvelin::modUpdateCheck
+}  // namespace tarvelin::updatecheck

@@ -32,7 +32,7 @@ QString accountName() {
 }  // namespace
 
 WorkStationInfo::WorkStationInfo() {
-    Refresh();
+    refresh();
 }
 
 WorkStationInfo& WorkStationInfo::instance() {
@@ -40,11 +40,11 @@ WorkStationInfo& WorkStationInfo::instance() {
     return info;
 }
 
-QString WorkStationInfo::UserName() const {
+QString WorkStationInfo::userName() const {
     return userNameOverride().isEmpty() ? m_userName : userNameOverride();
 }
 
-void WorkStationInfo::Refresh() {
+void WorkStationInfo::refresh() {
     m_computerName = QSysInfo::machineHostName();
     m_userName = accountName();
 }

@@ -6,7 +6,7 @@ namespace tarvelin {
 
 /**
  * Facts about the workstation and the logged-on user, read when the object is made and on
- * Refresh(). The saved server list keys every saved login on UserName.
+ * refresh(). The saved server list keys every saved login on userName.
  */
 class WorkStationInfo {
 public:
@@ -16,11 +16,11 @@ public:
     static WorkStationInfo& instance();
 
     /** Host name of the workstation. */
-    QString ComputerName() const { return m_computerName; }
+    QString computerName() const { return m_computerName; }
     /** Account name of the effective user (or the test override). */
-    QString UserName() const;
+    QString userName() const;
 
-    void Refresh();
+    void refresh();
 
     /** Tests: report \a name as the user name of every instance; empty restores the real
         one. */

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QSettings>
 
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 namespace {
 
@@ -73,4 +73,4 @@ void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSe
     }
 }
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

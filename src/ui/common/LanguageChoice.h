@@ -4,7 +4,7 @@
 
 class QSettings;
 
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 /**
  * Shows the program in \a language from now on: every open window switches its texts and
@@ -20,4 +20,4 @@ bool switchProgramLanguage(LanguageState& state, const QString& installDir, cons
  */
 void restoreProgramLanguage(LanguageState& state, const QString& installDir, QSettings& settings);
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 namespace {
 
@@ -108,4 +108,4 @@ void applyLanguageFontsToAllWindows(const QString& language) {
     }
 }
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

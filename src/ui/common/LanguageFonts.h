@@ -5,7 +5,7 @@
 class QFont;
 class QWidget;
 
-namespace tarvelin::modLocalize {
+namespace tarvelin::localize {
 
 /** Sets the family that \a language needs on \a font, with fallbacks that exist here.
     For languages without a font of their own the family of the program's font is used. */
@@ -18,4 +18,4 @@ void applyLanguageFonts(QWidget* window, const QString& language);
 /** applyLanguageFonts on every open top-level window, then repaints them. */
 void applyLanguageFontsToAllWindows(const QString& language);
 
-}  // namespace tarvelin::modLocalize
+}  // namespace tarvelin::localize

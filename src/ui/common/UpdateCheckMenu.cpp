@@ -12,13 +12,13 @@ namespace {
 
 QString toolsSiteFromUserSettings() {
     const QSettings settings(QSettings::UserScope);
-    return modUpdateCheck::configuredToolsSite(settings);
+    return updatecheck::configuredToolsSite(settings);
 }
 
 }  // namespace
 
 void checkForUpdatedVersionFromMenu(Prompt& prompt) {
-    modUpdateCheck::CheckOptions options;
+    updatecheck::CheckOptions options;
     options.toolsSite = toolsSiteFromUserSettings();
     options.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
@@ -31,13 +31,13 @@ void checkForUpdatedVersionFromMenu(Prompt& prompt) {
             waiting = false;
         }
     };
-    modUpdateCheck::checkForUpdatedVersion_Foreground(
-        modUpdateCheck::homePageAddress(options.toolsSite), prompt, options);
+    updatecheck::checkForUpdatedVersion(
+        updatecheck::homePageAddress(options.toolsSite), prompt, options);
     options.downloadFinished();
 }
 
 void runStartupBatch(const QString& installDir) {
-    modUpdateCheck::RunTestBatch(modUpdateCheck::homePageAddress(toolsSiteFromUserSettings()),
+    updatecheck::runTestBatch(updatecheck::homePageAddress(toolsSiteFromUserSettings()),
                                  installDir);
 }
 

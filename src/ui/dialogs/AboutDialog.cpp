@@ -27,7 +27,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(const QString& installDir, modLocalize::LanguageState& languages,
+AboutDialog::AboutDialog(const QString& installDir, localize::LanguageState& languages,
                    QWidget* parent)
     : QDialog(parent), m_installDir(installDir), m_languages(languages) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -108,7 +108,7 @@ void AboutDialog::retranslateUi() {
     setWindowTitle(tr("Tarvelin for Ostrelle"));
     lblProductName->setText(tr("Tarvelin for Ostrelle"));
     lblVersionTitle->setText(tr("Version:"));
-    lblVersion->setText(modLocalize::strVersionLabel());
+    lblVersion->setText(localize::versionLabel());
     lblDescription->setText(
         tr("Port and call activity analysis for Halcyra Ostrelle voice-messaging servers."));
     lblCopyright->setText(
@@ -132,10 +132,10 @@ void AboutDialog::changeEvent(QEvent* event) {
 }
 
 void AboutDialog::fill() {
-    modLocalize::findLanguages(m_languages, m_installDir, modLocalize::userLanguage());
+    localize::findLanguages(m_languages, m_installDir, localize::userLanguage());
 
     mnuSelectLanguage->clear();
-    const QList<modLocalize::LanguageItem> items = modLocalize::languageItems(m_languages);
+    const QList<localize::LanguageItem> items = localize::languageItems(m_languages);
     for (int i = 0; i < items.size(); ++i) {
         QAction* item = mnuSelectLanguage->addAction(items.at(i).caption);
         item->setObjectName(QStringLiteral("mnuLanguageList"));
@@ -143,12 +143,12 @@ void AboutDialog::fill() {
         if (items.size() > 1) {
             item->setCheckable(true);
             item->setChecked(
-                modLocalize::sameLanguage(items.at(i).language, m_languages.currentLanguage));
+                localize::sameLanguage(items.at(i).language, m_languages.currentLanguage));
         }
         connect(item, &QAction::triggered, this, [this, i] { chooseLanguage(i); });
     }
     retranslateUi();
-    modLocalize::applyLanguageFontsToAllWindows(m_languages.currentLanguage);
+    localize::applyLanguageFontsToAllWindows(m_languages.currentLanguage);
 }
 
 QList<QAction*> AboutDialog::languageItems() const {
@@ -166,11 +166,11 @@ void AboutDialog::chooseLanguage(int index) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QSettings settings;
-    const bool switched = modLocalize::switchProgramLanguage(
+    const bool switched = localize::switchProgramLanguage(
         m_languages, m_installDir, items.at(index)->data().toString(), settings);
     for (QAction* item : items) {
         item->setChecked(
-            modLocalize::sameLanguage(item->data().toString(), m_languages.currentLanguage));
+            localize::sameLanguage(item->data().toString(), m_languages.currentLanguage));
     }
     QApplication::restoreOverrideCursor();
     if (!switched) {

@@ -20,7 +20,7 @@ class AboutDialog : public QDialog {
 
 public:
     explicit AboutDialog(const QString& installDir,
-                      modLocalize::LanguageState& languages = modLocalize::programLanguageState(),
+                      localize::LanguageState& languages = localize::programLanguageState(),
                       QWidget* parent = nullptr);
 
     /** The language items, in menu order. */
@@ -50,7 +50,7 @@ private:
     void fill();
 
     QString m_installDir;
-    modLocalize::LanguageState& m_languages;
+    localize::LanguageState& m_languages;
 };
 
 }  // namespace tarvelin

@@ -25,7 +25,7 @@ LoginDialog::LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings
                                          QWidget* parent, const QString& userName)
     : QDialog(parent),
       m_controller(source, prompt, settings, installDir, dataDir,
-                   userName.isEmpty() ? WorkStationInfo::instance().UserName() : userName),
+                   userName.isEmpty() ? WorkStationInfo::instance().userName() : userName),
       m_installDir(installDir) {
     setObjectName(QStringLiteral("frmRemoteConnection"));
     setModal(true);

@@ -29,7 +29,7 @@ public:
                         const QString& installDir, const QString& dataDir,
                         QWidget* parent = nullptr, const QString& userName = QString());
 
-    bool connectAttempted() const { return m_controller.bAttemptConnect; }
+    bool connectAttempted() const { return m_controller.connected; }
     /** The server, port, login and password of the last OK, for the port list. */
     ServerLogin loginValues() const { return m_controller.fields; }
     QString serverText() const;

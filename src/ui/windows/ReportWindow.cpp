@@ -383,7 +383,7 @@ void ReportWindow::compareWithDay() {
     auto* picker = new QDateEdit(m_compare ? m_compare->day : loaded.addDays(-7), dialog);
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
     picker->setCalendarPopup(true);
-    picker->setLocale(modLocalize::uiLocale());
+    picker->setLocale(localize::uiLocale());
     // Only days the source has records for can be picked: a day outside them would be drawn
     // as a day without calls. A source that cannot tell its span leaves every day open.
     if (m_session.source.isOpen()) {

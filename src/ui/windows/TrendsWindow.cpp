@@ -253,7 +253,7 @@ void TrendsWindow::changeEvent(QEvent* event) {
 void TrendsWindow::retranslateUi() {
     setWindowTitle(tr("Trends"));
     for (QDateEdit* d : {fromPicker, toPicker}) {
-        d->setLocale(modLocalize::uiLocale());
+        d->setLocale(localize::uiLocale());
     }
     //: the range of days: From [day] to [day]
     m_fromLabel->setText(tr("From"));

@@ -243,7 +243,7 @@ private slots:
         {
             tarvelin::test::ScriptedPrompt prompt;
             PortDictionary ports;
-            const int rows = ConstructPortDictionary(
+            const int rows = buildPortDictionary(
                 ports, QSqlDatabase::database(name, false), prompt,
                 QStringLiteral("SELECT DisplayName FROM (VALUES ('Port 2'), ('Port 10'), "
                                "('Port 1')) AS t(DisplayName) ORDER BY DisplayName"));

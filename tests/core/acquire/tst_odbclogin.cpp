@@ -61,7 +61,7 @@ private slots:
         c.fillFields();
         c.fields = goodLogin();
         QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Connected);
-        QVERIFY(c.bAttemptConnect);
+        QVERIFY(c.connected);
         QVERIFY(source.isOpen());
         QVERIFY(prompt.messages.isEmpty());
         const qint64 first = backendPid(source);
@@ -82,7 +82,7 @@ private slots:
         // A failed attempt leaves the flag and the open connection as they were.
         c.fields.password = QStringLiteral("Wr0ng-pass");
         QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Failed);
-        QVERIFY(c.bAttemptConnect);
+        QVERIFY(c.connected);
         QVERIFY(source.isOpen());
         QCOMPARE(backendPid(source), second);
         QCOMPARE(prompt.messages.size(), 1);
@@ -155,7 +155,7 @@ private slots:
             c.fields.password = password;
         }
         QCOMPARE(c.connect(), RemoteConnectionController::ConnectResult::Failed);
-        QVERIFY(!c.bAttemptConnect);
+        QVERIFY(!c.connected);
         QVERIFY(source.isOpen());
         QCOMPARE(source.dialect(), SourceDialect::LocalFile);
         QCOMPARE(source.filePath(), backup);

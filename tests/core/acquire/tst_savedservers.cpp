@@ -75,11 +75,11 @@ private slots:
         ScriptedPrompt prompt;
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt, QStringLiteral("ann"));
         QVERIFY(!QFile::exists(saved.filePath()));
-        QVERIFY(saved.InitServerInfoDB());
+        QVERIFY(saved.openServerList());
         QVERIFY(QFile::exists(saved.filePath()));
-        QVERIFY(saved.PopulateLoginInfo().isEmpty());
-        QVERIFY(saved.bServersFieldExists(QStringLiteral("windowsloginname")));
-        QVERIFY(!saved.bServersFieldExists(QStringLiteral("NoSuchColumn")));
+        QVERIFY(saved.savedServerNames().isEmpty());
+        QVERIFY(saved.serversFieldExists(QStringLiteral("windowsloginname")));
+        QVERIFY(!saved.serversFieldExists(QStringLiteral("NoSuchColumn")));
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -87,17 +87,17 @@ private slots:
         TestFolders folders(false);
         ScriptedPrompt prompt;
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt, QStringLiteral("ann"));
-        QVERIFY(!saved.InitServerInfoDB());
+        QVERIFY(!saved.openServerList());
         QCOMPARE(prompt.texts(),
                  QStringList{QStringLiteral("ServerInfo_Clean.MDB file not found in the install "
                                             "folder - try reinstalling TREVIK.")});
         QCOMPARE(saved
-                     .UpdateServerInformation(
+                     .saveLogin(
                          entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
                      .status,
                  KeyringStatus::Skipped);
-        QVERIFY(saved.PopulateLoginInfo().isEmpty());
-        QVERIFY(!saved.FillServerLoginInfo(QStringLiteral("srv")));
+        QVERIFY(saved.savedServerNames().isEmpty());
+        QVERIFY(!saved.savedLogin(QStringLiteral("srv")));
         QVERIFY(!QFile::exists(saved.filePath()));
     }
 
@@ -121,9 +121,9 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("this is not a database file at all, just some text......");
         }
-        QVERIFY(saved.InitServerInfoDB());
+        QVERIFY(saved.openServerList());
         QVERIFY(serversColumns(saved.filePath()).contains(QStringLiteral("WindowsLoginName")));
-        QVERIFY(saved.PopulateLoginInfo().isEmpty());
+        QVERIFY(saved.savedServerNames().isEmpty());
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -133,11 +133,11 @@ private slots:
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt, QStringLiteral("ann"));
         runSql(saved.templatePath(),
                {QStringLiteral("CREATE TABLE Servers (ServerName TEXT, LoginName TEXT)")});
-        QVERIFY(!saved.InitServerInfoDB());
+        QVERIFY(!saved.openServerList());
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Error in InitServerInfoDB:")));
         QCOMPARE(saved
-                     .UpdateServerInformation(
+                     .saveLogin(
                          entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
                      .status,
                  KeyringStatus::Skipped);
@@ -148,31 +148,31 @@ private slots:
         ScriptedPrompt prompt;
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(QStringLiteral("ann")));
-        QVERIFY(saved.InitServerInfoDB());
-        saved.UpdateServerInformation(
+        QVERIFY(saved.openServerList());
+        saved.saveLogin(
             entry(QStringLiteral("alpha"), QStringLiteral("a"), QStringLiteral("pa")), kMonday);
-        saved.UpdateServerInformation(entry(QStringLiteral("beta"), QStringLiteral("b"),
+        saved.saveLogin(entry(QStringLiteral("beta"), QStringLiteral("b"),
                                             QStringLiteral("pb"), QStringLiteral("1")),
                                       kMonday.addSecs(60));
-        saved.UpdateServerInformation(
+        saved.saveLogin(
             entry(QStringLiteral("gamma"), QStringLiteral("c"), QStringLiteral("pc")),
             kMonday.addSecs(120));
-        QCOMPARE(saved.PopulateLoginInfo(),
+        QCOMPARE(saved.savedServerNames(),
                  (QStringList{QStringLiteral("gamma"), QStringLiteral("beta"),
                               QStringLiteral("alpha")}));
         // A later login to a saved server makes it the latest again.
-        saved.UpdateServerInformation(entry(QStringLiteral("alpha"), QStringLiteral("a2"),
+        saved.saveLogin(entry(QStringLiteral("alpha"), QStringLiteral("a2"),
                                             QStringLiteral("pa2"), QStringLiteral("2")),
                                       kMonday.addSecs(180));
-        QCOMPARE(saved.PopulateLoginInfo(),
+        QCOMPARE(saved.savedServerNames(),
                  (QStringList{QStringLiteral("alpha"), QStringLiteral("gamma"),
                               QStringLiteral("beta")}));
-        const auto alpha = saved.FillServerLoginInfo(QStringLiteral("alpha"));
+        const auto alpha = saved.savedLogin(QStringLiteral("alpha"));
         QVERIFY(alpha);
         QCOMPARE(alpha->login, QStringLiteral("a2"));
         QCOMPARE(alpha->port, QStringLiteral("2"));
         QCOMPARE(alpha->password, m_keyring ? QStringLiteral("pa2") : QString());
-        QVERIFY(!saved.FillServerLoginInfo(QStringLiteral("delta")));
+        QVERIFY(!saved.savedLogin(QStringLiteral("delta")));
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -183,24 +183,24 @@ private slots:
         const QString bobName = tarvelin::test::uniqueUser(QStringLiteral("bob"));
         SavedServers ann(folders.installDir(), folders.dataDir(), prompt, annName);
         SavedServers bob(folders.installDir(), folders.dataDir(), prompt, bobName);
-        QVERIFY(ann.InitServerInfoDB());
-        QVERIFY(bob.InitServerInfoDB());
-        ann.UpdateServerInformation(
+        QVERIFY(ann.openServerList());
+        QVERIFY(bob.openServerList());
+        ann.saveLogin(
             entry(QStringLiteral("shared"), QStringLiteral("ann-login"), QStringLiteral("ann-pw")),
             kMonday);
-        ann.UpdateServerInformation(
+        ann.saveLogin(
             entry(QStringLiteral("anns"), QStringLiteral("x"), QStringLiteral("y")), kMonday);
-        bob.UpdateServerInformation(
+        bob.saveLogin(
             entry(QStringLiteral("shared"), QStringLiteral("bob-login"), QStringLiteral("bob-pw")),
             kMonday);
-        QCOMPARE(ann.PopulateLoginInfo().size(), 2);
-        QCOMPARE(bob.PopulateLoginInfo(), QStringList{QStringLiteral("shared")});
-        QCOMPARE(ann.FillServerLoginInfo(QStringLiteral("shared"))->login,
+        QCOMPARE(ann.savedServerNames().size(), 2);
+        QCOMPARE(bob.savedServerNames(), QStringList{QStringLiteral("shared")});
+        QCOMPARE(ann.savedLogin(QStringLiteral("shared"))->login,
                  QStringLiteral("ann-login"));
-        const auto bobs = bob.FillServerLoginInfo(QStringLiteral("shared"));
+        const auto bobs = bob.savedLogin(QStringLiteral("shared"));
         QCOMPARE(bobs->login, QStringLiteral("bob-login"));
         QCOMPARE(bobs->password, m_keyring ? QStringLiteral("bob-pw") : QString());
-        QVERIFY(!bob.FillServerLoginInfo(QStringLiteral("anns")));
+        QVERIFY(!bob.savedLogin(QStringLiteral("anns")));
     }
 
     void quotedNamesAreStoredAndFoundAsTyped_data() {
@@ -219,15 +219,15 @@ private slots:
         ScriptedPrompt prompt;
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(user));
-        QVERIFY(saved.InitServerInfoDB());
-        saved.UpdateServerInformation(
+        QVERIFY(saved.openServerList());
+        saved.saveLogin(
             entry(QStringLiteral("other"), QStringLiteral("o"), QStringLiteral("po")), kMonday);
-        saved.UpdateServerInformation(entry(server, QStringLiteral("l"), QStringLiteral("p")),
+        saved.saveLogin(entry(server, QStringLiteral("l"), QStringLiteral("p")),
                                       kMonday.addSecs(1));
-        saved.UpdateServerInformation(entry(server, QStringLiteral("l2"), QStringLiteral("p")),
+        saved.saveLogin(entry(server, QStringLiteral("l2"), QStringLiteral("p")),
                                       kMonday.addSecs(2));
-        QCOMPARE(saved.PopulateLoginInfo(), (QStringList{server, QStringLiteral("other")}));
-        const auto found = saved.FillServerLoginInfo(server);
+        QCOMPARE(saved.savedServerNames(), (QStringList{server, QStringLiteral("other")}));
+        const auto found = saved.savedLogin(server);
         QVERIFY(found);
         QCOMPARE(found->login, QStringLiteral("l2"));
         QVERIFY(prompt.messages.isEmpty());
@@ -239,8 +239,8 @@ private slots:
         const QString password = QStringLiteral("Very;Secret}Pw-4711");
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(QStringLiteral("ann")));
-        QVERIFY(saved.InitServerInfoDB());
-        const KeyringResult r = saved.UpdateServerInformation(
+        QVERIFY(saved.openServerList());
+        const KeyringResult r = saved.saveLogin(
             entry(QStringLiteral("srv"), QStringLiteral("l"), password), kMonday);
         if (m_keyring) {
             QCOMPARE(r.status, KeyringStatus::Ok);
@@ -250,7 +250,7 @@ private slots:
                                                           QStringLiteral("l"));
             QCOMPARE(keyring.read(key).password, password);
             // A new login name for the server takes the password along; the old entry goes.
-            saved.UpdateServerInformation(
+            saved.saveLogin(
                 entry(QStringLiteral("srv"), QStringLiteral("l2"), password), kMonday.addSecs(5));
             QCOMPARE(keyring.read(key).status, KeyringStatus::NotFound);
             keyring.remove(PasswordKeyring::entryKey(saved.userName(), QStringLiteral("srv"),

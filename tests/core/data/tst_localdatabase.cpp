@@ -86,7 +86,7 @@ private slots:
         for (const QString& t : tables) {
             QVERIFY(execute(db.database(), QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t)));
         }
-        db.ClearDatabases(prompt);
+        db.clearTables(prompt);
         QVERIFY(prompt.messages.isEmpty());
         for (const QString& t : tables) {
             QSqlQuery q(db.database());

@@ -37,14 +37,14 @@ private slots:
         {
             QSqlDatabase db = portsDb(
                 {QStringLiteral("Port 2"), QStringLiteral("Port 10"), QStringLiteral("Port 1")});
-            QCOMPARE(ConstructPortDictionary(dict, db, prompt), 3);
+            QCOMPARE(buildPortDictionary(dict, db, prompt), 3);
         }
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 1")), 1);
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 10")), 2);
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Port 2")), 3);
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral(" Port 2 ")), 3);
-        QCOMPARE(dict.strGetNameFromPortID(2), QStringLiteral("Port 10"));
-        QCOMPARE(dict.strGetNameFromPortID(0), QString());
+        QCOMPARE(dict.portIdOf(QStringLiteral("Port 1")), 1);
+        QCOMPARE(dict.portIdOf(QStringLiteral("Port 10")), 2);
+        QCOMPARE(dict.portIdOf(QStringLiteral("Port 2")), 3);
+        QCOMPARE(dict.portIdOf(QStringLiteral(" Port 2 ")), 3);
+        QCOMPARE(dict.portNameOf(2), QStringLiteral("Port 10"));
+        QCOMPARE(dict.portNameOf(0), QString());
         QVERIFY(prompt.messages.isEmpty());
     }
 
@@ -53,11 +53,11 @@ private slots:
         for (int i = 1; i <= 8; ++i) {
             dict.insert(QStringLiteral("P%1").arg(i), i);
         }
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Spare")), 9);
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("Spare")), 9);
-        QCOMPARE(dict.strGetNameFromPortID(9), QStringLiteral("Spare"));
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("   ")), -1);
-        QCOMPARE(dict.iGetPortIDFromName(QString()), -1);
+        QCOMPARE(dict.portIdOf(QStringLiteral("Spare")), 9);
+        QCOMPARE(dict.portIdOf(QStringLiteral("Spare")), 9);
+        QCOMPARE(dict.portNameOf(9), QStringLiteral("Spare"));
+        QCOMPARE(dict.portIdOf(QStringLiteral("   ")), -1);
+        QCOMPARE(dict.portIdOf(QString()), -1);
         QCOMPARE(dict.size(), 9);
     }
 
@@ -67,7 +67,7 @@ private slots:
         {
             QSqlDatabase db =
                 portsDb({QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("B")});
-            ConstructPortDictionary(dict, db, prompt);
+            buildPortDictionary(dict, db, prompt);
         }
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages[0].text.endsWith(
@@ -75,16 +75,16 @@ private slots:
         QCOMPARE(dict.find(QStringLiteral("A")), 1);
         QCOMPARE(dict.find(QStringLiteral("B")), 3);
         // A new name must not collide with B.
-        QCOMPARE(dict.iGetPortIDFromName(QStringLiteral("C")), 4);
+        QCOMPARE(dict.portIdOf(QStringLiteral("C")), 4);
     }
 
     void rebuildStartsAfresh() {
         ScriptedPrompt prompt;
         PortDictionary dict;
-        dict.iGetPortIDFromName(QStringLiteral("old"));
+        dict.portIdOf(QStringLiteral("old"));
         {
             QSqlDatabase db = portsDb({QStringLiteral("x")});
-            ConstructPortDictionary(dict, db, prompt);
+            buildPortDictionary(dict, db, prompt);
         }
         QCOMPARE(dict.size(), 1);
         QCOMPARE(dict.find(QStringLiteral("old")), -1);

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace tarvelin::modLocalize;
+using namespace tarvelin::localize;
 
 namespace {
 
@@ -218,7 +218,7 @@ void tst_Localize::rememberedLanguage() {
     QCOMPARE(file.write(settingsText), settingsText.size());
     file.close();
     const QSettings settings(path, QSettings::IniFormat);
-    QCOMPARE(tarvelin::modLocalize::rememberedLanguage(settings), language);
+    QCOMPARE(tarvelin::localize::rememberedLanguage(settings), language);
 }
 
 void tst_Localize::rememberedLanguageRoundTrips() {
@@ -230,7 +230,7 @@ void tst_Localize::rememberedLanguageRoundTrips() {
         rememberLanguage(settings, QStringLiteral("de"));
     }
     const QSettings settings(path, QSettings::IniFormat);
-    QCOMPARE(tarvelin::modLocalize::rememberedLanguage(settings), QStringLiteral("de"));
+    QCOMPARE(tarvelin::localize::rememberedLanguage(settings), QStringLiteral("de"));
 }
 
 void tst_Localize::fontTable_data() {
@@ -253,8 +253,8 @@ void tst_Localize::fontTable() {
 }
 
 void tst_Localize::versionLabel() {
-    QCOMPARE(strVersionLabel(1, 0, 34), QStringLiteral(" 1.0 Build 34"));
-    QCOMPARE(strVersionLabel(), QStringLiteral(" 1.0 Build 34"));
+    QCOMPARE(tarvelin::localize::versionLabel(1, 0, 34), QStringLiteral(" 1.0 Build 34"));
+    QCOMPARE(tarvelin::localize::versionLabel(), QStringLiteral(" 1.0 Build 34"));
 }
 
 QTEST_GUILESS_MAIN(tst_Localize)

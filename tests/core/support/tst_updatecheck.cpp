@@ -10,7 +10,7 @@
 #include <QtTest>
 
 using namespace tarvelin;
-using namespace tarvelin::modUpdateCheck;
+using namespace tarvelin::updatecheck;
 
 namespace {
 
@@ -135,7 +135,7 @@ void tst_UpdateCheck::padVersionString_data() {
 void tst_UpdateCheck::padVersionString() {
     QFETCH(QString, version);
     QFETCH(QString, padded);
-    QCOMPARE(PadVersionString(version), padded);
+    QCOMPARE(padVersion(version), padded);
 }
 
 void tst_UpdateCheck::check_data() {
@@ -188,7 +188,7 @@ void tst_UpdateCheck::check() {
     options.openUrl = [&opened](const QUrl& url) { opened << url; };
 
     const QString home = homePageAddress(server.site());
-    checkForUpdatedVersion_Foreground(home, prompt, options);
+    checkForUpdatedVersion(home, prompt, options);
 
     QCOMPARE(prompt.messages.size(), 1);
     const PromptRecord& shown = prompt.messages.first();
@@ -214,12 +214,12 @@ void tst_UpdateCheck::catalogueIsReadFromTheToolsSite() {
     LocalHttpServer server;
     server.setResponse(catalogue("1.2.3"));
     // The host part here is not 30 characters long: the path is cut by the real host's length.
-    QCOMPARE(strGetLatestVersion(homePageAddress(server.site()), server.site()),
+    QCOMPARE(latestVersion(homePageAddress(server.site()), server.site()),
              QStringLiteral("0001.0002.0003"));
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /SiteList/AllDownloads/AllDownloads.XML HTTP/1.1")});
     // A home page without a host part cannot be looked up.
-    QCOMPARE(strGetLatestVersion(QStringLiteral("/Applications/Vrk/Tarvelin/Tarvelin.html"),
+    QCOMPARE(latestVersion(QStringLiteral("/Applications/Vrk/Tarvelin/Tarvelin.html"),
                                  server.site()),
              QString());
 }
@@ -250,7 +250,7 @@ void tst_UpdateCheck::unreachableOrSilentServer() {
     options.timeoutMs = 1500;
     bool opened = false;
     options.openUrl = [&opened](const QUrl&) { opened = true; };
-    checkForUpdatedVersion_Foreground(homePageAddress(site), prompt, options);
+    checkForUpdatedVersion(homePageAddress(site), prompt, options);
 
     QCOMPARE(prompt.texts(), QStringList{unableText(site)});
     QVERIFY(!opened);
@@ -277,7 +277,7 @@ void tst_UpdateCheck::runTestBatch() {
     const QString home =
         QStringLiteral("http://tools.example/Applications/Vrk/Tarvelin/Tarvelin.html");
 
-    QVERIFY(!RunTestBatch(home, install));  // no test.bat: nothing runs, nothing fails
+    QVERIFY(!updatecheck::runTestBatch(home, install));  // no test.bat: nothing runs, nothing fails
 
     // The batch writes each argument on its own line, so a merged or split argument shows.
     const QString out = QDir(install).filePath(QStringLiteral("args.txt"));
@@ -289,7 +289,7 @@ void tst_UpdateCheck::runTestBatch() {
     batch.close();
     batch.setPermissions(batch.permissions() | QFileDevice::ExeOwner);
 
-    QVERIFY(RunTestBatch(home, install, QStringLiteral("1.0.34 ; touch injected")));
+    QVERIFY(updatecheck::runTestBatch(home, install, QStringLiteral("1.0.34 ; touch injected")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
     QFile args(out);
     QVERIFY(args.open(QIODevice::ReadOnly));
