@@ -319,12 +319,12 @@ QString refuseDayOptions(const GivenOptions& given, ReportOptions& o) {
     const unsigned form = target == ReportTarget::Trends     ? TrendsForm
                           : target == ReportTarget::Coverage ? CoverageForm
                                                              : SizingForm;
-    if (const char* form = given.firstSet({"table", "summary"})) {
+    if (const char* shape = given.firstSet({"table", "summary"})) {
         return QStringLiteral("--report %1 has one form, %2: leave out --%3")
             .arg(name,
                  sizing ? QStringLiteral("its figures and a row per week")
                         : QStringLiteral("a row per day"),
-                 QLatin1String(form));
+                 QLatin1String(shape));
     }
     if (const char* drawing = given.firstSet({"chart", "heatmap"});
         drawing && target == ReportTarget::Coverage) {
