@@ -15,8 +15,8 @@
 #include "ui/common/HelpAndAbout.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
-#include "ui/windows/ReportWindow.h"
 #include "ui/windows/HelpWindow.h"
+#include "ui/windows/ReportWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,8 +480,8 @@ private slots:
         QTest::newRow("unreadable")
             << QStringLiteral("damaged") << QStringList{QStringLiteral("damaged")};
         // A FIFO would wait for a writer for ever if it were read.
-        QTest::newRow("FIFO")
-            << QStringLiteral("fifo") << QStringList{QStringLiteral("not a regular file")};
+        QTest::newRow("FIFO") << QStringLiteral("fifo")
+                              << QStringList{QStringLiteral("not a regular file")};
         QTest::newRow("login with no driver")
             << QStringLiteral("no driver")
             << QStringList{QStringLiteral("System error -11048"),
