@@ -169,8 +169,8 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     sized.chart = sizingChart(sizing, options, zoneSuffix);
     sized.wideColumns = true;
     sized.summary.caption = QCoreApplication::translate("DayReport", "Sizing figures");
-    sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, 0},
-                             {QCoreApplication::translate("DayReport", "Value"), {}, 0}};
+    sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, {}},
+                             {QCoreApplication::translate("DayReport", "Value"), {}, {}}};
     for (const SizingFigure& f : sizingFigures(sizing, options)) {
         sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.rule;
         sized.summary.rows.append(
@@ -218,7 +218,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     for (const int c : kShown) {
         // Spaced, so a narrow column's heading wraps between its words.
         grid.summary.columns.append(
-            {QString(header.value(c)).replace(QLatin1Char('_'), QLatin1Char(' ')), {}, 0});
+            {QString(header.value(c)).replace(QLatin1Char('_'), QLatin1Char(' ')), {}, {}});
     }
     for (const DayResult& d : days) {
         const QStringList row = trendsGridRow(d);

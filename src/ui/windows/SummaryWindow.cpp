@@ -189,7 +189,7 @@ void SummaryWindow::changeEvent(QEvent* event) {
 QList<SummaryColumn> SummaryWindow::shownColumns() const {
     QList<SummaryColumn> shown = m_table.columns;
     if (m_hourly) {
-        shown.insert(1, {tr("Clock hour"), kClockKey, 1200});
+        shown.insert(1, {tr("Clock hour"), kClockKey, {}});
     }
     return shown;
 }
