@@ -58,9 +58,21 @@ private:
         line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         m_io.err(QStringLiteral("tarvelin-report: warning: ") + line);
     }
+    /** What is wrong before anything is read: outputs that collide, no drawing module, no
+        password; nullopt when the run may go on. */
+    std::optional<ReportExit> refusedBeforeReading();
     ReportExit openSource(Session& session);
     ReportExit openServer(Session& session);
     std::optional<QString> password();
+    /** --report of one day: the load, then every output of the day. */
+    ReportExit runDay(Session& session, const QString& workFolder);
+    /** Loads --day and says what was left out; nullopt when there is something to report. */
+    std::optional<ReportExit> loadTheDay(Session& session);
+    /** Each report's CSV and chart. */
+    ReportExit writeReports(Session& session, const QString& workFolder);
+    bool writeFigures(Session& session);
+    /** The alert lines of the day; true when a limit was crossed. */
+    bool alertsCrossed(Session& session);
     QByteArray reportBytes(ReportTarget target, Session& session, bool* ok);
     /** --report trends: the range's days, kept results first, as CSV, chart and heat map. */
     ReportExit runTrends(Session& session, const QString& workFolder);
@@ -68,17 +80,22 @@ private:
     ReportExit runSizing(Session& session);
     /** --report coverage: the source's span and each day's coverage and calls. */
     ReportExit runCoverage(Session& session);
+    /** --day .. --to-day, kept results in the user's folder unless --no-cache. */
+    RangeRequest rangeRequest(const Session& session) const;
     /** The range's days counted as trends counts them; nullopt (told) when the source
         failed. */
     std::optional<RangeOutcome> countRange(Session& session, const RangeRequest& request);
     /** Writes \a bytes to --output or standard output. */
     bool writeOutput(const QByteArray& bytes);
-    /** Writes a drawing made in the working folder by \a draw to \a path. */
+    /** Writes a drawing made in the working folder by \a draw to \a path; errors name it as
+        \a what (the path, or "the chart" and the path). */
     bool writeDrawing(const QString& path, const QString& workFolder,
-                      const std::function<bool(const QString& drawn, QString* why)>& draw);
-    /** Draws the chart of \a table into \a drawn; errors name \a path, where it goes. */
-    bool writeChart(const ReportTable& table, const Session& session, const QString& drawn,
-                    const QString& path);
+                      const std::function<bool(const QString& drawn, QString* why)>& draw,
+                      const QString& what = QString(),
+                      const QString& stem = QStringLiteral("drawing"));
+    /** Draws the chart of \a table into \a drawn. */
+    bool drawChart(const ReportTable& table, const Session& session, const QString& drawn,
+                   QString* why);
     bool writeBytes(const QString& path, const QByteArray& bytes);
     /** The day report document to --pdf. */
     bool writeDayReport(Session& session);
@@ -91,9 +108,9 @@ private:
     ReportTable m_lastTable;
 };
 
-ReportExit Run::exec() {
-    // Before anything is read: a run that would overwrite its own source or one of its own
-    // outputs has nothing to gain from reading the day first.
+std::optional<ReportExit> Run::refusedBeforeReading() {
+    // A run that would overwrite its own source or one of its own outputs has nothing to
+    // gain from reading the day first.
     if (const QString collision = outputsThatCollide(m_options); !collision.isEmpty()) {
         m_io.err(usageErrorText(collision));
         return ReportExit::Usage;
@@ -105,14 +122,20 @@ ReportExit Run::exec() {
         return ReportExit::OutputFailed;
     }
     // Read the password before anything slow, so a pipe that gives none fails at once.
-    std::optional<QString> serverPassword;
     if (!m_options.server.isEmpty()) {
-        serverPassword = password();
+        const std::optional<QString> serverPassword = password();
         if (!serverPassword) {
             return ReportExit::Usage;
         }
+        m_serverPassword = *serverPassword;
     }
+    return std::nullopt;
+}
 
+ReportExit Run::exec() {
+    if (const std::optional<ReportExit> refused = refusedBeforeReading()) {
+        return *refused;
+    }
     // A scratch database of its own: a running desktop program keeps its PortData.mdb.
     // Runs that were killed leave their folder behind; a run removes its own on SIGINT and
     // SIGTERM.
@@ -135,22 +158,25 @@ ReportExit Run::exec() {
     // Only a summary is read back from a stored table; tables are written as computed.
     session.engine.setStoreResultTables(m_options.form == OutputForm::Summary);
 
-    if (serverPassword) {
-        m_serverPassword = *serverPassword;
-    }
     if (const ReportExit opened = openSource(session); opened != ReportExit::Success) {
         return opened;
     }
-    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Trends) {
+    const auto first = [this](ReportTarget target) {
+        return !m_options.targets.empty() && m_options.targets.front() == target;
+    };
+    if (first(ReportTarget::Trends)) {
         return runTrends(session, scratch.path());
     }
-    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Coverage) {
+    if (first(ReportTarget::Coverage)) {
         return runCoverage(session);
     }
-    if (!m_options.targets.empty() && m_options.targets.front() == ReportTarget::Sizing) {
+    if (first(ReportTarget::Sizing)) {
         return runSizing(session);
     }
+    return runDay(session, scratch.path());
+}
 
+std::optional<ReportExit> Run::loadTheDay(Session& session) {
     // Today is read up to now, calls still in progress counted to now.
     std::optional<LiveDay> live;
     LoadOutcome outcome;
@@ -189,7 +215,13 @@ ReportExit Run::exec() {
         !text.isEmpty()) {
         warning(text);
     }
+    return std::nullopt;
+}
 
+ReportExit Run::runDay(Session& session, const QString& workFolder) {
+    if (const std::optional<ReportExit> nothing = loadTheDay(session)) {
+        return *nothing;
+    }
     if (m_options.all) {
         for (const QString& folder : {m_options.output, m_options.chart}) {
             if (!folder.isEmpty() && !QDir().mkpath(folder)) {
@@ -198,7 +230,28 @@ ReportExit Run::exec() {
             }
         }
     }
+    ReportExit result = writeReports(session, workFolder);
+    if (!m_options.figures.isEmpty() && !writeFigures(session)) {
+        result = ReportExit::OutputFailed;
+    }
+    if (!m_options.pdf.isEmpty() && !writeDayReport(session)) {
+        result = ReportExit::OutputFailed;
+    }
+    // A failed output outranks an alert: status 5 promises that everything was written.
+    if (m_options.alerts.any() && alertsCrossed(session) && result == ReportExit::Success) {
+        result = ReportExit::AlertCrossed;
+    }
+    if (m_options.output.isEmpty()) {
+        QString why;
+        if (!flushStandardOutput(m_io.out, &why)) {
+            error(QStringLiteral("could not write to standard output: %1").arg(why));
+            result = ReportExit::OutputFailed;
+        }
+    }
+    return result;
+}
 
+ReportExit Run::writeReports(Session& session, const QString& workFolder) {
     ReportExit result = ReportExit::Success;
     for (const ReportTarget target : m_options.targets) {
         const QString name = reportTargetName(target);
@@ -221,71 +274,46 @@ ReportExit Run::exec() {
                 result = ReportExit::OutputFailed;
             }
         }
-
-        const std::optional<ReportKind> kind = reportKindOf(target);
-        if (!m_options.chart.isEmpty() && kind) {
-            const QString path = m_options.all
-                                     ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
-                                     : m_options.chart;
-            // Drawn in the working folder, then written like any output, so a device or a
-            // FIFO named as the chart stays what it is.
-            const QString drawn =
-                QDir(scratch.path())
-                    .filePath(QStringLiteral("chart.") + QFileInfo(path).suffix().toLower());
-            QFile file(drawn);
-            if (!writeChart(m_lastTable, session, drawn, path)) {
-                result = ReportExit::OutputFailed;
-            } else if (!file.open(QIODevice::ReadOnly)) {
-                error(QStringLiteral("could not write the chart %1: %2")
-                          .arg(path, file.errorString()));
-                result = ReportExit::OutputFailed;
-            } else if (!writeBytes(path, file.readAll())) {
-                result = ReportExit::OutputFailed;
-            }
-            file.close();
-            file.remove();
+        if (m_options.chart.isEmpty() || !reportKindOf(target)) {
+            continue;
         }
-    }
-    if (!m_options.figures.isEmpty()) {
-        const ReportTable capacity = session.engine.run(ReportKind::Capacity);
-        QString why;
-        const std::optional<DataSpan> span =
-            readDataSpan(session.source.database(), std::nullopt, &why);
-        if (!why.isEmpty()) {
-            warning(QStringLiteral("the first and last record of the source could not be read "
-                                   "(%1): data_first and data_last are left empty")
-                        .arg(withoutFinalStop(why)));
-        }
-        if (!writeBytes(m_options.figures,
-                        capacityFiguresCsvBytes(
-                            capacity.capacity.figures, span, session.zone,
-                            session.day().cover.coverage, session.engine.portCountSource(),
-                            session.day().asOfUtc, session.day().callsInProgress))) {
-            result = ReportExit::OutputFailed;
-        }
-    }
-    if (!m_options.pdf.isEmpty() && !writeDayReport(session)) {
-        result = ReportExit::OutputFailed;
-    }
-    if (m_options.alerts.any()) {
-        const ReportTable capacity = session.engine.run(ReportKind::Capacity);
-        const QStringList crossed = crossedAlerts(capacity.capacity.figures, m_options.alerts);
-        for (const QString& line : crossed) {
-            m_io.err(line);
-        }
-        // A failed output outranks an alert: status 5 promises that everything was written.
-        if (!crossed.isEmpty() && result == ReportExit::Success) {
-            result = ReportExit::AlertCrossed;
-        }
-    }
-    if (m_options.output.isEmpty()) {
-        QString why;
-        if (!flushStandardOutput(m_io.out, &why)) {
-            error(QStringLiteral("could not write to standard output: %1").arg(why));
+        const QString path = m_options.all
+                                 ? QDir(m_options.chart).filePath(name + QStringLiteral(".png"))
+                                 : m_options.chart;
+        const auto draw = [&](const QString& drawn, QString* why) {
+            return drawChart(m_lastTable, session, drawn, why);
+        };
+        if (!writeDrawing(path, workFolder, draw, QStringLiteral("the chart ") + path,
+                          QStringLiteral("chart"))) {
             result = ReportExit::OutputFailed;
         }
     }
     return result;
+}
+
+bool Run::writeFigures(Session& session) {
+    const ReportTable capacity = session.engine.run(ReportKind::Capacity);
+    QString why;
+    const std::optional<DataSpan> span = session.source.dataSpan(std::nullopt, &why);
+    if (!why.isEmpty()) {
+        warning(QStringLiteral("the first and last record of the source could not be read "
+                               "(%1): data_first and data_last are left empty")
+                    .arg(withoutFinalStop(why)));
+    }
+    const LoadedDay& day = session.day();
+    return writeBytes(m_options.figures,
+                      capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
+                                              day.cover.coverage, session.engine.portCountSource(),
+                                              day.asOfUtc, day.callsInProgress));
+}
+
+bool Run::alertsCrossed(Session& session) {
+    const ReportTable capacity = session.engine.run(ReportKind::Capacity);
+    const QStringList crossed = crossedAlerts(capacity.capacity.figures, m_options.alerts);
+    for (const QString& line : crossed) {
+        m_io.err(line);
+    }
+    return !crossed.isEmpty();
 }
 
 std::optional<QString> Run::password() {
@@ -397,18 +425,21 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
     return summaryCsvBytes(summary);
 }
 
-bool Run::writeChart(const ReportTable& table, const Session& session, const QString& drawn,
-                     const QString& path) {
+bool Run::drawChart(const ReportTable& table, const Session& session, const QString& drawn,
+                    QString* why) {
     ChartContext context = dayChartContext(session.day(), session.engine.portCountSource());
     context.from = QTime(m_options.window.startMinute / 60, m_options.window.startMinute % 60);
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
-    const ChartModel model = chartModel(table, context);
-    QString why;
-    if (!m_io.drawing->saveChart(model, reportChartSize(table.kind), drawn, &why)) {
-        error(QStringLiteral("could not write the chart %1: %2").arg(path, why));
-        return false;
-    }
-    return true;
+    return m_io.drawing->saveChart(chartModel(table, context), reportChartSize(table.kind), drawn,
+                                   why);
+}
+
+RangeRequest Run::rangeRequest(const Session& session) const {
+    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
+    // The session's own folder is the run's scratch folder: kept days live in the user's.
+    request.useKept = !m_options.noCache;
+    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    return request;
 }
 
 std::optional<RangeOutcome> Run::countRange(Session& session, const RangeRequest& request) {
@@ -445,10 +476,7 @@ std::optional<RangeOutcome> Run::countRange(Session& session, const RangeRequest
 }
 
 ReportExit Run::runTrends(Session& session, const QString& workFolder) {
-    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
-    // The session's own folder is the run's scratch folder: kept days live in the user's.
-    request.useKept = !m_options.noCache;
-    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const RangeRequest request = rangeRequest(session);
     const std::optional<RangeOutcome> counted = countRange(session, request);
     if (!counted) {
         return ReportExit::SourceFailed;
@@ -493,9 +521,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
 }
 
 ReportExit Run::runSizing(Session& session) {
-    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
-    request.useKept = !m_options.noCache;
-    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const RangeRequest request = rangeRequest(session);
     const std::optional<RangeOutcome> counted = countRange(session, request);
     if (!counted) {
         return ReportExit::SourceFailed;
@@ -565,16 +591,13 @@ ReportExit Run::runCoverage(Session& session) {
         return ReportExit::SourceFailed;
     };
     QString why;
-    const std::optional<DataSpan> span =
-        readDataSpan(session.source.database(), std::nullopt, &why);
+    const std::optional<DataSpan> span = session.source.dataSpan(std::nullopt, &why);
     if (!why.isEmpty()) {
         return sourceFailed(why);
     }
     // The calls as trends counts them, which is how the day load counts them; kept days
     // make a second run cheap.
-    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
-    request.useKept = !m_options.noCache;
-    request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
+    const RangeRequest request = rangeRequest(session);
     const std::optional<RangeOutcome> counted = countRange(session, request);
     if (!counted) {
         return ReportExit::SourceFailed;
@@ -584,8 +607,7 @@ ReportExit Run::runCoverage(Session& session) {
         CoverageDay row{d.day, dayCover(span, session.zone, d.day).coverage, std::nullopt,
                         d.calls.total()};
         if (row.coverage != DayCoverage::None) {
-            row.records =
-                readDataSpan(session.source.database(), session.zone.dayWindow(d.day), &why);
+            row.records = session.source.dataSpan(session.zone.dayWindow(d.day), &why);
             if (!why.isEmpty()) {
                 return sourceFailed(why);
             }
@@ -609,19 +631,20 @@ bool Run::writeOutput(const QByteArray& bytes) {
 }
 
 bool Run::writeDrawing(const QString& path, const QString& workFolder,
-                       const std::function<bool(const QString& drawn, QString* why)>& draw) {
+                       const std::function<bool(const QString& drawn, QString* why)>& draw,
+                       const QString& what, const QString& stem) {
+    const QString named = what.isEmpty() ? QDir::toNativeSeparators(path) : what;
     // Drawn in the working folder, then written like any output, so a device or a FIFO
     // named as the file stays what it is.
     const QString drawn =
-        QDir(workFolder).filePath(QStringLiteral("drawing.") + QFileInfo(path).suffix().toLower());
+        QDir(workFolder).filePath(stem + QLatin1Char('.') + QFileInfo(path).suffix().toLower());
     QString why;
     QFile file(drawn);
     bool ok = false;
     if (!draw(drawn, &why)) {
-        error(QStringLiteral("could not write %1: %2").arg(QDir::toNativeSeparators(path), why));
+        error(QStringLiteral("could not write %1: %2").arg(named, why));
     } else if (!file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("could not write %1: %2")
-                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+        error(QStringLiteral("could not write %1: %2").arg(named, file.errorString()));
     } else {
         ok = writeBytes(path, file.readAll());
     }
