@@ -49,16 +49,13 @@ QString loadedDayText(QDate day, const QLocale& locale) {
         .arg(locale.toString(day, QLocale::LongFormat));
 }
 
-std::optional<SourceDays> sourceDays(QSqlDatabase source, const LocalZone& zone) {
-    const StoredRange range = storedEventRange(source);
-    const auto first = range.valid ? parseWallClock(range.minUtc) : std::nullopt;
-    const auto last = range.valid ? parseWallClock(range.maxUtc) : std::nullopt;
-    if (!first || !last) {
-        return std::nullopt;
-    }
+std::optional<SourceDays> sourceDays(const std::optional<DataSpan>& span, const LocalZone& zone) {
     // The site's local days: taken as UTC, the last local day east of UTC would be out of
     // reach.
-    return SourceDays{wallDate(zone.utcToLocal(*first)), wallDate(zone.utcToLocal(*last))};
+    if (const auto days = coveredDays(span, zone)) {
+        return SourceDays{days->first, days->second};
+    }
+    return std::nullopt;
 }
 
 std::optional<QDate> openingDay(QSqlDatabase source, SourceDialect dialect, const LocalZone& zone,

@@ -41,7 +41,7 @@ struct SourceDays {
 
 /** The local days in \a zone between the source's earliest and latest stored events; none
     when it holds no dated events. */
-std::optional<SourceDays> sourceDays(QSqlDatabase source, const LocalZone& zone);
+std::optional<SourceDays> sourceDays(const std::optional<DataSpan>& span, const LocalZone& zone);
 
 /** The day a freshly opened source starts at: the latest with calls, else the last day it
     holds; none when it tells neither. */

@@ -30,6 +30,20 @@ LiveFlow::LiveFlow(Session& session, const QSettings& settings, QObject* parent)
         refreshNow();
     };
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    // The folder tells of a copy moved over the file, and of a file that is back: only then,
+    // not at every journal file a writer makes and removes.
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString&) {
+        const QString path = m_session.source.filePath();
+        if (!path.isEmpty() && (!m_watcher.files().contains(path) || sourceFileMoved())) {
+            watchBackup();
+            refreshNow();
+        }
+    });
+}
+
+bool LiveFlow::sourceFileMoved() const {
+    const auto* backup = dynamic_cast<const BackupSource*>(m_session.source.calls());
+    return backup && backup->fileState() != BackupSource::FileState::Same;
 }
 
 LiveFlow::~LiveFlow() = default;
@@ -62,6 +76,9 @@ void LiveFlow::stop() {
     if (!m_watcher.files().isEmpty()) {
         m_watcher.removePaths(m_watcher.files());
     }
+    if (!m_watcher.directories().isEmpty()) {
+        m_watcher.removePaths(m_watcher.directories());
+    }
     const bool was = m_day != nullptr;
     m_day.reset();
     if (was) {
@@ -71,6 +88,10 @@ void LiveFlow::stop() {
 
 void LiveFlow::watchBackup() {
     const QString path = m_session.source.filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (m_day && !path.isEmpty() && !m_watcher.directories().contains(folder)) {
+        m_watcher.addPath(folder);
+    }
     if (m_day && !path.isEmpty() && QFileInfo::exists(path) && !m_watcher.files().contains(path)) {
         m_watcher.addPath(path);
     }
@@ -109,6 +130,20 @@ void LiveFlow::refreshNow() {
 }
 
 LoadOutcome LiveFlow::refreshDay() {
+    // A backup refreshed by a copy moved over it is a new file: the day is read from it
+    // afresh. One deleted, or turned into a folder, cannot be read until it is back.
+    QString why;
+    switch (m_session.source.followBackupFile(&why)) {
+        case DataSource::FileFollowing::Same:
+            break;
+        case DataSource::FileFollowing::Reopened:
+            m_day = std::make_unique<LiveDay>(m_session.zone, m_day->day(), m_marginSeconds);
+            watchBackup();
+            break;
+        case DataSource::FileFollowing::Unreadable:
+            m_outcome = {LoadStatus::Failed, why};
+            return m_outcome;
+    }
     m_outcome = m_session.refreshLive(*m_day, m_clock());
     return m_outcome;
 }

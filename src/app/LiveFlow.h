@@ -60,6 +60,8 @@ public:
     const LiveDay* day() const { return m_day.get(); }
     const LoadOutcome& lastOutcome() const { return m_outcome; }
     int refreshSeconds() const { return m_refreshSeconds; }
+    /** The refresh timer runs (live and not paused). */
+    bool timerActive() const { return m_timer.isActive(); }
     /** For tests: the instant refreshes read up to. */
     void setClock(Clock clock) { m_clock = std::move(clock); }
     const QFileSystemWatcher& watcher() const { return m_watcher; }
@@ -73,6 +75,8 @@ private:
     /** Reads the day up to now and hands it to the reports; the outcome is kept. */
     LoadOutcome refreshDay();
     void watchBackup();
+    /** Another file than the one opened is at the backup's path, or none. */
+    bool sourceFileMoved() const;
 
     Session& m_session;
     int m_marginSeconds;

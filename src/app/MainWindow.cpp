@@ -546,7 +546,7 @@ void MainWindow::retirePreviousLoad() {
 void MainWindow::showDataSpan() {
     // A span that cannot be read marks nothing rather than calling every day empty.
     QString why;
-    m_dataSpan = readDataSpan(m_session.source.database(), std::nullopt, &why);
+    m_dataSpan = m_session.source.dataSpan(std::nullopt, &why);
     m_spanKnown = why.isEmpty();
     QCalendarWidget* calendar = dayPicker->calendarWidget();
     calendar->setDateTextFormat(QDate(), QTextCharFormat());
@@ -577,7 +577,7 @@ void MainWindow::showDataSpan() {
 
 std::optional<SourceDays> MainWindow::runDayRangeStep() {
     showDataSpan();
-    const std::optional<SourceDays> days = sourceDays(m_session.source.database(), m_session.zone);
+    const std::optional<SourceDays> days = sourceDays(m_dataSpan, m_session.zone);
     if (!days) {
         // A source without dated events bounds nothing; the previous source's days
         // must not stay the only ones that can be picked.

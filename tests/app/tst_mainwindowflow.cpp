@@ -160,7 +160,7 @@ void tst_MainWindowFlow::sourceDaysAreLocalDays() {
                         {QStringLiteral("Port 1")}));
     DataSource source;
     QVERIFY(source.openBackup(path));
-    const auto days = sourceDays(source.database(), LocalZone(QTimeZone(zone)));
+    const auto days = sourceDays(source.dataSpan(), LocalZone(QTimeZone(zone)));
     QVERIFY(days);
     QCOMPARE(days->first, first);
     QCOMPARE(days->last, last);
@@ -193,7 +193,7 @@ void tst_MainWindowFlow::openingDay() {
     DataSource source;
     QVERIFY(source.openBackup(path));
     const LocalZone utc(QTimeZone::utc());
-    const auto days = sourceDays(source.database(), utc);
+    const auto days = sourceDays(source.dataSpan(), utc);
     QCOMPARE(days.has_value(), withRows);
     const auto opening = tarvelin::openingDay(source.database(), source.dialect(), utc, days);
     QCOMPARE(opening.value_or(QDate()), day);

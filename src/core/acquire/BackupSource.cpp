@@ -1,6 +1,7 @@
 #include "core/acquire/BackupSource.h"
 
 #include "core/acquire/BackupCallReader.h"
+#include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/PortDictionary.h"
 #include "core/data/SqlHelpers.h"
@@ -10,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <map>
+
+#include <sys/stat.h>
 #include <mutex>
 
 namespace tarvelin {
@@ -95,6 +99,15 @@ QString backupLayoutProblem(QSqlDatabase db, const QString& path) {
                                            "The file %1 holds no port activity (tbl_PortActivity).")
             .arg(file);
     }
+    // A view over a table that is not there has no columns to name: its own error does.
+    if (!probe.exec(QStringLiteral("SELECT * FROM tbl_PortActivity LIMIT 0"))) {
+        //: %1 is the file, %2 the database's own error text (naming what is missing)
+        return QCoreApplication::translate(
+                   "DataSource",
+                   "The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another "
+                   "copy of the backup, or one made by Debug > Fetch raw server report data.")
+            .arg(file, driverDescription(probe.lastError()));
+    }
     QStringList present;
     if (probe.exec(QStringLiteral("PRAGMA table_info(tbl_PortActivity)"))) {
         while (probe.next()) {
@@ -175,6 +188,11 @@ BackupSource::BackupSource(const QString& path, QString connectionName, bool had
     : CallSource(SourceAddress{SourceDialect::LocalFile, path, {}, {}}),
       m_connectionName(std::move(connectionName)),
       m_hadSidecars(hadSidecars) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        m_device = quint64(st.st_dev);
+        m_inode = quint64(st.st_ino);
+    }
     OpenBackups& open = openBackups();
     std::lock_guard lock(open.mutex);
     ++open.paths[path];
@@ -195,8 +213,155 @@ BackupSource::~BackupSource() {
     }
 }
 
+BackupSource::FileState BackupSource::fileState(QString* why) const {
+    const QString file = QDir::toNativeSeparators(address().backupPath);
+    struct stat st {};
+    if (::stat(QFile::encodeName(address().backupPath).constData(), &st) != 0) {
+        if (why) {
+            //: %1 is the backup file
+            *why = QCoreApplication::translate("DataSource", "The file %1 is no longer there.")
+                       .arg(file);
+        }
+        return FileState::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (why) {
+            //: %1 is the backup file
+            *why = QCoreApplication::translate("DataSource", "%1 is no longer a file.").arg(file);
+        }
+        return FileState::Unreadable;
+    }
+    return quint64(st.st_dev) == m_device && quint64(st.st_ino) == m_inode ? FileState::Same
+                                                                           : FileState::Replaced;
+}
+
 QSqlDatabase BackupSource::database() const {
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+namespace {
+
+/** The span's search in a backup, where times are text: text orders dates, but a row whose
+    text is no readable time may sort anywhere, and "T" between date and time sorts after a
+    blank. The search goes from the first (or last) text in the range to the next, one date
+    at a time, and takes the earliest (latest) readable time of the first date that has one. */
+class SpanSearch {
+public:
+    SpanSearch(QSqlDatabase db, const QString& from, const QString& before,
+               std::optional<UtcWindow> within)
+        : m_db(std::move(db)), m_from(from), m_before(before), m_within(within) {}
+
+    /** nullopt: no readable time; error set when the file could not be read. */
+    std::optional<WallSeconds> first(QString* error) { return search(false, error); }
+    std::optional<WallSeconds> last(QString* error) { return search(true, error); }
+
+private:
+    std::optional<WallSeconds> search(bool last, QString* error) {
+        QString low = m_from;     // texts >= low
+        QString high = m_before;  // texts < high
+        for (;;) {
+            const std::optional<QString> edge = extreme(last, low, high, error);
+            if (!edge) {
+                return std::nullopt;
+            }
+            // Every text of the edge's date, blank or "T" between date and time: the date
+            // is all a text's order says about its time.
+            const QString date = edge->left(10);
+            std::optional<WallSeconds> best;
+            for (const QChar separator : {QLatin1Char(' '), QLatin1Char('T')}) {
+                const QString start = std::max(low, date + separator);
+                const QString end = std::min(high, date + QChar(separator.unicode() + 1));
+                if (start >= end) {
+                    continue;
+                }
+                for (std::optional<QString> text = extreme(last, start, end, error); text;) {
+                    if (const auto t = parseWallClock(*text); t && inside(*t)) {
+                        if (!best || (last ? *t > *best : *t < *best)) {
+                            best = t;
+                        }
+                        break;
+                    }
+                    // Not readable (a 24th hour): the next text of this form.
+                    text = last ? extreme(true, start, *text, error)
+                                : extreme(false, *text + QChar(1), end, error);
+                }
+                if (error && !error->isEmpty()) {
+                    return std::nullopt;
+                }
+            }
+            if (best) {
+                return best;
+            }
+            // No readable time of this date: past all its texts, on to the next date.
+            if (last) {
+                high = date;
+            } else {
+                low = date + QChar(0xFFFF);
+            }
+            if (low >= high) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    /** The least (or greatest) text in [low, high); nullopt when none or on error. */
+    std::optional<QString> extreme(bool greatest, const QString& low, const QString& high,
+                                   QString* error) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1(CreatedDateTime) FROM tbl_PortActivity "
+                                 "WHERE CreatedDateTime >= ? AND CreatedDateTime < ?")
+                      .arg(greatest ? QStringLiteral("MAX") : QStringLiteral("MIN")));
+        q.addBindValue(low);
+        q.addBindValue(high);
+        if (!q.exec()) {
+            if (error) {
+                *error = q.lastError().text();
+            }
+            return std::nullopt;
+        }
+        if (!q.next() || q.value(0).isNull()) {
+            return std::nullopt;
+        }
+        return q.value(0).toString();
+    }
+
+    /** A "T" text may lie outside the window its text falls in. */
+    bool inside(WallSeconds t) const {
+        return !m_within || (t >= m_within->start && t < m_within->end);
+    }
+
+    QSqlDatabase m_db;
+    QString m_from;
+    QString m_before;
+    std::optional<UtcWindow> m_within;
+};
+
+}  // namespace
+
+std::optional<DataSpan> BackupSource::dataSpan(std::optional<UtcWindow> within,
+                                               QString* error) const {
+    // The load reads a day as the texts from its first second's to the next day's; the
+    // same bounds here. Without a window: every text that starts as a date does.
+    const QString from = within ? sqlTimeBound(within->start) : QStringLiteral("0000");
+    const QString before = within ? sqlTimeBound(within->end) : QStringLiteral("9999-99");
+    SpanSearch search(database(), from, before, within);
+    QString why;
+    const std::optional<WallSeconds> first = search.first(&why);
+    std::optional<WallSeconds> last;
+    if (first) {
+        last = search.last(&why);
+    }
+    if (!why.isEmpty()) {
+        if (error) {
+            *error = why;
+        }
+        return std::nullopt;
+    }
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    return DataSpan{*first, *last};
 }
 
 PortListOutcome BackupSource::readPortList(PortDictionary& ports, Prompt& /*prompt*/) {

@@ -25,6 +25,11 @@ public:
     ~BackupSource() override;
 
     QSqlDatabase database() const override;
+    /** The first and last record whose time a load can read: a time that cannot be read (a
+        24th hour, a 13th month) is passed over, and every form the load reads counts ("T"
+        between date and time, days before 1900). */
+    std::optional<DataSpan> dataSpan(std::optional<UtcWindow> within = std::nullopt,
+                                     QString* error = nullptr) const override;
     PortListOutcome readPortList(PortDictionary& ports, Prompt& prompt) override;
     Read read(const UtcWindow& range, RowOrder order, const RowTaker& take,
               QString* error) override;
@@ -34,6 +39,13 @@ public:
     Read readDay(const UtcWindow& day, const RowTaker& take, QString* error) override;
     void endRead() override;
 
+    /** What is at the file's path now, against what was opened. */
+    enum class FileState { Same, Replaced, Unreadable };
+    /** Replaced: another file was moved or copied to the path (how scripts refresh a copy);
+        the open connection still reads the file it opened. Unreadable: nothing readable is at
+        the path (deleted, turned into a folder); \a why says what is there. */
+    FileState fileState(QString* why = nullptr) const;
+
 private:
     BackupSource(const QString& path, QString connectionName, bool hadSidecars);
     /** The reader of this snapshot, made at its first read. */
@@ -41,6 +53,9 @@ private:
     Read result(bool ok, QString* error);
 
     QString m_connectionName;
+    /** The file opened: device and inode. */
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     /** The -wal and -shm files were there before we opened the file: not ours to remove. */
     bool m_hadSidecars = false;
     std::unique_ptr<BackupCallReader> m_reader;

@@ -94,8 +94,8 @@ public:
     /** The first and last record whose time can be read, of all or of those inside
         \a within; nullopt when there is none, with \a error set when the source could not be
         read. */
-    std::optional<DataSpan> dataSpan(std::optional<UtcWindow> within = std::nullopt,
-                                     QString* error = nullptr) const;
+    virtual std::optional<DataSpan> dataSpan(std::optional<UtcWindow> within = std::nullopt,
+                                             QString* error = nullptr) const;
     /** Fills \a ports with the source's port list, numbered in order; problems go to
         \a prompt. */
     virtual PortListOutcome readPortList(PortDictionary& ports, Prompt& prompt) = 0;

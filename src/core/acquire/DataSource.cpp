@@ -63,6 +63,24 @@ bool DataSource::openOdbc(const QString& connectionString, QString* error,
     return false;
 }
 
+DataSource::FileFollowing DataSource::followBackupFile(QString* why) {
+    auto* backup = dynamic_cast<BackupSource*>(m_source.get());
+    if (!backup) {
+        return FileFollowing::Same;
+    }
+    switch (backup->fileState(why)) {
+        case BackupSource::FileState::Same:
+            return FileFollowing::Same;
+        case BackupSource::FileState::Unreadable:
+            return FileFollowing::Unreadable;
+        case BackupSource::FileState::Replaced:
+            break;
+    }
+    // A file half-way through its copy is no backup yet: the open one stays until it is.
+    return openBackup(backup->address().backupPath, why) ? FileFollowing::Reopened
+                                                         : FileFollowing::Unreadable;
+}
+
 SourceDialect DataSource::dialect() const {
     return m_source ? m_source->dialect() : SourceDialect::Server;
 }
@@ -73,6 +91,17 @@ QSqlDatabase DataSource::database() const {
 
 QString DataSource::filePath() const {
     return m_source ? m_source->address().backupPath : QString();
+}
+
+std::optional<DataSpan> DataSource::dataSpan(std::optional<UtcWindow> within,
+                                             QString* error) const {
+    if (!m_source) {
+        if (error) {
+            *error = noSourceOpenText();
+        }
+        return std::nullopt;
+    }
+    return m_source->dataSpan(within, error);
 }
 
 void DataSource::setBackupAccess(BackupAccess access) {

@@ -44,6 +44,12 @@ public:
                   std::optional<int>* nativeError = nullptr);
     void close();
 
+    /** For a backup followed while it is written: opens the file at the path again when
+        another has taken its place. Unreadable (with \a why) when nothing readable is there:
+        the open source stays, to be followed again once the file is back. */
+    enum class FileFollowing { Same, Reopened, Unreadable };
+    FileFollowing followBackupFile(QString* why);
+
     bool isOpen() const { return m_source != nullptr; }
     /** The open source; nullptr when none is open. */
     CallSource* calls() const { return m_source.get(); }
@@ -51,6 +57,10 @@ public:
     QSqlDatabase database() const;
     /** The backup file, when the source is one. */
     QString filePath() const;
+    /** The open source's span (see CallSource::dataSpan); nullopt with \a error when no
+        source is open. */
+    std::optional<DataSpan> dataSpan(std::optional<UtcWindow> within = std::nullopt,
+                                     QString* error = nullptr) const;
 
     /** How reads go (kept across reopening), and how the last read went. */
     BackupAccess backupAccess() const { return m_tuning.backupAccess; }

@@ -42,7 +42,7 @@ WallSeconds minuteFloor(WallSeconds t) {
 std::optional<DataSpan> readDataSpan(QSqlDatabase source, std::optional<UtcWindow> within,
                                      QString* error) {
     const QString from =
-        within ? formatWallClock(within->start) : QStringLiteral("1900-01-01 00:00:00");
+        within ? formatWallClock(within->start) : QStringLiteral("0001-01-01 00:00:00");
     const QString to =
         within ? formatWallClock(within->end - 1) : QStringLiteral("9999-12-31 23:59:59");
     const auto first = extreme(source, "MIN", from, to, error);

@@ -1,5 +1,7 @@
 #include "core/data/SqlHelpers.h"
 
+#include "core/support/SqliteSidecars.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -45,13 +47,35 @@ bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant
     return ok;
 }
 
-namespace {
+SqliteFileFacts sqliteFileFacts(const QString& path) {
+    SqliteFileFacts facts;
+    facts.writerActive = writeLockHeldElsewhere(path);
+    facts.journal = QFileInfo::exists(path + QStringLiteral("-journal"));
+    facts.wal = QFileInfo::exists(path + QStringLiteral("-wal"));
+    facts.folderWritable = QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+    QFile file(path);
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
+        // Bytes 18 and 19 of the header: the read and write versions, 2 for a WAL file.
+        const QByteArray header = file.read(20);
+        facts.walMode = header.size() == 20 && header.startsWith("SQLite format 3") &&
+                        (header.at(18) == 2 || header.at(19) == 2);
+    }
+    return facts;
+}
 
-/** The reason a SQLite file could not be read, in words that say what to do: a journal or
-    a write-ahead log beside the file needs write access to be applied. */
-QString explainSqliteOpenFailure(const QString& path, const QString& driverText, bool readOnly) {
+QString sqliteOpenFailureText(const QString& path, const QString& driverText, bool readOnly,
+                              const SqliteFileFacts& facts) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
+    if (facts.writerActive || driverText.contains(QLatin1String("database is locked"))) {
+        //: %1 is the file, %2 the driver's own error text
+        return QCoreApplication::translate(
+                   "SqlHelpers",
+                   "%1 is busy: another program is writing to it and holds its write lock, and "
+                   "it did not let go within 5 seconds. Wait until that program has finished "
+                   "(a backup being copied, a server writing its data), then open it again. (%2)")
+            .arg(path, driverText);
+    }
+    if (facts.journal) {
         QString text;
         if (readOnly) {
             //: %1 is the file, %2 the driver's own error text
@@ -75,7 +99,7 @@ QString explainSqliteOpenFailure(const QString& path, const QString& driverText,
         }
         return text.arg(path, driverText);
     }
-    if (QFileInfo::exists(path + QStringLiteral("-wal")) && !QFileInfo(folder).isWritable()) {
+    if ((facts.wal || facts.walMode) && !facts.folderWritable) {
         //: %1 is the file, %2 its folder, %3 the driver's own error text
         return QCoreApplication::translate(
                    "SqlHelpers",
@@ -86,8 +110,6 @@ QString explainSqliteOpenFailure(const QString& path, const QString& driverText,
     }
     return driverText;
 }
-
-}  // namespace
 
 bool openSqliteFile(const QString& connectionName, const QString& path, QString* error,
                     bool readOnly) {
@@ -131,14 +153,16 @@ bool openSqliteFile(const QString& connectionName, const QString& path, QString*
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         }
         if (!db.open()) {
-            const QString why = explainSqliteOpenFailure(path, db.lastError().text(), readOnly);
+            const QString why =
+                sqliteOpenFailureText(path, db.lastError().text(), readOnly, sqliteFileFacts(path));
             db = QSqlDatabase();
             return fail(why);
         }
         // SQLite opens anything lazily; reading the schema proves it is a database.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            const QString why = explainSqliteOpenFailure(path, probe.lastError().text(), readOnly);
+            const QString why = sqliteOpenFailureText(path, probe.lastError().text(), readOnly,
+                                                      sqliteFileFacts(path));
             probe = QSqlQuery();
             db.close();
             db = QSqlDatabase();

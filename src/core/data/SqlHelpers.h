@@ -43,6 +43,22 @@ bool execute(QSqlDatabase db, const QString& sql, std::initializer_list<QVariant
 bool openSqliteFile(const QString& connectionName, const QString& path, QString* error = nullptr,
                     bool readOnly = false);
 
+/** What is known of a SQLite file that would not open: what tells why. */
+struct SqliteFileFacts {
+    bool writerActive = false;  // another program holds the write lock, writing to it
+    bool journal = false;       // a -journal file beside it
+    bool walMode = false;       // its header says write-ahead log
+    bool wal = false;           // a -wal file beside it
+    bool folderWritable = true;
+};
+SqliteFileFacts sqliteFileFacts(const QString& path);
+
+/** Why the SQLite file \a path did not open, as said to the user: a writer busy with it, an
+    unfinished change, a write-ahead log that cannot be read where it is; otherwise the
+    driver's own text \a driverText. */
+QString sqliteOpenFailureText(const QString& path, const QString& driverText, bool readOnly,
+                              const SqliteFileFacts& facts);
+
 /** A date-time read from a source as a clock reading: a QDateTime is rebuilt from its date
     and time fields (the server's digits, never passed through a zone), text is parsed as
     "yyyy-MM-dd HH:mm:ss". nullopt for NULL or anything else. */

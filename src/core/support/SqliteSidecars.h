@@ -9,4 +9,8 @@ namespace tarvelin {
     cannot be checked counts as in use. */
 bool walIndexInUseElsewhere(const QString& shm);
 
+/** Whether a process other than this one is writing to the SQLite database \a database: it
+    holds a lock on the bytes SQLite reserves for a writer. */
+bool writeLockHeldElsewhere(const QString& database);
+
 }  // namespace tarvelin

@@ -387,7 +387,7 @@ void ReportWindow::compareWithDay() {
     // Only days the source has records for can be picked: a day outside them would be drawn
     // as a day without calls. A source that cannot tell its span leaves every day open.
     if (m_session.source.isOpen()) {
-        const auto span = readDataSpan(m_session.source.database());
+        const auto span = m_session.source.dataSpan();
         if (const auto days = coveredDays(span, m_session.zone)) {
             picker->setDateRange(days->first, days->second);
         }

@@ -47,6 +47,8 @@ private slots:
     void daysOfASpan_data();
     void daysOfASpan();
     void spanOfABackup();
+    void spanPassesOverTimesTheLoadCannotRead_data();
+    void spanPassesOverTimesTheLoadCannotRead();
     void spanOfAnEmptyBackup();
     void spanThroughTheServer();
 };
@@ -99,14 +101,62 @@ void tst_DataCoverage::spanOfABackup() {
     QVERIFY(writeBackup(path, rows, {QStringLiteral("P1"), QStringLiteral("P2")}));
     DataSource source;
     QVERIFY(source.openBackup(path));
-    checkSpan(readDataSpan(source.database()));
+    checkSpan(source.dataSpan());
     // Inside a window: the records of that UTC day only.
-    const auto day =
-        readDataSpan(source.database(), UtcWindow{toWallSeconds(QDate(2026, 3, 8), QTime(0, 0)),
-                                                  toWallSeconds(QDate(2026, 3, 9), QTime(0, 0))});
+    const auto day = source.dataSpan(UtcWindow{toWallSeconds(QDate(2026, 3, 8), QTime(0, 0)),
+                                               toWallSeconds(QDate(2026, 3, 9), QTime(0, 0))});
     QVERIFY(day);
     QCOMPARE(formatWallClock(day->first), QStringLiteral("2026-03-08 12:00:00"));
     QCOMPARE(formatWallClock(day->last), QStringLiteral("2026-03-08 12:10:00"));
+}
+
+void tst_DataCoverage::spanPassesOverTimesTheLoadCannotRead_data() {
+    // One more row, around the span's calls; the span is the first and last time a load
+    // reads (a load reads "T" between date and time, and days before 1900).
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    const QString first = QStringLiteral("2026-03-07 15:00:00");
+    const QString last = QStringLiteral("2026-03-09 22:52:30");
+    QTest::newRow("a 24th hour sorting last") << "2026-03-12 24:00:00" << first << last;
+    QTest::newRow("a 13th month sorting last") << "2026-13-01 10:00:00" << first << last;
+    QTest::newRow("a 24th hour sorting first") << "2026-03-01 24:00:00" << first << last;
+    QTest::newRow("a zone letter sorting last") << "2026-03-12 10:00:00Z" << first << last;
+    QTest::newRow("a zone letter sorting first") << "2026-03-01 10:00:00Z" << first << last;
+    QTest::newRow("a 24th hour on the first day") << "2026-03-07 24:00:00" << first << last;
+    QTest::newRow("a T on the first day, earlier") << "2026-03-07T00:00:30"
+                                                   << "2026-03-07 00:00:30" << last;
+    QTest::newRow("a T on the last day, earlier") << "2026-03-09T01:00:00" << first << last;
+    QTest::newRow("a T on the last day, later")
+        << "2026-03-09T23:10:00" << first << "2026-03-09 23:10:00";
+    QTest::newRow("a call in 1899") << "1899-12-31 23:00:00"
+                                    << "1899-12-31 23:00:00" << last;
+}
+
+void tst_DataCoverage::spanPassesOverTimesTheLoadCannotRead() {
+    QFETCH(QString, time);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    TestFolders folders;
+    const QString path = folders.dataDir() + QStringLiteral("/garbled.mdb");
+    std::vector<ActivityRow> rows = spanRows();
+    rows.push_back({QStringLiteral("z"), 1, time, QStringLiteral("P1")});
+    QVERIFY(writeBackup(path, rows, {QStringLiteral("P1"), QStringLiteral("P2")}));
+    DataSource source;
+    QVERIFY(source.openBackup(path));
+    QString error;
+    const auto span = source.dataSpan(std::nullopt, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(span);
+    QCOMPARE(formatWallClock(span->first), first);
+    QCOMPARE(formatWallClock(span->last), last);
+    // A day's span reads what the day's load reads: its "T" rows too.
+    const QDate day = wallDate(*parseWallClock(first));
+    const auto ofDay = source.dataSpan(
+        UtcWindow{toWallSeconds(day, QTime(0, 0)), toWallSeconds(day.addDays(1), QTime(0, 0))},
+        &error);
+    QVERIFY(ofDay);
+    QCOMPARE(formatWallClock(ofDay->first), first);
 }
 
 void tst_DataCoverage::spanOfAnEmptyBackup() {
@@ -116,7 +166,7 @@ void tst_DataCoverage::spanOfAnEmptyBackup() {
     DataSource source;
     QVERIFY(source.openBackup(path));
     QString error;
-    QVERIFY(!readDataSpan(source.database(), std::nullopt, &error));
+    QVERIFY(!source.dataSpan(std::nullopt, &error));
     QVERIFY(error.isEmpty());
 }
 

@@ -1,16 +1,20 @@
 // A backup is the user's file: reading it leaves nothing beside it that was not there. A file
 // that is no backup never costs the open source.
 #include "core/acquire/DataSource.h"
+#include "core/data/SqlHelpers.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+Q_DECLARE_METATYPE(tarvelin::SqliteFileFacts)
 
 using namespace tarvelin;
 using namespace tarvelin::test;
@@ -24,11 +28,14 @@ private slots:
     void aFileThatIsNoBackupKeepsTheOpenSource_data();
     void aFileThatIsNoBackupKeepsTheOpenSource();
     void backupDialogStartsInAFolderThatExists();
+    void whyAFileDidNotOpen_data();
+    void whyAFileDidNotOpen();
+    void aBackupBeingWrittenIsBusy();
 };
 
 namespace {
 
-enum class Bad { Text, OtherTables, MissingColumn, Folder, Damaged, Missing };
+enum class Bad { Text, OtherTables, MissingColumn, BrokenView, Folder, Damaged, Missing };
 
 /** Makes at \a path a file that goes wrong the way \a bad says; false when it cannot. */
 bool writeBadFile(const QString& path, Bad bad) {
@@ -60,6 +67,11 @@ bool writeBadFile(const QString& path, Bad bad) {
                 {QStringLiteral("CREATE TABLE tbl_PortActivity (CallGUID TEXT, CallType "
                                 "INTEGER, CreatedDateTime TEXT, PortID TEXT, "
                                 "PortsAvailableToTakeCalls INTEGER)")});
+        case Bad::BrokenView:
+            // A view over a table the copy left out.
+            return sql({QStringLiteral("CREATE TABLE PortEvents (CallGUID TEXT)"),
+                        QStringLiteral("CREATE VIEW tbl_PortActivity AS SELECT * FROM PortEvents"),
+                        QStringLiteral("DROP TABLE PortEvents")});
         case Bad::Folder:
             return QDir().mkpath(path);
         case Bad::Damaged: {
@@ -155,6 +167,9 @@ void tst_DataSource::aFileThatIsNoBackupKeepsTheOpenSource_data() {
     QTest::newRow("activity table without a column")
         << Bad::MissingColumn
         << QStringList{QStringLiteral("tbl_PortActivity"), QStringLiteral("PortsInUse")};
+    QTest::newRow("a view over a table that is gone")
+        << Bad::BrokenView
+        << QStringList{QStringLiteral("view tbl_PortActivity"), QStringLiteral("PortEvents")};
     QTest::newRow("unreadable: a folder") << Bad::Folder << QStringList{QStringLiteral("folder")};
     QTest::newRow("unreadable: damaged pages")
         << Bad::Damaged << QStringList{QStringLiteral("malformed")};
@@ -203,6 +218,71 @@ void tst_DataSource::backupDialogStartsInAFolderThatExists() {
     QCOMPARE(backupDialogFolder({}, home), home);
     QCOMPARE(backupDialogFolder(folders.dataDir(), home), folders.dataDir());
     QCOMPARE(backupDialogFolder(folders.path(QStringLiteral("gone")), home), home);
+}
+
+void tst_DataSource::whyAFileDidNotOpen_data() {
+    QTest::addColumn<SqliteFileFacts>("facts");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("says");
+    const auto facts = [](bool writer, bool journal, bool walMode, bool wal, bool writable) {
+        return SqliteFileFacts{writer, journal, walMode, wal, writable};
+    };
+    QTest::newRow("a writer holds the lock")
+        << facts(true, true, false, false, true) << "database is locked"
+        << "is busy";
+    QTest::newRow("locked, the lock not seen")
+        << facts(false, false, false, false, true) << "database is locked"
+        << "is busy";
+    QTest::newRow("a journal left by a writer that stopped")
+        << facts(false, true, false, false, true) << "disk I/O error"
+        << "unfinished change";
+    QTest::newRow("a log in a folder that cannot be written")
+        << facts(false, false, true, true, false) << "unable to open"
+        << "cannot be written";
+    QTest::newRow("a WAL file without its log, folder read-only")
+        << facts(false, false, true, false, false) << "unable to open"
+        << "cannot be written";
+    QTest::newRow("anything else: the driver's words")
+        << facts(false, false, false, false, true) << "file is not a database"
+        << "file is not a database";
+}
+
+void tst_DataSource::whyAFileDidNotOpen() {
+    QFETCH(SqliteFileFacts, facts);
+    QFETCH(QString, driver);
+    QFETCH(QString, says);
+    const QString text =
+        sqliteOpenFailureText(QStringLiteral("/srv/RawServerData.mdb"), driver, true, facts);
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("damaged")), qPrintable(text));
+}
+
+void tst_DataSource::aBackupBeingWrittenIsBusy() {
+    // Another program in a write transaction that holds the file's lock: named as busy, not
+    // as damage, once the 5-second wait is over; readable again once it has finished.
+    TestFolders folders;
+    const QString path = folders.path(QStringLiteral("busy.mdb"));
+    QVERIFY(writeBackup(path,
+                        call(QStringLiteral("a"), 1, QStringLiteral("2026-03-10 10:00:00"),
+                             QStringLiteral("2026-03-10 10:01:00"), QStringLiteral("P1")),
+                        {QStringLiteral("P1")}));
+    QProcess writer;
+    writer.start(QStringLiteral("sqlite3"), {path});
+    QVERIFY(writer.waitForStarted());
+    writer.write("BEGIN EXCLUSIVE;\nDELETE FROM tbl_PortActivity;\nSELECT 'holding';\n");
+    QVERIFY(writer.waitForReadyRead(10000));
+    QVERIFY(writer.readAll().contains("holding"));
+
+    DataSource source;
+    QString error;
+    QVERIFY(!source.openBackup(path, &error));
+    QVERIFY2(error.contains(QStringLiteral("is busy")), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("damaged")), qPrintable(error));
+
+    writer.write("ROLLBACK;\n.quit\n");
+    writer.closeWriteChannel();
+    QVERIFY(writer.waitForFinished(10000));
+    QVERIFY2(source.openBackup(path, &error), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_DataSource)
