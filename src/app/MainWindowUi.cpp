@@ -184,7 +184,7 @@ QWidget* MainWindowUi::buildCapacityTab() {
     auto* row = new QHBoxLayout;
     portsLabel = new QLabel;
     portCountBox = named(new QSpinBox, "spnPortCount");
-    portCountBox->setRange(0, 100000);
+    portCountBox->setRange(0, kMaxPortCount);
     portsLabel->setBuddy(portCountBox);
     targetLabel = new QLabel;
     blockingTargetBox = named(new QComboBox, "cboBlockingTarget");

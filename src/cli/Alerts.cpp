@@ -5,6 +5,22 @@
 
 namespace tarvelin {
 
+namespace {
+
+/** A value and the limit it crossed, written so that they differ: three significant digits
+    where those tell them apart, more where they do not. */
+std::pair<QString, QString> distinctPercents(double value, double limit) {
+    QString a = percentText(value);
+    QString b = percentText(limit);
+    for (int digits = 3; a == b && digits <= 17; digits += 2) {
+        a = QString::number(value * 100, 'g', digits) + QLatin1Char('%');
+        b = QString::number(limit * 100, 'g', digits) + QLatin1Char('%');
+    }
+    return {a, b};
+}
+
+}  // namespace
+
 QStringList crossedAlerts(const CapacityFigures& f, const AlertLimits& limits) {
     QStringList lines;
     if (limits.peakBusy && f.peakBusy >= *limits.peakBusy) {
@@ -21,15 +37,15 @@ QStringList crossedAlerts(const CapacityFigures& f, const AlertLimits& limits) {
                      .arg(*limits.allBusySeconds);
     }
     if (limits.blocking && f.blockingAtPortCount > *limits.blocking) {
+        const auto [blocking, limit] = distinctPercents(f.blockingAtPortCount, *limits.blocking);
         lines << QStringLiteral(
                      "alert: blocking %1 on %2 ports at %3 erlangs in the busy hour %4-%5 "
                      "(limit %6)")
-                     .arg(percentText(f.blockingAtPortCount))
+                     .arg(blocking)
                      .arg(f.portCount)
                      .arg(QString::number(f.busyHourErlangs, 'f', 1),
                           f.busyHourStart.toString(QStringLiteral("HH:mm")),
-                          f.busyHourEnd.toString(QStringLiteral("HH:mm")),
-                          percentText(*limits.blocking));
+                          f.busyHourEnd.toString(QStringLiteral("HH:mm")), limit);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/acquire/ServerPortList.h"
+#include "core/reports/Capacity.h"
 #include "core/support/ProcessTimeZone.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -80,7 +82,9 @@ QString optionalNumberError(const QString& option, const QString& text,
 QString shareError(const QString& option, const QString& text, bool zero, double* share) {
     bool ok = false;
     const double percent = text.toDouble(&ok);
-    if (!ok || !((zero ? percent >= 0 : percent > 0) && percent < 100)) {
+    // A share too small for a double to hold (1e-323 %) is 0, and would be taken as 0.
+    const bool holds = percent == 0 || std::isnormal(percent / 100);
+    if (!ok || !holds || !((zero ? percent >= 0 : percent > 0) && percent < 100)) {
         return QStringLiteral("%1 '%2' is not a percentage %3 (e.g. 1 for 1%)")
             .arg(
                 option, text,
@@ -190,7 +194,8 @@ QString readFigures(const QString& option, const QString& value, ReportOptions& 
 }
 
 QString readPortCount(const QString& option, const QString& value, ReportOptions& o) {
-    return numberError(option, value, 1, INT_MAX, "ports (1 or more)", &o.portCount);
+    // As many as the desktop's box takes: more makes no port list, only minutes of Erlang B.
+    return numberError(option, value, 1, kMaxPortCount, "ports from 1 to 100000", &o.portCount);
 }
 
 QString readBlockingTarget(const QString& option, const QString& value, ReportOptions& o) {

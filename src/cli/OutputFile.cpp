@@ -75,6 +75,14 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
         if (isOwnStandardStream(st)) {
             return writeInPlace(path, bytes, O_APPEND, error);
         }
+        // A file made read-only is one someone keeps: replacing it through its folder would
+        // get round that. The owner's write bit says it for our own files (root included).
+        const bool ownFile = st.st_uid == ::geteuid();
+        if (ownFile ? (st.st_mode & S_IWUSR) == 0 : ::access(name.constData(), W_OK) != 0) {
+            *error = QStringLiteral(
+                "it is read-only; make it writable (chmod u+w) or give another file name");
+            return false;
+        }
     }
 
     // Replace the link's target, never the link itself.

@@ -12,12 +12,16 @@
 #include "ui/windows/ReportWindowManager.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
 #include <QTimeZone>
+
+#include <cstdio>
 
 using namespace tarvelin;
 using namespace tarvelin::test;
@@ -79,8 +83,75 @@ private slots:
         QVERIFY(fx.flow->follows(kDay));
         QVERIFY(!fx.flow->follows(kDay.addDays(-1)));
         QCOMPARE(fx.flow->refreshSeconds(), kDefaultLiveRefreshSeconds);
-        fx.settings.setValue(kLiveRefreshKey, 300);
-        QCOMPARE(LiveFlow(fx.session, fx.settings).refreshSeconds(), 300);
+    }
+
+    // Whatever the setting holds, the refresh runs on a timer that starts.
+    void refreshIntervalFromTheSetting_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("five minutes") << "300" << 300;
+        QTest::newRow("too often") << "2" << kDefaultLiveRefreshSeconds;
+        QTest::newRow("not a number") << "soon" << kDefaultLiveRefreshSeconds;
+        QTest::newRow("a day") << "86400" << 86400;
+        QTest::newRow("past what a timer holds") << "2147484" << kMaxLiveRefreshSeconds;
+        QTest::newRow("past an int") << "99999999999" << kMaxLiveRefreshSeconds;
+    }
+    void refreshIntervalFromTheSetting() {
+        QFETCH(QString, setting);
+        QFETCH(int, seconds);
+        Fixture fx;
+        QVERIFY(fx.ready);
+        fx.settings.setValue(kLiveRefreshKey, setting);
+        LiveFlow flow(fx.session, fx.settings);
+        flow.setClock([&fx] { return fx.now; });
+        QCOMPARE(flow.refreshSeconds(), seconds);
+        QCOMPARE(flow.start(kDay).status, LoadStatus::Loaded);
+        QVERIFY(flow.timerActive());
+    }
+
+    // A copy moved over the backup (how scripts refresh one) is read afresh; a backup that is
+    // deleted, or made a folder, is said to be unreadable, and followed again once back.
+    void followsTheFileAtThePath() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        const size_t before = fx.session.day().records.size();
+        const QString copy = fx.folders.path(QStringLiteral("copy.mdb"));
+        const auto moveCopyOver = [&] {
+            return QFile::copy(fx.path + QStringLiteral(".kept"), copy) &&
+                   appendToBackup(copy, call(QStringLiteral("b"), 1, stamp("06:41:00"),
+                                             stamp("06:42:00"), kPort1)) &&
+                   std::rename(QFile::encodeName(copy).constData(),
+                               QFile::encodeName(fx.path).constData()) == 0;
+        };
+        QVERIFY(QFile::copy(fx.path, fx.path + QStringLiteral(".kept")));
+        QVERIFY(moveCopyOver());
+        fx.now = at("06:45:00");
+        fx.flow->refreshNow();
+        QCOMPARE(fx.flow->lastOutcome().status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.day().records.size(), before + 1);
+        QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:45:00"));
+
+        QVERIFY(QFile::remove(fx.path));
+        fx.now = at("06:46:00");
+        fx.flow->refreshNow();
+        QCOMPARE(fx.flow->lastOutcome().status, LoadStatus::Failed);
+        QVERIFY2(fx.flow->lastOutcome().error.contains(QStringLiteral("no longer there")),
+                 qPrintable(fx.flow->lastOutcome().error));
+        QVERIFY2(fx.flow->markText().contains(QStringLiteral("could not be read")),
+                 qPrintable(fx.flow->markText()));
+        QVERIFY(QDir().mkdir(fx.path));
+        fx.flow->refreshNow();
+        QCOMPARE(fx.flow->lastOutcome().status, LoadStatus::Failed);
+        QVERIFY(fx.flow->lastOutcome().error.contains(QStringLiteral("no longer a file")));
+        QVERIFY(QDir().rmdir(fx.path));
+
+        QVERIFY(moveCopyOver());
+        fx.now = at("06:50:00");
+        fx.flow->refreshNow();
+        QCOMPARE(fx.flow->lastOutcome().status, LoadStatus::Loaded);
+        QCOMPARE(fx.session.day().records.size(), before + 1);
+        QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:50:00"));
     }
 
     // Paused, neither the timer nor a change of the file asks the source anything; resumed,

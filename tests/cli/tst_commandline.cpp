@@ -1,7 +1,9 @@
 // The command line of tarvelin-report, parsed without running anything: what each option
 // becomes in the request, and which combinations are refused with which message.
 
+#include "cli/Alerts.h"
 #include "cli/CommandLine.h"
+#include "core/reports/Capacity.h"
 
 #include <QTest>
 
@@ -71,6 +73,8 @@ class tst_CommandLine : public QObject {
     Q_OBJECT
 
 private slots:
+    void alertLinesTellValueAndLimitApart_data();
+    void alertLinesTellValueAndLimitApart();
     void requests_data();
     void requests();
     void refused_data();
@@ -253,6 +257,15 @@ void tst_CommandLine::refused_data() {
                                   << QStringLiteral("--chart 'c.gif' must end in .png");
     QTest::newRow("no ports") << (traffic + args("--port-count 0"))
                               << QStringLiteral("--port-count '0' is not a number of ports");
+    QTest::newRow("more ports than a port list holds")
+        << (traffic + args("--port-count 100000000"))
+        << QStringLiteral("--port-count '100000000' is not a number of ports from 1 to 100000");
+    QTest::newRow("ports past an int")
+        << (kBackup + args("--report sizing --to-day 2026-03-31 --port-count 2147483647"))
+        << QStringLiteral("--port-count '2147483647' is not a number of ports");
+    QTest::newRow("blocking target too small to hold")
+        << (traffic + args("--blocking-target 1e-323"))
+        << QStringLiteral("--blocking-target '1e-323' is not a percentage");
     QTest::newRow("blocking target of 100")
         << (traffic + args("--blocking-target 100"))
         << QStringLiteral("--blocking-target '100' is not a percentage");
@@ -355,6 +368,34 @@ void tst_CommandLine::refused() {
     QCOMPARE(parsed.action, ParsedCommandLine::Action::Error);
     QVERIFY2(parsed.error.contains(message), qPrintable(parsed.error));
     QVERIFY2(usageErrorText(parsed.error).endsWith(helpHint()), "the hint to --help follows");
+}
+
+void tst_CommandLine::alertLinesTellValueAndLimitApart_data() {
+    QTest::addColumn<double>("blocking");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a limit of 1%") << 0.0123 << 0.01 << "blocking 1.23% on 20 ports";
+    QTest::newRow("both below what three digits write")
+        << 3e-12 << 1e-12 << "blocking 3e-10% on 20 ports";
+    QTest::newRow("apart in the fourth digit")
+        << 0.012345 << 0.012341 << "blocking 1.2345% on 20 ports";
+}
+
+void tst_CommandLine::alertLinesTellValueAndLimitApart() {
+    QFETCH(double, blocking);
+    QFETCH(double, limit);
+    QFETCH(QString, says);
+    CapacityFigures f;
+    f.portCount = 20;
+    f.blockingAtPortCount = blocking;
+    AlertLimits limits;
+    limits.blocking = limit;
+    const QStringList lines = crossedAlerts(f, limits);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(says), qPrintable(lines.first()));
+    const QString limitText = lines.first().section(QStringLiteral("(limit "), 1);
+    const QString valueText = lines.first().section(QLatin1Char(' '), 2, 2);
+    QVERIFY2(limitText.chopped(1) != valueText, qPrintable(lines.first()));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

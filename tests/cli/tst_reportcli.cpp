@@ -171,6 +171,8 @@ private slots:
     void outputToStandardOutputByName();
     void replacedFileKeepsModeAndOwner();
     void outputOntoFolderIsRefused();
+    void ownReadOnlyFileIsKept_data();
+    void ownReadOnlyFileIsKept();
     void signalRemovesWorkingFolder_data();
     void signalRemovesWorkingFolder();
     void abandonedWorkingFoldersAreRemoved();
@@ -959,6 +961,37 @@ void tst_ReportCli::outputOntoFolderIsRefused() {
     QCOMPARE(r.exitCode, 4);
     QVERIFY2(r.err.contains(QStringLiteral("is a folder")), qPrintable(r.err));
     QVERIFY(QFileInfo(dir.path()).isDir());
+}
+
+void tst_ReportCli::ownReadOnlyFileIsKept_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("output") << "--output"
+                            << "traffic.csv";
+    QTest::newRow("chart") << "--chart"
+                           << "traffic.png";
+    QTest::newRow("day report") << "--pdf"
+                                << "day.pdf";
+}
+
+void tst_ReportCli::ownReadOnlyFileIsKept() {
+    // A file its owner made read-only is refused, even where the folder would let a new
+    // file take its place (and for root, whom no mode stops).
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const Result r = runReport(base() << QStringLiteral("--report")
+                                      << QStringLiteral("call-traffic") << option << path);
+    QCOMPARE(r.exitCode, 4);
+    QVERIFY2(r.err.contains(QStringLiteral("read-only")), qPrintable(r.err));
+    QCOMPARE(readFile(path), QByteArray("kept"));
 }
 
 void tst_ReportCli::signalRemovesWorkingFolder_data() {

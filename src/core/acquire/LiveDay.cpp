@@ -19,9 +19,13 @@ int liveMarginSeconds(const QSettings& settings) {
 
 int liveRefreshSeconds(const QSettings& settings) {
     bool ok = false;
-    const int value = settings.value(kLiveRefreshKey, kDefaultLiveRefreshSeconds).toInt(&ok);
+    const double value =
+        settings.value(kLiveRefreshKey, kDefaultLiveRefreshSeconds).toString().toDouble(&ok);
     // Less than a few seconds would keep the server busy for nothing.
-    return ok && value >= 5 ? value : kDefaultLiveRefreshSeconds;
+    if (!ok || !(value >= 5)) {
+        return kDefaultLiveRefreshSeconds;
+    }
+    return value > kMaxLiveRefreshSeconds ? kMaxLiveRefreshSeconds : int(value);
 }
 
 LiveDay::LiveDay(const LocalZone& zone, QDate day, int marginSeconds)

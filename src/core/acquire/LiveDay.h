@@ -26,7 +26,12 @@ inline const QString kLiveMarginKey = QStringLiteral("LiveMarginSeconds");
 inline const QString kLiveRefreshKey = QStringLiteral("LiveRefreshSeconds");
 constexpr int kDefaultLiveMarginSeconds = 120;
 constexpr int kDefaultLiveRefreshSeconds = 60;
+/** The longest refresh interval: a day. A timer holds no more than about 24 days, and a day
+    still being written is read again at least once a day. */
+constexpr int kMaxLiveRefreshSeconds = 24 * 3600;
 int liveMarginSeconds(const QSettings& settings);
+/** LiveRefreshSeconds: at least 5 (less keeps the server busy for nothing; the default
+    then), at most kMaxLiveRefreshSeconds (more is taken as that). */
 int liveRefreshSeconds(const QSettings& settings);
 
 /**

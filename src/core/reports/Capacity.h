@@ -71,6 +71,9 @@ struct CapacityResult {
     bool operator==(const CapacityResult&) const = default;
 };
 
+/** The most ports a port count set by hand may name. */
+inline constexpr int kMaxPortCount = 100000;
+
 /** What the capacity report is asked: the port count to measure against and the target. */
 struct CapacityOptions {
     /** The number of ports; 0 takes the source's port list. */

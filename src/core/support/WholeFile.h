@@ -28,6 +28,10 @@ struct ReplacedFile {
 bool writeWholeFile(const QString& path, const QByteArray& bytes, const ReplacedFile* replaced,
                     QString* error);
 
+/** Removes the named temporary files beside \a path that writers killed half-way left (where
+    the file system has no unnamed files): those of processes that no longer run. */
+void removeAbandonedTemporaries(const QString& path);
+
 /** Writes all of \a bytes to the open descriptor \a fd, again after an interrupted call;
     false with errno set when a write fails. */
 bool writeAll(int fd, const QByteArray& bytes);
