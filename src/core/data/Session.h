@@ -5,7 +5,6 @@
 #include "core/data/PortDictionary.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
-#include "core/reports/ReportKind.h"
 
 #include <QDate>
 #include <QString>
@@ -21,10 +20,11 @@ class LocalDatabase;
 class Prompt;
 
 struct CapacityResult;
+enum class ReportKind;
 
 /** A per-port result table stored in the working database, and the minutes it covers. */
 struct StoredReport {
-    ReportKind kind = ReportKind::PortAvailability;
+    ReportKind kind{};  // the first kind, as the enum is only declared here
     int startMinute = 0;
     int endMinute = 0;
 };
