@@ -5,10 +5,10 @@
 //
 //   TARVELIN_PASSWORD=... tarvelin-odbcfetch --server HOST --port N --login NAME
 //                                            --odbc-template TEXT --day YYYY-MM-DD   (UTC day)
+#include "core/acquire/DataSource.h"
 #include "core/acquire/OdbcBlockReader.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/ServerEventReader.h"
-#include "core/data/DataSource.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
 

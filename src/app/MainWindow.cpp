@@ -163,8 +163,8 @@ void MainWindow::fillLanguageMenu() {
         choice->setChecked(localize::sameLanguage(item.language, languages.currentLanguage));
         connect(choice, &QAction::triggered, this, [this, item] {
             if (!localize::switchProgramLanguage(localize::programLanguageState(),
-                                                    m_session.installDir, item.language,
-                                                    *m_settings)) {
+                                                 m_session.installDir, item.language,
+                                                 *m_settings)) {
                 m_session.prompt.message(
                     tr("The translation into %1 could not be read. Reinstall the program to "
                        "repair its language files.")
@@ -389,9 +389,8 @@ void MainWindow::setSourceLost() {
 
 void MainWindow::connectToServer() {
     if (!m_login) {
-        m_login =
-            std::make_unique<LoginDialog>(m_session.source, m_session.prompt, *m_settings,
-                                                  m_session.installDir, m_session.dataDir, this);
+        m_login = std::make_unique<LoginDialog>(m_session.source, m_session.prompt, *m_settings,
+                                                m_session.installDir, m_session.dataDir, this);
     }
     m_login->exec();
     if (!m_login->connectAttempted()) {

@@ -485,8 +485,8 @@ private slots:
         QTest::newRow("unreadable")
             << QStringLiteral("damaged") << QStringList{QStringLiteral("damaged")};
         // A FIFO would wait for a writer for ever if it were read.
-        QTest::newRow("FIFO")
-            << QStringLiteral("fifo") << QStringList{QStringLiteral("not a regular file")};
+        QTest::newRow("FIFO") << QStringLiteral("fifo")
+                              << QStringList{QStringLiteral("not a regular file")};
         QTest::newRow("login with no driver")
             << QStringLiteral("no driver")
             << QStringList{QStringLiteral("System error -11048"),

@@ -1,6 +1,6 @@
 #include "app/DayLoadFlow.h"
 #include "app/MainWindowState.h"
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "core/data/Session.h"
 #include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"

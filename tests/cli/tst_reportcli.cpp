@@ -15,12 +15,12 @@
 #include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/CapacityWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -47,8 +47,8 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -536,7 +536,8 @@ void tst_ReportWindows::portAvailabilityOpens() {
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
     fx.anchor.setGeometry(100, 70, 300, 200);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->chart();
@@ -949,7 +950,8 @@ void tst_ReportWindows::portOrder() {
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w =
+        qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
@@ -1276,7 +1278,8 @@ void tst_ReportWindows::cancelledPrintDoesNothing() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
@@ -1286,7 +1289,8 @@ void tst_ReportWindows::savesChart() {
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w =
+        qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
     w->saveItem()->trigger();  // cancelled
@@ -1322,7 +1326,8 @@ void tst_ReportWindows::failedSaveSaysWhy() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
@@ -1335,7 +1340,8 @@ void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);

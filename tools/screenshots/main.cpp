@@ -14,12 +14,12 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/ReportWindowManager.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SummaryLauncher.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
                 found = localize::switchProgramLanguage(languages, installDir,
-                                                           translation.localeName, settings);
+                                                        translation.localeName, settings);
             }
         }
         if (!found) {

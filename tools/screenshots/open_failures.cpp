@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
         for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
                 localize::switchProgramLanguage(localize::programLanguageState(), installDir,
-                                                   translation.localeName, settings);
+                                                translation.localeName, settings);
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "core/acquire/BackupCallReader.h"
 
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -208,11 +208,10 @@ BackupCallReader::Result BackupCallReader::readEvents(
     // A scan reads each page once, so a cache only takes memory; look-ups through the index
     // come back to table pages and keep the connection's cache, unless the rows lie in time
     // order. Failing this costs speed only.
-    const QByteArray cache =
-        "PRAGMA cache_size = -" +
-        QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder
-                               ? kScanCacheKiB
-                               : DataSource::kBackupCacheKiB);
+    const QByteArray cache = "PRAGMA cache_size = -" +
+                             QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder
+                                                    ? kScanCacheKiB
+                                                    : DataSource::kBackupCacheKiB);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {
@@ -297,10 +296,10 @@ BackupCallReader::Result BackupCallReader::readStoredInTwo(
                                  SQLITE_TRANSIENT) == SQLITE_OK &&
                sqlite3_bind_text(q.stmt, 2, end.constData(), int(end.size()), SQLITE_TRANSIENT) ==
                    SQLITE_OK &&
-               (middle.isEmpty() ? sqlite3_bind_int64(q.stmt, 3, middleRow)
-                                 : sqlite3_bind_text(q.stmt, 3, middle.constData(),
-                                                     int(middle.size()), SQLITE_TRANSIENT)) ==
-                   SQLITE_OK;
+               (middle.isEmpty()
+                    ? sqlite3_bind_int64(q.stmt, 3, middleRow)
+                    : sqlite3_bind_text(q.stmt, 3, middle.constData(), int(middle.size()),
+                                        SQLITE_TRANSIENT)) == SQLITE_OK;
     };
     sqlite3* other = nullptr;
     if (sqlite3_open_v2(file, &other, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -314,10 +313,10 @@ BackupCallReader::Result BackupCallReader::readStoredInTwo(
         ~Closer() { sqlite3_close_v2(db); }
     } closer{other};
     sqlite3_busy_timeout(other, kBusyTimeoutMs);
-    const QByteArray cache = "PRAGMA cache_size = -" +
-                             QByteArray::number(*chosen == Access::TableScan
-                                                    ? kScanCacheKiB
-                                                    : DataSource::kBackupCacheKiB / 2);
+    const QByteArray cache =
+        "PRAGMA cache_size = -" + QByteArray::number(*chosen == Access::TableScan
+                                                         ? kScanCacheKiB
+                                                         : DataSource::kBackupCacheKiB / 2);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(other, cache.constData(), nullptr, nullptr, nullptr);
     BackupCallReader otherReader(other);

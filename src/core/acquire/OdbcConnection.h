@@ -7,7 +7,7 @@
 class QSettings;
 class QSqlError;
 
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 
 namespace tarvelin {
 

@@ -1,6 +1,6 @@
 #include "core/acquire/ServerPortList.h"
 
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "core/support/Prompt.h"
 

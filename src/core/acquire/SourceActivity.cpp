@@ -1,7 +1,7 @@
 #include "core/acquire/SourceActivity.h"
 
+#include "core/acquire/DataSource.h"
 #include "core/acquire/ServerEventReader.h"
-#include "core/data/DataSource.h"
 
 #include <QCoreApplication>
 

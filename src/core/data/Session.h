@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/acquire/DataSource.h"
 #include "core/data/DataCoverage.h"
-#include "core/data/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"

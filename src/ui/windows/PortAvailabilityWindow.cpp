@@ -23,7 +23,8 @@ ReportWindowTraits PortAvailabilityWindow::traits() {
     return t;
 }
 
-PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& progress, QWidget* anchor)
+PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& progress,
+                                               QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
     availabilityBoxes[0] =

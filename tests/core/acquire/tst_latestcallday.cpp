@@ -1,6 +1,6 @@
+#include "core/acquire/DataSource.h"
 #include "core/acquire/LatestCallDay.h"
 #include "core/acquire/OdbcConnection.h"
-#include "core/data/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 

@@ -1,5 +1,5 @@
+#include "core/acquire/DataSource.h"
 #include "core/acquire/RemoteConnection.h"
-#include "core/data/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"

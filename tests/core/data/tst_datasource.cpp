@@ -1,6 +1,6 @@
 // A backup is the user's file: reading it leaves nothing beside it that was not there. A file
 // that is no backup never costs the open source.
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 

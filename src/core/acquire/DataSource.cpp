@@ -1,4 +1,4 @@
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 
 #include "core/data/SqlHelpers.h"
 #include "core/support/SqliteSidecars.h"
