@@ -2,18 +2,18 @@
 
 #include "core/acquire/LatestCallDay.h"
 #include "core/acquire/RawDataBackup.h"
-#include "core/data/Session.h"
 #include "core/data/WallClock.h"
+#include "core/reports/Session.h"
 #include "core/support/Localize.h"
 
 #include <QCoreApplication>
 
 namespace tarvelin {
 
-LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate day) {
+LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate day) {
     LoadReport report;
     if (outcome.status != LoadStatus::Failed) {
-        if (const QString text = setAsideText(load); !text.isEmpty()) {
+        if (const QString text = setAsideText(load.warnings); !text.isEmpty()) {
             report.noticesBefore << text;
         }
     }
@@ -37,7 +37,7 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
             report.noticesAfter << outcome.error;
             return report;
     }
-    if (const QString text = emptyPortNamesText(load.emptyPortRows); !text.isEmpty()) {
+    if (const QString text = emptyPortNamesText(load.warnings.emptyPortRows); !text.isEmpty()) {
         report.noticesAfter << text;
     }
     return report;

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/InstallFolder.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"

@@ -34,7 +34,7 @@ const QString kLoginMessage =
 struct Fixture {
     TestFolders folders;
     ScriptedPrompt prompt;
-    DataSource source{QStringLiteral("tst.cnDataSource")};
+    DataSource source;
     QSettings settings{folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat};
     QString user = tarvelin::test::uniqueUser(QStringLiteral("ann"));
     std::unique_ptr<LoginDialog> dlg;

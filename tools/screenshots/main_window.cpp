@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/StreamPrompt.h"
 #include "ui/common/LanguageChoice.h"
 #include "ui/widgets/SiteZoneBox.h"

@@ -1,7 +1,5 @@
 #include "core/acquire/BackupCallReader.h"
 
-#include "core/acquire/DataSource.h"
-
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
@@ -208,10 +206,10 @@ BackupCallReader::Result BackupCallReader::readEvents(
     // A scan reads each page once, so a cache only takes memory; look-ups through the index
     // come back to table pages and keep the connection's cache, unless the rows lie in time
     // order. Failing this costs speed only.
-    const QByteArray cache = "PRAGMA cache_size = -" +
-                             QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder
-                                                    ? kScanCacheKiB
-                                                    : DataSource::kBackupCacheKiB);
+    const QByteArray cache =
+        "PRAGMA cache_size = -" +
+        QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder ? kScanCacheKiB
+                                                                            : kIndexCacheKiB);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {
@@ -314,9 +312,8 @@ BackupCallReader::Result BackupCallReader::readStoredInTwo(
     } closer{other};
     sqlite3_busy_timeout(other, kBusyTimeoutMs);
     const QByteArray cache =
-        "PRAGMA cache_size = -" + QByteArray::number(*chosen == Access::TableScan
-                                                         ? kScanCacheKiB
-                                                         : DataSource::kBackupCacheKiB / 2);
+        "PRAGMA cache_size = -" +
+        QByteArray::number(*chosen == Access::TableScan ? kScanCacheKiB : kIndexCacheKiB / 2);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(other, cache.constData(), nullptr, nullptr, nullptr);
     BackupCallReader otherReader(other);

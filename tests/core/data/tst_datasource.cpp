@@ -189,7 +189,7 @@ void tst_DataSource::aFileThatIsNoBackupKeepsTheOpenSource() {
     QCOMPARE(q.value(0).toInt(), 2);
     q = QSqlQuery();
     // Nothing of the trial is left: no connection, nothing beside the file.
-    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{source.connectionName()});
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{source.database().connectionName()});
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
 
     const QString message = backupOpenFailureMessage(error);
