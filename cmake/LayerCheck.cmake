@@ -22,10 +22,6 @@ set(TARVELIN_LAYER_USES_app core chart ui app)
 set(TARVELIN_LAYER_USES_cli core chart cli)
 # Lowest first.
 set(TARVELIN_CORE_ORDER support data acquire reports)
-# Known breaches, each one file and the header it includes, allowed until they are mended.
-# Session (core/data) holds the open DataSource by value, and DataSource now lives in
-# core/acquire: one of the two has to move before this entry can go.
-set(TARVELIN_LAYER_EXCEPTIONS "core/data/Session.h>core/acquire/DataSource.h")
 # What builds tarvelin-report-drawing (src/cli/CMakeLists.txt): the only cli files that may
 # include chart and painting headers.
 set(TARVELIN_CLI_DRAWING CommandDrawing.h CommandDrawing.cpp LinkedDrawing.cpp DrawingModule.cpp)
@@ -88,7 +84,6 @@ function(tarvelin_check_layers source_root qt_root)
          "${source_root}/*.h" "${source_root}/*.cpp")
     list(SORT files)
     set(breaches)
-    set(excepted)
     foreach(file IN LISTS files)
         file(RELATIVE_PATH rel "${source_root}" "${file}")
         string(REPLACE "/" ";" parts "${rel}")
@@ -135,9 +130,7 @@ function(tarvelin_check_layers source_root qt_root)
                 set(target_rel "")
                 set(target_layer "")
             endif()
-            if("${rel}>${target_rel}" IN_LIST TARVELIN_LAYER_EXCEPTIONS)
-                list(APPEND excepted "${rel}>${target_rel}")
-            elseif(target_layer IN_LIST TARVELIN_LAYERS)
+            if(target_layer IN_LIST TARVELIN_LAYERS)
                 if(NOT target_layer IN_LIST TARVELIN_LAYER_USES_${layer})
                     string(REPLACE ";" ", " may "${TARVELIN_LAYER_USES_${layer}}")
                     string(CONCAT rule "${layer} may not include ${target_layer} (a layer "
@@ -185,13 +178,6 @@ function(tarvelin_check_layers source_root qt_root)
                 list(APPEND breaches "${shown}:${at}: ${text}: ${rule}")
             endforeach()
         endforeach()
-    endforeach()
-    foreach(exception IN LISTS TARVELIN_LAYER_EXCEPTIONS)
-        string(REGEX REPLACE ">.*" "" excepted_file "${exception}")
-        if(NOT exception IN_LIST excepted AND EXISTS "${source_root}/${excepted_file}")
-            message(WARNING "The layer check's exception '${exception}' no longer occurs: "
-                    "remove it from cmake/LayerCheck.cmake.")
-        endif()
     endforeach()
     if(breaches)
         list(JOIN breaches "\n  " listed)
