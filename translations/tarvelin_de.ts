@@ -558,6 +558,39 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     </message>
 </context>
 <context>
+    <name>FileSave</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP images (*.bmp)</source>
+        <translation>BMP-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <extracomment>%1 is a file path</extracomment>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2. Any earlier file of that name was left unchanged. Choose another folder or file name and save again.</source>
+        <extracomment>%1 is a file path, %2 what went wrong</extracomment>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Ordner oder Dateinamen und speichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>HeatMapPainter</name>
     <message>
         <source>%1, %2: no such hour</source>
@@ -959,6 +992,13 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
         <translation>Es sind keine Anrufe geladen, daher ist dieser Bericht leer. Wählen Sie im Hauptfenster einen Tag, klicken Sie auf „Daten laden“ und öffnen Sie den Bericht dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFlow</name>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>das PDF konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1580,13 @@ Die vorherige Sicherung blieb unverändert.</translation>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>The end time must be greater than the start time for a report to be generated!</source>
@@ -1938,15 +1985,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Tagesbericht als PDF speichern</translation>
     </message>
     <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The day report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation>Der Tagesbericht konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>[local MDB file]</source>
         <translation>[lokale MDB-Datei]</translation>
     </message>
@@ -2150,14 +2188,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Fehler in der Routine PrintChart: %1</translation>
     </message>
     <message>
-        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation>PNG-Dateien (*.png);;BMP-Dateien (*.bmp);;PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Day to draw over %1:</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
         <translation>Tag zum Einblenden über %1:</translation>
@@ -2180,7 +2210,7 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <name>tarvelin::SavedNotice</name>
     <message>
         <source>Saved %1</source>
-        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
@@ -2244,10 +2274,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Select file for CSV output</source>
         <translation>Datei für die CSV-Ausgabe wählen</translation>
-    </message>
-    <message>
-        <source>Summary information saved</source>
-        <translation>Übersicht gespeichert</translation>
     </message>
     <message>
         <source>%1 – %2%3</source>
@@ -2356,22 +2382,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Tage als CSV speichern</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <translation>Die Tage konnten nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
-    </message>
-    <message>
-        <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>
-        <translation>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another file name or folder and save again.</source>
-        <translation>Das Diagramm konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
-    </message>
-    <message>
         <source>The printer could not be started. Check the printer and try again.</source>
         <translation>Der Drucker konnte nicht gestartet werden. Prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
     </message>
@@ -2398,15 +2408,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Save range report as PDF</source>
         <translation>Zeitraumbericht als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The range report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation>Der Zeitraumbericht konnte nicht in %1 gespeichert werden: %2. Wählen Sie einen anderen Ordner oder Dateinamen und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

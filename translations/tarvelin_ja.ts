@@ -557,6 +557,39 @@ This could mean simply that there was no call activity for the time(s) selected 
     </message>
 </context>
 <context>
+    <name>FileSave</name>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP images (*.bmp)</source>
+        <translation>BMP 画像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <extracomment>%1 is a file path</extracomment>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2. Any earlier file of that name was left unchanged. Choose another folder or file name and save again.</source>
+        <extracomment>%1 is a file path, %2 what went wrong</extracomment>
+        <translation>ファイル %1 を保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のフォルダーまたはファイル名を選んで、もう一度保存してください。</translation>
+    </message>
+</context>
+<context>
     <name>HeatMapPainter</name>
     <message>
         <source>%1, %2: no such hour</source>
@@ -958,6 +991,13 @@ The previous backup was left unchanged.</source>
     <message>
         <source>No calls are loaded, so this report is empty. Choose a day and press &quot;Load Data&quot; in the main window, then open the report again.</source>
         <translation>通話が読み込まれていないため、このレポートは空です。メインウィンドウで日を選んで「データの読み込み」を押してから、もう一度レポートを開いてください。</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFlow</name>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation>PDF を作成できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1579,13 @@ The previous backup was left unchanged.</source>
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>The end time must be greater than the start time for a report to be generated!</source>
@@ -1937,15 +1984,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>日次レポートを PDF で保存</translation>
     </message>
     <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The day report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation>日次レポートを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>[local MDB file]</source>
         <translation>[ローカル MDB ファイル]</translation>
     </message>
@@ -2149,14 +2187,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>PrintChart ルーチンでエラーが発生しました: %1</translation>
     </message>
     <message>
-        <source>PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)</source>
-        <translation>PNG ファイル (*.png);;BMP ファイル (*.bmp);;PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <translation>グラフを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Day to draw over %1:</source>
         <extracomment>label of the day picker; %1 is the loaded day</extracomment>
         <translation>%1 に重ねる日：</translation>
@@ -2178,7 +2208,7 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <name>tarvelin::SavedNotice</name>
     <message>
         <source>Saved %1</source>
-        <extracomment>status bar after a save; %1 is the file&apos;s name</extracomment>
+        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
         <translation>%1 を保存しました</translation>
     </message>
     <message>
@@ -2242,10 +2272,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Select file for CSV output</source>
         <translation>CSV の出力先ファイルを選択</translation>
-    </message>
-    <message>
-        <source>Summary information saved</source>
-        <translation>概要情報を保存しました</translation>
     </message>
     <message>
         <source>%1 – %2%3</source>
@@ -2354,22 +2380,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>日別データを CSV で保存</translation>
     </message>
     <message>
-        <source>CSV files (*.csv);;All files (*)</source>
-        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
-    </message>
-    <message>
-        <source>The days could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <translation>日別データを %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
-    </message>
-    <message>
-        <source>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</source>
-        <translation>PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The chart could not be saved to %1: %2. Choose another file name or folder and save again.</source>
-        <translation>グラフを %1 に保存できませんでした: %2。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
-    </message>
-    <message>
         <source>The printer could not be started. Check the printer and try again.</source>
         <translation>プリンターを起動できませんでした。プリンターを確認して、もう一度お試しください。</translation>
     </message>
@@ -2396,15 +2406,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Save range report as PDF</source>
         <translation>期間レポートを PDF で保存</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf)</source>
-        <translation>PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>The range report could not be saved to %1: %2. Choose another folder or file name and try again.</source>
-        <extracomment>%1 is the file, %2 what went wrong</extracomment>
-        <translation>期間レポートを %1 に保存できませんでした: %2。別のフォルダーまたはファイル名を選んで、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

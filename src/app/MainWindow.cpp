@@ -16,7 +16,7 @@
 #include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/LanguageChoice.h"
-#include "ui/common/SavedNotice.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/common/UpdateCheckMenu.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
@@ -630,34 +630,18 @@ void MainWindow::openReport(ReportKind kind) {
 }
 
 void MainWindow::saveDayReport() {
-    QString path = m_session.prompt.saveFile(
-        tr("Save day report as PDF"),
-        defaultDayReportPath(m_session.day().day, saveFolder(SaveKind::DayReport)),
-        tr("PDF Files (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-    }
-    QString error;
-    bool saved = false;
-    runReport([&] {
-        const DayReport report =
-            collectDayReport(m_session.engine, m_session.ports,
-                             dayReportSourceText(m_flow.sourceKind(), m_flow.sourceId()));
-        saved = saveDayReportPdf(report, localePaperSize(), path, &error);
+    const SaveWriter pdf = dayReportWriter([this] {
+        return collectDayReport(m_session.engine, m_session.ports,
+                                dayReportSourceText(m_flow.sourceKind(), m_flow.sourceId()));
     });
-    if (!saved) {
-        m_session.prompt.message(
-            //: %1 is the file, %2 what went wrong
-            tr("The day report could not be saved to %1: %2. Choose another folder or file "
-               "name and try again.")
-                .arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    rememberSaveFolder(SaveKind::DayReport, path);
-    showSavedNotice(this, m_session.prompt, path);
+    saveFromWindow(this, m_session.prompt,
+                   {SaveKind::DayReport, tr("Save day report as PDF"),
+                    QFileInfo(defaultDayReportPath(m_session.day().day, {})).fileName()},
+                   [this, &pdf](const QString& path, QString* error) {
+                       bool saved = false;
+                       runReport([&] { saved = pdf(path, error); });
+                       return saved;
+                   });
 }
 
 // --- end -------------------------------------------------------------------------------------

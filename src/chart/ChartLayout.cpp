@@ -186,13 +186,35 @@ void ChartPainter::layOut() {
     if (const QString note = outsideViewNote(); !note.isEmpty()) {
         m_header << note;
     }
-    const double width = m_size.width();
-    const double height = m_size.height();
-    double top = kMargin;
-    double bottom = height - kMargin;
+    // Down from the top: header, then legend; up from the bottom: footnote and X title.
+    const double available = std::max(m_size.width() - 2 * kMargin, 40.0);
+    double top = layOutHeader(kMargin, available);
+    top = layOutLegend(top, available);
+    double bottom = layOutFoot(m_size.height() - kMargin, available);
 
-    // Header: shrinks until its widest line fits.
-    const double available = std::max(width - 2 * kMargin, 40.0);
+    const double left = layOutYAxis(top);
+    const double right = m_size.width() - kMargin - 12;
+    const double plotWidth = std::max(right - left, 10.0 + 2 * kInset);
+    const double dataLeft = left + kInset;
+    const double dataWidth = plotWidth - 2 * kInset;
+    const double perCategory = dataWidth / (m_view.last - m_view.first);
+
+    bottom -= layOutXLabels(dataLeft, perCategory) + 8;
+    // Room above the columns for the peak mark.
+    top += m_model.peak ? 14 : 4;
+    m_plot = QRectF(std::round(left), std::round(top), std::round(plotWidth),
+                    std::round(std::max(bottom - top, 10.0)));
+    m_data = m_plot.adjusted(kInset, 0, -kInset, 0);
+    layOutYTitle();
+    // Labels were placed before the plot was rounded to whole pixels: move them with it.
+    const double scale = m_data.width() / dataWidth;
+    for (Label& label : m_labels) {
+        label.x = m_data.left() + (label.x - dataLeft) * scale;
+    }
+}
+
+double ChartPainter::layOutHeader(double top, double available) {
+    // The font shrinks until the widest line fits.
     for (m_headerPx = 16; m_headerPx > 9; --m_headerPx) {
         const QFontMetricsF fm(chartFont(m_headerPx, true));
         double widest = 0;
@@ -203,67 +225,64 @@ void ChartPainter::layOut() {
             break;
         }
     }
-    {
-        const QFontMetricsF fm(chartFont(m_headerPx, true));
-        m_headerHeight = fm.lineSpacing() * m_header.size();
-        m_headerRect = QRectF(kMargin, top, available, m_headerHeight);
-        top += m_headerHeight + (m_header.isEmpty() ? 0 : 4);
-    }
+    const QFontMetricsF fm(chartFont(m_headerPx, true));
+    m_headerHeight = fm.lineSpacing() * m_header.size();
+    m_headerRect = QRectF(kMargin, top, available, m_headerHeight);
+    return top + m_headerHeight + (m_header.isEmpty() ? 0 : 4);
+}
 
-    // Legend: one row, wrapped when it does not fit.
-    {
-        const QFontMetricsF fm(chartFont(12));
-        const double rowHeight = std::max(fm.lineSpacing(), 12.0);
-        std::vector<std::vector<LegendItem>> rows(1);
-        std::vector<double> rowWidths(1, 0);
-        // Items flow left to right and wrap to a new row when the next would not fit.
-        const auto place = [&](LegendItem item) {
-            const double itemWidth = 20 + fm.horizontalAdvance(item.text);
-            if (!rows.back().empty() && rowWidths.back() + 18 + itemWidth > available) {
-                rows.emplace_back();
-                rowWidths.push_back(0);
-            }
-            const double x = rows.back().empty() ? 0 : rowWidths.back() + 18;
-            item.swatch = QRectF(x, 0, 14, 10);
-            item.textAt = QPointF(x + 20, 0);
-            rows.back().push_back(item);
-            rowWidths.back() = x + itemWidth;
-        };
-        for (int s = 0; s < int(m_model.series.size()); ++s) {
-            const ChartSeries& series = m_model.series[s];
-            if (m_view.isShown(s) && !series.name.isEmpty()) {
-                place({{},
-                       {},
-                       series.name,
-                       series.rgb,
-                       series.style == SeriesStyle::Line,
-                       series.dashed});
-            }
+double ChartPainter::layOutLegend(double top, double available) {
+    // One row, wrapped when it does not fit.
+    const QFontMetricsF fm(chartFont(12));
+    const double rowHeight = std::max(fm.lineSpacing(), 12.0);
+    std::vector<std::vector<LegendItem>> rows(1);
+    std::vector<double> rowWidths(1, 0);
+    // Items flow left to right and wrap to a new row when the next would not fit.
+    const auto place = [&](LegendItem item) {
+        const double itemWidth = 20 + fm.horizontalAdvance(item.text);
+        if (!rows.back().empty() && rowWidths.back() + 18 + itemWidth > available) {
+            rows.emplace_back();
+            rowWidths.push_back(0);
         }
-        if (m_model.band && !m_model.band->name.isEmpty()) {
-            place({{}, {}, m_model.band->name, m_model.band->rgb, false});
+        const double x = rows.back().empty() ? 0 : rowWidths.back() + 18;
+        item.swatch = QRectF(x, 0, 14, 10);
+        item.textAt = QPointF(x + 20, 0);
+        rows.back().push_back(item);
+        rowWidths.back() = x + itemWidth;
+    };
+    for (int s = 0; s < int(m_model.series.size()); ++s) {
+        const ChartSeries& series = m_model.series[s];
+        if (m_view.isShown(s) && !series.name.isEmpty()) {
+            place({{},
+                   {},
+                   series.name,
+                   series.rgb,
+                   series.style == SeriesStyle::Line,
+                   series.dashed});
         }
-        double y = top;
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (rows[r].empty()) {
-                continue;
-            }
-            const double left = kMargin + (available - rowWidths[r]) / 2;
-            for (LegendItem item : rows[r]) {
-                item.swatch.translate(left, y + (rowHeight - 10) / 2);
-                item.textAt = QPointF(left + item.textAt.x(),
-                                      y + fm.ascent() + (rowHeight - fm.height()) / 2);
-                m_legend.push_back(item);
-            }
-            y += rowHeight;
-        }
-        m_legendRect = QRectF(kMargin, top, available, y - top);
-        top = y + (m_legend.empty() ? 0 : 6);
     }
+    if (m_model.band && !m_model.band->name.isEmpty()) {
+        place({{}, {}, m_model.band->name, m_model.band->rgb, false});
+    }
+    double y = top;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].empty()) {
+            continue;
+        }
+        const double left = kMargin + (available - rowWidths[r]) / 2;
+        for (LegendItem item : rows[r]) {
+            item.swatch.translate(left, y + (rowHeight - 10) / 2);
+            item.textAt =
+                QPointF(left + item.textAt.x(), y + fm.ascent() + (rowHeight - fm.height()) / 2);
+            m_legend.push_back(item);
+        }
+        y += rowHeight;
+    }
+    m_legendRect = QRectF(kMargin, top, available, y - top);
+    return y + (m_legend.empty() ? 0 : 6);
+}
 
-    // Footnote and X title along the bottom.
-    const QFontMetricsF tickFm(chartFont(11));
-    const QFontMetricsF titleFm(chartFont(12, true));
+double ChartPainter::layOutFoot(double bottom, double available) {
     if (!m_model.footnote.isEmpty()) {
         const QFontMetricsF fm(chartFont(11, false, true));
         // Drawn at the right: the rect is the text's own, so what lies left of it is free.
@@ -272,136 +291,134 @@ void ChartPainter::layOut() {
         bottom -= fm.height() + 2;
     }
     if (!m_model.xTitle.isEmpty()) {
+        const QFontMetricsF titleFm(chartFont(12, true));
         const double w = std::min(titleFm.horizontalAdvance(m_model.xTitle) + 8, available);
         m_xTitleRect =
             QRectF(kMargin + (available - w) / 2, bottom - titleFm.height(), w, titleFm.height());
         bottom -= titleFm.height() + 4;
     }
+    return bottom;
+}
 
-    // Y axis: the scale decides how wide its labels are.
+double ChartPainter::layOutYAxis(double top) {
+    // The scale decides how wide its labels are, and they where the plot starts.
     m_yMax = m_view.yMax.value_or(autoYMax(m_model, m_view));
     if (m_yMax <= 0) {
         m_yMax = 1;
     }
     m_yStep = niceStep(m_yMax, m_model.wholeValues);
+    const QFontMetricsF tickFm(chartFont(11));
     double labelWidth = 0;
     for (double v = 0; v <= m_yMax + 1e-9; v += m_yStep) {
         labelWidth = std::max(labelWidth, tickFm.horizontalAdvance(tickText(v)));
     }
     double left = kMargin;
     if (!m_model.yTitle.isEmpty()) {
+        const QFontMetricsF titleFm(chartFont(12, true));
         m_yTitleRect = QRectF(left, top, titleFm.height(), 0);
         left += titleFm.height() + 6;
     }
-    left = std::max(left + labelWidth + 8, m_view.minPlotLeft);
-    const double right = width - kMargin - 12;
-    const double plotWidth = std::max(right - left, 10.0 + 2 * kInset);
-    const double dataLeft = left + kInset;
-    const double dataWidth = plotWidth - 2 * kInset;
-    const double span = m_view.last - m_view.first;
-    const double perCategory = dataWidth / span;
+    return std::max(left + labelWidth + 8, m_view.minPlotLeft);
+}
 
-    // X labels.
+double ChartPainter::layOutXLabels(double dataLeft, double perCategory) {
     m_labels.clear();
     m_labelAngle = 0;
-    double labelHeight = tickFm.height();
+    const QFontMetricsF tickFm(chartFont(11));
+    if (m_model.axis != ChartAxis::Minutes) {
+        return layOutPortLabels(dataLeft, perCategory);
+    }
+    const double needed = tickFm.horizontalAdvance(QStringLiteral("24:00")) + 24;
+    int step = 360;
+    for (const int candidate : {1, 5, 10, 15, 30, 60, 120, 180, 360}) {
+        if (candidate * perCategory >= needed) {
+            step = candidate;
+            break;
+        }
+    }
+    const int firstMinute = int(std::ceil(m_view.first / step)) * step;
+    for (int m = firstMinute; m <= m_view.last + 1e-9; m += step) {
+        m_labels.push_back({dataLeft + (m - m_view.first) * perCategory, minuteText(m)});
+    }
+    return tickFm.height();
+}
+
+double ChartPainter::layOutPortLabels(double dataLeft, double perCategory) {
+    // Port names: whole when they fit across, else upright, shortened in the middle to a
+    // bounded height; when even one line per port does not fit, the ports with the highest
+    // values keep their labels.
+    const QFontMetricsF tickFm(chartFont(11));
     const auto xAt = [&](double category) {
         return dataLeft + (category - m_view.first) * perCategory;
     };
-    if (m_model.axis == ChartAxis::Minutes) {
-        const double needed = tickFm.horizontalAdvance(QStringLiteral("24:00")) + 24;
-        int step = 360;
-        for (const int candidate : {1, 5, 10, 15, 30, 60, 120, 180, 360}) {
-            if (candidate * perCategory >= needed) {
-                step = candidate;
-                break;
-            }
-        }
-        const int firstMinute = int(std::ceil(m_view.first / step)) * step;
-        for (int m = firstMinute; m <= m_view.last + 1e-9; m += step) {
-            m_labels.push_back({xAt(m), minuteText(m)});
-        }
-    } else {
-        // Port names: whole when they fit across, else upright, shortened in the middle to a
-        // bounded height; when even one line per port does not fit, the ports with the
-        // highest values keep their labels.
-        const int first = std::max(0, int(std::floor(m_view.first)));
-        const int last = std::min(m_model.categoryCount(), int(std::ceil(m_view.last)));
-        double widest = 0;
+    const int first = std::max(0, int(std::floor(m_view.first)));
+    const int last = std::min(m_model.categoryCount(), int(std::ceil(m_view.last)));
+    double widest = 0;
+    for (int c = first; c < last; ++c) {
+        widest = std::max(widest, tickFm.horizontalAdvance(m_model.names.value(c)));
+    }
+    if (widest + 6 <= perCategory) {
         for (int c = first; c < last; ++c) {
-            widest = std::max(widest, tickFm.horizontalAdvance(m_model.names.value(c)));
+            m_labels.push_back({xAt(c + 0.5), m_model.names.value(c)});
         }
-        const double maxExtent = std::clamp(height * 0.22, 48.0, 200.0);
-        if (widest + 6 <= perCategory) {
-            for (int c = first; c < last; ++c) {
-                m_labels.push_back({xAt(c + 0.5), m_model.names.value(c)});
-            }
-        } else {
-            m_labelAngle = -90;
-            m_labelExtent = std::min(widest, maxExtent);
-            labelHeight = m_labelExtent;
-            const double slot = tickFm.height() + 1;
-            std::vector<int> order;
-            for (int c = first; c < last; ++c) {
-                order.push_back(c);
-            }
-            if (slot > perCategory) {
-                std::vector<double> totals(m_model.categoryCount(), 0.0);
-                for (int s : shownColumns()) {
-                    const auto& values = m_model.series[s].values;
-                    for (int c = first; c < last && c < int(values.size()); ++c) {
-                        totals[c] += values[c];
-                    }
-                }
-                std::stable_sort(order.begin(), order.end(),
-                                 [&](int a, int b) { return totals[a] > totals[b]; });
-            }
-            QStringList visibleNames;
-            for (int c = first; c < last; ++c) {
-                visibleNames << m_model.names.value(c);
-            }
-            const QStringList shortNames = elideDistinct(visibleNames, tickFm, m_labelExtent);
-            std::vector<double> taken;
-            for (const int c : order) {
-                const double x = xAt(c + 0.5);
-                const bool clash = std::any_of(taken.begin(), taken.end(),
-                                               [&](double t) { return std::abs(t - x) < slot; });
-                if (clash) {
-                    continue;
-                }
-                taken.push_back(x);
-                m_labels.push_back({x, shortNames[c - first]});
-            }
-            std::sort(m_labels.begin(), m_labels.end(),
-                      [](const Label& a, const Label& b) { return a.x < b.x; });
-        }
+        return tickFm.height();
     }
-    bottom -= labelHeight + 8;
-    // Room above the columns for the peak mark.
-    top += m_model.peak ? 14 : 4;
-    m_plot = QRectF(std::round(left), std::round(top), std::round(plotWidth),
-                    std::round(std::max(bottom - top, 10.0)));
-    m_data = m_plot.adjusted(kInset, 0, -kInset, 0);
-    if (!m_model.yTitle.isEmpty()) {
-        // Along the plot; where the plot is shorter than the title (a small window, a long
-        // German title), on down past it, where the column left of the X labels is empty,
-        // and in a smaller font: the title is never cut.
-        const double room = std::max(height - kMargin - m_plot.top(), m_plot.height());
-        double advance = 0;
-        for (m_yTitlePx = 12; m_yTitlePx >= 9; --m_yTitlePx) {
-            advance = QFontMetricsF(chartFont(m_yTitlePx, true)).horizontalAdvance(m_model.yTitle);
-            if (advance + 4 <= m_plot.height() || m_yTitlePx == 9) {
-                break;
+    m_labelAngle = -90;
+    m_labelExtent = std::min(widest, std::clamp(m_size.height() * 0.22, 48.0, 200.0));
+    const double slot = tickFm.height() + 1;
+    std::vector<int> order;
+    for (int c = first; c < last; ++c) {
+        order.push_back(c);
+    }
+    if (slot > perCategory) {
+        std::vector<double> totals(m_model.categoryCount(), 0.0);
+        for (int s : shownColumns()) {
+            const auto& values = m_model.series[s].values;
+            for (int c = first; c < last && c < int(values.size()); ++c) {
+                totals[c] += values[c];
             }
         }
-        m_yTitleRect.setTop(m_plot.top());
-        m_yTitleRect.setHeight(std::clamp(advance + 4, m_plot.height(), room));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return totals[a] > totals[b]; });
     }
-    // Labels were placed before the plot was rounded to whole pixels: move them with it.
-    const double scale = m_data.width() / dataWidth;
-    for (Label& label : m_labels) {
-        label.x = m_data.left() + (label.x - dataLeft) * scale;
+    QStringList visibleNames;
+    for (int c = first; c < last; ++c) {
+        visibleNames << m_model.names.value(c);
     }
+    const QStringList shortNames = elideDistinct(visibleNames, tickFm, m_labelExtent);
+    std::vector<double> taken;
+    for (const int c : order) {
+        const double x = xAt(c + 0.5);
+        const bool clash = std::any_of(taken.begin(), taken.end(),
+                                       [&](double t) { return std::abs(t - x) < slot; });
+        if (clash) {
+            continue;
+        }
+        taken.push_back(x);
+        m_labels.push_back({x, shortNames[c - first]});
+    }
+    std::sort(m_labels.begin(), m_labels.end(),
+              [](const Label& a, const Label& b) { return a.x < b.x; });
+    return m_labelExtent;
+}
+
+void ChartPainter::layOutYTitle() {
+    if (m_model.yTitle.isEmpty()) {
+        return;
+    }
+    // Along the plot; where the plot is shorter than the title (a small window, a long German
+    // title), on down past it, where the column left of the X labels is empty, and in a
+    // smaller font: the title is never cut.
+    const double room = std::max(m_size.height() - kMargin - m_plot.top(), m_plot.height());
+    double advance = 0;
+    for (m_yTitlePx = 12; m_yTitlePx >= 9; --m_yTitlePx) {
+        advance = QFontMetricsF(chartFont(m_yTitlePx, true)).horizontalAdvance(m_model.yTitle);
+        if (advance + 4 <= m_plot.height() || m_yTitlePx == 9) {
+            break;
+        }
+    }
+    m_yTitleRect.setTop(m_plot.top());
+    m_yTitleRect.setHeight(std::clamp(advance + 4, m_plot.height(), room));
 }
 
 double ChartPainter::xOf(double category) const {

@@ -82,6 +82,17 @@ private:
         QString text;
     };
     void layOut();
+    // The steps of layOut, in its order; each returns the edge it moved, or what its labels
+    // take below the plot.
+    double layOutHeader(double top, double available);
+    double layOutLegend(double top, double available);
+    double layOutFoot(double bottom, double available);
+    /** The Y scale and the room of its labels and title: the plot's left edge. */
+    double layOutYAxis(double top);
+    double layOutXLabels(double dataLeft, double perCategory);
+    double layOutPortLabels(double dataLeft, double perCategory);
+    /** Along the plot once it is placed. */
+    void layOutYTitle();
     QString outsideViewNote() const;
     double xOf(double category) const;
     double yOf(double value) const;

@@ -6,13 +6,16 @@
 #include "core/reports/ReportTables.h"
 #include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
+#include "core/support/FileSave.h"
 #include "core/support/Localize.h"
+#include "core/support/WholeFile.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
 #include "ui/windows/HelpWindow.h"
@@ -45,6 +48,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -321,6 +325,7 @@ private slots:
     void savesTheDayReport() {
         MainFixture fx;
         MainWindow& w = *fx.window;
+        w.show();
         QVERIFY(!w.saveDayReportItem->isEnabled());
         QCOMPARE(w.saveDayReportItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QVERIFY(w.openBackupAtStart(
@@ -339,10 +344,14 @@ private slots:
         QVERIFY(readAll(path + QStringLiteral(".pdf")).startsWith("%PDF"));
         QCOMPARE(w.state(), MainState::DayLoaded);
         QVERIFY(fx.flagsFollowTheState());
-        // The status bar names the file; the next dialog starts in its folder.
-        auto* saved = w.statusBar()->findChild<QLabel*>(QStringLiteral("lblSaved"));
-        QVERIFY(saved);
-        QCOMPARE(saved->text(), QStringLiteral("Saved day.pdf"));
+        QCOMPARE(fx.prompt.fileFilters[0], saveFileFilter(SaveKind::DayReport));
+        // The window names the file at once, though its status bar is hidden outside live
+        // mode; the next dialog starts in its folder.
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.statusBar()->isVisible());
+        auto* saved = w.findChild<SavedNotice*>();
+        QVERIFY(saved && saved->isVisible());
+        QCOMPARE(saved->label()->text(), QStringLiteral("Saved day.pdf"));
         fx.prompt.files.enqueue(QString());
         w.saveDayReportItem->trigger();
         QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
@@ -352,13 +361,9 @@ private slots:
         const QString blocked = fx.folders.path(QStringLiteral("missing/day.pdf"));
         fx.prompt.files.enqueue(blocked);
         w.saveDayReportItem->trigger();
-        QCOMPARE(fx.prompt.messages.size(), 1);
-        QVERIFY(fx.prompt.messages[0].text.startsWith(
-            QStringLiteral("The day report could not be saved to ") +
-            QDir::toNativeSeparators(blocked)));
-        QVERIFY(fx.prompt.messages[0].text.endsWith(
-            QStringLiteral("Choose another folder or file name and try again.")));
+        QCOMPARE(fx.prompt.texts(), QStringList{saveFailedText(blocked, systemErrorText(ENOENT))});
         QVERIFY(!QFileInfo::exists(blocked));
+        QCOMPARE(w.state(), MainState::DayLoaded);
     }
 
     void openingABackupLoadsItsLatestDay() {

@@ -10,6 +10,7 @@
 #include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/ScriptedPrompt.h"
+#include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 
 #include <QDir>
@@ -21,20 +22,16 @@ using namespace tarvelin::test;
 class TestServerCycle : public QObject {
     Q_OBJECT
 
-    ServerLogin login() const {
-        return {qEnvironmentVariable("TARVELIN_STANDIN_HOST"),
-                qEnvironmentVariable("TARVELIN_STANDIN_PORT"),
-                qEnvironmentVariable("TARVELIN_STANDIN_LOGIN"),
-                qEnvironmentVariable("TARVELIN_STANDIN_PASSWORD")};
-    }
-    QString tmpl() const { return qEnvironmentVariable("TARVELIN_STANDIN_ODBC_TEMPLATE"); }
+    std::optional<StandinServer> m_server;
+
+    ServerLogin login() const { return m_server->serverLogin(); }
+    QString tmpl() const { return m_server->odbcTemplate; }
 
 private slots:
     void initTestCase() {
-        if (qEnvironmentVariableIsEmpty("TARVELIN_STANDIN_PORT")) {
-            QSKIP(
-                "The stand-in server is not running (run the tests through "
-                "scripts/with-services.sh).");
+        m_server = StandinServer::fromEnvironment();
+        if (!m_server) {
+            QSKIP(kNoStandin);
         }
     }
 

@@ -11,13 +11,17 @@ PromptAnswer ScriptedPrompt::message(const QString& text, const QString& title,
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
-QString ScriptedPrompt::openFile(const QString& title, const QString& initialPath, const QString&) {
+QString ScriptedPrompt::openFile(const QString& title, const QString& initialPath,
+                                 const QString& filter) {
     fileDialogs.append({title, initialPath});
+    fileFilters.append(filter);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
-QString ScriptedPrompt::saveFile(const QString& title, const QString& initialPath, const QString&) {
+QString ScriptedPrompt::saveFile(const QString& title, const QString& initialPath,
+                                 const QString& filter) {
     fileDialogs.append({title, initialPath});
+    fileFilters.append(filter);
     return files.isEmpty() ? QString() : files.dequeue();
 }
 
@@ -43,6 +47,7 @@ QStringList ScriptedPrompt::texts() const {
 void ScriptedPrompt::clear() {
     messages.clear();
     fileDialogs.clear();
+    fileFilters.clear();
 }
 
 }  // namespace tarvelin::test

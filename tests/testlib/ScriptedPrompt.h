@@ -33,6 +33,8 @@ public:
     QQueue<QString> files;
     /** What the file dialogs were opened with: title and initial path. */
     QList<std::pair<QString, QString>> fileDialogs;
+    /** The file types each file dialog offered, in the same order. */
+    QStringList fileFilters;
     /** Called with the printer when a print dialog opens; return false to cancel. */
     std::function<bool(QPrinter&)> printer;
     /** Called with the printer when a print preview opens; return true to have it painted. */

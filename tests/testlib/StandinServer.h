@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/acquire/OdbcConnection.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,8 @@ struct StandinServer {
     QString login;
     QString password;
     QString odbcTemplate;
+
+    ServerLogin serverLogin() const { return {host, port, login, password}; }
 
     static std::optional<StandinServer> fromEnvironment() {
         const QString port = qEnvironmentVariable("TARVELIN_STANDIN_PORT");

@@ -3,12 +3,15 @@
 #include "core/reports/ReportTables.h"
 #include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
+#include "core/support/FileSave.h"
 #include "core/support/SaveFolders.h"
+#include "core/support/WholeFile.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
@@ -55,6 +58,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -1305,10 +1309,20 @@ void tst_ReportWindows::savesChart() {
     const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
+    QCOMPARE(fx.prompt.fileFilters.last(), saveFileFilter(SaveKind::ChartImage));
     QImage image;
     QVERIFY(image.load(path + QStringLiteral(".png"), "PNG"));
     QCOMPARE(image.size(), w->chart()->size());
     QVERIFY(fx.prompt.messages.isEmpty());
+    // Said at once in the window, whose status bar is hidden outside live mode.
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!w->statusBar()->isVisible());
+    auto* notice = w->findChild<SavedNotice*>();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->label()->text(), QStringLiteral("Saved chart.png"));
+    if (qEnvironmentVariableIsSet("TARVELIN_SHOTS")) {
+        w->grab().save(qEnvironmentVariable("TARVELIN_SHOTS") + QStringLiteral("/saved.png"));
+    }
 
     // The next dialog starts in the folder last used.
     w->saveItem()->trigger();
@@ -1326,8 +1340,8 @@ void tst_ReportWindows::failedSaveSaysWhy() {
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
     QCOMPARE(fx.prompt.messages.size(), 1);
-    QVERIFY(fx.prompt.messages[0].text.startsWith(
-        QStringLiteral("The chart could not be saved to ") + QDir::toNativeSeparators(path)));
+    QCOMPARE(fx.prompt.messages[0].text, saveFailedText(path, systemErrorText(ENOENT)));
+    QVERIFY(!w->findChild<SavedNotice*>());
 }
 
 void tst_ReportWindows::layoutFollowsTheWindow() {
@@ -1557,8 +1571,8 @@ void tst_ReportWindows::saveStartsInTheFolderLastUsed_data() {
 }
 
 void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
-    // Each kind of file remembers its own folder; a save says so in the status bar, by name,
-    // with a button that shows the folder.
+    // Each kind of file remembers its own folder, and offers its own types; a save says so
+    // at once in the window, by name, with a button that shows the folder.
     QFETCH(QString, what);
     QFETCH(QString, file);
     Fixture fx;
@@ -1584,6 +1598,9 @@ void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
             save = [&trends] { trends->saveChart(); };
         }
     }
+    const SaveKind kind = what == QLatin1String("chart")        ? SaveKind::ChartImage
+                          : what == QLatin1String("trends csv") ? SaveKind::TrendsCsv
+                                                                : SaveKind::TrendsChart;
     QDir(fx.folders.path(QString())).mkpath(QStringLiteral("elsewhere"));
     const QString path = fx.folders.path(QStringLiteral("elsewhere/") + file);
 
@@ -1594,10 +1611,11 @@ void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
     save();
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QVERIFY(fx.prompt.messages.isEmpty());
-    auto* saved = window->statusBar()->findChild<QLabel*>(QStringLiteral("lblSaved"));
-    QVERIFY(saved && !saved->isHidden());
+    QCOMPARE(fx.prompt.fileFilters.last(), saveFileFilter(kind));
+    auto* saved = window->findChild<QLabel*>(QStringLiteral("lblSaved"));
+    QVERIFY(saved && saved->isVisible());
     QCOMPARE(saved->text(), QStringLiteral("Saved ") + file);
-    auto* open = window->statusBar()->findChild<QToolButton*>(QStringLiteral("cmdOpenFolder"));
+    auto* open = window->findChild<QToolButton*>(QStringLiteral("cmdOpenFolder"));
     QVERIFY(open);
     open->click();
     QCOMPARE(fx.prompt.shownFolders, QStringList{QFileInfo(path).absolutePath()});
@@ -1606,8 +1624,7 @@ void tst_ReportWindows::saveStartsInTheFolderLastUsed() {
     QCOMPARE(QFileInfo(fx.prompt.fileDialogs.last().second).absolutePath(),
              QFileInfo(path).absolutePath());
     // Another kind keeps its own folder.
-    const SaveKind other =
-        what == QLatin1String("trends csv") ? SaveKind::ChartImage : SaveKind::TrendsCsv;
+    const SaveKind other = kind == SaveKind::TrendsCsv ? SaveKind::ChartImage : SaveKind::TrendsCsv;
     QVERIFY(saveFolder(other) != QFileInfo(path).absolutePath());
 }
 

@@ -2,6 +2,9 @@
 #include "core/reports/ChartModel.h"
 #include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
+#include "core/support/FileSave.h"
+#include "core/support/SaveFolders.h"
+#include "core/support/WholeFile.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/SummaryFixture.h"
@@ -24,6 +27,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 using namespace tarvelin;
@@ -245,9 +249,10 @@ void TestSummaryWindows::cancelledSaveWritesNothing() {
     window.findChild<QAction*>(QStringLiteral("mnuSaveAsCSV"))->trigger();
     QCOMPARE(f.prompt.fileDialogs.size(), 1);
     QCOMPARE(f.prompt.fileDialogs[0].first, QStringLiteral("Select file for CSV output"));
-    QCOMPARE(
-        f.prompt.fileDialogs[0].second,
-        QDir(documentsFolder()).filePath(QStringLiteral("PortAvailabilitySummary_3_7_2012.csv")));
+    QCOMPARE(f.prompt.fileDialogs[0].second,
+             QDir(saveFolder(SaveKind::SummaryCsv))
+                 .filePath(QStringLiteral("PortAvailabilitySummary_3_7_2012.csv")));
+    QCOMPARE(f.prompt.fileFilters[0], QStringLiteral("CSV files (*.csv);;All files (*)"));
     QVERIFY(f.prompt.messages.isEmpty());
 }
 
@@ -258,13 +263,16 @@ void TestSummaryWindows::saveWritesTheGrid() {
     window.load();
     const QString path = f.folders.path(QStringLiteral("out.csv"));
     f.prompt.files.enqueue(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QAction*>(QStringLiteral("mnuSaveToCSV"))->trigger();
-    QCOMPARE(f.prompt.texts(), QStringList{QStringLiteral("Summary information saved")});
     QCOMPARE(readAll(path),
              readAll(test::sourceDir() +
                      QStringLiteral("/tests/ui/expected/CallDistributionSummary.csv")));
+    // One notice, in the window, and no box to click away.
+    QVERIFY(f.prompt.messages.isEmpty());
     auto* saved = window.findChild<QLabel*>(QStringLiteral("lblSaved"));
-    QVERIFY(saved);
+    QVERIFY(saved && saved->isVisible());
     QCOMPARE(saved->text(), QStringLiteral("Saved out.csv"));
 
     // The next summary's dialog starts where this one went.
@@ -283,12 +291,7 @@ void TestSummaryWindows::failedSaveSaysWhy() {
     const QString path = f.folders.path(QStringLiteral("no such folder/out.csv"));
     f.prompt.files.enqueue(path);
     window.findChild<QAction*>(QStringLiteral("mnuSaveToCSV"))->trigger();
-    QCOMPARE(f.prompt.messages.size(), 1);
-    const QString text = f.prompt.messages[0].text;
-    QVERIFY2(text.startsWith(QStringLiteral("The summary could not be saved to ") +
-                             QDir::toNativeSeparators(path) + QStringLiteral(": ")),
-             qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("left unchanged")));
+    QCOMPARE(f.prompt.texts(), QStringList{saveFailedText(path, systemErrorText(ENOENT))});
     QVERIFY(!QFileInfo::exists(path));
 }
 
@@ -503,7 +506,10 @@ void TestSummaryWindows::followsTheLanguageButSavesEnglishCsv() {
         window.findChild<QAction*>(saveItem)->trigger();
         QCOMPARE(f.prompt.fileDialogs.size(), 1);
         QVERIFY(f.prompt.fileDialogs[0].first.contains(test::PseudoTranslator::open()));
-        QVERIFY(f.prompt.texts().value(0).contains(test::PseudoTranslator::open()));
+        QVERIFY(f.prompt.messages.isEmpty());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("lblSaved"))
+                    ->text()
+                    .contains(test::PseudoTranslator::open()));
         QCOMPARE(readAll(path), englishCsv);
     }
     QCoreApplication::processEvents();

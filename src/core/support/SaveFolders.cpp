@@ -1,5 +1,6 @@
 #include "core/support/SaveFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -29,14 +30,25 @@ QString settingKey(SaveKind kind) {
 }  // namespace
 
 QString saveFolder(SaveKind kind) {
-    const QString last = QSettings().value(settingKey(kind)).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir()) {
-        return last;
+    // A dialog given a folder that does not exist opens in the working folder, which is
+    // often the program's own: only folders that exist are offered.
+    QStringList candidates{QSettings().value(settingKey(kind)).toString()};
+    if (kind == SaveKind::ChartImage || kind == SaveKind::TrendsChart) {
+        candidates << QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     }
-    const bool image = kind == SaveKind::ChartImage || kind == SaveKind::TrendsChart;
-    const QString standard = QStandardPaths::writableLocation(
-        image ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
-    return standard.isEmpty() ? QDir::homePath() : standard;
+    candidates << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return firstUsableFolder(candidates, QCoreApplication::applicationDirPath());
+}
+
+QString firstUsableFolder(const QStringList& candidates, const QString& ownFolder) {
+    const QString own = QFileInfo(ownFolder).canonicalFilePath();
+    for (const QString& folder : candidates) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.canonicalFilePath() != own) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
 }
 
 void rememberSaveFolder(SaveKind kind, const QString& savedPath) {

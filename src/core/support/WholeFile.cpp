@@ -1,5 +1,6 @@
 #include "core/support/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -185,6 +186,19 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, const Replaced
         return fail(errno);
     }
     return true;
+}
+
+bool replaceWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return writeWholeFile(path, bytes, nullptr, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = QCoreApplication::translate("WholeFile", "it is not a regular file");
+        return false;
+    }
+    const ReplacedFile replaced{st.st_mode, st.st_uid, st.st_gid};
+    return writeWholeFile(QFileInfo(path).canonicalFilePath(), bytes, &replaced, error);
 }
 
 }  // namespace tarvelin

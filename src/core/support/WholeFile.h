@@ -32,6 +32,13 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, const Replaced
     the file system has no unnamed files): those of processes that no longer run. */
 void removeAbandonedTemporaries(const QString& path);
 
+/**
+ * Writes \a bytes whole in place of \a path (writeWholeFile): a file it replaces keeps its
+ * mode and owner, a link is followed to the file it names, and a path that names no regular
+ * file (a folder, a device) is refused.
+ */
+bool replaceWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+
 /** Writes all of \a bytes to the open descriptor \a fd, again after an interrupted call;
     false with errno set when a write fails. */
 bool writeAll(int fd, const QByteArray& bytes);

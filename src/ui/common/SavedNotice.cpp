@@ -2,20 +2,30 @@
 
 #include "core/support/Prompt.h"
 
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
-#include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace tarvelin {
 
-SavedNotice::SavedNotice(Prompt& prompt, QWidget* parent) : QWidget(parent), m_prompt(prompt) {
+SavedNotice::SavedNotice(Prompt& prompt, QWidget* window) : QFrame(window), m_prompt(prompt) {
     setObjectName(QStringLiteral("savedNotice"));
+    setFrameShape(QFrame::StyledPanel);
+    // The colours of a tool tip: plainly a notice, apart from the content under it.
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+    setPalette(colours);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(10, 4, 4, 4);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblSaved"));
     m_button = new QToolButton(this);
@@ -25,35 +35,80 @@ SavedNotice::SavedNotice(Prompt& prompt, QWidget* parent) : QWidget(parent), m_p
     row->addWidget(m_button);
     connect(m_button, &QToolButton::clicked, this,
             [this] { m_prompt.showFolder(QFileInfo(m_path).absolutePath()); });
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("savedNoticeTimer"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kShownMs);
+    connect(m_timer, &QTimer::timeout, this, &QWidget::hide);
+    window->installEventFilter(this);
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget()) {
+        main->centralWidget()->installEventFilter(this);
+    }
+    hide();
 }
 
-void SavedNotice::setPath(const QString& path) {
+void SavedNotice::showPath(const QString& path) {
     m_path = path;
     retranslateUi();
+    show();
+    place();
+    m_timer->start();
+}
+
+bool SavedNotice::eventFilter(QObject* watched, QEvent* event) {
+    if (isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        place();
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void SavedNotice::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
     }
-    QWidget::changeEvent(event);
+    QFrame::changeEvent(event);
+}
+
+void SavedNotice::enterEvent(QEnterEvent* event) {
+    m_timer->stop();
+    QFrame::enterEvent(event);
+}
+
+void SavedNotice::leaveEvent(QEvent* event) {
+    if (isVisible()) {
+        m_timer->start();
+    }
+    QFrame::leaveEvent(event);
 }
 
 void SavedNotice::retranslateUi() {
-    //: status bar after a save; %1 is the file's name
+    //: a brief notice after a save; %1 is the file's name
     m_label->setText(tr("Saved %1").arg(QFileInfo(m_path).fileName()));
     m_button->setText(tr("Open folder"));
+    if (isVisible()) {
+        place();
+    }
 }
 
-void showSavedNotice(QMainWindow* window, Prompt& prompt, const QString& path) {
-    QStatusBar* bar = window->statusBar();
-    auto* notice = bar->findChild<SavedNotice*>();
-    if (notice == nullptr) {
-        notice = new SavedNotice(prompt, bar);
-        bar->addWidget(notice);
+void SavedNotice::place() {
+    QWidget* window = parentWidget();
+    QRect area = window->rect();
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget()) {
+        area = main->centralWidget()->geometry();
     }
-    notice->setPath(path);
-    notice->show();
+    constexpr int kMargin = 10;
+    setMaximumWidth(std::max(area.width() - 2 * kMargin, 0));
+    adjustSize();
+    move(area.left() + kMargin, area.bottom() + 1 - kMargin - height());
+    raise();
+}
+
+void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path) {
+    auto* notice = window->findChild<SavedNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (notice == nullptr) {
+        notice = new SavedNotice(prompt, window);
+    }
+    notice->showPath(path);
 }
 
 }  // namespace tarvelin

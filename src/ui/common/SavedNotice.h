@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QFrame>
 #include <QString>
-#include <QWidget>
 
 class QLabel;
-class QMainWindow;
+class QTimer;
 class QToolButton;
 
 namespace tarvelin {
@@ -12,30 +12,43 @@ namespace tarvelin {
 class Prompt;
 
 /**
- * Says in \a window's status bar that \a path was saved, by file name, with an "Open folder"
- * button that shows the file's folder through \a prompt. A later save replaces the notice.
+ * Says over the bottom of \a window, at once and for a few seconds, that \a path was saved,
+ * by file name, with an "Open folder" button that shows the file's folder through \a prompt.
+ * A later save replaces the notice.
  */
-void showSavedNotice(QMainWindow* window, Prompt& prompt, const QString& path);
+void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path);
 
-/** The status bar's notice of the last save; its words follow the language. */
-class SavedNotice : public QWidget {
+/** The brief notice of the last save, over the window's content; its words follow the
+    language. It stays while the pointer is on it and goes by itself afterwards, so it never
+    turns up later beside something else. */
+class SavedNotice : public QFrame {
     Q_OBJECT
 
 public:
-    SavedNotice(Prompt& prompt, QWidget* parent);
-    void setPath(const QString& path);
+    /** How long the notice stays once the pointer is off it. */
+    static constexpr int kShownMs = 12000;
+
+    SavedNotice(Prompt& prompt, QWidget* window);
+    void showPath(const QString& path);
     QLabel* label() const { return m_label; }
     QToolButton* openFolderButton() const { return m_button; }
+    QTimer* timer() const { return m_timer; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void retranslateUi();
+    /** Bottom left of the window's content, above a status bar. */
+    void place();
     Prompt& m_prompt;
     QString m_path;
     QLabel* m_label = nullptr;
     QToolButton* m_button = nullptr;
+    QTimer* m_timer = nullptr;
 };
 
 }  // namespace tarvelin

@@ -8,10 +8,9 @@
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
-#include "core/support/SaveFolders.h"
 #include "core/support/WindowPlacement.h"
 #include "ui/common/HelpAndAbout.h"
-#include "ui/common/SavedNotice.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/SummaryLauncher.h"
 
@@ -23,9 +22,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -459,38 +456,23 @@ void ReportWindow::previewChart() {
     });
 }
 
-QString ReportWindow::defaultBitmapPath() const {
+QString ReportWindow::defaultBitmapName() const {
     QDate day = m_session.day().day;
     if (!day.isValid()) {
         day = QDate::currentDate();
     }
-    const QString name = QStringLiteral("%1%2_%3_%4.png")
-                             .arg(m_traits.bitmapPrefix)
-                             .arg(day.month())
-                             .arg(day.day())
-                             .arg(day.year());
-    return QDir(saveFolder(SaveKind::ChartImage)).filePath(name);
+    return QStringLiteral("%1%2_%3_%4.png")
+        .arg(m_traits.bitmapPrefix)
+        .arg(day.month())
+        .arg(day.day())
+        .arg(day.year());
 }
 
 void ReportWindow::saveChartToBitmap() {
-    QString path =
-        m_session.prompt.saveFile(translated(m_traits.saveCaption), defaultBitmapPath(),
-                                  tr("PNG Files (*.png);;BMP Files (*.bmp);;PDF Files (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".png");
-    }
-    QString error;
-    if (!m_chart->saveToFile(path, &error)) {
-        m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another "
-                                    "folder or file name and try again.")
-                                     .arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    rememberSaveFolder(SaveKind::ChartImage, path);
-    showSavedNotice(this, m_session.prompt, path);
+    saveFromWindow(
+        this, m_session.prompt,
+        {SaveKind::ChartImage, translated(m_traits.saveCaption), defaultBitmapName()},
+        [this](const QString& path, QString* error) { return m_chart->saveToFile(path, error); });
 }
 
 // --- TimeAxisReportWindow --------------------------------------------------------------------

@@ -115,8 +115,8 @@ public:
     /** The save item: file dialog, then the chart in the chosen file (PNG unless the name
         says BMP or PDF). */
     void saveChartToBitmap();
-    /** Default path offered by the save item: the folder last used, the report and day. */
-    QString defaultBitmapPath() const;
+    /** The file name the save item offers: the report and the day. */
+    QString defaultBitmapName() const;
 
     /** Draws \a other's series of this report as a line over the loaded day's columns (none:
         the loaded day alone). A window with a comparison stays open when another day is

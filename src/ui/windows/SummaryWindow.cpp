@@ -7,14 +7,14 @@
 #include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Prompt.h"
-#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
-#include "ui/common/SavedNotice.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/windows/ReportMenus.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -348,20 +348,11 @@ void SummaryWindow::fitToGrid() {
 }
 
 void SummaryWindow::saveToCsv() {
-    const QString initial =
-        defaultCsvFileName(m_kind, m_session.day().day, saveFolder(SaveKind::SummaryCsv));
-    const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
-    if (path.isEmpty()) {
-        return;
-    }
-    const CsvWriteResult result = writeSummaryCsv(path, m_table);
-    if (result.ok) {
-        rememberSaveFolder(SaveKind::SummaryCsv, path);
-        showSavedNotice(this, m_session.prompt, path);
-        m_session.prompt.message(tr("Summary information saved"));
-    } else {
-        m_session.prompt.message(csvSaveFailedMessage(path, result.error));
-    }
+    const QString name =
+        QFileInfo(defaultCsvFileName(m_kind, m_session.day().day, {})).fileName();
+    saveFromWindow(this, m_session.prompt,
+                   {SaveKind::SummaryCsv, tr("Select file for CSV output"), name},
+                   bytesWriter([this] { return summaryCsvBytes(m_table); }));
 }
 
 void SummaryWindow::showHelp() {

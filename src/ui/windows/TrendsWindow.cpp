@@ -1,19 +1,18 @@
 #include "ui/windows/TrendsWindow.h"
 
 #include "chart/ChartSheet.h"
-#include "chart/DayReport.h"
 #include "chart/HeatMapPainter.h"
 #include "core/data/SiteZone.h"
+#include "core/reports/DayReportContent.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/ReportEngine.h"
 #include "core/reports/Session.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
-#include "core/support/SaveFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
-#include "ui/common/SavedNotice.h"
+#include "ui/common/SaveFlow.h"
 #include "ui/widgets/ReportChart.h"
 #include "ui/windows/ReportMenus.h"
 #include "ui/windows/SizingPane.h"
@@ -22,9 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -35,7 +32,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -490,56 +486,31 @@ QString rangeFileStem(const std::vector<DayResult>& days) {
 }  // namespace
 
 void TrendsWindow::saveSummary() {
-    const QString path =
-        m_session.prompt.saveFile(tr("Save days as CSV"),
-                                  QDir(saveFolder(SaveKind::TrendsCsv))
-                                      .filePath(rangeFileStem(m_days) + QStringLiteral(".csv")),
-                                  tr("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    QSaveFile file(path);
-    const QByteArray bytes = trendsCsvBytes(m_days);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_session.prompt.message(tr("The days could not be saved to %1: %2. Any earlier file of "
-                                    "that name was left unchanged. Choose another file name or "
-                                    "folder and save again.")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
-    rememberSaveFolder(SaveKind::TrendsCsv, path);
-    showSavedNotice(this, m_session.prompt, path);
+    saveFromWindow(this, m_session.prompt,
+                   {SaveKind::TrendsCsv, tr("Save days as CSV"),
+                    rangeFileStem(m_days) + QStringLiteral(".csv")},
+                   bytesWriter([this] { return trendsCsvBytes(m_days); }));
 }
 
 void TrendsWindow::saveChart() {
     const bool heat = trendTabs->currentIndex() == 1;
     const bool sizing = trendTabs->currentWidget() == sizingPane;
-    const QString path = m_session.prompt.saveFile(
-        QCoreApplication::translate(kReportMenusContext, ReportMenuTexts::saveChartTitle),
-        QDir(saveFolder(SaveKind::TrendsChart))
-            .filePath(rangeFileStem(m_days) +
-                      (heat     ? QStringLiteral("_heatmap")
-                       : sizing ? QStringLiteral("_sizing")
-                                : QString()) +
-                      QStringLiteral(".png")),
-        tr("PNG (*.png);;BMP (*.bmp);;PDF (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    QString why;
-    const bool ok = heat     ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, &why)
-                    : sizing ? saveChartSheetFile({sizingPane->chtSizing->model()},
-                                                  sizingPane->chtSizing->size(), path, &why)
-                             : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
-                                                  chtPeaks->size(), path, &why);
-    if (!ok) {
-        m_session.prompt.message(tr("The chart could not be saved to %1: %2. Choose another file "
-                                    "name or folder and save again.")
-                                     .arg(QDir::toNativeSeparators(path), why));
-        return;
-    }
-    rememberSaveFolder(SaveKind::TrendsChart, path);
-    showSavedNotice(this, m_session.prompt, path);
+    const QString name = rangeFileStem(m_days) +
+                         (heat     ? QStringLiteral("_heatmap")
+                          : sizing ? QStringLiteral("_sizing")
+                                   : QString()) +
+                         QStringLiteral(".png");
+    saveFromWindow(
+        this, m_session.prompt,
+        {SaveKind::TrendsChart,
+         QCoreApplication::translate(kReportMenusContext, ReportMenuTexts::saveChartTitle), name},
+        [this, heat, sizing](const QString& path, QString* why) {
+            return heat     ? saveHeatMapFile(heatMap->map(), heatMap->size(), path, why)
+                   : sizing ? saveChartSheetFile({sizingPane->chtSizing->model()},
+                                                 sizingPane->chtSizing->size(), path, why)
+                            : saveChartSheetFile({chtPeaks->model(), chtCalls->model()},
+                                                 chtPeaks->size(), path, why);
+        });
 }
 
 void TrendsWindow::printChart() {
@@ -567,35 +538,19 @@ void TrendsWindow::printChart() {
 }
 
 void TrendsWindow::saveRangeReport() {
-    QString path = m_session.prompt.saveFile(
-        tr("Save range report as PDF"),
-        QDir(saveFolder(SaveKind::DayReport))
-            .filePath(QString(rangeFileStem(m_days))
-                          .replace(QStringLiteral("Trends"), QStringLiteral("RangeReport")) +
-                      QStringLiteral(".pdf")),
-        tr("PDF Files (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-    }
     const QString source =
         m_session.source.filePath().isEmpty()
             ? dayReportSourceText(SourceKind::Server, m_session.sourceText)
             : dayReportSourceText(SourceKind::Backup, m_session.source.filePath());
-    QString why;
-    if (!saveDayReportPdf(rangeReport(m_days, sizingPane->options(), m_session.zone, source),
-                          localePaperSize(), path, &why)) {
-        //: %1 is the file, %2 what went wrong
-        m_session.prompt.message(tr("The range report could not be saved to %1: %2. Choose "
-                                    "another folder or file name and try again.")
-                                     .arg(QDir::toNativeSeparators(path), why));
-        return;
-    }
     // Day and range reports are both PDF documents: one folder serves them.
-    rememberSaveFolder(SaveKind::DayReport, path);
-    showSavedNotice(this, m_session.prompt, path);
+    saveFromWindow(this, m_session.prompt,
+                   {SaveKind::DayReport, tr("Save range report as PDF"),
+                    QString(rangeFileStem(m_days))
+                            .replace(QStringLiteral("Trends"), QStringLiteral("RangeReport")) +
+                        QStringLiteral(".pdf")},
+                   dayReportWriter([this, source] {
+                       return rangeReport(m_days, sizingPane->options(), m_session.zone, source);
+                   }));
 }
 
 void TrendsWindow::clearKept() {

@@ -10,6 +10,7 @@
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
+#include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 
 #include <QSqlError>
@@ -47,13 +48,10 @@ Row rowOf(const ActivityEvent& e) {
 class TestServerFetch : public QObject {
     Q_OBJECT
 
-    ServerLogin login() const {
-        return {qEnvironmentVariable("TARVELIN_STANDIN_HOST"),
-                qEnvironmentVariable("TARVELIN_STANDIN_PORT"),
-                qEnvironmentVariable("TARVELIN_STANDIN_LOGIN"),
-                qEnvironmentVariable("TARVELIN_STANDIN_PASSWORD")};
-    }
-    QString tmpl() const { return qEnvironmentVariable("TARVELIN_STANDIN_ODBC_TEMPLATE"); }
+    std::optional<StandinServer> m_server;
+
+    ServerLogin login() const { return m_server->serverLogin(); }
+    QString tmpl() const { return m_server->odbcTemplate; }
 
     struct Server {
         TestFolders folders;
@@ -105,10 +103,9 @@ class TestServerFetch : public QObject {
 
 private slots:
     void initTestCase() {
-        if (qEnvironmentVariableIsEmpty("TARVELIN_STANDIN_PORT")) {
-            QSKIP(
-                "The stand-in server is not running (run the tests through "
-                "scripts/with-services.sh).");
+        m_server = StandinServer::fromEnvironment();
+        if (!m_server) {
+            QSKIP(kNoStandin);
         }
     }
 
