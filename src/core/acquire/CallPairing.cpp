@@ -309,7 +309,10 @@ void CallPairer::pair() {
     // Only the keys are needed from here on.
     m_starts.release();
     m_hangups.release();
+    sortCalls();
+}
 
+void CallPairer::sortCalls() {
     std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
         if (a.startUtc != b.startUtc) {
             return a.startUtc < b.startUtc;

@@ -157,6 +157,8 @@ private:
     Probe probe(std::string_view guid, std::string_view port) const;
     std::uint32_t insert(const Probe& at, const Key& key);
     void grow();
+    /** Puts the calls in the order calls() promises. */
+    void sortCalls();
 
     UtcWindow m_window;
     ChunkedArray<Key> m_keys;
