@@ -1199,6 +1199,10 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Forecast</source>
         <translation>Prognose</translation>
     </message>
+    <message>
+        <source>None: no traffic carried</source>
+        <translation>Entfällt: kein Verkehr getragen</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>

@@ -1198,6 +1198,10 @@ The previous backup was left unchanged.</source>
         <source>Forecast</source>
         <translation>予測</translation>
     </message>
+    <message>
+        <source>None: no traffic carried</source>
+        <translation>なし: トラフィックがありません</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>

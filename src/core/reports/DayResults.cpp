@@ -85,7 +85,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524434;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524435;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -148,7 +148,7 @@ QByteArray dayResultBytes(const DayResult& r) {
         writeInts(s, calls);
     }
     for (int q = 0; q < kQuarterHours; ++q) {
-        s << r.quarters.busySeconds[q] << qint64(r.quarters.seconds[q]);
+        s << qint64(r.quarters.busySeconds[q]) << qint64(r.quarters.seconds[q]);
     }
     s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
       << qint64(r.cover.coveredSeconds);
@@ -210,8 +210,10 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
         }
     }
     for (int q = 0; q < kQuarterHours; ++q) {
+        qint64 busy = 0;
         qint64 seconds = 0;
-        s >> r.quarters.busySeconds[q] >> seconds;
+        s >> busy >> seconds;
+        r.quarters.busySeconds[q] = busy;
         r.quarters.seconds[q] = seconds;
     }
     qint32 coverage = 0, firstMinute = 0, lastMinute = 0;

@@ -79,8 +79,10 @@ SourceIdentity sessionSourceIdentity(const Session& session);
 std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. 2: a day
-    without traffic has no busy hour; 3: a day carries the coverage it was counted with. */
-inline constexpr int kCountingRulesVersion = 3;
+    without traffic has no busy hour; 3: a day carries the coverage it was counted with; 4: a
+    hang-up ends its call before a start of the same call id in that second begins one, and
+    minutes and quarter hours hold the real seconds that fall in them. */
+inline constexpr int kCountingRulesVersion = 4;
 
 /** How long kept days of a range stay, unless a setting says otherwise. */
 inline constexpr int kDefaultKeepDays = 400;

@@ -18,9 +18,10 @@ struct DayResult;
 inline constexpr int kQuarterHours = 96;
 
 /** A day's traffic by local quarter hour: the call-seconds in it and its real seconds (900;
-    1800 when a fall-back change repeats it; 0 when a spring-forward change skips it). */
+    1800 when a fall-back change repeats it; 0 when a spring-forward change skips it; what is
+    left of it when a change of half an hour falls in its hour). */
 struct QuarterTraffic {
-    std::array<double, kQuarterHours> busySeconds{};
+    std::array<qint64, kQuarterHours> busySeconds{};
     std::array<qint64, kQuarterHours> seconds{};
     bool operator==(const QuarterTraffic&) const = default;
 };
@@ -57,9 +58,11 @@ enum class GrowthState { NotEnoughWeeks, NotGrowing, RunsOut, NotWithinTwoYears 
 
 struct SizingResult {
     int countedDays = 0;
+    /** The day with the highest DBH; none without traffic. */
     std::optional<QDate> busiestDay;
     double busiestDayErlangs = 0;
-    /** Time-consistent busy hour: its start as a local minute of the day, and its mean. */
+    /** Time-consistent busy hour: its start as a local minute of the day, and its mean;
+        none without traffic. */
     std::optional<int> tcbhStartMinute;
     double tcbhErlangs = 0;
     double normalLoadErlangs = 0;

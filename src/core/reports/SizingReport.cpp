@@ -97,12 +97,16 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
     const QLocale locale;
     const int normal = std::min(o.normalDays, z.countedDays);
     const int high = std::min(o.highDays, z.countedDays);
+    // Days that carried nothing have no busy hour: neither has a range of them.
+    const QString none =
+        z.countedDays > 0 ? QCoreApplication::translate("SizingReport", "None: no traffic carried")
+                          : QString();
     f.push_back({QCoreApplication::translate("SizingReport", "Busiest day"),
                  z.busiestDay ? QCoreApplication::translate("SizingReport", "%1 on %2")
                                     .arg(erlangs(z.busiestDayErlangs),
                                          locale.toString(*z.busiestDay, QLocale::ShortFormat))
-                              : QString(),
-                 portsText(z.portsNeededBusiestDay),
+                              : none,
+                 z.busiestDay ? portsText(z.portsNeededBusiestDay) : QString(),
                  //: %1 is the number of counted days
                  QCoreApplication::translate(
                      "SizingReport",
@@ -113,8 +117,8 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                  z.tcbhStartMinute ? QCoreApplication::translate("SizingReport", "%1 from %2 to %3")
                                          .arg(erlangs(z.tcbhErlangs), clockText(*z.tcbhStartMinute),
                                               clockText((*z.tcbhStartMinute + 60) % 1440))
-                                   : QString(),
-                 portsText(z.portsNeededTcbh),
+                                   : none,
+                 z.tcbhStartMinute ? portsText(z.portsNeededTcbh) : QString(),
                  QCoreApplication::translate(
                      "SizingReport",
                      "The clock hour starting on a quarter hour whose traffic averaged over the "
