@@ -397,6 +397,7 @@ private slots:
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
     void trendsSizeTheirRange();
+    void sizingTabNamesDaysWithoutRecords();
     void saveStartsInTheFolderLastUsed_data();
     void saveStartsInTheFolderLastUsed();
     void trendsReopensOnItsLastRangeAndView();
@@ -532,7 +533,8 @@ void tst_ReportWindows::portAvailabilityOpens() {
     fx.addCall(2, CallTypeInbound, 600, 60, 9, 12);
     fx.anchor.setGeometry(100, 70, 300, 200);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(w);
     QVERIFY(w->pos() != fx.anchor.pos());  // beside or cascaded, never exactly over it
     ReportChart* chart = w->chart();
@@ -945,7 +947,8 @@ void tst_ReportWindows::portOrder() {
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w =
+        qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     ReportChart* chart = w->chart();
     QCOMPARE(chart->model().names, (QStringList{QStringLiteral("Port 1"), QStringLiteral("Port 2"),
                                                 QStringLiteral("Port 10")}));
@@ -1272,7 +1275,8 @@ void tst_ReportWindows::cancelledPrintDoesNothing() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     w->printItem()->trigger();  // unscripted: cancelled
     QVERIFY(fx.prompt.messages.isEmpty());
 }
@@ -1282,7 +1286,8 @@ void tst_ReportWindows::savesChart() {
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(0, 0), QTime(23, 59, 59)));
-    auto* w = qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
+    auto* w =
+        qobject_cast<CallDistributionWindow*>(fx.reports->window(ReportKind::CallDistribution));
     QCOMPARE(w->saveItem()->shortcut(), QKeySequence(QKeySequence::Save));
 
     w->saveItem()->trigger();  // cancelled
@@ -1308,7 +1313,8 @@ void tst_ReportWindows::failedSaveSaysWhy() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     const QString path = fx.folders.path(QStringLiteral("no/such/folder/chart.bmp"));
     fx.prompt.files.enqueue(path);
     w->saveItem()->trigger();
@@ -1321,7 +1327,8 @@ void tst_ReportWindows::layoutFollowsTheWindow() {
     Fixture fx;
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::PortAvailability);
-    auto* w = qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
+    auto* w =
+        qobject_cast<PortAvailabilityWindow*>(fx.reports->window(ReportKind::PortAvailability));
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QSize before = w->chart()->size();
     w->resize(w->width() + 300, w->height() + 200);
@@ -1477,6 +1484,33 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     closeSummaryWindows();
 }
 
+void tst_ReportWindows::sizingTabNamesDaysWithoutRecords() {
+    // Two weeks, the middle three days without any record: counted as quiet, and named.
+    const LocalZone utc(QTimeZone::utc());
+    std::vector<DayResult> days;
+    for (int d = 0; d < 14; ++d) {
+        const QDate day = QDate(2026, 3, 2).addDays(d);
+        DayResult r = dayResultOf({}, CallCounters{}, utc, day, 4, 0.01);
+        r.cover = DayCover::wholeDay(86400);
+        r.hasRecords = d < 6 || d > 8;
+        days.push_back(std::move(r));
+    }
+    SizingPane pane;
+    pane.setDays(days, 4, 0.01, QString());
+    QCOMPARE(pane.result().countedDays, 14);
+    QVERIFY(!pane.withoutRecordsLabel->isHidden());
+    QVERIFY2(pane.withoutRecordsLabel->text().startsWith(
+                 QStringLiteral("1 stretch of whole days without any record (3 days), possibly "
+                                "an outage: ")),
+             qPrintable(pane.withoutRecordsLabel->text()));
+    // Records every day again: nothing to name.
+    for (DayResult& r : days) {
+        r.hasRecords = true;
+    }
+    pane.setDays(days, 4, 0.01, QString());
+    QVERIFY(pane.withoutRecordsLabel->isHidden());
+}
+
 void tst_ReportWindows::trendsSizeTheirRange() {
     // The sizing tab sizes the days the window read: the same figures as the command gives
     // for them (tst_reportcli works them out by hand), the rule beside each, the run-out in
@@ -1492,6 +1526,8 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     QCOMPARE(r.tcbhErlangs, 4.5);
     QCOMPARE(r.highLoadErlangs, 8.0);
     QCOMPARE(r.runoutWeek, std::optional<QDate>(QDate(2026, 3, 30)));
+
+    QVERIFY(pane->withoutRecordsLabel->isHidden());  // a record every day
 
     QTableWidget* grid = pane->figuresGrid;
     QCOMPARE(grid->rowCount(), 7);

@@ -33,7 +33,7 @@ bool DayResult::operator==(const DayResult& o) const {
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
            minuteCallsOfType == o.minuteCallsOfType && minutePortsInUse == o.minutePortsInUse &&
-           quarters == o.quarters && cover == o.cover;
+           quarters == o.quarters && cover == o.cover && hasRecords == o.hasRecords;
 }
 
 int DayResult::callsAt(int minute, std::span<const int> types) const {
@@ -52,6 +52,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
     DayResult r;
     r.day = day;
     r.calls = calls;
+    r.hasRecords = !raw.empty();
     CapacityResult capacity = computeCapacity(raw, zone, day, portCount, blockingTarget);
     r.figures = capacity.figures;
     r.quarters = quarterTrafficOf(capacity);
@@ -85,7 +86,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524435;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524436;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -128,7 +129,7 @@ QByteArray dayResultBytes(const DayResult& r) {
     s.setVersion(QDataStream::Qt_6_0);
     s << kLayout;
     s << qint64(r.calls.inbound) << qint64(r.calls.mwi) << qint64(r.calls.notification)
-      << qint64(r.calls.trap);
+      << qint64(r.calls.trap) << r.hasRecords;
     const CapacityFigures& f = r.figures;
     s << qint32(f.portCount) << qint64(f.daySeconds) << qint32(f.peakBusy);
     writeOptional(s, f.peakUtc);
@@ -166,7 +167,7 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
     DayResult r;
     r.day = day;
     qint64 a = 0, b = 0, c = 0, d = 0;
-    s >> a >> b >> c >> d;
+    s >> a >> b >> c >> d >> r.hasRecords;
     r.calls = CallCounters{a, b, c, d};
     CapacityFigures& f = r.figures;
     qint32 portCount = 0, peak = 0, startMinute = 0, zeroMinutes = 0, needed = 0;
@@ -457,6 +458,7 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
                 // Made by the prepare step below, beside the scan.
                 DayResult r = std::any_cast<DayResult&&>(std::move(day.prepared));
                 r.cover = covers[day.day];
+                r.hasRecords = day.rowsRead > 0;
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
                     !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
                     outcome.keepError = kept->lastError();

@@ -163,7 +163,31 @@ std::optional<BusyQuarterHour> timeConsistentBusyHour(std::span<const SizingDay>
     return best;
 }
 
+/** The runs of consecutive days among \a days that hold no record at all. */
+std::vector<DayStretch> stretchesWithoutRecords(std::span<const SizingDay> days) {
+    std::vector<QDate> silent;
+    for (const SizingDay& d : days) {
+        if (!d.hasRecords) {
+            silent.push_back(d.day);
+        }
+    }
+    std::sort(silent.begin(), silent.end());
+    std::vector<DayStretch> stretches;
+    for (const QDate day : silent) {
+        if (!stretches.empty() && stretches.back().last.addDays(1) == day) {
+            stretches.back().last = day;
+        } else if (stretches.empty() || stretches.back().last != day) {
+            stretches.push_back({day, day});
+        }
+    }
+    return stretches;
+}
+
 }  // namespace
+
+int DayStretch::days() const {
+    return int(first.daysTo(last)) + 1;
+}
 
 double studentT(double probability, int degrees) {
     double low = -1e3;
@@ -190,7 +214,7 @@ std::vector<SizingDay> countedSizingDays(std::span<const DayResult> days) {
     counted.reserve(days.size());
     for (const DayResult& d : days) {
         if (d.cover.coverage == DayCoverage::Complete) {
-            counted.push_back({d.day, d.figures.busyHourErlangs, d.quarters});
+            counted.push_back({d.day, d.figures.busyHourErlangs, d.quarters, d.hasRecords});
         }
     }
     return counted;
@@ -243,6 +267,7 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
         r.tcbhStartMinute = tcbh->startQuarter * 15;
         r.tcbhErlangs = tcbh->erlangs;
     }
+    r.withoutRecords = stretchesWithoutRecords(days);
 
     r.portsNeededBusiestDay = needed(r.busiestDayErlangs);
     r.portsNeededTcbh = needed(r.tcbhErlangs);

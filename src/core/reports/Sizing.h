@@ -35,6 +35,17 @@ struct SizingDay {
     /** The daily busy hour's traffic (DBH), in erlangs. */
     double busyHourErlangs = 0;
     QuarterTraffic quarters;
+    /** Whether the source held any record of the day. One without counts as a quiet day,
+        though it may have been an outage. */
+    bool hasRecords = true;
+};
+
+/** Consecutive days, \a first to \a last. */
+struct DayStretch {
+    QDate first;
+    QDate last;
+    int days() const;
+    bool operator==(const DayStretch&) const = default;
 };
 
 struct SizingOptions {
@@ -91,6 +102,10 @@ struct SizingResult {
     std::optional<QDate> runoutWeek;
     std::optional<QDate> runoutEarliest;
     std::optional<QDate> runoutLatest;
+
+    /** Runs of counted days without a single record: counted as quiet, but possibly
+        outages. */
+    std::vector<DayStretch> withoutRecords;
 };
 
 /** What sizing counts of a range's \a days: the complete ones, since a partial day's busy

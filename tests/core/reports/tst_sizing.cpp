@@ -92,6 +92,8 @@ private slots:
     void timeConsistentBusyHourAtTheDaysEnds_data();
     void timeConsistentBusyHourAtTheDaysEnds();
     void noTrafficHasNoBusyHour();
+    void stretchesWithoutRecords_data();
+    void stretchesWithoutRecords();
     void normalAndHighLoad_data();
     void normalAndHighLoad();
     void offeredTraffic_data();
@@ -327,6 +329,75 @@ void tst_Sizing::noTrafficHasNoBusyHour() {
         QCOMPARE(figures[i].value, QStringLiteral("None: no traffic carried"));
         QCOMPARE(figures[i].ports, QString());
     }
+}
+
+void tst_Sizing::stretchesWithoutRecords_data() {
+    QTest::addColumn<QList<QDate>>("silent");     // the counted days without any record
+    QTest::addColumn<QList<QDate>>("stretches");  // first and last of each
+    QTest::addColumn<QString>("words");
+    const QDate monday(2026, 3, 2);
+    QTest::newRow("every day recorded") << QList<QDate>{} << QList<QDate>{} << QString();
+    QList<QDate> weeks;
+    for (const int week : {0, 2, 4}) {
+        for (int d = 0; d < 7; ++d) {
+            weeks << monday.addDays(7 * week + d);
+        }
+    }
+    QTest::newRow("three weeks")
+        << weeks
+        << QList<QDate>{monday,
+                        monday.addDays(6),
+                        monday.addDays(14),
+                        monday.addDays(20),
+                        monday.addDays(28),
+                        monday.addDays(34)}
+        << QStringLiteral(
+               "3 stretches of whole days without any record (21 days), possibly "
+               "outages: 2 Mar 2026 \u2013 8 Mar 2026, 16 Mar 2026 \u2013 22 Mar "
+               "2026, 30 Mar 2026 \u2013 5 Apr 2026");
+    QTest::newRow("a day alone")
+        << QList<QDate>{monday.addDays(3)} << QList<QDate>{monday.addDays(3), monday.addDays(3)}
+        << QStringLiteral(
+               "1 stretch of whole days without any record (1 day), possibly an "
+               "outage: 5 Mar 2026");
+    // Given in any order; a day alone is a stretch of its own.
+    QTest::newRow("one day and two")
+        << QList<QDate>{monday.addDays(11), monday, monday.addDays(10)}
+        << QList<QDate>{monday, monday, monday.addDays(10), monday.addDays(11)}
+        << QStringLiteral(
+               "2 stretches of whole days without any record (3 days), possibly "
+               "outages: 2 Mar 2026, 12 Mar 2026 \u2013 13 Mar 2026");
+}
+
+void tst_Sizing::stretchesWithoutRecords() {
+    QFETCH(QList<QDate>, silent);
+    QFETCH(QList<QDate>, stretches);
+    QFETCH(QString, words);
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    // Six weeks of days from 2 March, given from the last; the silent ones carry nothing.
+    std::vector<SizingDay> days;
+    for (int i = 41; i >= 0; --i) {
+        const QDate day = QDate(2026, 3, 2).addDays(i);
+        SizingDay d = plainDay(day, 5, 40, 5);
+        if (silent.contains(day)) {
+            d = plainDay(day, 0);
+            d.hasRecords = false;
+        }
+        days.push_back(d);
+    }
+    const SizingOptions options{48, 0.01};
+    const SizingResult r = computeSizing(days, options);
+    QList<QDate> got;
+    for (const DayStretch& s : r.withoutRecords) {
+        got << s.first << s.last;
+    }
+    QCOMPARE(got, stretches);
+    // Still counted, as quiet days.
+    QCOMPARE(r.countedDays, 42);
+    QCOMPARE(withoutRecordsText(r), words);
+    QVERIFY(sizingSummaryText(r, options).endsWith(words));
+    QLocale::setDefault(before);
 }
 
 void tst_Sizing::normalAndHighLoad_data() {
