@@ -10,8 +10,8 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/support/InstallFolder.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
@@ -58,18 +58,17 @@ int main(int argc, char* argv[]) {
     tarvelin::NullProgress progress;
     QElapsedTimer timer;
     timer.start();
-    const tarvelin::LoadOutcome outcome = tarvelin::loadDay(session, day, progress);
+    const tarvelin::LoadOutcome outcome = session.loadDay(day, progress);
     const qint64 loadNs = timer.nsecsElapsed();
     if (outcome.status != tarvelin::LoadStatus::Loaded) {
         std::fprintf(stderr, "tarvelin-desktopload: nothing loaded: %s\n",
                      qPrintable(outcome.error));
         return 1;
     }
-    std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
+    std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.day().counters)));
     if (args.contains(QStringLiteral("--capacity"))) {
         timer.restart();
-        const tarvelin::ReportTable table =
-            tarvelin::runReport(session, tarvelin::ReportKind::Capacity);
+        const tarvelin::ReportTable table = session.engine.run(tarvelin::ReportKind::Capacity);
         const qint64 capacityNs = timer.nsecsElapsed();
         std::printf("load %.0f ms, capacity %.1f ms (%.1f%% of the load; peak %d ports)\n",
                     loadNs / 1e6, capacityNs / 1e6, 100.0 * double(capacityNs) / double(loadNs),

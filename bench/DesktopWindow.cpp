@@ -18,7 +18,7 @@
 #include "app/MainWindow.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/InstallFolder.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
@@ -224,7 +224,7 @@ int main(int argc, char* argv[]) {
         std::fputs("tarvelin-desktopwindow: the report window shows no chart\n", stderr);
         return 1;
     }
-    std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.load.counters)));
+    std::printf("%s\n", qPrintable(tarvelin::loadSummaryText(session.day().counters)));
     std::printf(
         "Load Data to the first drawn %s window: %.0f ms (load %.0f, report %.0f, "
         "first paint %.1f); before the click, start-up and the backup opened: %.0f ms\n",

@@ -10,8 +10,8 @@
 #include "core/acquire/LiveDay.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 
 #include <QCoreApplication>
@@ -114,16 +114,16 @@ int main(int argc, char** argv) {
         qFatal("cannot open the backup: %s", qPrintable(error));
     }
     buildPortDictionaryFromBackup(session.ports, session.source.database());
-    session.storeResultTables = false;
+    session.engine.setStoreResultTables(false);
 
-    LiveDay live(session, kDay);
+    LiveDay live(session.zone, kDay);
     WallSeconds instant = toWallSeconds(kDay, cutTime);
     QElapsedTimer t;
     t.start();
-    live.refresh(instant);
+    session.refreshLive(live, instant);
     const double firstMs = t.nsecsElapsed() / 1e6;
-    const qint64 callsSoFar = session.load.counters.total();
-    const qint64 inProgressSoFar = session.load.callsInProgress;
+    const qint64 callsSoFar = session.day().counters.total();
+    const qint64 inProgressSoFar = session.day().callsInProgress;
 
     std::vector<double> refreshMs, readMs, ownMs, reportsMs, loadMs, cpuMs, loadCpuMs;
     for (int step = 0; step < steps; ++step) {
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
 
         t.restart();
         const double cpu = threadCpuMs();
-        live.refresh(instant);
+        session.refreshLive(live, instant);
         cpuMs.push_back(threadCpuMs() - cpu);
         const double total = t.nsecsElapsed() / 1e6;
         refreshMs.push_back(total);
@@ -157,17 +157,17 @@ int main(int argc, char** argv) {
         t.restart();
         for (const ReportKind kind :
              {ReportKind::PortAvailability, ReportKind::CallTraffic, ReportKind::Capacity}) {
-            runReport(session, kind);
+            session.engine.run(kind);
         }
         reportsMs.push_back(t.nsecsElapsed() / 1e6);
     }
-    const qint64 liveCalls = session.load.counters.total();
-    const qint64 liveInProgress = session.load.callsInProgress;
+    const qint64 liveCalls = session.day().counters.total();
+    const qint64 liveInProgress = session.day().callsInProgress;
     for (int i = 0; i < 3; ++i) {
         NullProgress progress;
         t.restart();
         const double cpu = threadCpuMs();
-        loadDay(session, kDay, progress);
+        session.loadDay(kDay, progress);
         loadCpuMs.push_back(threadCpuMs() - cpu);
         loadMs.push_back(t.nsecsElapsed() / 1e6);
     }

@@ -9,11 +9,11 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
 #include "core/data/PortDictionary.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/DayResults.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 
 #include "SampleDataGenerator.h"
@@ -93,7 +93,7 @@ struct World {
 
     void load() {
         NullProgress progress;
-        if (loadDay(*session, kDay, progress).status != LoadStatus::Loaded) {
+        if (session->loadDay(kDay, progress).status != LoadStatus::Loaded) {
             qFatal("the busy day did not load");
         }
     }
@@ -206,8 +206,9 @@ void BM_LoadDay(benchmark::State& state) {
     for (auto _ : state) {
         w.load();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(w.session->raw.size()));
-    state.counters["calls"] = static_cast<double>(w.session->raw.size());
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<int64_t>(w.session->day().records.size()));
+    state.counters["calls"] = static_cast<double>(w.session->day().records.size());
 }
 BENCHMARK(BM_LoadDay)->Unit(benchmark::kMillisecond);
 
@@ -340,8 +341,9 @@ BENCHMARK(BM_ReopenKeptCallTraffic)->Unit(benchmark::kMillisecond);
 void BM_ChartReplot4x1440(benchmark::State& state) {
     World& w = world();
     ChartContext context;
-    context.day = w.session->load.reportDay;
-    const ChartModel model = callTrafficChart(computeCallTraffic(w.session->raw), context);
+    context.day = w.session->day().day;
+    const ChartModel model =
+        callTrafficChart(computeCallTraffic(w.session->day().records), context);
     const ChartView view = ChartView::whole(model);
     // To look at what is measured: TARVELIN_BENCH_CHART_PNG=/tmp/chart.png
     if (const QString png = qEnvironmentVariable("TARVELIN_BENCH_CHART_PNG"); !png.isEmpty()) {
@@ -358,7 +360,7 @@ BENCHMARK(BM_ChartReplot4x1440)->Unit(benchmark::kMillisecond);
 void BM_ReopenKeptCallTrafficWindow(benchmark::State& state) {
     World& w = world();
     QSqlDatabase db = w.localDb->database();
-    writeCallTraffic(db, computeCallTraffic(w.session->raw));
+    writeCallTraffic(db, computeCallTraffic(w.session->day().records));
     NullProgress progress;
     for (auto _ : state) {
         CallTrafficWindow window(*w.session, progress, nullptr);
@@ -380,7 +382,7 @@ BENCHMARK(BM_ReopenKeptCallTrafficWindow)->Unit(benchmark::kMillisecond);
 void BM_ChartViewFrame(benchmark::State& state) {
     World& w = world();
     QSqlDatabase db = w.localDb->database();
-    writeCallTraffic(db, computeCallTraffic(w.session->raw));
+    writeCallTraffic(db, computeCallTraffic(w.session->day().records));
     NullProgress progress;
     CallTrafficWindow window(*w.session, progress, nullptr);
     window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -460,7 +462,7 @@ void BM_RangeCancel(benchmark::State& state) {
         const double at = 0.1 + 0.8 * double(rng() % 1000) / 1000.0;
         bool cancel = false;
         std::int64_t cancelledAt = 0;
-        runRange(w.session->source.database(), request, [&](double done) {
+        runRange(w.session->source.calls(), request, [&](double done) {
             if (done >= at && !cancel) {
                 cancel = true;
                 cancelledAt = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -489,9 +491,9 @@ void BM_TrendsOpenKept(benchmark::State& state) {
     static RangeWorld w(QDate::currentDate().addDays(-367), QDate::currentDate().addDays(-2), 400);
     {
         // Every day kept once, as an earlier look at the year leaves them.
-        const RangeRequest year = sessionRangeRequest(*w.session, w.first, w.last);
-        const RangeOutcome first = runRange(w.session->source.database(), year);
-        const RangeOutcome again = runRange(w.session->source.database(), year);
+        const RangeRequest year = w.session->rangeRequest(w.first, w.last);
+        const RangeOutcome first = runRange(w.session->source.calls(), year);
+        const RangeOutcome again = runRange(w.session->source.calls(), year);
         if (!first.error.isEmpty() || first.days.size() != 366 || again.keptDays != 366) {
             state.SkipWithError("the year could not be counted and kept");
             return;

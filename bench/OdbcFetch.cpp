@@ -5,10 +5,10 @@
 //
 //   TARVELIN_PASSWORD=... tarvelin-odbcfetch --server HOST --port N --login NAME
 //                                            --odbc-template TEXT --day YYYY-MM-DD   (UTC day)
+#include "core/acquire/DataSource.h"
 #include "core/acquire/OdbcBlockReader.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/ServerEventReader.h"
-#include "core/data/DataSource.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
 
@@ -52,14 +52,14 @@ int main(int argc, char* argv[]) {
         tarvelin::OdbcBlockReader::handleOf(QSqlDatabase::database(name, false)));
     const tarvelin::WallSeconds start = tarvelin::toWallSeconds(day, QTime(0, 0));
     long long rows = 0;
-    for (const tarvelin::UtcWindow& part : tarvelin::serverReadParts(
-             {start, start + 24 * 3600}, tarvelin::BackupCallReader::Order::Stored)) {
-        const auto result = reader.read(
-            tarvelin::serverActivitySql(part, tarvelin::BackupCallReader::Order::Stored).toLatin1(),
-            [&rows](const tarvelin::ActivityEvent&) {
-                ++rows;
-                return true;
-            });
+    for (const tarvelin::UtcWindow& part :
+         tarvelin::serverReadParts({start, start + 24 * 3600}, tarvelin::RowOrder::Stored)) {
+        const auto result =
+            reader.read(tarvelin::serverActivitySql(part, tarvelin::RowOrder::Stored).toLatin1(),
+                        [&rows](const tarvelin::ActivityEvent&) {
+                            ++rows;
+                            return true;
+                        });
         if (result != tarvelin::OdbcBlockReader::Result::Ok) {
             std::fprintf(stderr, "tarvelin-odbcfetch: %s\n", qPrintable(reader.lastError()));
             return 1;

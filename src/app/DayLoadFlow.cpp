@@ -2,18 +2,18 @@
 
 #include "core/acquire/LatestCallDay.h"
 #include "core/acquire/RawDataBackup.h"
-#include "core/data/Session.h"
 #include "core/data/WallClock.h"
+#include "core/reports/Session.h"
 #include "core/support/Localize.h"
 
 #include <QCoreApplication>
 
 namespace tarvelin {
 
-LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate day) {
+LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate day) {
     LoadReport report;
     if (outcome.status != LoadStatus::Failed) {
-        if (const QString text = setAsideText(load); !text.isEmpty()) {
+        if (const QString text = setAsideText(load.warnings); !text.isEmpty()) {
             report.noticesBefore << text;
         }
     }
@@ -37,7 +37,7 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate d
             report.noticesAfter << outcome.error;
             return report;
     }
-    if (const QString text = emptyPortNamesText(load.emptyPortRows); !text.isEmpty()) {
+    if (const QString text = emptyPortNamesText(load.warnings.emptyPortRows); !text.isEmpty()) {
         report.noticesAfter << text;
     }
     return report;
@@ -96,7 +96,8 @@ QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
                      const QLocale& locale) {
     const QString zoneName = QString::fromUtf8(zone.zone().id());
     if (!span) {
-        return QCoreApplication::translate("tarvelin::MainWindow", "No call data in this source, %1")
+        return QCoreApplication::translate("tarvelin::MainWindow",
+                                           "No call data in this source, %1")
             .arg(zoneName);
     }
     const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
@@ -125,7 +126,8 @@ std::vector<DayMark> dayMarks(const std::optional<DataSpan>& span, const LocalZo
                                                    "Partial day: the data covers %1 to %2 only")
                            .arg(clock(cover.firstMinute), clock(cover.lastMinute));
         } else if (cover.coverage == DayCoverage::None) {
-            mark.tip = QCoreApplication::translate("tarvelin::MainWindow", "No call data on this day");
+            mark.tip =
+                QCoreApplication::translate("tarvelin::MainWindow", "No call data on this day");
         }
         marks.push_back(mark);
     }
@@ -142,7 +144,8 @@ QString noDataOnDayText(QDate day, const std::optional<DataSpan>& span, const Lo
     const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
                           wallDate(zone.utcToLocal(span->last)).year();
     return QCoreApplication::translate(
-               "tarvelin::MainWindow", "No call data was recorded on %1: the data runs from %2 to %3.")
+               "tarvelin::MainWindow",
+               "No call data was recorded on %1: the data runs from %2 to %3.")
         .arg(dayText, spanTime(span->first, zone, locale, true),
              spanTime(span->last, zone, locale, !sameYear));
 }

@@ -16,7 +16,7 @@
 
 namespace tarvelin {
 
-struct LoadState;
+struct LoadedDay;
 
 /** What the main window shows after a load: messages, the summary, more messages. */
 struct LoadReport {
@@ -31,7 +31,7 @@ struct LoadReport {
 QString loadedDayText(QDate day, const QLocale& locale);
 
 /** The report of a load of \a day that ended with \a outcome and left \a load. */
-LoadReport loadReport(const LoadOutcome& outcome, const LoadState& load, QDate day);
+LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate day);
 
 /** The first and last local days a source holds events on. */
 struct SourceDays {

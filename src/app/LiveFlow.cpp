@@ -1,6 +1,6 @@
 #include "app/LiveFlow.h"
 
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "ui/windows/ReportWindowManager.h"
 
 #include <QAction>
@@ -44,10 +44,9 @@ bool LiveFlow::follows(QDate day) const {
 
 LoadOutcome LiveFlow::start(QDate day) {
     stop();
-    m_day = std::make_unique<LiveDay>(m_session, day, m_marginSeconds);
+    m_day = std::make_unique<LiveDay>(m_session.zone, day, m_marginSeconds);
     m_paused = false;
-    const LoadOutcome outcome = m_day->refresh(m_clock());
-    m_outcome = outcome;
+    const LoadOutcome outcome = refreshDay();
     if (outcome.status == LoadStatus::Failed) {
         m_day.reset();
         return outcome;
@@ -104,9 +103,14 @@ void LiveFlow::refreshNow() {
     if (!m_day || m_paused || !m_session.source.isOpen()) {
         return;
     }
-    m_outcome = m_day->refresh(m_clock());
+    refreshDay();
     emit refreshed();
     emit markChanged(markText());
+}
+
+LoadOutcome LiveFlow::refreshDay() {
+    m_outcome = m_session.refreshLive(*m_day, m_clock());
+    return m_outcome;
 }
 
 QString LiveFlow::markText() const {

@@ -70,6 +70,8 @@ signals:
     void markChanged(const QString& mark);
 
 private:
+    /** Reads the day up to now and hands it to the reports; the outcome is kept. */
+    LoadOutcome refreshDay();
     void watchBackup();
 
     Session& m_session;

@@ -7,9 +7,9 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
 #include "core/reports/Capacity.h"
+#include "core/reports/Session.h"
 #include "core/reports/Summaries.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
@@ -63,7 +63,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent, std::unique_ptr<QSetti
     attachLiveControls(*m_live, *this, fileMenu, *m_reports, [this] {
         if (m_live->lastOutcome().status != LoadStatus::Failed) {
             showSummary(
-                loadReport(m_live->lastOutcome(), m_session.load, m_live->day()->day()).summary);
+                loadReport(m_live->lastOutcome(), m_session.day(), m_live->day()->day()).summary);
         }
     });
 
@@ -119,14 +119,15 @@ void MainWindow::wireCapacitySettings() {
     // size another.
     applyCapacityChoice({});
     const auto changed = [this] {
-        m_session.capacityPortCount = portCountBox->value();
-        m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
+        m_session.engine.setPortCountOverride(portCountBox->value());
+        m_session.engine.setBlockingTarget(blockingTargetBox->currentData().toDouble());
         if (m_applyingCapacity) {
             return;
         }
         if (m_flow.state() != MainState::NoSource) {
-            rememberCapacity(*m_settings, m_flow.sourceKind(), m_flow.sourceId(),
-                             {m_session.capacityPortCount, m_session.blockingTarget});
+            rememberCapacity(
+                *m_settings, m_flow.sourceKind(), m_flow.sourceId(),
+                {m_session.engine.portCountOverride(), m_session.engine.blockingTarget()});
         }
         if (m_reports) {
             m_reports->bringOpenWindowsUpToDate();
@@ -142,8 +143,8 @@ void MainWindow::applyCapacityChoice(const CapacityChoice& choice) {
     const int index = blockingTargetBox->findData(choice.blockingTarget);
     blockingTargetBox->setCurrentIndex(index >= 0 ? index : blockingTargetBox->findData(0.01));
     m_applyingCapacity = false;
-    m_session.capacityPortCount = portCountBox->value();
-    m_session.blockingTarget = blockingTargetBox->currentData().toDouble();
+    m_session.engine.setPortCountOverride(portCountBox->value());
+    m_session.engine.setBlockingTarget(blockingTargetBox->currentData().toDouble());
 }
 
 void MainWindow::fillLanguageMenu() {
@@ -163,8 +164,8 @@ void MainWindow::fillLanguageMenu() {
         choice->setChecked(localize::sameLanguage(item.language, languages.currentLanguage));
         connect(choice, &QAction::triggered, this, [this, item] {
             if (!localize::switchProgramLanguage(localize::programLanguageState(),
-                                                    m_session.installDir, item.language,
-                                                    *m_settings)) {
+                                                 m_session.installDir, item.language,
+                                                 *m_settings)) {
                 m_session.prompt.message(
                     tr("The translation into %1 could not be read. Reinstall the program to "
                        "repair its language files.")
@@ -217,10 +218,10 @@ void MainWindow::updateActions() {
     const MainActions a = m_flow.actions();
     connectButton->setEnabled(a.connect);
     loadButton->setEnabled(a.loadData);
-    const QString tip = runReportTip(m_flow.state(), m_session.load.reportDay, locale());
+    const QString tip = runReportTip(m_flow.state(), m_session.day().day, locale());
     if (m_flow.state() != MainState::Working) {
         setWindowTitle(mainWindowTitle(
-            m_flow.state() == MainState::DayLoaded ? m_session.load.reportDay : QDate(), locale()));
+            m_flow.state() == MainState::DayLoaded ? m_session.day().day : QDate(), locale()));
     }
     for (QPushButton* b : {callDistributionButton, callTrafficButton, portAvailabilityButton,
                            portTimeUseButton, capacityButton}) {
@@ -336,13 +337,13 @@ void MainWindow::loadChosenDay() {
     const QDate day = dayPicker->date();
     m_live->stop();
     const LoadOutcome outcome =
-        m_live->follows(day) ? m_live->start(day) : loadDay(m_session, day, progressSink());
+        m_live->follows(day) ? m_live->start(day) : m_session.loadDay(day, progressSink());
     end();
     QApplication::restoreOverrideCursor();
 
     m_flow.loadFinished(outcome.status);
     updateActions();
-    const LoadReport report = loadReport(outcome, m_session.load, day);
+    const LoadReport report = loadReport(outcome, m_session.day(), day);
     for (const QString& notice : report.noticesBefore) {
         m_session.prompt.info(notice);
     }
@@ -389,9 +390,8 @@ void MainWindow::setSourceLost() {
 
 void MainWindow::connectToServer() {
     if (!m_login) {
-        m_login =
-            std::make_unique<LoginDialog>(m_session.source, m_session.prompt, *m_settings,
-                                                  m_session.installDir, m_session.dataDir, this);
+        m_login = std::make_unique<LoginDialog>(m_session.source, m_session.prompt, *m_settings,
+                                                m_session.installDir, m_session.dataDir, this);
     }
     m_login->exec();
     if (!m_login->connectAttempted()) {
@@ -407,8 +407,7 @@ void MainWindow::connectToServer() {
     m_session.sourceText = m_login->serverText();
     showSourceText();
     sourceField->setToolTip({});
-    switch (loadServerPortDictionary(m_session.ports, m_login->controller().odbcTemplate(),
-                                     m_login->loginValues(), m_session.prompt)) {
+    switch (m_session.source.calls()->readPortList(m_session.ports, m_session.prompt)) {
         case PortListOutcome::NoPorts:
             closeSourceAndQuit();  // the message has been shown
             return;
@@ -444,14 +443,11 @@ void MainWindow::copyServerData() {
     const QString templatePath =
         QDir(m_session.installDir).absoluteFilePath(QStringLiteral("RawServerData_clean.mdb"));
     // A server keeps its port list in the directory database.
-    const QString directory = QStringLiteral("tarvelin.PortList.fetch");
+    const QString directory = uniqueConnectionName(QStringLiteral("tarvelin.PortList.fetch"));
+    const QString directoryConnection = m_session.source.calls()->address().directoryConnection;
     QSqlDatabase portList = m_session.source.database();
-    if (m_login) {
-        if (openOdbcDatabase(directory, buildOdbcConnectionString(
-                                            m_login->controller().odbcTemplate(),
-                                            m_login->loginValues(), directoryDatabaseName()))) {
-            portList = QSqlDatabase::database(directory, false);
-        }
+    if (!directoryConnection.isEmpty() && openOdbcDatabase(directory, directoryConnection)) {
+        portList = QSqlDatabase::database(directory, false);
     }
 
     const MainState before = m_flow.state();
@@ -636,7 +632,7 @@ void MainWindow::openReport(ReportKind kind) {
 void MainWindow::saveDayReport() {
     QString path = m_session.prompt.saveFile(
         tr("Save day report as PDF"),
-        defaultDayReportPath(m_session.load.reportDay, saveFolder(SaveKind::DayReport)),
+        defaultDayReportPath(m_session.day().day, saveFolder(SaveKind::DayReport)),
         tr("PDF Files (*.pdf)"));
     if (path.isEmpty()) {
         return;
@@ -647,8 +643,9 @@ void MainWindow::saveDayReport() {
     QString error;
     bool saved = false;
     runReport([&] {
-        const DayReport report = collectDayReport(
-            m_session, dayReportSourceText(m_flow.sourceKind(), m_flow.sourceId()));
+        const DayReport report =
+            collectDayReport(m_session.engine, m_session.ports,
+                             dayReportSourceText(m_flow.sourceKind(), m_flow.sourceId()));
         saved = saveDayReportPdf(report, localePaperSize(), path, &error);
     });
     if (!saved) {

@@ -38,7 +38,7 @@ public:
     /** \a settings keeps what the window remembers (last login, the zone of each source);
         the user's settings when none is given. */
     explicit MainWindow(Session& session, QWidget* parent = nullptr,
-                     std::unique_ptr<QSettings> settings = {});
+                        std::unique_ptr<QSettings> settings = {});
     ~MainWindow() override;
 
     /** Opens \a path as the data source (the backup command's work without its dialog)

@@ -1,12 +1,12 @@
 #include "app/MainWindow.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
-#include "ui/dialogs/DialogPrompt.h"
+#include "core/reports/Session.h"
 #include "core/support/InstallFolder.h"
-#include "ui/common/LanguageChoice.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProcessTimeZone.h"
+#include "ui/common/LanguageChoice.h"
 #include "ui/common/UpdateCheckMenu.h"
+#include "ui/dialogs/DialogPrompt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     {
         QSettings settings;
         tarvelin::localize::restoreProgramLanguage(tarvelin::localize::programLanguageState(),
-                                                      installDir, settings);
+                                                   installDir, settings);
     }
     tarvelin::runStartupBatch(installDir);
     tarvelin::DialogPrompt prompt;

@@ -31,6 +31,10 @@ enum class ReportTarget {
 
 /** The command-line name of \a target ("port-availability", ...). */
 QString reportTargetName(ReportTarget target);
+/** The target named \a name on the command line; none for another name. */
+std::optional<ReportTarget> reportTargetNamed(const QString& name);
+/** The command-line names of every target, in the order of ReportTarget. */
+QStringList reportTargetNames();
 /** The report of \a target; none for RawPortData. */
 std::optional<ReportKind> reportKindOf(ReportTarget target);
 

@@ -12,11 +12,11 @@
 #include "core/acquire/ServerPortList.h"
 #include "core/data/DataCoverage.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/DayResults.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/reports/Sizing.h"
 #include "core/reports/Summaries.h"
 #include "core/reports/TrendsChart.h"
@@ -130,10 +130,10 @@ ReportExit Run::exec() {
         return ReportExit::OutputFailed;
     }
     Session session(m_io.installDir, scratch.path(), localDb, prompt, LocalZone(m_options.zone));
-    session.capacityPortCount = m_options.portCount;
-    session.blockingTarget = m_options.blockingTarget;
+    session.engine.setPortCountOverride(m_options.portCount);
+    session.engine.setBlockingTarget(m_options.blockingTarget);
     // Only a summary is read back from a stored table; tables are written as computed.
-    session.storeResultTables = m_options.form == OutputForm::Summary;
+    session.engine.setStoreResultTables(m_options.form == OutputForm::Summary);
 
     if (serverPassword) {
         m_serverPassword = *serverPassword;
@@ -153,19 +153,21 @@ ReportExit Run::exec() {
 
     // Today is read up to now, calls still in progress counted to now.
     std::optional<LiveDay> live;
+    LoadOutcome outcome;
     if (m_options.live) {
-        live.emplace(session, m_options.day);
+        live.emplace(session.zone, m_options.day);
+        outcome = session.refreshLive(*live, QDateTime::currentSecsSinceEpoch());
+    } else {
+        outcome = session.loadDay(m_options.day, *m_progress);
     }
-    const LoadOutcome outcome = live ? live->refresh(QDateTime::currentSecsSinceEpoch())
-                                     : loadDay(session, m_options.day, *m_progress);
-    if (live && outcome.status != LoadStatus::Failed && session.load.asOfUtc) {
+    if (live && outcome.status != LoadStatus::Failed && session.day().asOfUtc) {
         m_io.err(QStringLiteral("as of %1: %2 call(s) in progress")
-                     .arg(formatWallClock(session.zone.utcToLocal(*session.load.asOfUtc)))
-                     .arg(session.load.callsInProgress));
+                     .arg(formatWallClock(session.zone.utcToLocal(*session.day().asOfUtc)))
+                     .arg(session.day().callsInProgress));
     }
     // What the load left out comes first: it may be why there is nothing to report.
     if (outcome.status != LoadStatus::Failed) {
-        if (const QString text = setAsideText(session.load); !text.isEmpty()) {
+        if (const QString text = setAsideText(session.day().warnings); !text.isEmpty()) {
             warning(text);
         }
     }
@@ -183,7 +185,8 @@ ReportExit Run::exec() {
             error(outcome.error);
             return ReportExit::SourceFailed;
     }
-    if (const QString text = emptyPortNamesText(session.load.emptyPortRows); !text.isEmpty()) {
+    if (const QString text = emptyPortNamesText(session.day().warnings.emptyPortRows);
+        !text.isEmpty()) {
         warning(text);
     }
 
@@ -244,7 +247,7 @@ ReportExit Run::exec() {
         }
     }
     if (!m_options.figures.isEmpty()) {
-        const ReportTable capacity = runReport(session, ReportKind::Capacity);
+        const ReportTable capacity = session.engine.run(ReportKind::Capacity);
         QString why;
         const std::optional<DataSpan> span =
             readDataSpan(session.source.database(), std::nullopt, &why);
@@ -254,11 +257,10 @@ ReportExit Run::exec() {
                         .arg(withoutFinalStop(why)));
         }
         if (!writeBytes(m_options.figures,
-                        capacityFiguresCsvBytes(capacity.capacity.figures, span, session.zone,
-                                                session.load.cover.coverage,
-                                                capacityPortCountSource(session),
-                                                session.load.asOfUtc,
-                                                session.load.callsInProgress))) {
+                        capacityFiguresCsvBytes(
+                            capacity.capacity.figures, span, session.zone,
+                            session.day().cover.coverage, session.engine.portCountSource(),
+                            session.day().asOfUtc, session.day().callsInProgress))) {
             result = ReportExit::OutputFailed;
         }
     }
@@ -266,7 +268,7 @@ ReportExit Run::exec() {
         result = ReportExit::OutputFailed;
     }
     if (m_options.alerts.any()) {
-        const ReportTable capacity = runReport(session, ReportKind::Capacity);
+        const ReportTable capacity = session.engine.run(ReportKind::Capacity);
         const QStringList crossed = crossedAlerts(capacity.capacity.figures, m_options.alerts);
         for (const QString& line : crossed) {
             m_io.err(line);
@@ -322,7 +324,7 @@ ReportExit Run::openSource(Session& session) {
                   .arg(QDir::toNativeSeparators(m_options.backupPath), why));
         return ReportExit::SourceFailed;
     }
-    buildPortDictionaryFromBackup(session.ports, session.source.database());
+    session.source.calls()->readPortList(session.ports, session.prompt);
     session.sourceText = localFileSourceText();
     return ReportExit::Success;
 }
@@ -331,13 +333,12 @@ ReportExit Run::openServer(Session& session) {
     const ServerLogin login{m_options.server, m_options.port, m_options.login, m_serverPassword};
     const QString tmpl = m_options.odbcTemplate.value_or(m_io.odbcTemplateSetting);
     OdbcFailure failure;
-    if (!session.source.openOdbc(buildOdbcConnectionString(tmpl, login, reportingDatabaseName()),
-                                 &failure)) {
+    if (!session.source.openServer(tmpl, login, &failure)) {
         error(QStringLiteral("could not connect to %1:").arg(m_options.server));
         session.prompt.info(loginFailureMessage(failure));
         return ReportExit::SourceFailed;
     }
-    if (loadServerPortDictionary(session.ports, tmpl, login, session.prompt) !=
+    if (session.source.calls()->readPortList(session.ports, session.prompt) !=
         PortListOutcome::Built) {
         error(QStringLiteral("could not read the port list of %1").arg(m_options.server));
         return ReportExit::SourceFailed;
@@ -349,10 +350,10 @@ ReportExit Run::openServer(Session& session) {
 QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
     const std::optional<ReportKind> kind = reportKindOf(target);
     if (!kind) {
-        return tableCsvBytes(std::span<const RawPortRecord>(session.raw));
+        return tableCsvBytes(std::span<const RawPortRecord>(session.day().records));
     }
     const QString name = reportTargetName(target);
-    const ReportTable table = runReport(session, *kind, m_options.window);
+    const ReportTable table = session.engine.run(*kind, m_options.window);
     if (!table.error.isEmpty()) {
         error(QStringLiteral("%1: could not store the result table: %2").arg(name, table.error));
         *ok = false;
@@ -375,7 +376,7 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
                 return tableCsvBytes(table.capacity.minutes);
         }
     }
-    const ChartContext covered = dayChartContext(session);
+    const ChartContext covered = dayChartContext(session.day(), session.engine.portCountSource());
     if (*kind == ReportKind::Capacity) {
         SummaryTable summary = condenseCapacity(table.capacity);
         markSummaryCoverage(summary, covered.coveredFrom, covered.coveredTo);
@@ -398,7 +399,7 @@ QByteArray Run::reportBytes(ReportTarget target, Session& session, bool* ok) {
 
 bool Run::writeChart(const ReportTable& table, const Session& session, const QString& drawn,
                      const QString& path) {
-    ChartContext context = dayChartContext(session);
+    ChartContext context = dayChartContext(session.day(), session.engine.portCountSource());
     context.from = QTime(m_options.window.startMinute / 60, m_options.window.startMinute % 60);
     context.to = QTime(m_options.window.endMinute / 60, m_options.window.endMinute % 60);
     const ChartModel model = chartModel(table, context);
@@ -413,7 +414,7 @@ bool Run::writeChart(const ReportTable& table, const Session& session, const QSt
 std::optional<RangeOutcome> Run::countRange(Session& session, const RangeRequest& request) {
     ProgressSink& progress = *m_progress;
     progress.begin(QStringLiteral("Reading the days..."), 1000);
-    RangeOutcome outcome = runRange(session.source.database(), request, [&progress](double done) {
+    RangeOutcome outcome = runRange(session.source.calls(), request, [&progress](double done) {
         progress.setValue(int(done * 1000));
         return true;
     });
@@ -444,7 +445,7 @@ std::optional<RangeOutcome> Run::countRange(Session& session, const RangeRequest
 }
 
 ReportExit Run::runTrends(Session& session, const QString& workFolder) {
-    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
     // The session's own folder is the run's scratch folder: kept days live in the user's.
     request.useKept = !m_options.noCache;
     request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
@@ -470,7 +471,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
     const QString zoneSuffix = zoneCaptionSuffix(session.zone);
     if (!m_options.chart.isEmpty()) {
         const std::vector<ChartModel> charts = {
-            trendsPeakChart(outcome.days, zoneSuffix, capacityPortCountSource(session)),
+            trendsPeakChart(outcome.days, zoneSuffix, session.engine.portCountSource()),
             trendsCallsChart(outcome.days, zoneSuffix)};
         if (!writeDrawing(m_options.chart, workFolder, [&](const QString& drawn, QString* why) {
                 return m_io.drawing->saveChartSheet(charts, reportChartSize(ReportKind::Capacity),
@@ -492,7 +493,7 @@ ReportExit Run::runTrends(Session& session, const QString& workFolder) {
 }
 
 ReportExit Run::runSizing(Session& session) {
-    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
     request.useKept = !m_options.noCache;
     request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
     const std::optional<RangeOutcome> counted = countRange(session, request);
@@ -571,7 +572,7 @@ ReportExit Run::runCoverage(Session& session) {
     }
     // The calls as trends counts them, which is how the day load counts them; kept days
     // make a second run cheap.
-    RangeRequest request = sessionRangeRequest(session, m_options.day, m_options.toDay);
+    RangeRequest request = session.rangeRequest(m_options.day, m_options.toDay);
     request.useKept = !m_options.noCache;
     request.dataDir = m_options.noCache ? QString() : m_io.dataDir;
     const std::optional<RangeOutcome> counted = countRange(session, request);
@@ -633,7 +634,8 @@ bool Run::writeDayReport(Session& session) {
     const QString source = m_options.server.isEmpty()
                                ? dayReportSourceText(SourceKind::Backup, m_options.backupPath)
                                : dayReportSourceText(SourceKind::Server, m_options.server);
-    const DayReport report = collectDayReport(session, source, m_options.window);
+    const DayReport report =
+        collectDayReport(session.engine, session.ports, source, m_options.window);
     const QByteArray pdf = m_io.drawing->dayReportPdf(report, m_options.paper);
     if (pdf.isEmpty()) {
         error(QStringLiteral("could not make the day report %1")

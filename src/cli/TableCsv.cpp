@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <type_traits>
+#include <variant>
 
 namespace tarvelin {
 
@@ -30,6 +32,40 @@ CsvWriter withHeader(std::initializer_list<const char*> columns) {
     }
     csv.endLine();
     return csv;
+}
+
+/** One stored value as a field: whole numbers as they are, NULL empty, reals by csvNumber()
+    and text guarded by csvText(). */
+void writeField(CsvWriter& csv, const ColumnValue& value) {
+    std::visit(
+        [&csv](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, double>) {
+                csv << csvNumber(v);
+            } else if constexpr (std::is_same_v<T, QStringView>) {
+                csv << csvText(v.toString());
+            } else {
+                csv << v;
+            }
+        },
+        value);
+}
+
+/** A stored result table's rows, under its column names, as the SQL stores them. */
+template <typename Row>
+QByteArray resultTableCsv(const ResultTable<Row>& table, const std::vector<Row>& rows) {
+    CsvWriter csv;
+    for (const ResultColumn<Row>& column : table.columns) {
+        csv << QString::fromLatin1(column.name);
+    }
+    csv.endLine();
+    for (const Row& row : rows) {
+        for (const ResultColumn<Row>& column : table.columns) {
+            writeField(csv, column.value(row));
+        }
+        csv.endLine();
+    }
+    return csv.bytes();
 }
 
 }  // namespace
@@ -69,51 +105,19 @@ QByteArray tableCsvBytes(std::span<const RawPortRecord> rows) {
 }
 
 QByteArray tableCsvBytes(const std::vector<PortAvailabilityRow>& rows) {
-    CsvWriter csv = withHeader({"Minute", "MinLinesAvailableToTakeCalls", "MaxLinesInUse",
-                                "LastMinLinesAvailableToTakeCalls", "LastMaxLinesInUse"});
-    for (const PortAvailabilityRow& r : rows) {
-        csv << r.minute << r.minLinesAvailableToTakeCalls << r.maxLinesInUse
-            << r.lastMinLinesAvailableToTakeCalls << r.lastMaxLinesInUse;
-        csv.endLine();
-    }
-    return csv.bytes();
+    return resultTableCsv(portAvailabilityTable(), rows);
 }
 
 QByteArray tableCsvBytes(const std::vector<CallTrafficRow>& rows) {
-    CsvWriter csv = withHeader(
-        {"Minute", "InboundCalls", "MWIDialouts", "NotificationDialouts", "TRAPDialouts"});
-    for (const CallTrafficRow& r : rows) {
-        csv << r.minute << r.inboundCalls << r.mwiDialouts << r.notificationDialouts
-            << r.trapDialouts;
-        csv.endLine();
-    }
-    return csv.bytes();
+    return resultTableCsv(callTrafficTable(), rows);
 }
 
 QByteArray tableCsvBytes(const std::vector<CallDistributionRow>& rows) {
-    CsvWriter csv = withHeader({"Port", "PortName", "InboundCalls", "MWIDialouts",
-                                "NotificationDialouts", "TRAPDialouts"});
-    for (const CallDistributionRow& r : rows) {
-        csv << r.port << csvText(r.portName) << r.inboundCalls << r.mwiDialouts
-            << r.notificationDialouts << r.trapDialouts;
-        csv.endLine();
-    }
-    return csv.bytes();
+    return resultTableCsv(callDistributionTable(), rows);
 }
 
 QByteArray tableCsvBytes(const std::vector<PortTimeUsageRow>& rows) {
-    CsvWriter csv =
-        withHeader({"Port", "PortName", "InboundCalls", "InboundCallSeconds", "MWIDialouts",
-                    "MWIDialoutSeconds", "NotificationDialouts", "NotificationDialoutSeconds",
-                    "TRAPDialouts", "TRAPDialoutSeconds"});
-    for (const PortTimeUsageRow& r : rows) {
-        csv.line({num(r.port), csvText(r.portName), num(r.inboundCalls),
-                  csvNumber(r.inboundCallSeconds), num(r.mwiDialouts),
-                  csvNumber(r.mwiDialoutSeconds), num(r.notificationDialouts),
-                  csvNumber(r.notificationDialoutSeconds), num(r.trapDialouts),
-                  csvNumber(r.trapDialoutSeconds)});
-    }
-    return csv.bytes();
+    return resultTableCsv(portTimeUsageTable(), rows);
 }
 
 QByteArray tableCsvBytes(const std::vector<CapacityMinute>& rows) {

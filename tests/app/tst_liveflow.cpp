@@ -3,7 +3,7 @@
 #include "app/LiveFlow.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
@@ -89,7 +89,7 @@ private slots:
         Fixture fx;
         QVERIFY(fx.ready);
         QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.callsInProgress, qint64(1));
+        QCOMPARE(fx.session.day().callsInProgress, qint64(1));
         QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:40:00"));
         const int queries = fx.flow->day()->queries();
 
@@ -101,11 +101,11 @@ private slots:
         fx.flow->refreshNow();
         QTest::qWait(200);  // a change of the file, if it were acted on
         QCOMPARE(fx.flow->day()->queries(), queries);
-        QCOMPARE(fx.session.load.counters.total(), qint64(2));
+        QCOMPARE(fx.session.day().counters.total(), qint64(2));
 
         fx.flow->resume();
         QCOMPARE(fx.flow->day()->queries(), queries + 1);
-        QCOMPARE(fx.session.load.counters.total(), qint64(3));
+        QCOMPARE(fx.session.day().counters.total(), qint64(3));
         QCOMPARE(fx.flow->markText(), QStringLiteral("Live · updated 06:45:00"));
     }
 
@@ -118,8 +118,8 @@ private slots:
         QVERIFY(fx.flow->watcher().files().contains(fx.path));
         QVERIFY(appendToBackup(fx.path,
                                {{QStringLiteral("open"), 0, stamp("06:39:00"), kPort2, 10, 0}}));
-        QTRY_COMPARE(fx.session.load.callsInProgress, qint64(0));
-        QCOMPARE(fx.session.load.counters.total(), qint64(2));
+        QTRY_COMPARE(fx.session.day().callsInProgress, qint64(0));
+        QCOMPARE(fx.session.day().counters.total(), qint64(2));
         fx.flow->stop();
         QVERIFY(fx.flow->watcher().files().isEmpty());
         QVERIFY(fx.flow->markText().isEmpty());

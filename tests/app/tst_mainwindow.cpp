@@ -2,9 +2,9 @@
 #include "cli/TableCsv.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"
@@ -15,8 +15,8 @@
 #include "ui/common/HelpAndAbout.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
-#include "ui/windows/ReportWindow.h"
 #include "ui/windows/HelpWindow.h"
+#include "ui/windows/ReportWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,8 +480,8 @@ private slots:
         QTest::newRow("unreadable")
             << QStringLiteral("damaged") << QStringList{QStringLiteral("damaged")};
         // A FIFO would wait for a writer for ever if it were read.
-        QTest::newRow("FIFO")
-            << QStringLiteral("fifo") << QStringList{QStringLiteral("not a regular file")};
+        QTest::newRow("FIFO") << QStringLiteral("fifo")
+                              << QStringList{QStringLiteral("not a regular file")};
         QTest::newRow("login with no driver")
             << QStringLiteral("no driver")
             << QStringList{QStringLiteral("System error -11048"),
@@ -587,7 +587,7 @@ private slots:
         QVERIFY(fx.session->source.isOpen());
         QCOMPARE(w.sourceField->text(), QStringLiteral("[local MDB file]"));
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 3));
-        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 3));
+        QCOMPARE(fx.session->day().day, QDate(2026, 12, 3));
         QCOMPARE(w.summaryText->toPlainText(), summary);
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(fx.flagsFollowTheState());
@@ -637,7 +637,7 @@ private slots:
         choose(QDate(2026, 12, 3));
         QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 3));
         QCOMPARE(w.state(), MainState::DayLoaded);
-        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 3));
+        QCOMPARE(fx.session->day().day, QDate(2026, 12, 3));
         QVERIFY(w.summaryText->toPlainText().startsWith(
             loadedDayText(QDate(2026, 12, 3), localize::uiLocale())));
         QCOMPARE(w.capacityButton->toolTip(),
@@ -655,7 +655,7 @@ private slots:
 
         // Another day: loaded at once, the old day's window closed with its load.
         choose(QDate(2026, 12, 4));
-        QCOMPARE(fx.session->load.reportDay, QDate(2026, 12, 4));
+        QCOMPARE(fx.session->day().day, QDate(2026, 12, 4));
         QCOMPARE(w.state(), MainState::DayLoaded);
         QVERIFY(w.windowTitle().contains(locale.toString(QDate(2026, 12, 4), QLocale::LongFormat)));
         QCOMPARE(openReports(), QStringList());
@@ -892,7 +892,7 @@ private slots:
             {QStringLiteral("call-distribution"), tableCsvBytes(readCallDistribution(local))},
             {QStringLiteral("port-time-use"), tableCsvBytes(readPortTimeUsage(local))},
             {QStringLiteral("raw-port-data"),
-             tableCsvBytes(std::span<const RawPortRecord>(fx.session->raw))},
+             tableCsvBytes(std::span<const RawPortRecord>(fx.session->day().records))},
         };
 
         QTemporaryDir out;
@@ -988,7 +988,7 @@ private slots:
             w.chooseBackup();
             QCOMPARE(w.portCountBox->value(), 0);
             QCOMPARE(w.blockingTargetBox->currentData().toDouble(), 0.01);
-            QCOMPARE(fx.session->capacityPortCount, 0);
+            QCOMPARE(fx.session->engine.portCountOverride(), 0);
             QCOMPARE(w.portCountBox->specialValueText(), QStringLiteral("as in the port list (1)"));
             w.portCountBox->setValue(7);
             w.portCountResetButton->click();  // back to the list: nothing set by hand is left
@@ -998,11 +998,11 @@ private slots:
         MainFixture later(settings);
         QVERIFY(later.window->openBackupAtStart(first));
         QCOMPARE(later.window->portCountBox->value(), 20);
-        QCOMPARE(later.session->capacityPortCount, 20);
-        QCOMPARE(later.session->blockingTarget, 0.05);
+        QCOMPARE(later.session->engine.portCountOverride(), 20);
+        QCOMPARE(later.session->engine.blockingTarget(), 0.05);
         later.prompt.files.enqueue(second);
         later.window->chooseBackup();
-        QCOMPARE(later.session->capacityPortCount, 0);
+        QCOMPARE(later.session->engine.portCountOverride(), 0);
     }
 
     void cancelledLoginKeepsTheBackup() {
@@ -1227,7 +1227,7 @@ private slots:
         MainWindow& w = *open.fx->window;
         w.reportTabs->setCurrentIndex(4);
         w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->count() - 1);
-        const double target = open.fx->session->blockingTarget;
+        const double target = open.fx->session->engine.blockingTarget();
         const QString summary = w.summaryText->toPlainText();
         QVERIFY(!summary.isEmpty());
         const int minimumWidth = w.minimumWidth();
@@ -1244,7 +1244,7 @@ private slots:
             // Longer words need more room; the window grows to keep them whole.
             QVERIFY(w.minimumWidth() > minimumWidth);
             QCOMPARE(w.reportTabs->currentIndex(), 4);
-            QCOMPARE(open.fx->session->blockingTarget, target);
+            QCOMPARE(open.fx->session->engine.blockingTarget(), target);
             QCOMPARE(w.dayPicker->locale(), localize::uiLocale());
         }
         QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 #include "app/DayLoadFlow.h"
 #include "app/MainWindowState.h"
-#include "core/data/DataSource.h"
-#include "core/data/Session.h"
+#include "core/acquire/DataSource.h"
+#include "core/reports/Session.h"
 #include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
@@ -110,16 +110,16 @@ void tst_MainWindowFlow::loadReport() {
     QFETCH(int, before);
     QFETCH(QString, summary);
     QFETCH(int, after);
-    LoadState load;
+    LoadedDay load;
     load.counters.inbound = 3;
-    load.emptyPortRows = 2;
-    load.skippedRows = leftOut ? 5 : 0;
+    load.warnings.emptyPortRows = 2;
+    load.warnings.skippedRows = leftOut ? 5 : 0;
     const LoadOutcome outcome{
         status, status == LoadStatus::Failed ? QStringLiteral("the server went away") : QString()};
     const LoadReport report = tarvelin::loadReport(outcome, load, QDate(2026, 12, 4));
     QCOMPARE(report.noticesBefore.size(), before);
     if (before > 0) {
-        QCOMPARE(report.noticesBefore.first(), setAsideText(load));
+        QCOMPARE(report.noticesBefore.first(), setAsideText(load.warnings));
     }
     QVERIFY(report.summary);
     // A loaded day's counts say which day they are of.
@@ -129,8 +129,9 @@ void tst_MainWindowFlow::loadReport() {
                                    : summary);
     QCOMPARE(report.noticesAfter.size(), after);
     // A failed load says its own words twice (summary and message) and nothing else.
-    QCOMPARE(report.noticesAfter.first(),
-             status == LoadStatus::Failed ? outcome.error : emptyPortNamesText(load.emptyPortRows));
+    QCOMPARE(report.noticesAfter.first(), status == LoadStatus::Failed
+                                              ? outcome.error
+                                              : emptyPortNamesText(load.warnings.emptyPortRows));
 }
 
 void tst_MainWindowFlow::sourceDaysAreLocalDays_data() {

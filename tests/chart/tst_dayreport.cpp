@@ -3,8 +3,8 @@
 
 #include "chart/DayReport.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
@@ -30,8 +30,12 @@ struct Fixture {
         ok = db.prepare(prompt);
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
-        session->load.reportDay = kDay;
+        day.day = kDay;
+        day.zone = LocalZone(QTimeZone::utc());
+        publish();
     }
+    /** Hands the day as put together so far to the reports. */
+    void publish() { session->engine.setDay(std::make_shared<const LoadedDay>(day)); }
     /** \a count ports named "Port 1" .. ("Port 10" sorts before "Port 2" as text), each with
         one inbound call at 08:00 + port minutes, of port × 10 seconds. */
     void addPortsWithCalls(int count, QStringList names = {}) {
@@ -43,7 +47,7 @@ struct Fixture {
         for (int id = 1; id <= count; ++id) {
             session->ports.insert(sorted[id - 1], id);
         }
-        session->load.maxPortId = count;
+        day.maxPortId = count;
         for (int id = 1; id <= count; ++id) {
             const int minute = 480 + id;
             RawPortRecord r;
@@ -57,14 +61,16 @@ struct Fixture {
             r.endTime = r.startUtc + r.seconds;
             r.linesInUse = 1;
             r.linesAvailableToTakeCalls = count - 1;
-            session->raw.push_back(r);
+            day.records.push_back(r);
         }
-        session->load.maxLinesAvailable = count;
+        day.maxLinesAvailable = count;
+        publish();
     }
     TestFolders folders;
     ScriptedPrompt prompt;
     LocalDatabase db;
     std::unique_ptr<Session> session;
+    LoadedDay day;
     bool ok = false;
 };
 
@@ -111,10 +117,11 @@ void tst_DayReport::keptPerPortTableIsPutBack() {
     QVERIFY(fx.ok);
     fx.addPortsWithCalls(12);
     const MinuteWindow morning{480, 485};
-    const ReportTable shown = runReport(*fx.session, ReportKind::CallDistribution, morning);
-    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Backup file x.mdb"));
+    const ReportTable shown = fx.session->engine.run(ReportKind::CallDistribution, morning);
+    const DayReport report = collectDayReport(fx.session->engine, fx.session->ports,
+                                              QStringLiteral("Backup file x.mdb"));
 
-    const auto& stored = fx.session->load.storedReports;
+    const auto& stored = fx.session->engine.storedReports();
     const auto it = std::find_if(stored.begin(), stored.end(), [](const StoredReport& s) {
         return s.kind == ReportKind::CallDistribution;
     });
@@ -153,7 +160,8 @@ void tst_DayReport::portNamesComeBackAsWritten() {
     Fixture fx;
     QVERIFY(fx.ok);
     fx.addPortsWithCalls(3, {name});
-    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Backup file x.mdb"));
+    const DayReport report = collectDayReport(fx.session->engine, fx.session->ports,
+                                              QStringLiteral("Backup file x.mdb"));
     const QString text =
         pdfText(dayReportPdf(report, QPageSize(QPageSize::A4)), fx.folders.path(QString()));
     QVERIFY(!text.isEmpty());
@@ -171,7 +179,8 @@ void tst_DayReport::longPortListGoesOnOverPages() {
     Fixture fx;
     QVERIFY(fx.ok);
     fx.addPortsWithCalls(90);
-    const DayReport report = collectDayReport(*fx.session, QStringLiteral("Server ostrelle1"));
+    const DayReport report =
+        collectDayReport(fx.session->engine, fx.session->ports, QStringLiteral("Server ostrelle1"));
     int pages = 0;
     const QByteArray pdf = dayReportPdf(report, QPageSize(QPageSize::A4), &pages);
     const QString text = pdfText(pdf, fx.folders.path(QString()));
@@ -223,7 +232,7 @@ QString tst_DayReport::documentText(bool pseudo) {
         Fixture fx;
         fx.addPortsWithCalls(3);
         const DayReport report = collectDayReport(
-            *fx.session,
+            fx.session->engine, fx.session->ports,
             dayReportSourceText(SourceKind::Backup, QStringLiteral("/srv/copies/SampleData.mdb")));
         text = pdfText(dayReportPdf(report, QPageSize(QPageSize::A4)), fx.folders.path(QString()));
     }

@@ -6,7 +6,7 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/MalformedBackups.h"
@@ -15,12 +15,12 @@
 #include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/CapacityWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindowManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1094,7 +1094,7 @@ void tst_ReportCli::chartIsTheWindowsPicture() {
     QVERIFY(session.source.openBackup(m_backup));
     buildPortDictionaryFromBackup(session.ports, session.source.database());
     NullProgress progress;
-    QCOMPARE(loadDay(session, QDate::fromString(kDay, Qt::ISODate), progress).status,
+    QCOMPARE(session.loadDay(QDate::fromString(kDay, Qt::ISODate), progress).status,
              LoadStatus::Loaded);
     const TimeRangeSource wholeDay = [] { return std::pair{QTime(0, 0), QTime(23, 59)}; };
     std::unique_ptr<ReportWindow> window;

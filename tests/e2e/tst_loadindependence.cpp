@@ -2,10 +2,10 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ReportTables.h"
-#include "testlib/BackupFixture.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
@@ -29,10 +29,11 @@ struct Run {
     /** What the report windows would show for \a day. */
     void load(QDate day) {
         NullProgress progress;
-        status = loadDay(session, day, progress).status;
-        availability = computePortAvailability(session.raw, session.load.maxLinesAvailable);
-        distribution = computeCallDistribution(session.raw, MinuteWindow{}, session.load.maxPortId,
-                                               session.ports);
+        status = session.loadDay(day, progress).status;
+        availability =
+            computePortAvailability(session.day().records, session.day().maxLinesAvailable);
+        distribution = computeCallDistribution(session.day().records, MinuteWindow{},
+                                               session.day().maxPortId, session.ports);
     }
     TestFolders folders;
     ScriptedPrompt prompt;
@@ -75,7 +76,7 @@ private slots:
         fresh.load(QDate(2026, 12, 5));
         QCOMPARE(fresh.status, LoadStatus::Loaded);
 
-        QCOMPARE(afterBusy.session.load.maxLinesAvailable, 5);
+        QCOMPARE(afterBusy.session.day().maxLinesAvailable, 5);
         QVERIFY(afterBusy.availability == fresh.availability);
         QCOMPARE(afterBusy.availability[0].minLinesAvailableToTakeCalls, 5);  // an empty minute
         QCOMPARE(afterBusy.distribution.size(), fresh.distribution.size());

@@ -5,9 +5,9 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
@@ -48,12 +48,11 @@ private slots:
         const QTimeZone zone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toLatin1());
         Session session(folders.installDir(), folders.dataDir(), db, prompt, LocalZone(zone));
 
-        QString error;
-        QVERIFY2(session.source.openOdbc(
-                     buildOdbcConnectionString(tmpl(), login(), reportingDatabaseName()), &error),
-                 qPrintable(error));
+        OdbcFailure failure;
+        QVERIFY2(session.source.openServer(tmpl(), login(), &failure),
+                 qPrintable(failure.description));
         session.sourceText = login().server;
-        QCOMPARE(loadServerPortDictionary(session.ports, tmpl(), login(), prompt),
+        QCOMPARE(session.source.calls()->readPortList(session.ports, prompt),
                  PortListOutcome::Built);
         QVERIFY(session.ports.size() > 0);
         // Text order, as the server sorts with the C collation.
@@ -67,17 +66,17 @@ private slots:
         const QDate day =
             QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
                 .addDays(1);
-        const LoadOutcome fromServer = loadDay(session, day, progress);
+        const LoadOutcome fromServer = session.loadDay(day, progress);
         QVERIFY2(fromServer.status == LoadStatus::Loaded, qPrintable(fromServer.error));
         const auto serverRows = readRawPortData(db.database());
-        const CallCounters serverCounts = session.load.counters;
+        const CallCounters serverCounts = session.day().counters;
         QVERIFY2(serverRows.size() > 20, qPrintable(QString::number(serverRows.size())));
         for (const RawPortRecord& r : serverRows) {
             QVERIFY(r.startMinute >= 0 && r.startMinute < 1440);
             QCOMPARE(wallDate(r.startTime), day);
         }
         const auto serverAvailability =
-            computePortAvailability(session.raw, session.load.maxLinesAvailable);
+            computePortAvailability(session.day().records, session.day().maxLinesAvailable);
 
         QString dirError;
         QVERIFY(openOdbcDatabase(
@@ -95,9 +94,9 @@ private slots:
         session.sourceText = localFileSourceText();
         buildPortDictionaryFromBackup(session.ports, session.source.database());
         QCOMPARE(session.ports.find(QStringLiteral("Port 10")), 2);
-        QCOMPARE(loadDay(session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(session.loadDay(day, progress).status, LoadStatus::Loaded);
         const auto copyRows = readRawPortData(db.database());
-        QCOMPARE(session.load.counters.total(), serverCounts.total());
+        QCOMPARE(session.day().counters.total(), serverCounts.total());
         QCOMPARE(copyRows.size(), serverRows.size());
         for (size_t i = 0; i < copyRows.size(); ++i) {
             const RawPortRecord& a = serverRows[i];
@@ -107,7 +106,7 @@ private slots:
                          a.linesAvailableToTakeCalls == b.linesAvailableToTakeCalls,
                      qPrintable(QStringLiteral("row %1 differs").arg(i)));
         }
-        QVERIFY(computePortAvailability(session.raw, session.load.maxLinesAvailable) ==
+        QVERIFY(computePortAvailability(session.day().records, session.day().maxLinesAvailable) ==
                 serverAvailability);
         QVERIFY(prompt.messages.isEmpty());
     }

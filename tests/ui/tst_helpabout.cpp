@@ -3,8 +3,8 @@
 #include "testlib/TestFolders.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/LanguageFonts.h"
-#include "ui/dialogs/DialogPrompt.h"
 #include "ui/dialogs/AboutDialog.h"
+#include "ui/dialogs/DialogPrompt.h"
 #include "ui/windows/HelpWindow.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
+#include "core/acquire/DataSource.h"
 #include "core/acquire/SavedServers.h"
-#include "core/data/DataSource.h"
 #include "core/support/WindowPlacement.h"
 #include "core/support/WorkStationInfo.h"
 #include "testlib/ScriptedPrompt.h"
@@ -34,7 +34,7 @@ const QString kLoginMessage =
 struct Fixture {
     TestFolders folders;
     ScriptedPrompt prompt;
-    DataSource source{QStringLiteral("tst.cnDataSource")};
+    DataSource source;
     QSettings settings{folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat};
     QString user = tarvelin::test::uniqueUser(QStringLiteral("ann"));
     std::unique_ptr<LoginDialog> dlg;
@@ -46,8 +46,8 @@ struct Fixture {
     }
     LoginDialog& open(const QString& userName = QString()) {
         dlg = std::make_unique<LoginDialog>(source, prompt, settings, folders.installDir(),
-                                                    folders.dataDir(), nullptr,
-                                                    userName.isEmpty() ? user : userName);
+                                            folders.dataDir(), nullptr,
+                                            userName.isEmpty() ? user : userName);
         return *dlg;
     }
     template <typename T>
@@ -91,9 +91,9 @@ private slots:
         main.setGeometry(room.x() + room.width() / 8, room.y() + room.height() / 8,
                          room.width() * 3 / 4, room.height() * 3 / 4);
         main.show();
-        f.dlg = std::make_unique<LoginDialog>(f.source, f.prompt, f.settings,
-                                                      f.folders.installDir(), f.folders.dataDir(),
-                                                      &main, f.user);
+        f.dlg =
+            std::make_unique<LoginDialog>(f.source, f.prompt, f.settings, f.folders.installDir(),
+                                          f.folders.dataDir(), &main, f.user);
         f.dlg->show();
         QFont bold = f.dlg->font();
         bold.setBold(true);
@@ -142,11 +142,11 @@ private slots:
             QVERIFY(saved.openServerList());
             const QDateTime t(QDate(2026, 3, 9), QTime(9, 0));
             saved.saveLogin({QStringLiteral("old"), QStringLiteral("1"),
-                                           QStringLiteral("old-login"), QStringLiteral("old-pw")},
-                                          t);
+                             QStringLiteral("old-login"), QStringLiteral("old-pw")},
+                            t);
             saved.saveLogin({QStringLiteral("new"), QStringLiteral("2"),
-                                           QStringLiteral("new-login"), QStringLiteral("new-pw")},
-                                          t.addSecs(60));
+                             QStringLiteral("new-login"), QStringLiteral("new-pw")},
+                            t.addSecs(60));
         }
         f.open();
         QCOMPARE(f.server()->count(), 2);
@@ -180,8 +180,8 @@ private slots:
         }
         for (const QString& user : {ann, bob}) {
             WorkStationInfo::setUserNameOverride(user);
-            auto dlg = std::make_unique<LoginDialog>(
-                f.source, f.prompt, f.settings, f.folders.installDir(), f.folders.dataDir());
+            auto dlg = std::make_unique<LoginDialog>(f.source, f.prompt, f.settings,
+                                                     f.folders.installDir(), f.folders.dataDir());
             auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("txtServer"));
             QCOMPARE(combo->count(), 1);
             QCOMPARE(combo->itemText(0), user + QStringLiteral("-srv"));
@@ -301,7 +301,7 @@ private slots:
             SavedServers saved(f.folders.installDir(), f.folders.dataDir(), f.prompt, f.user);
             QVERIFY(saved.openServerList());
             saved.saveLogin({QStringLiteral("earlier"), QStringLiteral("20532"),
-                                           QStringLiteral("l"), QStringLiteral("p")});
+                             QStringLiteral("l"), QStringLiteral("p")});
         }
         f.fill(host, port, QStringLiteral("tarvelin"), secret);
         QTest::mouseClick(f.ok(), Qt::LeftButton);

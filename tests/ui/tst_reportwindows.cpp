@@ -1,7 +1,7 @@
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportTables.h"
+#include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/SaveFolders.h"
 #include "testlib/BackupFixture.h"
@@ -10,14 +10,14 @@
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/ReportWindowManager.h"
-#include "ui/windows/SizingPane.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/CapacityWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SizingPane.h"
+#include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/TrendsWindow.h"
 
 #include <QAction>
@@ -44,8 +44,8 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -68,9 +68,13 @@ struct Fixture {
         ok = db.prepare(prompt);
         session = std::make_unique<Session>(folders.installDir(), folders.dataDir(), db, prompt,
                                             LocalZone(QTimeZone::utc()));
-        session->load.reportDay = QDate(2026, 12, 4);
+        // The day is put together by the tests and stays theirs to change, as a load would
+        // leave it.
+        session->engine.setDay(day);
+        day->day = QDate(2026, 12, 4);
+        day->zone = LocalZone(QTimeZone::utc());
         // As a load over a source whose records reach past both ends of the day leaves it.
-        session->load.cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, 24 * 3600};
+        day->cover = DayCover{DayCoverage::Complete, 0, 24 * 60 - 1, 24 * 3600};
         anchor.move(40, 30);
         reports = std::make_unique<ReportWindowManager>(*session, progress, &anchor);
     }
@@ -93,7 +97,7 @@ struct Fixture {
         for (int i = 1; i <= count; ++i) {
             session->ports.insert(QStringLiteral("Port %1").arg(i, 2, 10, QLatin1Char('0')), i);
         }
-        session->load.maxPortId = count;
+        day->maxPortId = count;
     }
     /** The fixture's day begins at UTC midnight (the session's zone is UTC). */
     static qint64 dayStart() { return toWallSeconds(QDate(2026, 12, 4), QTime(0, 0)); }
@@ -109,8 +113,8 @@ struct Fixture {
         r.startUtc = dayStart() + startMinute * 60;
         r.linesInUse = inUse;
         r.linesAvailableToTakeCalls = available;
-        session->raw.push_back(r);
-        session->load.maxLinesAvailable = std::max(session->load.maxLinesAvailable, available);
+        day->records.push_back(r);
+        day->maxLinesAvailable = std::max(day->maxLinesAvailable, available);
     }
 
     /** A working day on 48 ports: inbound calls hunt from port 1 up through ports 1-40 with
@@ -169,9 +173,9 @@ struct Fixture {
             r.startUtc = dayStart() + second;
             r.linesInUse = busy;
             r.linesAvailableToTakeCalls = inboundFree;
-            session->raw.push_back(r);
+            day->records.push_back(r);
         }
-        session->load.maxLinesAvailable = 40;
+        day->maxLinesAvailable = 40;
     }
 
     TimeRangeSource range(QTime start, QTime end) {
@@ -182,6 +186,7 @@ struct Fixture {
     ScriptedPrompt prompt;
     LocalDatabase db;
     std::unique_ptr<Session> session;
+    std::shared_ptr<LoadedDay> day = std::make_shared<LoadedDay>();
     RecordingProgress progress;
     QWidget anchor;
     std::unique_ptr<ReportWindowManager> reports;
@@ -284,7 +289,7 @@ std::unique_ptr<TrendsWindow> openGrowingTrends(Fixture& fx) {
         return nullptr;
     }
     fx.session->sourceText = localFileSourceText();
-    fx.session->capacityPortCount = 20;
+    fx.session->engine.setPortCountOverride(20);
     auto window = std::make_unique<TrendsWindow>(*fx.session, QDate(2026, 3, 1));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
@@ -633,7 +638,7 @@ void tst_ReportWindows::secondRequestBringsWindowForward() {
     QVERIFY(first);
     QCOMPARE(chartOf(first)->model().series[0].values[1], 1.0);
 
-    fx.session->raw.clear();
+    fx.day->records.clear();
     fx.progress.captions.clear();
     fx.reports->open(ReportKind::CallDistribution, fx.range(QTime(8, 0), QTime(17, 0)));
     QCOMPARE(fx.reports->window(ReportKind::CallDistribution), first);
@@ -688,7 +693,7 @@ void tst_ReportWindows::reusedWindowShowsItsNewInputs() {
     fx.addPorts(3);
     fx.addCall(1, CallTypeInbound, 600, 300);
     fx.addCall(2, CallTypeInbound, 602, 120);
-    fx.session->capacityPortCount = 12;
+    fx.session->engine.setPortCountOverride(12);
     auto* w = qobject_cast<ReportWindow*>(open(fx, window));
     QVERIFY(w);
     QCOMPARE(w->shownInputs(), w->currentInputs());
@@ -696,13 +701,15 @@ void tst_ReportWindows::reusedWindowShowsItsNewInputs() {
 
     std::optional<std::pair<QTime, QTime>> range;
     if (input == QLatin1String("day")) {
-        fx.session->load.reportDay = fx.session->load.reportDay.addDays(1);
+        fx.day->day = fx.day->day.addDays(1);
     } else if (input == QLatin1String("zone")) {
+        // The main window loads the day again in the new zone.
         fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+        fx.day->zone = fx.session->zone;
     } else if (input == QLatin1String("ports")) {
-        fx.session->capacityPortCount = 20;
+        fx.session->engine.setPortCountOverride(20);
     } else if (input == QLatin1String("target")) {
-        fx.session->blockingTarget = 0.001;
+        fx.session->engine.setBlockingTarget(0.001);
     } else {
         range = std::pair{QTime(9, 0), QTime(10, 30)};
     }
@@ -942,7 +949,7 @@ void tst_ReportWindows::portOrder() {
     fx.session->ports.insert(QStringLiteral("Port 10"), 1);
     fx.session->ports.insert(QStringLiteral("Port 2"), 2);
     fx.session->ports.insert(QStringLiteral("Port 1"), 3);
-    fx.session->load.maxPortId = 3;
+    fx.day->maxPortId = 3;
     fx.addCall(1, CallTypeNotification, 600, 60);
     fx.addCall(1, CallTypeNotification, 601, 60);
     fx.addCall(2, CallTypeMWI, 602, 60);
@@ -994,6 +1001,7 @@ void tst_ReportWindows::siteZoneIsNamed() {
     // The tests run on a UTC desktop; a site in another zone says so in headers and captions.
     Fixture fx;
     fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    fx.day->zone = fx.session->zone;  // as a load in that zone leaves it
     fx.addCall(1, CallTypeInbound, 600, 60);
     fx.reports->open(ReportKind::CallTraffic);
     ReportChart* chart = chartOf(fx.reports->window(ReportKind::CallTraffic));
@@ -1006,7 +1014,7 @@ void tst_ReportWindows::siteZoneIsNamed() {
         if (top->objectName() == QStringLiteral("frmCallTrafficSummary")) {
             named = top->windowTitle() ==
                     QStringLiteral("Call Traffic Summary \u2013 %1 (America/New_York)")
-                        .arg(shortDayText(fx.session->load.reportDay));
+                        .arg(shortDayText(fx.day->day));
         }
     }
     QVERIFY(named);
@@ -1109,7 +1117,7 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
 
     // The port count setting replaces the port list's size.
     fx.reports->closeAll();
-    fx.session->capacityPortCount = 5;
+    fx.session->engine.setPortCountOverride(5);
     fx.reports->open(ReportKind::Capacity);
     w = qobject_cast<CapacityWindow*>(fx.reports->window(ReportKind::Capacity));
     QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));

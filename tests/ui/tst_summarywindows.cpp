@@ -1,6 +1,6 @@
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ChartModel.h"
+#include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/ScriptedPrompt.h"
@@ -46,13 +46,17 @@ struct Fixture {
     Session session{folders.installDir(), folders.dataDir(), localDb, prompt};
 
     bool prepare() {
-        if (!localDb.prepare(prompt) || !test::writeSummaryFixture(localDb.database())) {
+        if (!localDb.prepare(prompt)) {
             return false;
         }
         session.ports = test::summaryFixturePorts();
-        session.load.maxPortId = test::kFixtureMaxPortId;
-        session.load.reportDay = QDate(2012, 3, 7);
-        return true;
+        auto day = std::make_shared<LoadedDay>();
+        day->maxPortId = test::kFixtureMaxPortId;
+        day->day = QDate(2012, 3, 7);
+        // The fixture's result tables are already in the working database: handed over
+        // after it is ready, and without emptying them.
+        session.engine.setDay(day);
+        return test::writeSummaryFixture(localDb.database());
     }
 };
 
@@ -193,7 +197,7 @@ void TestSummaryWindows::gridAndMenus() {
     QCOMPARE(window.objectName(), name);
     // It names the day its table is of.
     QCOMPARE(window.windowTitle(),
-             caption + QStringLiteral(" \u2013 ") + shortDayText(f.session.load.reportDay));
+             caption + QStringLiteral(" \u2013 ") + shortDayText(f.session.day().day));
 
     auto* grid = window.findChild<QTableWidget*>(QStringLiteral("gridSummary"));
     QVERIFY(grid);

@@ -21,8 +21,8 @@ inline bool applyShotLanguage(const QString& installDir, const QString& settings
     QSettings settings(settingsFile, QSettings::IniFormat);
     for (const auto& translation : localize::findTranslations(installDir)) {
         if (translation.localeName == language) {
-            return localize::switchProgramLanguage(localize::programLanguageState(),
-                                                      installDir, language, settings);
+            return localize::switchProgramLanguage(localize::programLanguageState(), installDir,
+                                                   language, settings);
         }
     }
     QTextStream(stderr) << "no translation " << language << " in " << installDir << '\n';

@@ -10,16 +10,16 @@
 #include "core/acquire/LiveDay.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 #include "ui/widgets/ReportChart.h"
-#include "ui/windows/ReportWindowManager.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindowManager.h"
+#include "ui/windows/SummaryLauncher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,11 +169,12 @@ int main(int argc, char* argv[]) {
     std::optional<LiveDay> live;
     const QTime liveTime = QTime::fromString(parser.value(liveOption), QStringLiteral("HH:mm"));
     if (liveTime.isValid()) {
-        live.emplace(session, day);
+        live.emplace(session.zone, day);
     }
     const LoadStatus loaded =
-        live ? live->refresh(session.zone.localToUtc(toWallSeconds(day, liveTime))).status
-             : loadDay(session, day, progress).status;
+        live ? session.refreshLive(*live, session.zone.localToUtc(toWallSeconds(day, liveTime)))
+                   .status
+             : session.loadDay(day, progress).status;
     if (loaded != LoadStatus::Loaded) {
         std::fprintf(stderr, "no calls on %s\n", qPrintable(day.toString(Qt::ISODate)));
         return 1;

@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/StreamPrompt.h"
 #include "ui/common/LanguageChoice.h"
 #include "ui/widgets/SiteZoneBox.h"
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
         for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
                 found = localize::switchProgramLanguage(languages, installDir,
-                                                           translation.localeName, settings);
+                                                        translation.localeName, settings);
             }
         }
         if (!found) {

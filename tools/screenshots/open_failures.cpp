@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "ui/common/LanguageChoice.h"
 #include "ui/dialogs/DialogPrompt.h"
 
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
         for (const auto& translation : localize::findTranslations(installDir)) {
             if (translation.localeName == language) {
                 localize::switchProgramLanguage(localize::programLanguageState(), installDir,
-                                                   translation.localeName, settings);
+                                                translation.localeName, settings);
             }
         }
     }

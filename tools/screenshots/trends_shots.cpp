@@ -9,7 +9,7 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/StreamPrompt.h"
 #include "ui/windows/ReportWindow.h"
@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     }
     buildPortDictionaryFromBackup(session.ports, session.source.database());
     NullProgress progress;
-    if (loadDay(session, to, progress).status != LoadStatus::Loaded) {
+    if (session.loadDay(to, progress).status != LoadStatus::Loaded) {
         return 1;
     }
 
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     reports.open(ReportKind::CallTraffic);
     reports.open(ReportKind::PortAvailability);
     QString why;
-    const std::optional<DayResult> other = sessionDayResult(session, compare, &why);
+    const std::optional<DayResult> other = session.dayResult(compare, &why);
     if (!other) {
         std::fprintf(stderr, "could not read %s: %s\n", qPrintable(args[4]), qPrintable(why));
         return 1;

@@ -1,7 +1,5 @@
 #include "core/acquire/BackupCallReader.h"
 
-#include "core/data/DataSource.h"
-
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QVariant>
@@ -210,9 +208,8 @@ BackupCallReader::Result BackupCallReader::readEvents(
     // order. Failing this costs speed only.
     const QByteArray cache =
         "PRAGMA cache_size = -" +
-        QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder
-                               ? kScanCacheKiB
-                               : DataSource::kBackupCacheKiB);
+        QByteArray::number(access == Access::TableScan || m_rowsInTimeOrder ? kScanCacheKiB
+                                                                            : kIndexCacheKiB);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     Statement q;
     if (!prepare(q, sql, start, end)) {
@@ -297,10 +294,10 @@ BackupCallReader::Result BackupCallReader::readStoredInTwo(
                                  SQLITE_TRANSIENT) == SQLITE_OK &&
                sqlite3_bind_text(q.stmt, 2, end.constData(), int(end.size()), SQLITE_TRANSIENT) ==
                    SQLITE_OK &&
-               (middle.isEmpty() ? sqlite3_bind_int64(q.stmt, 3, middleRow)
-                                 : sqlite3_bind_text(q.stmt, 3, middle.constData(),
-                                                     int(middle.size()), SQLITE_TRANSIENT)) ==
-                   SQLITE_OK;
+               (middle.isEmpty()
+                    ? sqlite3_bind_int64(q.stmt, 3, middleRow)
+                    : sqlite3_bind_text(q.stmt, 3, middle.constData(), int(middle.size()),
+                                        SQLITE_TRANSIENT)) == SQLITE_OK;
     };
     sqlite3* other = nullptr;
     if (sqlite3_open_v2(file, &other, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -314,10 +311,9 @@ BackupCallReader::Result BackupCallReader::readStoredInTwo(
         ~Closer() { sqlite3_close_v2(db); }
     } closer{other};
     sqlite3_busy_timeout(other, kBusyTimeoutMs);
-    const QByteArray cache = "PRAGMA cache_size = -" +
-                             QByteArray::number(*chosen == Access::TableScan
-                                                    ? kScanCacheKiB
-                                                    : DataSource::kBackupCacheKiB / 2);
+    const QByteArray cache =
+        "PRAGMA cache_size = -" +
+        QByteArray::number(*chosen == Access::TableScan ? kScanCacheKiB : kIndexCacheKiB / 2);
     sqlite3_exec(m_db, cache.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(other, cache.constData(), nullptr, nullptr, nullptr);
     BackupCallReader otherReader(other);

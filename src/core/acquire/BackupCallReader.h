@@ -71,8 +71,9 @@ public:
     enum class Access { TimeIndex, TableScan };
     /** A day whose rows are at least 1/kScanShareDivisor of the file's is read by a scan. */
     static constexpr int kScanShareDivisor = 8;
-    /** SQLite's page cache during a scan, in KiB. */
+    /** SQLite's page cache during a scan, and during reads through the index, in KiB. */
     static constexpr int kScanCacheKiB = 1024;
+    static constexpr int kIndexCacheKiB = 16 * 1024;
     /** Fixes the access of later reads in stored order, for tests; nullopt chooses again. */
     void forceAccess(std::optional<Access> access) { m_forced = access; }
     /** The access of the last read in stored order. */

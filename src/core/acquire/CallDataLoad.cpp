@@ -1,14 +1,8 @@
 #include "core/acquire/CallDataLoad.h"
 
-#include "core/acquire/BackupCallReader.h"
 #include "core/acquire/CallPairing.h"
-#include "core/acquire/OdbcBlockReader.h"
-#include "core/acquire/ServerEventReader.h"
-#include "core/acquire/SourceActivity.h"
 #include "core/data/DataCoverage.h"
-#include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
-#include "core/data/SqlHelpers.h"
+#include "core/data/PortDictionary.h"
 #include "core/support/ProcessMemory.h"
 #include "core/support/ProgressSink.h"
 
@@ -100,12 +94,12 @@ QString noPortUsageText(QDate day) {
 }
 
 QString skippedRowsText(qint64 skipped) {
-    LoadState state;
-    state.skippedRows = skipped;
-    return setAsideText(state);
+    LoadWarnings warnings;
+    warnings.skippedRows = skipped;
+    return setAsideText(warnings);
 }
 
-QString setAsideText(const LoadState& load) {
+QString setAsideText(const LoadWarnings& load) {
     QStringList parts;
     if (load.skippedRows > 0) {
         parts << QCoreApplication::translate(
@@ -173,136 +167,77 @@ int PortNumbers::operator()(std::string_view name) {
     return number;
 }
 
-LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
-    LoadState& load = session.load;
-    // Each load starts from nothing: maxima carried over from an earlier, busier day
-    // would change this day's reports.
-    load = LoadState{};
-    session.raw.clear();
-
-    LoadOutcome outcome;
-    if (!session.source.isOpen()) {
-        outcome.error = QCoreApplication::translate(
-            "CallDataLoad",
-            "No call data source is open. Connect to a server (Connect...) or open a backup "
-            "(Debug > Load raw server data from backup), then load the day again.");
-        return outcome;
+RecordMaker::RecordMaker(const LocalZone& zone, PortDictionary* ports) : m_toLocal(zone) {
+    if (ports) {
+        m_portNumber.emplace(*ports);
     }
-    session.localDb.clearTables(session.prompt);
+}
 
-    const UtcWindow window = session.zone.dayWindow(day);
-    QSqlDatabase source = session.source.database();
+std::optional<RawPortRecord> RecordMaker::operator()(const CallPairer& pairer,
+                                                     const PairedCall& call) {
+    CallRecord made = callRecordOf(call, m_toLocal);
+    if (made.portsUnreadable) {
+        ++m_unreadable;
+    } else if (made.record && m_portNumber) {
+        made.record->port = (*m_portNumber)(pairer.portOf(call));
+    }
+    return made.record;
+}
 
-    // Every row of the day, paired in memory; then, for calls the day leaves open, the rows
-    // just outside it, to tell how many calls crossed midnight.
-    using Order = BackupCallReader::Order;
-    using Read = SourceActivity::Read;
-    SourceActivity rows(session.source);
-    std::optional<CallPairer> pairer;
-    auto readDay = [&](QString* error) {
-        pairer.emplace(window);
-        // A busy day of a backup is read in two parts at once, each paired apart until both
-        // are in; otherwise every row goes to the first.
-        CallPairer later(window);
-        Read r = rows.readStoredInTwo(
-            window,
-            [&](const ActivityEvent& e) {
-                pairer->add(e);
-                return true;
-            },
-            [&](const ActivityEvent& e) {
-                later.add(e);
-                return true;
-            },
-            error);
+CallSource::Read readPairedDay(CallSource& source, const UtcWindow& window,
+                               std::optional<CallPairer>& pairer, QString* error) {
+    using Read = CallSource::Read;
+    pairer.emplace(window);
+    // A busy day is read in two parts at once where the source can, each paired apart until
+    // both are in; otherwise every row goes to the first.
+    CallPairer later(window);
+    Read r = source.readInTwo(
+        window,
+        [&](const ActivityEvent& e) {
+            pairer->add(e);
+            return true;
+        },
+        [&](const ActivityEvent& e) {
+            later.add(e);
+            return true;
+        },
+        error);
+    if (r != Read::Ok) {
+        return r;
+    }
+    pairer->addLater(std::move(later));
+    pairer->pair();
+    // For calls the day leaves open, the rows just outside it tell how many crossed midnight.
+    if (pairer->wantsEventsAfter()) {
+        r = source.read(
+            {window.end, window.end + CallPairer::kMidnightMargin}, RowOrder::Ascending,
+            [&](const ActivityEvent& e) { return pairer->addAfter(e); }, error);
         if (r != Read::Ok) {
             return r;
         }
-        pairer->addLater(std::move(later));
-        pairer->pair();
-        if (pairer->wantsEventsAfter()) {
-            r = rows.read(
-                {window.end, window.end + CallPairer::kMidnightMargin}, Order::Ascending,
-                [&](const ActivityEvent& e) { return pairer->addAfter(e); }, error);
-            if (r != Read::Ok) {
-                return r;
-            }
-        }
-        if (pairer->wantsEventsBefore()) {
-            r = rows.read(
-                {window.start - CallPairer::kMidnightMargin, window.start}, Order::Descending,
-                [&](const ActivityEvent& e) { return pairer->addBefore(e); }, error);
-        }
-        return r;
-    };
-    QString why;
-    Read result = readDay(&why);
-    if (result == Read::Refused) {
-        // The driver would not fetch in blocks: the whole day again, row by row.
-        rows.fetchRowByRow();
-        result = readDay(&why);
     }
-    if (result != Read::Ok) {
-        outcome.error = dayReadFailedText(day, why, rows.isBackup());
-        return outcome;
+    if (pairer->wantsEventsBefore()) {
+        r = source.read(
+            {window.start - CallPairer::kMidnightMargin, window.start}, RowOrder::Descending,
+            [&](const ActivityEvent& e) { return pairer->addBefore(e); }, error);
     }
-    rows.finish();  // ends the read transaction
-    pairer->endSearch();
-    returnUnusedPages();  // the rows and search tables: the records need the room
+    return r;
+}
 
-    const SetAsideCounts& aside = pairer->setAside();
-    load.skippedRows = aside.unreadable;
-    load.endBeforeStart = aside.endBeforeStart;
-    load.duplicateStarts = aside.duplicateStarts;
-    load.crossedMidnight = aside.crossedMidnight;
-    const std::vector<PairedCall>& calls = pairer->calls();
-    if (calls.empty() && aside.rows() == 0) {
-        outcome.status = LoadStatus::NoCallData;
-        return outcome;
-    }
+namespace {
 
+/** The records of the paired calls of \a pairer, in its order, into \a loaded. */
+void makeRecords(const CallPairer& pairer, RecordMaker& make, LoadedDay& loaded,
+                 ProgressSink& progress) {
+    const std::vector<PairedCall>& calls = pairer.calls();
     const int expected = static_cast<int>(calls.size());
     progress.begin(QCoreApplication::translate("CallDataLoad", "Reading report database..."),
                    expected);
-    std::optional<RawPortDataAppender> appender;
-    if (session.localDb.keepsRawPortData()) {
-        appender.emplace(session.localDb.database());
-    }
-    auto writeFailed = [&] {
-        outcome.error = QCoreApplication::translate(
-                            "CallDataLoad", "The local analysis database could not be written: %1")
-                            .arg(appender->lastError());
-    };
-    UtcToLocalConverter toLocal(session.zone);
-    PortNumbers portNumber(session.ports);
+    loaded.records.reserve(calls.size());
     int sinceYield = 0;
-    if (appender && !appender->begin()) {
-        writeFailed();
-    } else {
-        session.raw.reserve(calls.size());
-    }
     for (const PairedCall& call : calls) {
-        if (!outcome.error.isEmpty()) {
-            break;
-        }
-        CallRecord made = callRecordOf(call, toLocal);
-        if (made.portsUnreadable) {
-            ++load.skippedRows;
-        } else if (made.record) {
-            RawPortRecord& r = *made.record;
-            r.port = portNumber(pairer->portOf(call));
-            if (r.port < 0) {
-                ++load.emptyPortRows;
-            }
-            if (appender && !appender->append(r)) {
-                writeFailed();
-                break;
-            }
-            load.counters.count(r.callType);
-            load.reportDay = day;
-            load.maxLinesAvailable = qMax(load.maxLinesAvailable, r.linesAvailableToTakeCalls);
-            load.maxPortId = qMax(load.maxPortId, r.port);
-            session.raw.push_back(r);
+        if (std::optional<RawPortRecord> r = make(pairer, call)) {
+            loaded.records.push_back(*r);
         }
         if (++sinceYield == 200) {
             sinceYield = 0;
@@ -311,23 +246,53 @@ LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress) {
             progress.yield();
         }
     }
-    if (outcome.error.isEmpty() && appender && !appender->commit()) {
-        writeFailed();
-    }
     progress.end();
-    if (!outcome.error.isEmpty()) {
-        session.raw.clear();
-        load = LoadState{};
-        return outcome;
+}
+
+}  // namespace
+
+DayLoad loadDay(CallSource& source, const LocalZone& zone, PortDictionary& ports, QDate day,
+                ProgressSink& progress) {
+    DayLoad load;
+    const UtcWindow window = zone.dayWindow(day);
+    std::optional<CallPairer> pairer;
+    QString why;
+    const CallSource::Read read =
+        readWholly(source, [&] { return readPairedDay(source, window, pairer, &why); });
+    if (read != CallSource::Read::Ok) {
+        source.endRead();
+        load.outcome.error = dayReadFailedText(day, why, source.isBackup());
+        return load;
     }
+    source.endRead();  // ends the read transaction
+    pairer->endSearch();
+    returnUnusedPages();  // the rows and search tables: the records need the room
+
+    LoadedDay& loaded = load.day;
+    loaded.day = day;
+    loaded.zone = zone;
+    const SetAsideCounts& aside = pairer->setAside();
+    loaded.warnings.endBeforeStart = aside.endBeforeStart;
+    loaded.warnings.duplicateStarts = aside.duplicateStarts;
+    loaded.warnings.crossedMidnight = aside.crossedMidnight;
+    if (pairer->calls().empty() && aside.rows() == 0) {
+        load.outcome.status = LoadStatus::NoCallData;
+        return load;
+    }
+    RecordMaker make(zone, &ports);
+    makeRecords(*pairer, make, loaded, progress);
+    loaded.warnings.skippedRows = aside.unreadable + make.unreadable();
+    pairer.reset();
+    loaded.tally();
     // A source that cannot tell its span is taken to cover the day: nothing is drawn as
     // missing on a guess.
     QString spanError;
-    const auto span = readDataSpan(source, std::nullopt, &spanError);
-    load.cover = span || spanError.isEmpty() ? dayCover(span, session.zone, day)
-                                             : DayCover::wholeDay(window.end - window.start);
-    outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
-    return outcome;
+    const auto span = source.dataSpan(std::nullopt, &spanError);
+    loaded.cover = span || spanError.isEmpty() ? dayCover(span, zone, day)
+                                               : DayCover::wholeDay(window.end - window.start);
+    load.outcome.status =
+        loaded.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
+    return load;
 }
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/data/DataSource.h"
+#include "core/acquire/CallSource.h"
+#include "core/data/LoadedDay.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/WallClock.h"
 
@@ -15,10 +16,10 @@
 
 namespace tarvelin {
 
+class CallPairer;
+class CallSource;
 class ProgressSink;
-struct LoadState;
 struct PairedCall;
-struct Session;
 
 /** The program's call type for a server code: 1 -> 1, 3 -> 3, 4 -> 2, 5 -> 4; none for
     0 (hang-up), 2 and every other value. */
@@ -43,7 +44,7 @@ QString noPortUsageText(QDate day);
 /** The one message about what the load left out, rule by rule: unreadable rows, calls that
     end before they start, duplicate start rows, calls that crossed midnight. Empty when the
     load left nothing out. */
-QString setAsideText(const LoadState& load);
+QString setAsideText(const LoadWarnings& load);
 /** The same message for unreadable rows alone. */
 QString skippedRowsText(qint64 skipped);
 /** The one message about rows with an empty port name, or empty when there were none. */
@@ -67,6 +68,23 @@ private:
     std::unordered_map<std::string, int, BytesHash, std::equal_to<>> m_known;
 };
 
+/**
+ * Makes the records of paired calls, as a day's load, a live refresh and a range all make
+ * them, and counts the calls left out because their port counts cannot be read.
+ */
+class RecordMaker {
+public:
+    /** Numbers ports through \a ports; without, port numbers stay 0 (a range needs none). */
+    RecordMaker(const LocalZone& zone, PortDictionary* ports);
+    std::optional<RawPortRecord> operator()(const CallPairer& pairer, const PairedCall& call);
+    qint64 unreadable() const { return m_unreadable; }
+
+private:
+    UtcToLocalConverter m_toLocal;
+    std::optional<PortNumbers> m_portNumber;
+    qint64 m_unreadable = 0;
+};
+
 enum class LoadStatus {
     Loaded,       // calls were accepted: the reports may run
     NoCallData,   // the query returned no rows
@@ -79,13 +97,26 @@ struct LoadOutcome {
     QString error;
 };
 
+/** A load's outcome, and the day it made (nothing unless it read the day). */
+struct DayLoad {
+    LoadOutcome outcome;
+    LoadedDay day;
+};
+
 /**
- * Loads the local day \a day: empties the local database, reads the day's port activity
- * from the session's source, pairs each start with its hang-up and fills session.load and
- * session.raw with one record per call the program reports; it stores the same records in
- * RawPortData only when the local database keeps that table. Progress moves every 200
- * calls.
+ * Loads the local \a day in \a zone: reads the day's port activity from \a source, pairs
+ * each start with its hang-up and makes one record per call the program reports, numbering
+ * the ports through \a ports (a name not in it yet joins it). Progress moves every 200 calls.
  */
-LoadOutcome loadDay(Session& session, QDate day, ProgressSink& progress);
+DayLoad loadDay(CallSource& source, const LocalZone& zone, PortDictionary& ports, QDate day,
+                ProgressSink& progress);
+
+/**
+ * Reads and pairs the rows of \a window from \a source as a day's load does: every row of the
+ * day (in two parts at once where the source allows), then the rows just outside it that tell
+ * how many calls crossed midnight. \a pairer is made anew for each attempt.
+ */
+CallSource::Read readPairedDay(CallSource& source, const UtcWindow& window,
+                               std::optional<CallPairer>& pairer, QString* error);
 
 }  // namespace tarvelin

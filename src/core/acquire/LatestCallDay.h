@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "core/data/WallClock.h"
 
 #include <QDate>

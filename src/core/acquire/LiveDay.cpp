@@ -1,10 +1,8 @@
 #include "core/acquire/LiveDay.h"
 
 #include "core/acquire/CallPairing.h"
-#include "core/acquire/SourceActivity.h"
+#include "core/acquire/CallSource.h"
 #include "core/data/DataCoverage.h"
-#include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,10 +24,10 @@ int liveRefreshSeconds(const QSettings& settings) {
     return ok && value >= 5 ? value : kDefaultLiveRefreshSeconds;
 }
 
-LiveDay::LiveDay(Session& session, QDate day, int marginSeconds)
-    : m_session(session),
+LiveDay::LiveDay(const LocalZone& zone, QDate day, int marginSeconds)
+    : m_zone(zone),
       m_day(day),
-      m_window(session.zone.dayWindow(day)),
+      m_window(zone.dayWindow(day)),
       m_margin(std::max(marginSeconds, 0)) {}
 
 LiveDay::Row LiveDay::hold(const ActivityEvent& e) {
@@ -95,69 +93,40 @@ ActivityEvent LiveDay::eventOf(const Row& r) const {
     return e;
 }
 
-LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
-    LoadOutcome outcome;
-    Session& session = m_session;
-    if (!session.source.isOpen()) {
-        outcome.error = QCoreApplication::translate(
-            "CallDataLoad",
-            "No call data source is open. Connect to a server (Connect...) or open a backup "
-            "(Debug > Load raw server data from backup), then load the day again.");
-        return outcome;
-    }
-    // Never past the day: a call still open at midnight is one that crosses it.
-    const WallSeconds instant = std::clamp(nowUtc, m_window.start, m_window.end - 1);
-    const bool first = !m_asOf;
-    const WallSeconds cut =
-        first ? m_window.start : std::max(m_window.start, std::min(*m_asOf, instant) - m_margin);
-
-    // One range query along the time index: the rows from the cut up to the instant. Rows
-    // stamped later (a server clock ahead of ours) wait for the refresh whose instant passed
-    // them. The range ends at the instant, so a server read in parts makes one query of it.
-    const UtcWindow range{cut, std::min(m_window.end, instant + 1)};
-    using Read = SourceActivity::Read;
-    SourceActivity source(session.source);
+CallSource::Read LiveDay::readFresh(CallSource& source, const UtcWindow& range,
+                                    std::vector<Row>& fresh, QString* why) {
     const size_t bytesMark = m_bytes.size();
-    std::vector<Row> fresh;
-    auto readNew = [&](QString* error) {
+    const CallSource::Read read = readWholly(source, [&] {
         fresh.clear();
         m_bytes.resize(bytesMark);
         ++m_queries;
-        return source.read(
-            range, BackupCallReader::Order::Stored,
+        return source.readSince(
+            range.start, range.end,
             [&](const ActivityEvent& e) {
                 fresh.push_back(hold(e));
                 return true;
             },
-            error);
-    };
-    QString why;
-    QElapsedTimer reading;
-    reading.start();
-    Read result = readNew(&why);
-    if (result == Read::Refused) {
-        source.fetchRowByRow();
-        result = readNew(&why);
-    }
-    if (result != Read::Ok) {
+            why);
+    });
+    if (read != CallSource::Read::Ok) {
         m_bytes.resize(bytesMark);
-        outcome.error = dayReadFailedText(m_day, why, source.isBackup());
-        return outcome;
     }
-    m_lastReadNs = reading.nsecsElapsed();
-    m_lastQuery = range;
-    m_lastRows = qint64(fresh.size());
+    return read;
+}
 
+LiveDay::Touched LiveDay::touchedBy(const std::vector<Row>& fresh, WallSeconds cut,
+                                    bool first) const {
     // Only the calls whose rows changed are paired again: those of the rows from the cut on,
     // before and after, and those still in progress, which now run to a later instant. Rows
     // without a call id or port belong to no call; they are counted again when any changed.
-    std::vector<bool> touched(m_keys.size(), false);
-    bool keylessTouched = first;
+    Touched touched;
+    touched.keys.assign(m_keys.size(), first);
+    touched.keyless = first;
     const auto touch = [&](const Row& r) {
         if (r.key == kNoKey) {
-            keylessTouched = true;
+            touched.keyless = true;
         } else {
-            touched[r.key] = true;
+            touched.keys[r.key] = true;
         }
     };
     for (const Row& r : fresh) {
@@ -169,29 +138,13 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         }
     }
     for (const std::uint32_t key : m_openKeys) {
-        touched[key] = true;
+        touched.keys[key] = true;
     }
-    if (first) {
-        touched.assign(m_keys.size(), true);
-    }
-    const auto isTouched = [&](const Row& r) {
-        return r.key == kNoKey ? keylessTouched : bool(touched[r.key]);
-    };
+    return touched;
+}
 
-    // What the touched calls set aside before, to be replaced by what they set aside now.
-    CallPairer before(m_window);
-    if (!first) {
-        for (const Row& r : m_rows) {
-            if (isTouched(r)) {
-                before.add(eventOf(r));
-            }
-        }
-        before.closeOpenCallsAt(*m_asOf);
-        before.pair();
-    }
-
-    // What was held from the cut on is replaced by what the source holds now. A row whose
-    // time cannot be read has no place in time: it is kept once.
+void LiveDay::replaceRows(std::vector<Row>& fresh, WallSeconds cut) {
+    // A row whose time cannot be read has no place in time: it is kept once.
     std::erase_if(m_rows, [cut](const Row& r) { return r.time && *r.time >= cut; });
     for (Row& r : fresh) {
         if (!r.time) {
@@ -210,11 +163,32 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
         }
         m_rows.push_back(r);
     }
+}
 
+SetAsideCounts LiveDay::asideBefore(const Touched& touched) {
+    CallPairer before(m_window);
+    for (const Row& r : m_rows) {
+        if (touched(r)) {
+            before.add(eventOf(r));
+        }
+    }
+    before.closeOpenCallsAt(*m_asOf);
+    before.pair();
+    UtcToLocalConverter toLocal(m_zone);
+    for (const PairedCall& call : before.calls()) {
+        if (callRecordOf(call, toLocal).portsUnreadable) {
+            --m_portsUnreadable;
+        }
+    }
+    return before.setAside();
+}
+
+CallPairer LiveDay::pairTouched(CallSource& source, const Touched& touched, WallSeconds instant,
+                                bool first) {
     CallPairer pairer(m_window);
     pairer.closeOpenCallsAt(instant);
     for (const Row& r : m_rows) {
-        if (isTouched(r)) {
+        if (touched(r)) {
             pairer.add(eventOf(r));
         }
     }
@@ -222,141 +196,146 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
     if (first && pairer.wantsEventsBefore()) {
         // Calls that began yesterday: asked once, their count does not change.
         ++m_queries;
+        QString why;
         source.read(
-            {m_window.start - CallPairer::kMidnightMargin, m_window.start},
-            BackupCallReader::Order::Descending,
+            {m_window.start - CallPairer::kMidnightMargin, m_window.start}, RowOrder::Descending,
             [&](const ActivityEvent& e) { return pairer.addBefore(e); }, &why);
         m_crossedBefore = pairer.setAside().crossedMidnight;
     }
+    return pairer;
+}
+
+std::uint32_t LiveDay::ourKey(const CallPairer& p, const PairedCall& call,
+                              std::vector<std::uint32_t>& ours) {
+    if (call.key >= ours.size()) {
+        ours.resize(call.key + 1, kNoKey);
+    }
+    if (ours[call.key] == kNoKey) {
+        m_id.assign(std::to_string(p.guidOf(call).size()));
+        m_id += ':';
+        m_id.append(p.guidOf(call));
+        m_id.append(p.portOf(call));
+        ours[call.key] = m_keyIds.at(m_id);
+    }
+    return ours[call.key];
+}
+
+void LiveDay::mergeRecords(const Touched& touched, bool first, std::vector<RawPortRecord>& made,
+                           std::vector<std::uint32_t>& madeKeys, LoadedDay& day) {
+    static const std::vector<RawPortRecord> none;
+    const std::vector<RawPortRecord>& held = first || !m_loaded ? none : m_loaded->records;
+    std::vector<std::uint32_t> mergedKeys;
+    day.records.reserve(held.size() + made.size());
+    mergedKeys.reserve(day.records.capacity());
+    size_t i = 0;
+    size_t j = 0;
+    const size_t n = held.size();
+    while (true) {
+        while (i < n && touched.keys[m_recordKeys[i]]) {
+            ++i;
+        }
+        if (i == n && j == made.size()) {
+            break;
+        }
+        if (j == made.size() ||
+            (i < n && !earlier(made[j], madeKeys[j], held[i], m_recordKeys[i]))) {
+            day.records.push_back(held[i]);
+            mergedKeys.push_back(m_recordKeys[i]);
+            ++i;
+        } else {
+            day.records.push_back(made[j]);
+            mergedKeys.push_back(madeKeys[j]);
+            ++j;
+        }
+    }
+    m_recordKeys = std::move(mergedKeys);
+}
+
+LoadOutcome LiveDay::refresh(CallSource& source, PortDictionary& ports, WallSeconds nowUtc) {
+    LoadOutcome outcome;
+    // Never past the day: a call still open at midnight is one that crosses it.
+    const WallSeconds instant = std::clamp(nowUtc, m_window.start, m_window.end - 1);
+    const bool first = !m_asOf;
+    const WallSeconds cut =
+        first ? m_window.start : std::max(m_window.start, std::min(*m_asOf, instant) - m_margin);
+
+    // One range query along the time index: the rows from the cut up to the instant. Rows
+    // stamped later (a server clock ahead of ours) wait for the refresh whose instant passed
+    // them. The range ends at the instant, so a server read in parts makes one query of it.
+    const UtcWindow range{cut, std::min(m_window.end, instant + 1)};
+    std::vector<Row> fresh;
+    QString why;
+    QElapsedTimer reading;
+    reading.start();
+    if (readFresh(source, range, fresh, &why) != CallSource::Read::Ok) {
+        source.endRead();
+        outcome.error = dayReadFailedText(m_day, why, source.isBackup());
+        return outcome;
+    }
+    m_lastReadNs = reading.nsecsElapsed();
+    m_lastQuery = range;
+    m_lastRows = qint64(fresh.size());
+
+    const Touched touched = touchedBy(fresh, cut, first);
+    const SetAsideCounts was = first ? SetAsideCounts{} : asideBefore(touched);
+    // What was held from the cut on is replaced by what the source holds now.
+    replaceRows(fresh, cut);
+    const CallPairer pairer = pairTouched(source, touched, instant, first);
     if (first) {
         QString spanError;
-        if (const auto span = readDataSpan(session.source.database(), std::nullopt, &spanError)) {
+        if (const auto span = source.dataSpan(std::nullopt, &spanError)) {
             m_firstRecord = span->first;
         }
     }
-    source.finish();
+    source.endRead();
 
-    UtcToLocalConverter toLocal(session.zone);
-    // Our key of each of the pairer's keys, looked up once.
-    std::vector<std::uint32_t> ourKeys;
-    const auto keyOf = [&](const CallPairer& p, const PairedCall& call) {
-        if (call.key >= ourKeys.size()) {
-            ourKeys.resize(call.key + 1, kNoKey);
-        }
-        if (ourKeys[call.key] == kNoKey) {
-            m_id.assign(std::to_string(p.guidOf(call).size()));
-            m_id += ':';
-            m_id.append(p.guidOf(call));
-            m_id.append(p.portOf(call));
-            ourKeys[call.key] = m_keyIds.at(m_id);
-        }
-        return ourKeys[call.key];
-    };
-    const SetAsideCounts& was = before.setAside();
     const SetAsideCounts& now = pairer.setAside();
     m_aside.unreadable += now.unreadable - was.unreadable;
     m_aside.endBeforeStart += now.endBeforeStart - was.endBeforeStart;
     m_aside.duplicateStarts += now.duplicateStarts - was.duplicateStarts;
-    for (const PairedCall& call : before.calls()) {
-        if (callRecordOf(call, toLocal).portsUnreadable) {
-            --m_portsUnreadable;
-        }
-    }
 
     // The touched calls' new records, in a load's order, merged with the others'.
-    PortNumbers portNumber(session.ports);
+    RecordMaker make(m_zone, &ports);
     std::vector<RawPortRecord> made;
     std::vector<std::uint32_t> madeKeys;
+    std::vector<std::uint32_t> ours;
     for (const PairedCall& call : pairer.calls()) {
-        CallRecord record = callRecordOf(call, toLocal);
-        if (record.portsUnreadable) {
-            ++m_portsUnreadable;
-        } else if (record.record) {
-            record.record->port = portNumber(pairer.portOf(call));
-            made.push_back(*record.record);
-            madeKeys.push_back(keyOf(pairer, call));
+        if (std::optional<RawPortRecord> record = make(pairer, call)) {
+            made.push_back(*record);
+            madeKeys.push_back(ourKey(pairer, call, ours));
         }
     }
-    std::vector<RawPortRecord> merged;
-    std::vector<std::uint32_t> mergedKeys;
-    merged.reserve(session.raw.size() + made.size());
-    mergedKeys.reserve(merged.capacity());
-    {
-        size_t i = 0;
-        size_t j = 0;
-        const size_t n = first ? 0 : session.raw.size();
-        while (true) {
-            while (i < n && touched[m_recordKeys[i]]) {
-                ++i;
-            }
-            if (i == n && j == made.size()) {
-                break;
-            }
-            if (j == made.size() ||
-                (i < n && !earlier(made[j], madeKeys[j], session.raw[i], m_recordKeys[i]))) {
-                merged.push_back(session.raw[i]);
-                mergedKeys.push_back(m_recordKeys[i]);
-                ++i;
-            } else {
-                merged.push_back(made[j]);
-                mergedKeys.push_back(madeKeys[j]);
-                ++j;
-            }
-        }
-    }
-
-    session.localDb.clearTables(session.prompt);
-    LoadState& load = session.load;
-    load = LoadState{};
-    session.raw = std::move(merged);
-    m_recordKeys = std::move(mergedKeys);
-    m_openKeys.clear();
-    load.skippedRows = m_aside.unreadable + m_portsUnreadable;
-    load.endBeforeStart = m_aside.endBeforeStart;
-    load.duplicateStarts = m_aside.duplicateStarts;
-    load.crossedMidnight = m_crossedBefore;
-    load.reportDay = m_day;
-    load.asOfUtc = instant;
+    m_portsUnreadable += make.unreadable();
+    auto day = std::make_shared<LoadedDay>();
+    mergeRecords(touched, first, made, madeKeys, *day);
     m_asOf = instant;
+    publish(*day, instant);
+    m_loaded = std::move(day);
 
-    // The working database keeps RawPortData only where something reads it back.
-    std::optional<RawPortDataAppender> appender;
-    if (session.localDb.keepsRawPortData()) {
-        appender.emplace(session.localDb.database());
-        if (!appender->begin()) {
-            outcome.error =
-                QCoreApplication::translate("CallDataLoad",
-                                            "The local analysis database could not be written: %1")
-                    .arg(appender->lastError());
-            appender.reset();
-        }
+    if (m_loaded->records.empty() && m_aside.rows() == 0 && m_portsUnreadable == 0) {
+        outcome.status = LoadStatus::NoCallData;
+    } else {
+        outcome.status =
+            m_loaded->counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
     }
-    for (size_t i = 0; i < session.raw.size(); ++i) {
-        const RawPortRecord& r = session.raw[i];
-        if (r.port < 0) {
-            ++load.emptyPortRows;
-        }
-        load.counters.count(r.callType);
-        load.maxLinesAvailable = std::max(load.maxLinesAvailable, r.linesAvailableToTakeCalls);
-        load.maxPortId = std::max(load.maxPortId, r.port);
-        if (r.inProgress) {
-            ++load.callsInProgress;
+    return outcome;
+}
+
+void LiveDay::publish(LoadedDay& day, WallSeconds instant) {
+    day.day = m_day;
+    day.zone = m_zone;
+    day.warnings.skippedRows = m_aside.unreadable + m_portsUnreadable;
+    day.warnings.endBeforeStart = m_aside.endBeforeStart;
+    day.warnings.duplicateStarts = m_aside.duplicateStarts;
+    day.warnings.crossedMidnight = m_crossedBefore;
+    day.asOfUtc = instant;
+    day.tally();
+    m_openKeys.clear();
+    for (size_t i = 0; i < day.records.size(); ++i) {
+        if (day.records[i].inProgress) {
             m_openKeys.push_back(m_recordKeys[i]);
         }
-        if (appender && !appender->append(r)) {
-            outcome.error =
-                QCoreApplication::translate("CallDataLoad",
-                                            "The local analysis database could not be written: %1")
-                    .arg(appender->lastError());
-            appender.reset();
-        }
     }
-    if (appender && !appender->commit()) {
-        outcome.error = QCoreApplication::translate(
-                            "CallDataLoad", "The local analysis database could not be written: %1")
-                            .arg(appender->lastError());
-    }
-
     // Covered from the source's first record (or the first row seen) up to the instant: the
     // rest of the day is not yet.
     if (!m_firstRecord) {
@@ -366,17 +345,9 @@ LoadOutcome LiveDay::refresh(WallSeconds nowUtc) {
             }
         }
     }
-    load.cover = m_firstRecord && *m_firstRecord <= instant
-                     ? dayCover(DataSpan{*m_firstRecord, instant}, session.zone, m_day)
-                     : DayCover{};
-    if (!outcome.error.isEmpty()) {
-        outcome.status = LoadStatus::Failed;
-    } else if (session.raw.empty() && m_aside.rows() == 0 && m_portsUnreadable == 0) {
-        outcome.status = LoadStatus::NoCallData;
-    } else {
-        outcome.status = load.counters.total() == 0 ? LoadStatus::NoPortUsage : LoadStatus::Loaded;
-    }
-    return outcome;
+    day.cover = m_firstRecord && *m_firstRecord <= instant
+                    ? dayCover(DataSpan{*m_firstRecord, instant}, m_zone, m_day)
+                    : DayCover{};
 }
 
 }  // namespace tarvelin

@@ -2,12 +2,14 @@
 
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/CallPairing.h"
+#include "core/data/LoadedDay.h"
 #include "core/data/WallClock.h"
 
 #include <QDate>
 #include <QSettings>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,7 +17,8 @@
 
 namespace tarvelin {
 
-struct Session;
+class CallSource;
+class PortDictionary;
 
 /** Settings of a day followed while it is written: how far back each refresh reads again,
     for rows the server writes late, and how often the desktop refreshes. */
@@ -27,8 +30,8 @@ int liveMarginSeconds(const QSettings& settings);
 int liveRefreshSeconds(const QSettings& settings);
 
 /**
- * A local day that is still being written (today), kept in the session and brought up to an
- * instant by each refresh. The first refresh reads the day so far; every later one reads only
+ * A local day that is still being written (today), brought up to an instant by each
+ * refresh. The first refresh reads the day so far; every later one reads only
  * the rows from the last instant read less the margin, in one range query through the same
  * reader as a load, and puts them in place of the rows it held from that instant on, so a row
  * read twice counts once. Pairing then runs again over the rows held in memory, never over the
@@ -38,12 +41,14 @@ int liveRefreshSeconds(const QSettings& settings);
  */
 class LiveDay {
 public:
-    LiveDay(Session& session, QDate day, int marginSeconds = kDefaultLiveMarginSeconds);
+    LiveDay(const LocalZone& zone, QDate day, int marginSeconds = kDefaultLiveMarginSeconds);
 
-    /** Reads the rows up to \a nowUtc and leaves the day in session.load and session.raw as a
-        load does, with load.asOfUtc and load.callsInProgress set. The session's result tables
-        and capacity are recomputed on their next request. */
-    LoadOutcome refresh(WallSeconds nowUtc);
+    /** Reads the rows up to \a nowUtc from \a source and makes the day as a load does (ports
+        numbered through \a ports), with asOfUtc and callsInProgress set. A refresh that fails
+        leaves the day as it was. */
+    LoadOutcome refresh(CallSource& source, PortDictionary& ports, WallSeconds nowUtc);
+    /** The day as the last refresh that read the source made it; null before the first. */
+    std::shared_ptr<const LoadedDay> loaded() const { return m_loaded; }
 
     QDate day() const { return m_day; }
     /** The instant the last refresh read up to; unset before the first. */
@@ -70,13 +75,40 @@ private:
         std::optional<WallSeconds> time;
         std::optional<int> portsAvailable, portsInUse;
     };
+    /** Which calls a refresh pairs again: the keys touched, and rows without a key. */
+    struct Touched {
+        std::vector<bool> keys;
+        bool keyless = false;
+        bool operator()(const Row& r) const {
+            return r.key == kNoKey ? keyless : bool(keys[r.key]);
+        }
+    };
     Row hold(const ActivityEvent& e);
+    CallSource::Read readFresh(CallSource& source, const UtcWindow& range, std::vector<Row>& fresh,
+                               QString* why);
+    Touched touchedBy(const std::vector<Row>& fresh, WallSeconds cut, bool first) const;
+    /** Puts \a fresh in place of the rows held from \a cut on. */
+    void replaceRows(std::vector<Row>& fresh, WallSeconds cut);
+    /** What the touched calls set aside as the last refresh paired them: what they set aside
+        now replaces it. */
+    SetAsideCounts asideBefore(const Touched& touched);
+    /** Pairs the touched calls' rows up to \a instant; on the first refresh also asks the
+        source once for the calls that began the day before. */
+    CallPairer pairTouched(CallSource& source, const Touched& touched, WallSeconds instant,
+                           bool first);
+    /** The records of the untouched calls merged with \a made, in a load's order. */
+    void mergeRecords(const Touched& touched, bool first, std::vector<RawPortRecord>& made,
+                      std::vector<std::uint32_t>& madeKeys, LoadedDay& day);
+    std::uint32_t ourKey(const CallPairer& p, const PairedCall& call,
+                         std::vector<std::uint32_t>& ours);
+    /** Fills in what the day counts to, its warnings and its coverage. */
+    void publish(LoadedDay& day, WallSeconds instant);
     ActivityEvent eventOf(const Row& r) const;
     /** (start, port bytes, call id bytes): the order of a load's calls. */
     bool earlier(const RawPortRecord& a, std::uint32_t keyA, const RawPortRecord& b,
                  std::uint32_t keyB) const;
 
-    Session& m_session;
+    LocalZone m_zone;
     QDate m_day;
     UtcWindow m_window;
     WallSeconds m_margin;
@@ -86,7 +118,8 @@ private:
     std::vector<std::pair<std::string, std::string>> m_keys;
     std::unordered_map<std::string, std::uint32_t> m_keyIds;
     std::string m_id;  // a key's bytes while it is looked up
-    /** The calls kept in session.raw, by key; keys with a call in progress. */
+    std::shared_ptr<const LoadedDay> m_loaded;
+    /** The key of each of m_loaded's records; keys with a call in progress. */
     std::vector<std::uint32_t> m_recordKeys;
     std::vector<std::uint32_t> m_openKeys;
     /** What pairing set aside, over every key; the calls left out for unreadable counts. */

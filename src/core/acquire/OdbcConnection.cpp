@@ -5,9 +5,17 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
 
 namespace tarvelin {
 
@@ -199,6 +207,128 @@ QString loginFailureMessage(const OdbcFailure& failure) {
         driverLine = QStringLiteral("SQLSTATE %1").arg(failure.sqlState);
     }
     return loginFailureText(shown.value_or(-1), shown, description, driverLine);
+}
+
+std::optional<OdbcFailure> tryOdbcLogin(const QString& connectionString) {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    const auto release = [&] {
+        if (dbc != SQL_NULL_HDBC) {
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        }
+        if (env != SQL_NULL_HENV) {
+            SQLFreeHandle(SQL_HANDLE_ENV, env);
+        }
+    };
+    const auto diagnosis = [](SQLSMALLINT type, SQLHANDLE handle) {
+        OdbcFailure failure;
+        QStringList texts;
+        for (SQLSMALLINT record = 1;; ++record) {
+            SQLWCHAR state[6] = {};
+            SQLINTEGER native = 0;
+            SQLWCHAR text[1024] = {};
+            SQLSMALLINT length = 0;
+            const SQLRETURN r = SQLGetDiagRecW(type, handle, record, state, &native, text,
+                                               SQLSMALLINT(std::size(text)), &length);
+            if (!SQL_SUCCEEDED(r)) {
+                break;
+            }
+            const QString said =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(text),
+                                   std::min<qsizetype>(length, qsizetype(std::size(text)) - 1))
+                    .trimmed();
+            const QString stateText =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(state), 5);
+            // A warning (class 01) may come first: the error after it says what failed.
+            const bool warning = stateText.startsWith(QLatin1String("01"));
+            if (failure.sqlState.isEmpty() ||
+                (failure.sqlState.startsWith(QLatin1String("01")) && !warning)) {
+                failure.sqlState = stateText;
+                failure.nativeError = int(native);
+            }
+            if (!said.isEmpty() && !texts.contains(said)) {
+                texts << said;
+            }
+        }
+        failure.description = texts.join(QLatin1Char(' '));
+        return failure;
+    };
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))) {
+        release();
+        return OdbcFailure{
+            QCoreApplication::translate("DataSource", "The ODBC driver manager cannot be used."),
+            {},
+            std::nullopt};
+    }
+    SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
+        OdbcFailure failure = diagnosis(SQL_HANDLE_ENV, env);
+        release();
+        return failure;
+    }
+    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(5), 0);
+    SQLSetConnectAttrW(dbc, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(5), 0);
+    std::u16string text = connectionString.toStdU16String();
+    const SQLRETURN r =
+        SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                          SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (SQL_SUCCEEDED(r)) {
+        SQLDisconnect(dbc);
+        release();
+        return std::nullopt;
+    }
+    OdbcFailure failure = diagnosis(SQL_HANDLE_DBC, dbc);
+    release();
+    return failure;
+}
+
+std::optional<int> nativeErrorNumber(const QSqlError& error) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    const QRegularExpressionMatch m = number.match(error.nativeErrorCode());
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = m.captured().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString driverDescription(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.driverText().trimmed();
+    }
+    return text;
+}
+
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error, std::optional<int>* nativeError) {
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                              ? QSqlDatabase::database(connectionName, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connectionName);
+        if (db.isOpen()) {
+            db.close();
+        }
+        db.setDatabaseName(connectionString);
+        db.setConnectOptions(
+            QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=5;SQL_ATTR_CONNECTION_TIMEOUT=5"));
+        opened = db.open();
+        if (!opened) {
+            const QSqlError e = db.lastError();
+            if (error) {
+                *error = driverDescription(e);
+            }
+            if (nativeError) {
+                *nativeError = nativeErrorNumber(e);
+            }
+        }
+    }
+    if (!opened) {
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+    return opened;
 }
 
 }  // namespace tarvelin

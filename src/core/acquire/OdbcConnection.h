@@ -7,9 +7,17 @@
 class QSettings;
 class QSqlError;
 
-#include "core/data/DataSource.h"
-
 namespace tarvelin {
+
+/** Why a connect to the server failed, in the driver's own words. */
+struct OdbcFailure {
+    /** The driver's diagnostic text, every record of it. */
+    QString description;
+    /** The SQLSTATE of the first record; empty when the driver gave none. */
+    QString sqlState;
+    /** The native error of the first record. */
+    std::optional<int> nativeError;
+};
 
 /** What the login dialog collects, as typed. */
 struct ServerLogin {
@@ -73,5 +81,29 @@ QString loginFailureMessage(const OdbcFailure& failure);
 
 /** A number as the messages write it: a leading blank when not negative. */
 QString signedNumberText(qint64 number);
+
+/**
+ * Connects to \a connectionString with the ODBC driver manager directly (5-second login
+ * time-out) and disconnects again: nullopt when the login works, else every diagnostic record
+ * the driver gave, which a failed open through QtSql does not keep.
+ */
+std::optional<OdbcFailure> tryOdbcLogin(const QString& connectionString);
+
+/** The driver's native error code of the first error record: the number in
+    QSqlError::nativeErrorCode(), nullopt when there is none. psqlODBC reports 101 for
+    every failed connect (wrong password, refused, unknown host) and puts the server's
+    reason ("password authentication failed for user ...") in the description. */
+std::optional<int> nativeErrorNumber(const QSqlError& error);
+
+/** The driver's description of \a error, without trailing line breaks. */
+QString driverDescription(const QSqlError& error);
+
+/**
+ * Opens a QODBC connection named \a connectionName on \a connectionString with 5-second
+ * login and connection time-outs. On failure the connection is removed again and \a error
+ * and \a nativeError receive the driver's description and native code.
+ */
+bool openOdbcDatabase(const QString& connectionName, const QString& connectionString,
+                      QString* error = nullptr, std::optional<int>* nativeError = nullptr);
 
 }  // namespace tarvelin

@@ -1,11 +1,8 @@
 #include "core/acquire/RangeReader.h"
 
-#include "core/acquire/BackupCallReader.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/CallPairing.h"
-#include "core/acquire/ServerEventReader.h"
-
-#include <sqlite3.h>
+#include "core/acquire/CallSource.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,18 +21,19 @@ namespace {
 
 /** Pairs a day whose rows are all added, and makes its records as a load of that day alone
     would. */
-RangeDay countDay(QDate day, qint64 rows, std::unique_ptr<CallPairer> pairer,
-                  UtcToLocalConverter& toLocal, const std::function<void(RangeDay&)>& prepare) {
+RangeDay countDay(QDate day, qint64 rows, std::unique_ptr<CallPairer> pairer, const LocalZone& zone,
+                  const std::function<void(RangeDay&)>& prepare) {
     pairer->pair();
     pairer->endSearch();
     RangeDay done;
     done.day = day;
     done.rowsRead = rows;
     done.raw.reserve(pairer->calls().size());
+    RecordMaker make(zone, nullptr);
     for (const PairedCall& call : pairer->calls()) {
-        if (const CallRecord made = callRecordOf(call, toLocal); made.record) {
-            done.counters.count(made.record->callType);
-            done.raw.push_back(*made.record);
+        if (const std::optional<RawPortRecord> record = make(*pairer, call)) {
+            done.counters.count(record->callType);
+            done.raw.push_back(*record);
         }
     }
     pairer.reset();  // its memory goes back before the next day's
@@ -194,7 +192,6 @@ private:
     }
 
     void run() {
-        UtcToLocalConverter toLocal(m_zone);
         std::unique_ptr<CallPairer> pairer;
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -218,7 +215,7 @@ private:
                 }
                 if (batch->endsDay) {
                     counted =
-                        countDay(batch->day, batch->dayRows, std::move(pairer), toLocal, m_prepare);
+                        countDay(batch->day, batch->dayRows, std::move(pairer), m_zone, m_prepare);
                 }
                 batch->clear();
             } catch (...) {
@@ -263,9 +260,14 @@ class DayReaders {
 public:
     static constexpr int kThreads = 2;
 
-    DayReaders(const LocalZone& zone, QDate first, QDate last,
+    DayReaders(SourceAddress address, const LocalZone& zone, QDate first, QDate last,
                const std::function<void(RangeDay&)>& prepare)
-        : m_zone(zone), m_last(last), m_prepare(prepare), m_toClaim(first), m_toHand(first),
+        : m_address(std::move(address)),
+          m_zone(zone),
+          m_last(last),
+          m_prepare(prepare),
+          m_toClaim(first),
+          m_toHand(first),
           m_days(std::max<qint64>(first.daysTo(last) + 1, 1)) {}
 
     ~DayReaders() {
@@ -273,35 +275,12 @@ public:
         for (std::thread& t : m_threads) {
             t.join();
         }
-        for (sqlite3* db : m_connections) {
-            sqlite3_close_v2(db);
-        }
-    }
-
-    /** Opens the file of \a source again for each thread; false leaves the read to the
-        source's own connection (a database in memory, a file that cannot be opened). */
-    bool open(sqlite3* source) {
-        const char* file = sqlite3_db_filename(source, "main");
-        if (!file || !*file) {
-            return false;
-        }
-        for (int i = 0; i < kThreads; ++i) {
-            sqlite3* db = nullptr;
-            const int rc = sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-            if (rc != SQLITE_OK) {
-                sqlite3_close_v2(db);
-                return false;
-            }
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
-            m_connections.push_back(db);
-        }
-        return true;
     }
 
     RangeReadOutcome run(const std::function<bool(RangeDay&&)>& onDay,
                          const std::function<bool(double done)>& keepGoing) {
-        for (sqlite3* db : m_connections) {
-            m_threads.emplace_back([this, db] { work(db); });
+        for (int i = 0; i < kThreads; ++i) {
+            m_threads.emplace_back([this] { work(); });
         }
         RangeReadOutcome outcome;
         qint64 handed = 0;
@@ -350,7 +329,6 @@ public:
     }
 
 private:
-    static constexpr int kBusyTimeoutMs = 5000;
     static constexpr auto kAskEvery = std::chrono::milliseconds(50);
     /** Days read ahead of the one to hand out next: bounds the days held at once. */
     static constexpr qint64 kAhead = kThreads + 1;
@@ -360,11 +338,19 @@ private:
         m_changed.notify_all();
     }
 
-    void work(sqlite3* db) {
+    void work() {
         try {
             LocalZone zone = m_zone;  // a copy of its own for this thread
-            UtcToLocalConverter toLocal(zone);
-            BackupCallReader reader(db);
+            // A source of its own, opened and closed on this thread: connections belong to
+            // the thread that made them.
+            QString why;
+            const std::unique_ptr<CallSource> source = openCallSource(m_address, &why);
+            if (!source) {
+                std::lock_guard lock(m_mutex);
+                m_error = why;
+                m_changed.notify_all();
+                return;
+            }
             for (;;) {
                 QDate day;
                 {
@@ -383,24 +369,27 @@ private:
                 auto pairer = std::make_unique<CallPairer>(window);
                 qint64 rows = 0;
                 bool cut = false;
-                const auto result = reader.readDay(window, [&](const ActivityEvent& e) {
-                    pairer->add(e);
-                    if ((++rows & 0xFFF) == 0 && m_stop.load(std::memory_order_relaxed)) {
-                        cut = true;
-                        return false;
-                    }
-                    return true;
-                });
-                if (result != BackupCallReader::Result::Ok) {
+                const auto result = source->readDay(
+                    window,
+                    [&](const ActivityEvent& e) {
+                        pairer->add(e);
+                        if ((++rows & 0xFFF) == 0 && m_stop.load(std::memory_order_relaxed)) {
+                            cut = true;
+                            return false;
+                        }
+                        return true;
+                    },
+                    &why);
+                if (result != CallSource::Read::Ok) {
                     std::lock_guard lock(m_mutex);
-                    m_error = reader.lastError();
+                    m_error = why;
                     m_changed.notify_all();
                     return;
                 }
                 if (cut) {
                     return;
                 }
-                RangeDay done = countDay(day, rows, std::move(pairer), toLocal, m_prepare);
+                RangeDay done = countDay(day, rows, std::move(pairer), zone, m_prepare);
                 std::lock_guard lock(m_mutex);
                 m_ready.emplace(day, std::move(done));
                 m_changed.notify_all();
@@ -412,10 +401,10 @@ private:
         }
     }
 
+    const SourceAddress m_address;
     const LocalZone& m_zone;
     const QDate m_last;
     const std::function<void(RangeDay&)>& m_prepare;
-    std::vector<sqlite3*> m_connections;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -428,185 +417,213 @@ private:
     std::atomic<bool> m_stop{false};
 };
 
-}  // namespace
-
-RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
-                               const std::function<bool(RangeDay&&)>& onDay,
-                               const std::function<bool(double done)>& keepGoing,
-                               const std::function<void(RangeDay&)>& prepare,
-                               RangeThreads threads) {
-    RangeReadOutcome outcome;
-    if (!first.isValid() || !last.isValid() || last < first) {
-        return outcome;
-    }
-    const UtcWindow whole{zone.dayWindow(first).start, zone.dayWindow(last).end};
-    const double span = double(std::max<WallSeconds>(whole.end - whole.start, 1));
-    if (threads == RangeThreads::Two) {
-        // A backup read a day at a time splits its days between two threads: the reading,
-        // the longer part, is shared as well.
-        if (sqlite3* handle = BackupCallReader::handleOf(source);
-            handle && BackupCallReader(handle).timeIndexed().value_or(false)) {
-            DayReaders readers(zone, first, last, prepare);
-            if (readers.open(handle)) {
-                return readers.run(onDay, keepGoing);
-            }
+/**
+ * Reads a range of days in one pass over its rows, a day at a time where the source reads
+ * days apart, else in time order; with a counter, the days are paired and counted on a second
+ * thread while this one reads on.
+ */
+class RangeScan {
+public:
+    RangeScan(const LocalZone& zone, QDate first, QDate last,
+              const std::function<bool(RangeDay&&)>& onDay,
+              const std::function<bool(double done)>& keepGoing,
+              const std::function<void(RangeDay&)>& prepare, RangeThreads threads)
+        : m_zone(zone),
+          m_last(last),
+          m_onDay(onDay),
+          m_keepGoing(keepGoing),
+          m_prepare(prepare),
+          m_whole{zone.dayWindow(first).start, zone.dayWindow(last).end},
+          m_span(double(std::max<WallSeconds>(m_whole.end - m_whole.start, 1))),
+          m_day(first) {
+        if (threads == RangeThreads::Two) {
+            m_counter = std::make_unique<DayCounter>(zone, prepare);
         }
-    }
-    UtcToLocalConverter toLocal(zone);
-    // Two threads otherwise: this one reads and hands the rows over, the counter pairs and
-    // counts.
-    std::unique_ptr<DayCounter> counter;
-    if (threads == RangeThreads::Two) {
-        counter = std::make_unique<DayCounter>(zone, prepare);
-    }
-
-    QDate day = first;
-    UtcWindow window = zone.dayWindow(day);
-    std::unique_ptr<CallPairer> pairer;
-    std::unique_ptr<RowBatch> batch;
-    auto startDay = [&]() {
-        window = zone.dayWindow(day);
-        if (counter) {
-            batch = counter->emptyBatch();
-            batch->day = day;
-            batch->window = window;
-        } else {
-            pairer = std::make_unique<CallPairer>(window);
-        }
-    };
-    startDay();
-    qint64 dayRows = 0;
-    bool stopped = false;
-
-    // Hands the day read over to be counted; the days without rows, too.
-    auto finishDay = [&]() {
-        bool more = true;
-        if (counter) {
-            batch->endsDay = true;
-            batch->dayRows = dayRows;
-            more = counter->put(std::move(batch), onDay);
-        } else {
-            more = onDay(countDay(day, dayRows, std::move(pairer), toLocal, prepare));
-        }
-        if (!more) {
-            stopped = true;
-            return;
-        }
-        day = day.addDays(1);
-        dayRows = 0;
         startDay();
-    };
+    }
 
-    // How far the read has come: rows read a day at a time come in any order within it.
-    bool byDay = false;
-    auto readUpTo = [&](const ActivityEvent& e) {
-        return byDay || !e.time ? window.start : std::clamp(*e.time, window.start, window.end);
-    };
-
-    // Adds a row of the day being read; false stops the read.
-    auto add = [&](const ActivityEvent& e) {
-        if (counter) {
-            batch->add(e);
-            if (batch->rows.size() >= RowBatch::kRows) {
-                if (!counter->put(std::move(batch), onDay)) {
-                    stopped = true;
-                    return false;
-                }
-                batch = counter->emptyBatch();
-                batch->day = day;
-                batch->window = window;
-            }
-        } else {
-            pairer->add(e);
-        }
-        if ((outcome.rowsRead & 0xFFF) == 0) {
-            if ((counter && !counter->poll(onDay)) ||
-                (keepGoing && !keepGoing(double(readUpTo(e) - whole.start) / span))) {
-                stopped = true;
-                return false;
-            }
-        }
-        return true;
-    };
-
-    auto take = [&](const ActivityEvent& e) {
-        // Rows come in time order; an unreadable time stays with the day being read, where
-        // it only counts as set aside.
-        while (e.time && *e.time >= window.end && day <= last) {
-            finishDay();
-            if (stopped) {
-                return false;
-            }
-        }
-        if (day > last) {
-            return false;
-        }
-        ++outcome.rowsRead;
-        ++dayRows;
-        return add(e);
-    };
-
-    // Stopped or failed, the rows still waiting are dropped; the days handed out stay.
-    auto settle = [&]() {
-        if (counter) {
-            if (!stopped && !counter->finish(onDay)) {
-                stopped = true;
-            }
-            std::exception_ptr failed = counter->failure();
-            counter.reset();
-            if (failed) {
-                std::rethrow_exception(failed);
-            }
-        }
-    };
-
-    // A backup with an index on the time is read a day at a time, each day the cheapest
-    // way; its rows then always belong to the day read.
-    auto takeOfDay = [&](const ActivityEvent& e) {
-        ++outcome.rowsRead;
-        ++dayRows;
-        return add(e);
-    };
-
-    QString why;
-    bool ok = true;
-    if (sqlite3* handle = BackupCallReader::handleOf(source)) {
-        BackupCallReader reader(handle);
-        const std::optional<bool> indexed = reader.timeIndexed();
-        if (indexed && *indexed) {
-            byDay = true;
-            while (ok && !stopped && day <= last) {
-                ok = reader.readDay(window, takeOfDay) == BackupCallReader::Result::Ok;
-                if (ok && !stopped) {
+    RangeReadOutcome run(CallSource& source) {
+        QString why;
+        bool ok = true;
+        if (source.readsDaysApart()) {
+            // Each day the cheapest way; its rows then always belong to the day read.
+            m_byDay = true;
+            while (ok && !m_stopped && m_day <= m_last) {
+                ok = source.readDay(
+                         m_window, [this](const ActivityEvent& e) { return addOfDay(e); }, &why) ==
+                     CallSource::Read::Ok;
+                if (ok && !m_stopped) {
                     finishDay();
                 }
             }
         } else {
-            ok = reader.readEvents(whole, BackupCallReader::Order::Ascending, take) ==
-                 BackupCallReader::Result::Ok;
+            const auto readAll = [&] {
+                return source.read(
+                    m_whole, RowOrder::Ascending,
+                    [this](const ActivityEvent& e) { return take(e); }, &why);
+            };
+            CallSource::Read read = readAll();
+            // Refused before a row was taken: nothing to take back, the source reads row by
+            // row now. After, the days handed out cannot be taken back: that is a failure.
+            if (read == CallSource::Read::Refused && m_outcome.rowsRead == 0) {
+                read = readAll();
+            }
+            ok = read == CallSource::Read::Ok;
         }
+        source.endRead();
         if (!ok) {
-            why = reader.lastError();
+            m_stopped = true;
+            settle();
+            m_outcome.error = why;
+            return m_outcome;
         }
-    } else {
-        ok = readServerActivity(source, whole, BackupCallReader::Order::Ascending, take, &why);
-    }
-    if (!ok) {
-        stopped = true;
+        // The days after the last row, handed over without rows.
+        while (!m_stopped && m_day <= m_last) {
+            finishDay();
+            if (!m_stopped && m_day <= m_last && m_keepGoing &&
+                !m_keepGoing(double(m_window.start - m_whole.start) / m_span)) {
+                m_stopped = true;
+            }
+        }
         settle();
-        outcome.error = why;
-        return outcome;
+        m_outcome.cancelled = m_stopped;
+        return m_outcome;
     }
-    while (!stopped && day <= last) {
-        finishDay();
-        if (!stopped && day <= last && keepGoing &&
-            !keepGoing(double(window.start - whole.start) / span)) {
-            stopped = true;
+
+private:
+    void startDay() {
+        m_window = m_zone.dayWindow(m_day);
+        if (m_counter) {
+            m_batch = m_counter->emptyBatch();
+            m_batch->day = m_day;
+            m_batch->window = m_window;
+        } else {
+            m_pairer = std::make_unique<CallPairer>(m_window);
         }
     }
-    settle();
-    outcome.cancelled = stopped;
-    return outcome;
+
+    /** Hands the day read over to be counted; the days without rows, too. */
+    void finishDay() {
+        bool more = true;
+        if (m_counter) {
+            m_batch->endsDay = true;
+            m_batch->dayRows = m_dayRows;
+            more = m_counter->put(std::move(m_batch), m_onDay);
+        } else {
+            more = m_onDay(countDay(m_day, m_dayRows, std::move(m_pairer), m_zone, m_prepare));
+        }
+        if (!more) {
+            m_stopped = true;
+            return;
+        }
+        m_day = m_day.addDays(1);
+        m_dayRows = 0;
+        startDay();
+    }
+
+    /** How far the read has come: rows read a day at a time come in any order within it. */
+    WallSeconds readUpTo(const ActivityEvent& e) const {
+        return m_byDay || !e.time ? m_window.start
+                                  : std::clamp(*e.time, m_window.start, m_window.end);
+    }
+
+    /** Adds a row of the day being read; false stops the read. */
+    bool add(const ActivityEvent& e) {
+        if (m_counter) {
+            m_batch->add(e);
+            if (m_batch->rows.size() >= RowBatch::kRows) {
+                if (!m_counter->put(std::move(m_batch), m_onDay)) {
+                    m_stopped = true;
+                    return false;
+                }
+                m_batch = m_counter->emptyBatch();
+                m_batch->day = m_day;
+                m_batch->window = m_window;
+            }
+        } else {
+            m_pairer->add(e);
+        }
+        if ((m_outcome.rowsRead & 0xFFF) == 0) {
+            if ((m_counter && !m_counter->poll(m_onDay)) ||
+                (m_keepGoing && !m_keepGoing(double(readUpTo(e) - m_whole.start) / m_span))) {
+                m_stopped = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool addOfDay(const ActivityEvent& e) {
+        ++m_outcome.rowsRead;
+        ++m_dayRows;
+        return add(e);
+    }
+
+    /** A row of a read in time order; an unreadable time stays with the day being read,
+        where it only counts as set aside. */
+    bool take(const ActivityEvent& e) {
+        while (e.time && *e.time >= m_window.end && m_day <= m_last) {
+            finishDay();
+            if (m_stopped) {
+                return false;
+            }
+        }
+        if (m_day > m_last) {
+            return false;
+        }
+        return addOfDay(e);
+    }
+
+    /** Stopped or failed, the rows still waiting are dropped; the days handed out stay. */
+    void settle() {
+        if (!m_counter) {
+            return;
+        }
+        if (!m_stopped && !m_counter->finish(m_onDay)) {
+            m_stopped = true;
+        }
+        std::exception_ptr failed = m_counter->failure();
+        m_counter.reset();
+        if (failed) {
+            std::rethrow_exception(failed);
+        }
+    }
+
+    const LocalZone& m_zone;
+    const QDate m_last;
+    const std::function<bool(RangeDay&&)>& m_onDay;
+    const std::function<bool(double done)>& m_keepGoing;
+    const std::function<void(RangeDay&)>& m_prepare;
+    const UtcWindow m_whole;
+    const double m_span;
+    std::unique_ptr<DayCounter> m_counter;
+    QDate m_day;
+    UtcWindow m_window;
+    std::unique_ptr<CallPairer> m_pairer;
+    std::unique_ptr<RowBatch> m_batch;
+    qint64 m_dayRows = 0;
+    bool m_stopped = false;
+    bool m_byDay = false;
+    RangeReadOutcome m_outcome;
+};
+
+}  // namespace
+
+RangeReadOutcome readCallRange(CallSource& source, const LocalZone& zone, QDate first, QDate last,
+                               const std::function<bool(RangeDay&&)>& onDay,
+                               const std::function<bool(double done)>& keepGoing,
+                               const std::function<void(RangeDay&)>& prepare,
+                               RangeThreads threads) {
+    if (!first.isValid() || !last.isValid() || last < first) {
+        return {};
+    }
+    if (threads == RangeThreads::Two && source.readsDaysApart()) {
+        // Days read apart are split between two threads: the reading, the longer part, is
+        // shared as well.
+        DayReaders readers(source.address(), zone, first, last, prepare);
+        return readers.run(onDay, keepGoing);
+    }
+    return RangeScan(zone, first, last, onDay, keepGoing, prepare, threads).run(source);
 }
 
 }  // namespace tarvelin

@@ -4,14 +4,14 @@
 #include "core/data/WallClock.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
-#include <any>
 #include <functional>
 #include <vector>
 
 namespace tarvelin {
+
+class CallSource;
 
 /** The calls of one local day of a range, counted as a load of that day alone counts them. */
 struct RangeDay {
@@ -22,8 +22,6 @@ struct RangeDay {
     CallCounters counters;
     /** Rows read inside the day's window. */
     qint64 rowsRead = 0;
-    /** What the caller's \a prepare made of the day on the helper thread, if any. */
-    std::any prepared;
 };
 
 /** How many threads read a range: one, or two (the days of a backup with an index on the
@@ -39,21 +37,23 @@ struct RangeReadOutcome {
 };
 
 /**
- * Reads the local days \a first .. \a last of \a source in \a zone with one scan of the raw
- * rows in time order, and hands each day to \a onDay as soon as the scan has passed its end.
+ * Reads the local days \a first .. \a last of \a source in \a zone, a day at a time where the
+ * source reads days apart, else with one scan of the raw rows in time order, and hands each
+ * day to \a onDay as soon as it is read.
  * Each day's rows are paired on their own, by the one-day rules: a call counts on the day
  * that holds both its start and its hang-up; one that crosses midnight counts on neither.
  * \a keepGoing is asked every few thousand rows (with a backup's days split between two
  * threads, at least every 50 ms) with the share of the range read so far; false cancels
  * (the days already handed over stay handed over). \a onDay returning false cancels as well.
  *
- * With two threads, a day is paired, made into records and given to \a prepare (which may
- * leave its work in RangeDay::prepared) on a helper thread, and a backup's days are read
- * there too, each through a connection of its own; \a onDay and \a keepGoing are still
- * called on the calling thread, in day order. \a prepare may run on two threads at once and
- * must touch nothing the calling thread uses meanwhile.
+ * With two threads, a day is paired, made into records and given to \a prepare on a helper
+ * thread, and the days of a source that reads them apart are read there too, each thread
+ * through a source of its own opened at \a source's address; \a onDay and \a keepGoing are
+ * still called on the calling thread, in day order, and \a onDay of a day is called after its
+ * \a prepare has returned. \a prepare may run on two threads at once, for different days, and
+ * must touch nothing the calling thread uses meanwhile but what belongs to its day.
  */
-RangeReadOutcome readCallRange(QSqlDatabase source, const LocalZone& zone, QDate first, QDate last,
+RangeReadOutcome readCallRange(CallSource& source, const LocalZone& zone, QDate first, QDate last,
                                const std::function<bool(RangeDay&&)>& onDay,
                                const std::function<bool(double done)>& keepGoing,
                                const std::function<void(RangeDay&)>& prepare = {},

@@ -1,6 +1,6 @@
 #include "core/acquire/RemoteConnection.h"
 
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "core/support/Prompt.h"
 
@@ -170,10 +170,8 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
 
     keepLogin();
     // The open source stays until the new login has worked.
-    const QString connectionString =
-        buildOdbcConnectionString(m_odbcTemplate, fields, reportingDatabaseName());
     OdbcFailure failure;
-    if (m_source.openOdbc(connectionString, &failure) && m_source.isOpen()) {
+    if (m_source.openServer(m_odbcTemplate, fields, &failure) && m_source.isOpen()) {
         // Only a login that worked joins the list: a mistyped server or password would
         // otherwise be offered first next time.
         keyringNote = keyringNotStoredText(m_saved.saveLogin(fields));

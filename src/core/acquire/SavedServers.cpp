@@ -184,8 +184,7 @@ QStringList SavedServers::savedServerNames() {
     return servers;
 }
 
-std::optional<ServerLogin> SavedServers::savedLogin(const QString& server,
-                                                             KeyringResult* keyring) {
+std::optional<ServerLogin> SavedServers::savedLogin(const QString& server, KeyringResult* keyring) {
     if (!m_ready) {
         return std::nullopt;
     }
@@ -219,8 +218,7 @@ std::optional<ServerLogin> SavedServers::savedLogin(const QString& server,
     return found;
 }
 
-KeyringResult SavedServers::saveLogin(const ServerLogin& login,
-                                                    const QDateTime& now) {
+KeyringResult SavedServers::saveLogin(const ServerLogin& login, const QDateTime& now) {
     KeyringResult notStored{KeyringStatus::Skipped, {}, {}};
     if (!m_ready) {
         return notStored;

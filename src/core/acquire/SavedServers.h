@@ -45,13 +45,12 @@ public:
     QStringList savedServerNames();
     /** Login, port and (from the keyring) password saved for \a server; nullopt when this
         user has no row for it. \a keyring receives how the keyring read went. */
-    std::optional<ServerLogin> savedLogin(const QString& server,
-                                                   KeyringResult* keyring = nullptr);
+    std::optional<ServerLogin> savedLogin(const QString& server, KeyringResult* keyring = nullptr);
     /** Stores login and port with the time \a now for this user and server, and the
         password in the keyring. Returns how the keyring write went (Skipped when the list
         is not usable, which was reported already). */
     KeyringResult saveLogin(const ServerLogin& login,
-                                          const QDateTime& now = QDateTime::currentDateTime());
+                            const QDateTime& now = QDateTime::currentDateTime());
 
     QString filePath() const;
     QString templatePath() const;

@@ -10,13 +10,12 @@
 
 namespace tarvelin {
 
-std::vector<UtcWindow> serverReadParts(const UtcWindow& range, BackupCallReader::Order order) {
+std::vector<UtcWindow> serverReadParts(const UtcWindow& range, RowOrder order) {
     std::vector<UtcWindow> parts;
     if (range.end <= range.start) {
         return parts;
     }
-    using Order = BackupCallReader::Order;
-    if (order == Order::Stored) {
+    if (order == RowOrder::Stored) {
         for (WallSeconds from = range.start; from < range.end; from += kServerPartSeconds) {
             parts.push_back({from, std::min(range.end, from + kServerPartSeconds)});
         }
@@ -30,31 +29,31 @@ std::vector<UtcWindow> serverReadParts(const UtcWindow& range, BackupCallReader:
         if (step >= length) {
             break;
         }
-        parts.push_back(order == Order::Ascending
+        parts.push_back(order == RowOrder::Ascending
                             ? UtcWindow{range.start + done, range.start + step}
                             : UtcWindow{range.end - step, range.end - done});
         done = step;
     }
-    parts.push_back(order == Order::Ascending ? UtcWindow{range.start + done, range.end}
-                                              : UtcWindow{range.start, range.end - done});
+    parts.push_back(order == RowOrder::Ascending ? UtcWindow{range.start + done, range.end}
+                                                 : UtcWindow{range.start, range.end - done});
     return parts;
 }
 
-QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order) {
+QString serverActivitySql(const UtcWindow& range, RowOrder order) {
     QString sql = QStringLiteral(
                       "SELECT callguid, calltype, createddatetime, portid, "
                       "portsavailabletotakecalls, portsinuse FROM tbl_portactivity "
                       "WHERE createddatetime >= '%1' AND createddatetime < '%2'")
                       .arg(sqlTimeBound(range.start), sqlTimeBound(range.end));
-    if (order == BackupCallReader::Order::Ascending) {
+    if (order == RowOrder::Ascending) {
         sql += QStringLiteral(" ORDER BY createddatetime");
-    } else if (order == BackupCallReader::Order::Descending) {
+    } else if (order == RowOrder::Descending) {
         sql += QStringLiteral(" ORDER BY createddatetime DESC");
     }
     return sql;
 }
 
-bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+bool readServerActivity(QSqlDatabase db, const UtcWindow& range, RowOrder order,
                         const std::function<bool(const ActivityEvent&)>& take, QString* error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);

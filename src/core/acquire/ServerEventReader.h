@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/acquire/BackupCallReader.h"
+#include "core/acquire/CallSource.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -23,18 +23,18 @@ constexpr WallSeconds kServerPartSeconds = 2 * 3600;
  * growing away from the near end: 10 minutes, then to 1 hour, 4 hours and the rest, so a
  * search that is done early fetches little even where the driver fetches a whole result.
  */
-std::vector<UtcWindow> serverReadParts(const UtcWindow& range, BackupCallReader::Order order);
+std::vector<UtcWindow> serverReadParts(const UtcWindow& range, RowOrder order);
 
 /** The server's query for the port activity of \a range in \a order; the two bounds are our
     own digits, never outside text. */
-QString serverActivitySql(const UtcWindow& range, BackupCallReader::Order order);
+QString serverActivitySql(const UtcWindow& range, RowOrder order);
 
 /**
  * Reads the port activity rows of \a range from a server connection (any driver but the
  * backup's SQLite one) in \a order, handing each to \a take; \a take returning false stops
  * the read, which is no failure. False with \a error when the read fails or breaks off.
  */
-bool readServerActivity(QSqlDatabase db, const UtcWindow& range, BackupCallReader::Order order,
+bool readServerActivity(QSqlDatabase db, const UtcWindow& range, RowOrder order,
                         const std::function<bool(const ActivityEvent&)>& take, QString* error);
 
 }  // namespace tarvelin

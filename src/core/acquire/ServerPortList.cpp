@@ -1,6 +1,6 @@
 #include "core/acquire/ServerPortList.h"
 
-#include "core/data/DataSource.h"
+#include "core/acquire/OdbcConnection.h"
 #include "core/data/PortDictionary.h"
 #include "core/support/Prompt.h"
 
@@ -17,15 +17,12 @@ bool isPortText(const QString& text) {
     return digits.match(text).hasMatch();
 }
 
-PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& odbcTemplate,
-                                         const ServerLogin& login, Prompt& prompt) {
-    const QString connectionName = QStringLiteral("tarvelin.PortList");
+PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& directoryConnection,
+                                         const QString& connectionName, Prompt& prompt) {
     ports.clear();
     QString description;
     std::optional<int> native;
-    if (!openOdbcDatabase(connectionName,
-                          buildOdbcConnectionString(odbcTemplate, login, directoryDatabaseName()),
-                          &description, &native)) {
+    if (!openOdbcDatabase(connectionName, directoryConnection, &description, &native)) {
         //: %1 is an error number, %2 its description
         prompt.info(QCoreApplication::translate(
                         "RemoteConnection",

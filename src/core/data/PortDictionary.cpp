@@ -54,7 +54,7 @@ QString PortDictionary::portNameOf(int id) const {
 }
 
 int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
-                            const QString& query) {
+                        const QString& query) {
     dict.clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);

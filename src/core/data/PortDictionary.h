@@ -53,8 +53,8 @@ private:
  * the query failed (reported as well).
  */
 int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
-                            const QString& query = QStringLiteral(
-                                "SELECT DisplayName FROM vw_MediaPort ORDER BY DisplayName"));
+                        const QString& query = QStringLiteral(
+                            "SELECT DisplayName FROM vw_MediaPort ORDER BY DisplayName"));
 
 /** The message shown, and the program ended, when the server has no ports. */
 QString noPortsMessage();

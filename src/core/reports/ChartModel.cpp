@@ -1,7 +1,7 @@
 #include "core/reports/ChartModel.h"
 
+#include "core/data/LoadedDay.h"
 #include "core/data/RawPortRecord.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 
 #include <QCoreApplication>
@@ -272,20 +272,20 @@ ChartModel chartModel(const ReportTable& table, const ChartContext& context) {
     return m;
 }
 
-ChartContext dayChartContext(const Session& session) {
+ChartContext dayChartContext(const LoadedDay& day, const PortCountSource& portCount) {
     ChartContext context;
-    context.day = session.load.reportDay;
-    context.zoneSuffix = zoneCaptionSuffix(session.zone);
-    context.coveredFrom = session.load.cover.firstMinute;
-    context.coveredTo = session.load.cover.lastMinute;
-    context.portCount = capacityPortCountSource(session);
-    if (session.load.cover.coverage == DayCoverage::Complete) {
+    context.day = day.day;
+    context.zoneSuffix = zoneCaptionSuffix(day.zone);
+    context.coveredFrom = day.cover.firstMinute;
+    context.coveredTo = day.cover.lastMinute;
+    context.portCount = portCount;
+    if (day.cover.coverage == DayCoverage::Complete) {
         context.coveredFrom = 0;
         context.coveredTo = kMinutesPerDay - 1;
     }
-    if (session.load.asOfUtc) {
-        context.liveAsOf = wallTime(session.zone.utcToLocal(*session.load.asOfUtc));
-        context.callsInProgress = session.load.callsInProgress;
+    if (day.asOfUtc) {
+        context.liveAsOf = wallTime(day.zone.utcToLocal(*day.asOfUtc));
+        context.callsInProgress = day.callsInProgress;
     }
     return context;
 }

@@ -125,9 +125,10 @@ struct ChartContext {
     qint64 callsInProgress = 0;
 };
 
-struct Session;
-/** The context of the session's loaded day: the day, the zone's caption, its coverage. */
-ChartContext dayChartContext(const Session& session);
+struct LoadedDay;
+/** The context of a loaded day: the day, its zone's caption, its coverage, the moment it was
+    read up to; \a portCount is how the capacity's port count was chosen. */
+ChartContext dayChartContext(const LoadedDay& day, const PortCountSource& portCount);
 
 /** Marks the minutes outside \a context's coverage as no data, and says so in the header. */
 void markCoverage(ChartModel& model, const ChartContext& context);

@@ -1,6 +1,6 @@
 #include "core/reports/DayReportContent.h"
 
-#include "core/data/Session.h"
+#include "core/data/LoadedDay.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/ReportEngine.h"
 #include "core/reports/SizingReport.h"
@@ -87,25 +87,27 @@ QString dayReportSourceText(SourceKind kind, const QString& source) {
     return QCoreApplication::translate("DayReport", "Server %1").arg(source);
 }
 
-DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWindow portWindow,
+DayReport collectDayReport(ReportEngine& engine, const PortDictionary& ports,
+                           const QString& sourceText, MinuteWindow portWindow,
                            const QDateTime& madeAt) {
     DayReport report;
     report.sourceText = sourceText;
-    report.day = session.load.reportDay;
-    const QDateTime noon(report.day, QTime(12, 0), session.zone.zone());
-    report.zoneText = siteZoneText(session.zone.zone(), noon);
-    report.portCount = capacityPortCount(session);
-    report.portCountSource = capacityPortCountSource(session);
+    report.day = engine.day().day;
+    const QTimeZone& zone = engine.day().zone.zone();
+    const QDateTime noon(report.day, QTime(12, 0), zone);
+    report.zoneText = siteZoneText(zone, noon);
+    report.portCount = engine.portCount();
+    report.portCountSource = engine.portCountSource();
     report.program = programText();
     report.madeAt = madeAt;
 
     // A per-port table stored for an open window's time window is put back afterwards.
-    const std::vector<StoredReport> kept = session.load.storedReports;
-    ChartContext context = dayChartContext(session);
+    const std::vector<StoredReport> kept = engine.storedReports();
+    ChartContext context = dayChartContext(engine.day(), report.portCountSource);
     context.day = report.day;
     for (const SectionText& text : kSections) {
         const MinuteWindow window = isPortReport(text.kind) ? portWindow : MinuteWindow{};
-        const ReportTable table = runReport(session, text.kind, window);
+        const ReportTable table = engine.run(text.kind, window);
         ChartContext c = context;
         if (isPortReport(text.kind)) {
             c.from = QTime(window.startMinute / 60, window.startMinute % 60);
@@ -116,7 +118,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         section.title = QCoreApplication::translate("DayReport", text.title);
         section.description = QCoreApplication::translate("DayReport", text.description);
         section.chart = chartModel(table, c);
-        section.summary = summaryOf(table, session.ports);
+        section.summary = summaryOf(table, ports);
         markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
@@ -125,7 +127,7 @@ DayReport collectDayReport(Session& session, const QString& sourceText, MinuteWi
         for (const StoredReport& stored : kept) {
             if (stored.kind == text.kind && (stored.startMinute != window.startMinute ||
                                              stored.endMinute != window.endMinute)) {
-                runReport(session, text.kind, {stored.startMinute, stored.endMinute});
+                engine.run(text.kind, {stored.startMinute, stored.endMinute});
             }
         }
     }
@@ -167,8 +169,8 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     sized.chart = sizingChart(sizing, options, zoneSuffix);
     sized.wideColumns = true;
     sized.summary.caption = QCoreApplication::translate("DayReport", "Sizing figures");
-    sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, 0},
-                             {QCoreApplication::translate("DayReport", "Value"), {}, 0}};
+    sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, {}},
+                             {QCoreApplication::translate("DayReport", "Value"), {}, {}}};
     for (const SizingFigure& f : sizingFigures(sizing, options)) {
         sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.rule;
         sized.summary.rows.append(
@@ -216,7 +218,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     for (const int c : kShown) {
         // Spaced, so a narrow column's heading wraps between its words.
         grid.summary.columns.append(
-            {QString(header.value(c)).replace(QLatin1Char('_'), QLatin1Char(' ')), {}, 0});
+            {QString(header.value(c)).replace(QLatin1Char('_'), QLatin1Char(' ')), {}, {}});
     }
     for (const DayResult& d : days) {
         const QStringList row = trendsGridRow(d);

@@ -17,7 +17,8 @@
 
 namespace tarvelin {
 
-struct Session;
+class PortDictionary;
+class ReportEngine;
 
 /** One report in the day report: what it shows, its chart and its summary. */
 struct DayReportSection {
@@ -63,8 +64,8 @@ QString dayReportSourceText(SourceKind kind, const QString& source);
  * summaries. The per-port reports cover \a portWindow; a per-port table kept for another
  * time window (by an open report window) is put back afterwards, so its summary stays its own.
  */
-DayReport collectDayReport(Session& session, const QString& sourceText,
-                           MinuteWindow portWindow = {},
+DayReport collectDayReport(ReportEngine& engine, const PortDictionary& ports,
+                           const QString& sourceText, MinuteWindow portWindow = {},
                            const QDateTime& madeAt = QDateTime::currentDateTime());
 
 /**

@@ -1,8 +1,8 @@
 #include "core/reports/DayResults.h"
 
+#include "core/acquire/CallSource.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RangeReader.h"
-#include "core/data/Session.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/ReportEngine.h"
 #include "core/reports/ReportTables.h"
@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <any>
 #include <map>
 #include <set>
 
@@ -323,39 +322,7 @@ SourceIdentity serverIdentity(const QString& server, const QString& database) {
         QStringLiteral("as first read")};
 }
 
-SourceIdentity sessionSourceIdentity(const Session& session) {
-    if (session.source.dialect() == SourceDialect::LocalFile ||
-        !session.source.filePath().isEmpty()) {
-        return backupIdentity(session.source.filePath());
-    }
-    return serverIdentity(session.sourceText, reportingDatabaseName());
-}
-
-RangeRequest sessionRangeRequest(const Session& session, QDate first, QDate last) {
-    RangeRequest request;
-    request.first = first;
-    request.last = last;
-    request.zone = session.zone;
-    request.portCount = capacityPortCount(session);
-    request.blockingTarget = session.blockingTarget;
-    request.source = sessionSourceIdentity(session);
-    request.dataDir = session.dataDir;
-    return request;
-}
-
-std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error) {
-    RangeOutcome outcome =
-        runRange(session.source.database(), sessionRangeRequest(session, day, day));
-    if (!outcome.error.isEmpty() || outcome.days.empty()) {
-        if (error) {
-            *error = outcome.error;
-        }
-        return std::nullopt;
-    }
-    return std::move(outcome.days.front());
-}
-
-RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
+RangeOutcome runRange(CallSource* source, const RangeRequest& request,
                       const std::function<bool(double done)>& progress) {
     RangeOutcome outcome;
     const QDate first = request.first;
@@ -372,7 +339,11 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
     // tell is taken to cover every day, as a day's load takes it: nothing is called missing
     // on a guess, and kept days are used as they were kept.
     QString spanError;
-    const std::optional<DataSpan> span = readDataSpan(source, std::nullopt, &spanError);
+    const std::optional<DataSpan> span =
+        source ? source->dataSpan(std::nullopt, &spanError) : std::nullopt;
+    if (!source) {
+        spanError = noSourceOpenText();
+    }
     const bool spanKnown = spanError.isEmpty();
     std::map<QDate, DayCover> covers;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
@@ -446,17 +417,24 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
         for (const auto& entry : found) {
             passedOver.insert(entry.first);
         }
+        // Each day's result, made beside the scan on a helper thread: a slot per day, written
+        // there before the day is handed out here.
+        std::vector<std::optional<DayResult>> prepared(size_t(scanFirst.daysTo(scanLast) + 1));
         const double before = double(first.daysTo(scanFirst)) / double(totalDays);
         const double share = double(scanFirst.daysTo(scanLast) + 1) / double(totalDays);
+        if (!source) {
+            outcome.error = noSourceOpenText();
+            return outcome;
+        }
         const RangeReadOutcome read = readCallRange(
-            source, request.zone, scanFirst, scanLast,
+            *source, request.zone, scanFirst, scanLast,
             [&](RangeDay&& day) {
                 takeKept(day.day);
                 if (found.count(day.day)) {
                     return true;  // kept already; passed over by the scan
                 }
                 // Made by the prepare step below, beside the scan.
-                DayResult r = std::any_cast<DayResult&&>(std::move(day.prepared));
+                DayResult r = std::move(*prepared[size_t(scanFirst.daysTo(day.day))]);
                 r.cover = covers[day.day];
                 r.hasRecords = day.rowsRead > 0;
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
@@ -469,10 +447,11 @@ RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
             },
             [&](double done) { return !progress || progress(before + share * done); },
             // Counted beside the scan; kept days are passed over there as well.
-            [&request, &passedOver](RangeDay& day) {
+            [&](RangeDay& day) {
                 if (!passedOver.count(day.day)) {
-                    day.prepared = dayResultOf(day.raw, day.counters, request.zone, day.day,
-                                               request.portCount, request.blockingTarget);
+                    prepared[size_t(scanFirst.daysTo(day.day))] =
+                        dayResultOf(day.raw, day.counters, request.zone, day.day, request.portCount,
+                                    request.blockingTarget);
                 }
             },
             request.threads);

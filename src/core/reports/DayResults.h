@@ -16,9 +16,9 @@
 #include <span>
 #include <vector>
 
-class QSqlDatabase;
-
 namespace tarvelin {
+
+class CallSource;
 
 /**
  * What a range of days keeps of one local day: the calls of each type, the capacity figures
@@ -74,12 +74,6 @@ struct SourceIdentity {
     a hash of the content. Any change to the data gives another version. */
 SourceIdentity backupIdentity(const QString& path, qint64 nowMs = 0);
 SourceIdentity serverIdentity(const QString& server, const QString& database);
-struct Session;
-/** The identity of the session's open source (a backup file, or the reporting server). */
-SourceIdentity sessionSourceIdentity(const Session& session);
-/** One day of the session's source, with the session's zone and capacity settings, kept
-    results first; nullopt with \a error when the source cannot be read. */
-std::optional<DayResult> sessionDayResult(Session& session, QDate day, QString* error);
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. 2: a day
     without traffic has no busy hour; 3: a day carries the coverage it was counted with; 4: a
@@ -111,10 +105,6 @@ struct RangeRequest {
     RangeThreads threads = RangeThreads::Two;
 };
 
-/** \a first to \a last of the session's source, with the session's zone, capacity settings
-    and kept results. */
-RangeRequest sessionRangeRequest(const Session& session, QDate first, QDate last);
-
 struct RangeOutcome {
     /** The days finished, in order: every day of the range unless cancelled or failed. */
     std::vector<DayResult> days;
@@ -135,12 +125,12 @@ inline constexpr int kMaxRangeDays = 366;
 
 /**
  * The days of \a request: the kept ones read back, the others read from \a source in one
- * scan and kept as each finishes. Each day carries its coverage by the source's span; a day
- * the span does not reach is not read, and a kept day counted with another coverage than
- * today's (the data has grown since) is counted again. \a progress gets the share done (0..1) and
- * returns false to cancel; it is asked at least every few thousand rows.
+ * scan and kept as each finishes. Without a source only kept days answer. Each day carries its
+ * coverage by the source's span; a day the span does not reach is not read, and a kept day counted
+ * with another coverage than today's (the data has grown since) is counted again. \a progress gets
+ * the share done (0..1) and returns false to cancel; it is asked at least every few thousand rows.
  */
-RangeOutcome runRange(QSqlDatabase source, const RangeRequest& request,
+RangeOutcome runRange(CallSource* source, const RangeRequest& request,
                       const std::function<bool(double done)>& progress = {});
 
 /** "2026-03-10". */

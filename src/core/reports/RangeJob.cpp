@@ -1,19 +1,11 @@
 #include "core/reports/RangeJob.h"
 
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QThread>
 
 namespace tarvelin {
 
-namespace {
-std::atomic<int> g_jobSerial{0};
-}
-
-RangeJob::RangeJob(QString sourceConnection, RangeRequest request, QObject* parent)
-    : QObject(parent),
-      m_sourceConnection(std::move(sourceConnection)),
-      m_request(std::move(request)) {}
+RangeJob::RangeJob(SourceAddress source, RangeRequest request, QObject* parent)
+    : QObject(parent), m_source(std::move(source)), m_request(std::move(request)) {}
 
 RangeJob::~RangeJob() {
     if (m_thread) {
@@ -37,23 +29,19 @@ void RangeJob::start() {
 }
 
 void RangeJob::work() {
-    const QString name = QStringLiteral("tarvelin.range.%1").arg(++g_jobSerial);
-    {
-        QSqlDatabase source = QSqlDatabase::cloneDatabase(m_sourceConnection, name);
-        if (!source.open()) {
-            m_outcome.error = source.lastError().text();
-        } else {
-            m_outcome = runRange(source, m_request, [this](double done) {
-                const int permille = int(done * 1000);
-                if (m_lastPermille.exchange(permille) != permille) {
-                    emit progress(permille);  // queued to the window's thread
-                }
-                return !m_cancel.load();
-            });
-            source.close();
-        }
+    QString why;
+    const std::unique_ptr<CallSource> source = openCallSource(m_source, &why);
+    if (!source) {
+        m_outcome.error = why;
+        return;
     }
-    QSqlDatabase::removeDatabase(name);
+    m_outcome = runRange(source.get(), m_request, [this](double done) {
+        const int permille = int(done * 1000);
+        if (m_lastPermille.exchange(permille) != permille) {
+            emit progress(permille);  // queued to the window's thread
+        }
+        return !m_cancel.load();
+    });
 }
 
 }  // namespace tarvelin

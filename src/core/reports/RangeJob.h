@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/acquire/CallSource.h"
 #include "core/reports/DayResults.h"
 
 #include <QObject>
@@ -14,8 +15,8 @@ namespace tarvelin {
 
 /**
  * Runs a range of days in a thread of its own, so the window that asked stays responsive:
- * the thread opens its own connection to the source (a clone of \a sourceConnection) and its
- * own connection to the kept results, since connections belong to the thread that made them.
+ * the thread opens a source of its own at \a source and its own connection to the kept
+ * results, since connections belong to the thread that made them.
  * progress() moves as the scan goes; finished() comes once, in the thread that started the
  * job, with the outcome.
  */
@@ -23,7 +24,7 @@ class RangeJob : public QObject {
     Q_OBJECT
 
 public:
-    RangeJob(QString sourceConnection, RangeRequest request, QObject* parent = nullptr);
+    RangeJob(SourceAddress source, RangeRequest request, QObject* parent = nullptr);
     ~RangeJob() override;
 
     void start();
@@ -41,7 +42,7 @@ signals:
 private:
     void work();
 
-    QString m_sourceConnection;
+    SourceAddress m_source;
     RangeRequest m_request;
     RangeOutcome m_outcome;
     std::atomic<bool> m_cancel{false};

@@ -1,7 +1,7 @@
 #include "core/reports/ReportEngine.h"
 
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
+#include "core/data/PortDictionary.h"
 #include "core/support/ProgressSink.h"
 
 #include <QCoreApplication>
@@ -11,30 +11,69 @@
 namespace tarvelin {
 
 namespace {
+const std::shared_ptr<const LoadedDay>& noDay() {
+    static const auto none = std::make_shared<const LoadedDay>();
+    return none;
+}
+}  // namespace
 
-/** The day's capacity, computed once per load, port count and target. */
-const CapacityResult& capacityOf(Session& session) {
-    LoadState& load = session.load;
-    const int ports = capacityPortCount(session);
-    if (!load.capacity || load.capacityPortCount != ports ||
-        load.capacityTarget != session.blockingTarget) {
-        load.capacity = std::make_shared<const CapacityResult>(computeCapacity(
-            session.raw, session.zone, load.reportDay, ports, session.blockingTarget));
-        load.capacityPortCount = ports;
-        load.capacityTarget = session.blockingTarget;
-    }
-    return *load.capacity;
+ReportEngine::ReportEngine(LocalDatabase& localDb, Prompt& prompt, const PortDictionary& ports)
+    : m_localDb(localDb), m_prompt(prompt), m_ports(ports), m_day(noDay()) {}
+
+void ReportEngine::clearDay() {
+    m_localDb.clearTables(m_prompt);
+    m_day = noDay();
+    m_stored.clear();
+    m_capacity.reset();
 }
 
-/** The stored table of \a kind still answers a request for \a window in this load. */
-bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window) {
-    if (!session.storeResultTables) {
+QString ReportEngine::setDay(std::shared_ptr<const LoadedDay> day) {
+    clearDay();
+    m_day = day ? std::move(day) : noDay();
+    if (!m_localDb.keepsRawPortData()) {
+        return {};
+    }
+    // Kept only where something reads it back.
+    RawPortDataAppender appender(m_localDb.database());
+    bool written = appender.begin();
+    for (size_t i = 0; written && i < m_day->records.size(); ++i) {
+        written = appender.append(m_day->records[i]);
+    }
+    if (written && appender.commit()) {
+        return {};
+    }
+    return QCoreApplication::translate("CallDataLoad",
+                                       "The local analysis database could not be written: %1")
+        .arg(appender.lastError());
+}
+
+int ReportEngine::portCount() const {
+    return m_portCountOverride > 0 ? m_portCountOverride : m_ports.size();
+}
+
+PortCountSource ReportEngine::portCountSource() const {
+    return {m_portCountOverride > 0, m_ports.size()};
+}
+
+const CapacityResult& ReportEngine::capacity() {
+    const int ports = portCount();
+    if (!m_capacity || m_capacityPortCount != ports || m_capacityTarget != m_blockingTarget) {
+        m_capacity = std::make_shared<const CapacityResult>(
+            computeCapacity(m_day->records, m_day->zone, m_day->day, ports, m_blockingTarget));
+        m_capacityPortCount = ports;
+        m_capacityTarget = m_blockingTarget;
+    }
+    return *m_capacity;
+}
+
+bool ReportEngine::keptTableFits(ReportKind kind, MinuteWindow window) const {
+    if (!m_storeResultTables) {
         return false;
     }
-    const QSqlDatabase db = session.localDb.database();
+    const QSqlDatabase db = m_localDb.database();
     switch (kind) {
         case ReportKind::PortAvailability:
-            // The load empties the per-minute tables; a full one belongs to this load.
+            // A new day empties the per-minute tables; a full one belongs to this day.
             return tableRowCount(db, QStringLiteral("PortAvailability")) >= 2;
         case ReportKind::CallTraffic:
             return tableRowCount(db, QStringLiteral("CallTraffic")) >= 2;
@@ -44,26 +83,14 @@ bool keptTableFits(const Session& session, ReportKind kind, MinuteWindow window)
         case ReportKind::Capacity:
             return false;
     }
-    const auto& stored = session.load.storedReports;
-    return std::any_of(stored.begin(), stored.end(), [&](const StoredReport& s) {
+    return std::any_of(m_stored.begin(), m_stored.end(), [&](const StoredReport& s) {
         return s.kind == kind && s.startMinute == window.startMinute &&
                s.endMinute == window.endMinute;
     });
 }
 
-void rememberStored(Session& session, ReportKind kind, MinuteWindow window) {
-    auto& stored = session.load.storedReports;
-    std::erase_if(stored, [kind](const StoredReport& s) { return s.kind == kind; });
-    stored.push_back({kind, window.startMinute, window.endMinute});
-}
-
-void forgetStored(Session& session, ReportKind kind) {
-    std::erase_if(session.load.storedReports,
-                  [kind](const StoredReport& s) { return s.kind == kind; });
-}
-
-bool readKept(Session& session, ReportTable& table) {
-    const QSqlDatabase db = session.localDb.database();
+bool ReportEngine::readKept(ReportTable& table) const {
+    const QSqlDatabase db = m_localDb.database();
     QString error;
     switch (table.kind) {
         case ReportKind::PortAvailability:
@@ -85,39 +112,37 @@ bool readKept(Session& session, ReportTable& table) {
     return error.isEmpty();
 }
 
-void compute(Session& session, ReportTable& table, ProgressSink* progress) {
-    const int maxPort = std::max(session.load.maxPortId, 0);
+void ReportEngine::compute(ReportTable& table, ProgressSink* progress) {
+    const int maxPort = std::max(m_day->maxPortId, 0);
     const int steps = isPortReport(table.kind) ? maxPort : kMinutesPerDay;
     if (progress) {
         progress->begin(QCoreApplication::translate("ReportEngine", "Crunching database..."),
                         steps);
         progress->yield();
     }
-    const QSqlDatabase db = session.localDb.database();
+    const QSqlDatabase db = m_localDb.database();
+    const std::vector<RawPortRecord>& records = m_day->records;
     QString error;
     bool stored = false;
     switch (table.kind) {
         case ReportKind::PortAvailability:
-            table.portAvailability =
-                computePortAvailability(session.raw, session.load.maxLinesAvailable);
-            stored = session.storeResultTables &&
-                     writePortAvailability(db, table.portAvailability, &error);
+            table.portAvailability = computePortAvailability(records, m_day->maxLinesAvailable);
+            stored =
+                m_storeResultTables && writePortAvailability(db, table.portAvailability, &error);
             break;
         case ReportKind::CallTraffic:
-            table.callTraffic = computeCallTraffic(session.raw);
-            stored = session.storeResultTables && writeCallTraffic(db, table.callTraffic, &error);
+            table.callTraffic = computeCallTraffic(records);
+            stored = m_storeResultTables && writeCallTraffic(db, table.callTraffic, &error);
             break;
         case ReportKind::CallDistribution:
             table.callDistribution =
-                computeCallDistribution(session.raw, table.window, maxPort, session.ports);
-            stored = session.storeResultTables &&
-                     writeCallDistribution(db, table.callDistribution, &error);
+                computeCallDistribution(records, table.window, maxPort, m_ports);
+            stored =
+                m_storeResultTables && writeCallDistribution(db, table.callDistribution, &error);
             break;
         case ReportKind::PortTimeUse:
-            table.portTimeUsage =
-                computePortTimeUsage(session.raw, table.window, maxPort, session.ports);
-            stored =
-                session.storeResultTables && writePortTimeUsage(db, table.portTimeUsage, &error);
+            table.portTimeUsage = computePortTimeUsage(records, table.window, maxPort, m_ports);
+            stored = m_storeResultTables && writePortTimeUsage(db, table.portTimeUsage, &error);
             break;
         case ReportKind::Capacity:
             stored = true;
@@ -125,10 +150,9 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
     }
     table.computed = true;
     table.error = error;
+    std::erase_if(m_stored, [&](const StoredReport& s) { return s.kind == table.kind; });
     if (stored && isPortReport(table.kind)) {
-        rememberStored(session, table.kind, table.window);
-    } else if (!stored) {
-        forgetStored(session, table.kind);
+        m_stored.push_back({table.kind, table.window.startMinute, table.window.endMinute});
     }
     if (progress) {
         progress->setValue(steps);
@@ -136,33 +160,22 @@ void compute(Session& session, ReportTable& table, ProgressSink* progress) {
     }
 }
 
-}  // namespace
-
-ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window,
-                      ProgressSink* progress) {
+ReportTable ReportEngine::run(ReportKind kind, MinuteWindow window, ProgressSink* progress) {
     ReportTable table;
     table.kind = kind;
     table.window = isPortReport(kind) ? window : MinuteWindow{};
     if (kind == ReportKind::Capacity || kind == ReportKind::PortAvailability) {
-        table.capacity = capacityOf(session);
+        table.capacity = capacity();
         if (kind == ReportKind::Capacity) {
             table.computed = true;
             return table;
         }
     }
-    if (keptTableFits(session, kind, table.window) && readKept(session, table)) {
+    if (keptTableFits(kind, table.window) && readKept(table)) {
         return table;
     }
-    compute(session, table, progress);
+    compute(table, progress);
     return table;
-}
-
-int capacityPortCount(const Session& session) {
-    return session.capacityPortCount > 0 ? session.capacityPortCount : session.ports.size();
-}
-
-PortCountSource capacityPortCountSource(const Session& session) {
-    return {session.capacityPortCount > 0, session.ports.size()};
 }
 
 }  // namespace tarvelin

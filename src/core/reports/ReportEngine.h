@@ -1,17 +1,28 @@
 #pragma once
 
+#include "core/data/LoadedDay.h"
 #include "core/reports/Capacity.h"
 #include "core/reports/ReportKind.h"
 #include "core/reports/ReportTables.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace tarvelin {
 
+class LocalDatabase;
+class PortDictionary;
 class ProgressSink;
-struct Session;
+class Prompt;
+
+/** A per-port result table stored in the working database, and the minutes it covers. */
+struct StoredReport {
+    ReportKind kind = ReportKind::PortAvailability;
+    int startMinute = 0;
+    int endMinute = 0;
+};
 
 /** The result table of one report run; only the vector of its kind is filled. */
 struct ReportTable {
@@ -37,17 +48,61 @@ constexpr bool isPortReport(ReportKind kind) {
 }
 
 /**
- * Runs one report on the loaded day: computes its result table from the loaded calls and
- * stores it in the working database, or reads the stored table back when nothing it depends
- * on has changed since (same load; for a per-port report, the same time window). Every view
- * and the headless command get their tables here.
+ * The reports of one loaded day. Every view and the headless command get their tables here:
+ * run() computes a result table from the day's records and stores it in the working database,
+ * or reads the stored table back when nothing it depends on has changed since (the same day;
+ * for a per-port report, the same time window). The day's capacity is kept for as long as the
+ * day, port count and target stay.
  */
-ReportTable runReport(Session& session, ReportKind kind, MinuteWindow window = {},
-                      ProgressSink* progress = nullptr);
+class ReportEngine {
+public:
+    ReportEngine(LocalDatabase& localDb, Prompt& prompt, const PortDictionary& ports);
 
-/** The port count the capacity report measures against: the override, else the port list. */
-int capacityPortCount(const Session& session);
-/** Whether that port count was set by hand, and the port list's size beside it. */
-PortCountSource capacityPortCountSource(const Session& session);
+    /** The day the reports are of: the working database's tables are emptied (problems go
+        to the prompt) and every table and figure is computed anew. The records go to
+        RawPortData as well where the working database keeps that table: the error when they
+        could not. */
+    QString setDay(std::shared_ptr<const LoadedDay> day);
+    /** No day: the tables are emptied as for a new one. */
+    void clearDay();
+    const LoadedDay& day() const { return *m_day; }
+    std::shared_ptr<const LoadedDay> dayShared() const { return m_day; }
+
+    /** The capacity report's port count (0: the port list's size) and blocking target. */
+    void setPortCountOverride(int count) { m_portCountOverride = count; }
+    int portCountOverride() const { return m_portCountOverride; }
+    void setBlockingTarget(double target) { m_blockingTarget = target; }
+    double blockingTarget() const { return m_blockingTarget; }
+    /** false: tables are handed back without being stored in the working database, for a
+        run in which nothing reads a stored table back. */
+    void setStoreResultTables(bool store) { m_storeResultTables = store; }
+
+    /** The port count the capacity report measures against: the override, else the port
+        list's size; whether it was set by hand, with the list's size beside it. */
+    int portCount() const;
+    PortCountSource portCountSource() const;
+
+    ReportTable run(ReportKind kind, MinuteWindow window = {}, ProgressSink* progress = nullptr);
+    /** The per-port tables stored since the day was set, with their windows. */
+    const std::vector<StoredReport>& storedReports() const { return m_stored; }
+
+private:
+    const CapacityResult& capacity();
+    bool keptTableFits(ReportKind kind, MinuteWindow window) const;
+    bool readKept(ReportTable& table) const;
+    void compute(ReportTable& table, ProgressSink* progress);
+
+    LocalDatabase& m_localDb;
+    Prompt& m_prompt;
+    const PortDictionary& m_ports;
+    std::shared_ptr<const LoadedDay> m_day;
+    std::vector<StoredReport> m_stored;
+    std::shared_ptr<const CapacityResult> m_capacity;
+    int m_capacityPortCount = 0;
+    double m_capacityTarget = 0;
+    int m_portCountOverride = 0;
+    double m_blockingTarget = 0.01;
+    bool m_storeResultTables = true;
+};
 
 }  // namespace tarvelin

@@ -106,26 +106,30 @@ std::optional<int> readNullableInt(const QVariant& value) {
 class RowBinder {
 public:
     explicit RowBinder(sqlite3_stmt* statement) : m_s(statement) {}
-    void operator()(int column, int value) { sqlite3_bind_int(m_s, column + 1, value); }
-    void operator()(int column, double value) { sqlite3_bind_double(m_s, column + 1, value); }
-    void operator()(int column, std::optional<int> value) {
+    void operator()(int column, const ColumnValue& value) {
+        std::visit([this, column](const auto& v) { bind(column + 1, v); }, value);
+    }
+
+private:
+    void bind(int index, int value) { sqlite3_bind_int(m_s, index, value); }
+    void bind(int index, double value) { sqlite3_bind_double(m_s, index, value); }
+    void bind(int index, std::optional<int> value) {
         if (value) {
-            sqlite3_bind_int(m_s, column + 1, *value);
+            sqlite3_bind_int(m_s, index, *value);
         } else {
-            sqlite3_bind_null(m_s, column + 1);
+            sqlite3_bind_null(m_s, index);
         }
     }
-    void operator()(int column, const QString& value) {
+    void bind(int index, QStringView value) {
         if (value.isNull()) {
-            sqlite3_bind_null(m_s, column + 1);
+            sqlite3_bind_null(m_s, index);
         } else {
-            sqlite3_bind_text16(m_s, column + 1, value.utf16(),
+            sqlite3_bind_text16(m_s, index, value.utf16(),
                                 static_cast<int>(value.size() * qsizetype(sizeof(QChar))),
                                 SQLITE_TRANSIENT);
         }
     }
 
-private:
     sqlite3_stmt* m_s;
 };
 
@@ -203,14 +207,6 @@ void readValue(std::optional<int>& to, const QVariant& value) {
     to = readNullableInt(value);
 }
 
-/** One stored column of a result table and the member of the row that it holds. */
-template <typename Row>
-struct Column {
-    const char* name;
-    void (*bind)(RowBinder& binder, int index, const Row& row);
-    void (*read)(Row& row, const QVariant& value);
-};
-
 template <typename Member>
 struct MemberOf;
 template <typename Row, typename T>
@@ -218,26 +214,30 @@ struct MemberOf<T Row::*> {
     using RowType = Row;
 };
 
-template <auto member>
-Column<typename MemberOf<decltype(member)>::RowType> column(const char* name) {
-    using Row = typename MemberOf<decltype(member)>::RowType;
-    return {name, [](RowBinder& bind, int index, const Row& row) { bind(index, row.*member); },
-            [](Row& row, const QVariant& value) { readValue(row.*member, value); }};
+ColumnValue columnValue(int value) {
+    return value;
+}
+ColumnValue columnValue(double value) {
+    return value;
+}
+ColumnValue columnValue(std::optional<int> value) {
+    return value;
+}
+ColumnValue columnValue(const QString& value) {
+    return QStringView(value);
 }
 
-/** A stored result table: its name, the column its rows are read back in the order of, and
-    its columns in stored order. The insert and the select are both made from this. */
-template <typename Row>
-struct ResultTable {
-    const char* name;
-    const char* orderBy;
-    std::vector<Column<Row>> columns;
-};
+template <auto member>
+ResultColumn<typename MemberOf<decltype(member)>::RowType> column(const char* name) {
+    using Row = typename MemberOf<decltype(member)>::RowType;
+    return {name, [](const Row& row) { return columnValue(row.*member); },
+            [](Row& row, const QVariant& value) { readValue(row.*member, value); }};
+}
 
 template <typename Row>
 QString columnList(const ResultTable<Row>& table) {
     QStringList names;
-    for (const Column<Row>& column : table.columns) {
+    for (const ResultColumn<Row>& column : table.columns) {
         names << QLatin1String(column.name);
     }
     return names.join(QStringLiteral(", "));
@@ -258,7 +258,7 @@ bool writeTable(QSqlDatabase db, const ResultTable<Row>& table, const std::vecto
         db, QLatin1String(table.name), insert.constData(), rows,
         [&table](RowBinder& bind, const Row& row) {
             for (std::size_t i = 0; i < table.columns.size(); ++i) {
-                table.columns[i].bind(bind, static_cast<int>(i), row);
+                bind(static_cast<int>(i), table.columns[i].value(row));
             }
         },
         error);
@@ -281,6 +281,8 @@ std::vector<Row> readTable(QSqlDatabase db, const ResultTable<Row>& table, QStri
         error);
     return rows;
 }
+
+}  // namespace
 
 const ResultTable<PortAvailabilityRow>& portAvailabilityTable() {
     using R = PortAvailabilityRow;
@@ -334,8 +336,6 @@ const ResultTable<PortTimeUsageRow>& portTimeUsageTable() {
          column<&R::trapDialoutSeconds>("TRAPDialoutSeconds")}};
     return table;
 }
-
-}  // namespace
 
 std::vector<PortAvailabilityRow> computePortAvailability(std::span<const RawPortRecord> raw,
                                                          int maxLinesAvailable) {

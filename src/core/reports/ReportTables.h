@@ -4,10 +4,14 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
+
+class QVariant;
 
 namespace tarvelin {
 
@@ -82,6 +86,32 @@ std::vector<PortTimeUsageRow> computePortTimeUsage(std::span<const RawPortRecord
                                                    const PortDictionary& ports);
 
 // The result tables in PortData.mdb. Writers replace the whole table in one transaction.
+
+/** The value one stored column holds for a row: what the insert binds and the table CSV
+    writes. A null text and an empty optional are NULL. */
+using ColumnValue = std::variant<int, double, std::optional<int>, QStringView>;
+
+/** One stored column of a result table and the member of the row that it holds. */
+template <typename Row>
+struct ResultColumn {
+    const char* name;
+    ColumnValue (*value)(const Row& row);
+    void (*read)(Row& row, const QVariant& value);
+};
+
+/** A stored result table: its name, the column its rows are read back in the order of, and
+    its columns in stored order. The insert, the select and the table CSV are made from this. */
+template <typename Row>
+struct ResultTable {
+    const char* name;
+    const char* orderBy;
+    std::vector<ResultColumn<Row>> columns;
+};
+
+const ResultTable<PortAvailabilityRow>& portAvailabilityTable();
+const ResultTable<CallTrafficRow>& callTrafficTable();
+const ResultTable<CallDistributionRow>& callDistributionTable();
+const ResultTable<PortTimeUsageRow>& portTimeUsageTable();
 
 bool writePortAvailability(QSqlDatabase db, const std::vector<PortAvailabilityRow>& rows,
                            QString* error = nullptr);

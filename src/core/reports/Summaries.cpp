@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 
 namespace tarvelin {
 
@@ -49,16 +50,75 @@ int hourIndex(int minute) {
     return minute >= 0 && minute < kMinutesPerDay ? minute / 60 : -1;
 }
 
-/** \a headers are marked for translation in the "Summaries" context. */
-QList<SummaryColumn> perTypeColumns(const char* const headers[4], const int widths[4]) {
-    static const char* const keys[4] = {"InboundCalls", "MWIDialouts", "NotificationDialouts",
-                                        "TRAPDialouts"};
-    QList<SummaryColumn> columns;
-    for (int i = 0; i < 4; ++i) {
-        columns.append({QCoreApplication::translate("Summaries", headers[i]),
-                        QString::fromLatin1(keys[i]), widths[i]});
-    }
-    return columns;
+/** A summary column as its report declares it: the grid's key, the header (marked for
+    translation in the "Summaries" context) and the CSV's English name where it differs. */
+struct ColumnText {
+    const char* key;
+    const char* header;
+    const char* csvName = nullptr;
+};
+
+constexpr ColumnText kHourColumn = {"Hour", QT_TRANSLATE_NOOP("Summaries", "Hour")};
+constexpr ColumnText kPortColumn = {"Port", QT_TRANSLATE_NOOP("Summaries", "Port")};
+
+constexpr ColumnText kPortAvailabilityColumns[] = {
+    {"MaxPortsInUse", QT_TRANSLATE_NOOP("Summaries", "Maximum Ports In Use"), "Max ports in use"},
+    {"minPortsAvailableToTakeCalls",
+     QT_TRANSLATE_NOOP("Summaries", "Min Ports Available To Take Calls"),
+     "Minimum ports available to take calls"},
+};
+
+constexpr ColumnText kCallCountColumns[] = {
+    {"InboundCalls", QT_TRANSLATE_NOOP("Summaries", "Inbound Calls")},
+    {"MWIDialouts", QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts")},
+    {"NotificationDialouts", QT_TRANSLATE_NOOP("Summaries", "Notification Dialouts")},
+    {"TRAPDialouts", QT_TRANSLATE_NOOP("Summaries", "TRAP Dialouts")},
+};
+
+constexpr ColumnText kCallSecondsColumns[] = {
+    {"InboundCalls", QT_TRANSLATE_NOOP("Summaries", "Inbound Call Seconds")},
+    {"MWIDialouts", QT_TRANSLATE_NOOP("Summaries", "MWI Dialout Seconds")},
+    {"NotificationDialouts", QT_TRANSLATE_NOOP("Summaries", "Notification Dialout Seconds")},
+    {"TRAPDialouts", QT_TRANSLATE_NOOP("Summaries", "TRAP Dialout Seconds")},
+};
+
+constexpr ColumnText kCapacityColumns[] = {
+    {"HighestBusyPorts", QT_TRANSLATE_NOOP("Summaries", "Highest Busy Ports"),
+     "Highest busy ports"},
+    {"CarriedErlangs", QT_TRANSLATE_NOOP("Summaries", "Carried Erlangs"), "Carried erlangs"},
+    {"InboundErlangs", QT_TRANSLATE_NOOP("Summaries", "Inbound Erlangs"), "Inbound erlangs"},
+    {"DialoutErlangs", QT_TRANSLATE_NOOP("Summaries", "Dial-out Erlangs"), "Dial-out erlangs"},
+    {"CallsStarted", QT_TRANSLATE_NOOP("Summaries", "Calls Started"), "Calls started"},
+    {"AllBusySeconds", QT_TRANSLATE_NOOP("Summaries", "Seconds With Every Port Busy"),
+     "Seconds with every port busy"},
+};
+
+/** A report's summary: its caption, the column that labels the rows, then its values. The
+    grid, the day report and the CSV file all take their headers from here. */
+struct SummaryLayout {
+    ReportKind kind;
+    const char* caption;
+    ColumnText label;
+    std::span<const ColumnText> values;
+};
+
+constexpr SummaryLayout kSummaryLayouts[] = {
+    {ReportKind::PortAvailability,
+     QT_TRANSLATE_NOOP("Summaries", "Port Availability Summary Information"), kHourColumn,
+     kPortAvailabilityColumns},
+    {ReportKind::CallTraffic, QT_TRANSLATE_NOOP("Summaries", "Call Traffic Summary"), kHourColumn,
+     kCallCountColumns},
+    {ReportKind::CallDistribution, QT_TRANSLATE_NOOP("Summaries", "Call Distribution Summary"),
+     kPortColumn, kCallCountColumns},
+    {ReportKind::PortTimeUse, QT_TRANSLATE_NOOP("Summaries", "Port Time Usage Summary"),
+     kPortColumn, kCallSecondsColumns},
+    {ReportKind::Capacity, QT_TRANSLATE_NOOP("Summaries", "Capacity Summary"), kHourColumn,
+     kCapacityColumns},
+};
+
+SummaryColumn summaryColumn(const ColumnText& text) {
+    return {QCoreApplication::translate("Summaries", text.header), QString::fromLatin1(text.key),
+            QString::fromLatin1(text.csvName ? text.csvName : text.header)};
 }
 
 const char* fileStem(ReportKind kind) {
@@ -116,80 +176,15 @@ SummaryTable condensePerPort(ReportKind kind, const std::vector<Row>& rows,
 SummaryTable emptySummaryTable(ReportKind kind) {
     SummaryTable table;
     table.kind = kind;
-    static const char* const countHeaders[4] = {
-        QT_TRANSLATE_NOOP("Summaries", "Inbound Calls"),
-        QT_TRANSLATE_NOOP("Summaries", "MWI Dialouts"),
-        QT_TRANSLATE_NOOP("Summaries", "Notification Dialouts"),
-        QT_TRANSLATE_NOOP("Summaries", "TRAP Dialouts")};
-    static const int countWidths[4] = {1140, 1110, 1500, 1140};
-    // Caption and headers are shown in the user's language; the CSV header stays English.
-    switch (kind) {
-        case ReportKind::PortAvailability:
-            table.caption =
-                QCoreApplication::translate("Summaries", "Port Availability Summary Information");
-            table.columns = {
-                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 675},
-                {QCoreApplication::translate("Summaries", "Maximum Ports In Use"),
-                 QStringLiteral("MaxPortsInUse"), 2010},
-                {QCoreApplication::translate("Summaries", "Min Ports Available To Take Calls"),
-                 QStringLiteral("minPortsAvailableToTakeCalls"), 2595},
-            };
-            table.csvHeader =
-                QStringLiteral("Hour, Max ports in use, Minimum ports available to take calls");
-            break;
-        case ReportKind::CallTraffic:
-            table.caption = QCoreApplication::translate("Summaries", "Call Traffic Summary");
-            table.columns = {
-                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510}};
-            table.columns.append(perTypeColumns(countHeaders, countWidths));
-            table.csvHeader = QStringLiteral(
-                "Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
-            break;
-        case ReportKind::CallDistribution:
-            table.caption = QCoreApplication::translate("Summaries", "Call Distribution Summary");
-            table.columns = {
-                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
-            table.columns.append(perTypeColumns(countHeaders, countWidths));
-            table.csvHeader = QStringLiteral(
-                "Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
-            break;
-        case ReportKind::PortTimeUse: {
-            static const char* const headers[4] = {
-                QT_TRANSLATE_NOOP("Summaries", "Inbound Call Seconds"),
-                QT_TRANSLATE_NOOP("Summaries", "MWI Dialout Seconds"),
-                QT_TRANSLATE_NOOP("Summaries", "Notification Dialout Seconds"),
-                QT_TRANSLATE_NOOP("Summaries", "TRAP Dialout Seconds")};
-            static const int widths[4] = {1725, 1695, 2160, 1785};
-            table.caption = QCoreApplication::translate("Summaries", "Port Time Usage Summary");
-            table.columns = {
-                {QCoreApplication::translate("Summaries", "Port"), QStringLiteral("Port"), 465}};
-            table.columns.append(perTypeColumns(headers, widths));
-            table.csvHeader = QStringLiteral(
-                "Port, Inbound Call Seconds, MWI Dialout Seconds, Notification Dialout Seconds, "
-                "TRAP Dialout Seconds");
-            break;
+    for (const SummaryLayout& layout : kSummaryLayouts) {
+        if (layout.kind != kind) {
+            continue;
         }
-        case ReportKind::Capacity:
-            table.caption = QCoreApplication::translate("Summaries", "Capacity Summary");
-            table.columns = {
-                {QCoreApplication::translate("Summaries", "Hour"), QStringLiteral("Hour"), 510},
-                {QCoreApplication::translate("Summaries", "Highest Busy Ports"),
-                 QStringLiteral("HighestBusyPorts"), 1600},
-                {QCoreApplication::translate("Summaries", "Carried Erlangs"),
-                 QStringLiteral("CarriedErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Inbound Erlangs"),
-                 QStringLiteral("InboundErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Dial-out Erlangs"),
-                 QStringLiteral("DialoutErlangs"), 1500},
-                {QCoreApplication::translate("Summaries", "Calls Started"),
-                 QStringLiteral("CallsStarted"), 1300},
-                {QCoreApplication::translate("Summaries", "Seconds With Every Port Busy"),
-                 QStringLiteral("AllBusySeconds"), 2400},
-            };
-            table.csvHeader = QStringLiteral(
-                "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, Dial-out erlangs, "
-                "Calls started, Seconds with every port busy");
-            break;
+        table.caption = QCoreApplication::translate("Summaries", layout.caption);
+        table.columns.append(summaryColumn(layout.label));
+        for (const ColumnText& value : layout.values) {
+            table.columns.append(summaryColumn(value));
+        }
     }
     return table;
 }
@@ -391,7 +386,11 @@ QString missingPortMessage(ReportKind kind, int port) {
 
 QByteArray summaryCsvBytes(const SummaryTable& table) {
     CsvWriter csv(CsvWriter::Quoting::Never);
-    csv << table.csvHeader;
+    QStringList header;
+    for (const SummaryColumn& column : table.columns) {
+        header << column.csvName;
+    }
+    csv << header.join(QStringLiteral(", "));
     csv.endLine();
     for (qsizetype i = 0; i < table.rows.size(); ++i) {
         csv << qint64(i + 1);

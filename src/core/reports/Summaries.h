@@ -17,11 +17,12 @@ namespace tarvelin {
 
 class PortDictionary;
 
-/** One grid column of a summary: header text, key (found ignoring case) and width. */
+/** One grid column of a summary: its header in the user's language, its key (found ignoring
+    case) and its name in the CSV file, which is always English. */
 struct SummaryColumn {
     QString header;
     QString key;
-    int widthTwips = 0;
+    QString csvName;
 };
 
 /**
@@ -33,15 +34,13 @@ struct SummaryTable {
     ReportKind kind = ReportKind::PortAvailability;
     QString caption;
     QList<SummaryColumn> columns;
-    QString csvHeader;
     QList<QStringList> rows;
     /** Problems met while condensing (a port missing from the result table), to show. */
     QStringList messages;
 };
 
-/** Caption, columns and CSV header of \a kind, without rows. Caption and column headers are
-    in the user's language (as the window and the day report show them); the CSV header is
-    always English. */
+/** Caption and columns of \a kind, without rows. Caption and column headers are in the user's
+    language (as the window and the day report show them); the CSV names stay English. */
 SummaryTable emptySummaryTable(ReportKind kind);
 
 /** 24 hourly rows: the least ports available and the most ports in use of each hour. */
@@ -84,7 +83,8 @@ void markSummaryCoverage(SummaryTable& table, int coveredFrom, int coveredTo);
 /** The message shown when port \a port has no row in the per-port result table. */
 QString missingPortMessage(ReportKind kind, int port);
 
-/** The CSV text: the header line, then "i,v1,v2,..." per row; CR LF line ends, UTF-8. */
+/** The CSV text: the columns' CSV names a comma and a space apart, then "i,v1,v2,..." per
+    row; CR LF line ends, UTF-8. */
 QByteArray summaryCsvBytes(const SummaryTable& table);
 
 struct CsvWriteResult {

@@ -201,8 +201,7 @@ QString latestVersion(const QString& home, const QString& toolsSite, int timeout
     return padVersion(version);
 }
 
-void checkForUpdatedVersion(const QString& home, Prompt& prompt,
-                                       const CheckOptions& options) {
+void checkForUpdatedVersion(const QString& home, Prompt& prompt, const CheckOptions& options) {
     const QString site = withoutTrailingSlash(options.toolsSite);
     const QString latest = latestVersion(home, site, options.timeoutMs);
     const QString current = padVersion(options.runningVersion);

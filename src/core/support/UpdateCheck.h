@@ -52,14 +52,14 @@ QString padVersion(const QString& version);
  * directly; any other value uses the system's proxy settings.
  */
 QString downloadText(const QString& address, int accessType = 0,
-                        int timeoutMs = kDownloadTimeoutMs);
+                     int timeoutMs = kDownloadTimeoutMs);
 
 /**
  * The padded version that the catalogue on \a toolsSite publishes for the program whose
  * home page is \a home, or empty when the catalogue cannot be read or holds no entry.
  */
 QString latestVersion(const QString& home, const QString& toolsSite,
-                            int timeoutMs = kDownloadTimeoutMs);
+                      int timeoutMs = kDownloadTimeoutMs);
 
 /** What the foreground check needs from its caller. */
 struct CheckOptions {
@@ -73,8 +73,7 @@ struct CheckOptions {
 };
 
 /** Runs the check and tells the user the result through \a prompt. */
-void checkForUpdatedVersion(const QString& home, Prompt& prompt,
-                                       const CheckOptions& options);
+void checkForUpdatedVersion(const QString& home, Prompt& prompt, const CheckOptions& options);
 
 /**
  * Starts test.bat from \a installDir, when it exists, with the running version and \a home

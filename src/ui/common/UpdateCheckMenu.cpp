@@ -31,14 +31,14 @@ void checkForUpdatedVersionFromMenu(Prompt& prompt) {
             waiting = false;
         }
     };
-    updatecheck::checkForUpdatedVersion(
-        updatecheck::homePageAddress(options.toolsSite), prompt, options);
+    updatecheck::checkForUpdatedVersion(updatecheck::homePageAddress(options.toolsSite), prompt,
+                                        options);
     options.downloadFinished();
 }
 
 void runStartupBatch(const QString& installDir) {
     updatecheck::runTestBatch(updatecheck::homePageAddress(toolsSiteFromUserSettings()),
-                                 installDir);
+                              installDir);
 }
 
 }  // namespace tarvelin

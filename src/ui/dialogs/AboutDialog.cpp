@@ -28,7 +28,7 @@ QLabel* label(QWidget* parent, const QString& text, const char* name) {
 }  // namespace
 
 AboutDialog::AboutDialog(const QString& installDir, localize::LanguageState& languages,
-                   QWidget* parent)
+                         QWidget* parent)
     : QDialog(parent), m_installDir(installDir), m_languages(languages) {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);

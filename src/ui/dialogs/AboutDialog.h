@@ -20,8 +20,8 @@ class AboutDialog : public QDialog {
 
 public:
     explicit AboutDialog(const QString& installDir,
-                      localize::LanguageState& languages = localize::programLanguageState(),
-                      QWidget* parent = nullptr);
+                         localize::LanguageState& languages = localize::programLanguageState(),
+                         QWidget* parent = nullptr);
 
     /** The language items, in menu order. */
     QList<QAction*> languageItems() const;

@@ -21,8 +21,8 @@
 namespace tarvelin {
 
 LoginDialog::LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings,
-                                         const QString& installDir, const QString& dataDir,
-                                         QWidget* parent, const QString& userName)
+                         const QString& installDir, const QString& dataDir, QWidget* parent,
+                         const QString& userName)
     : QDialog(parent),
       m_controller(source, prompt, settings, installDir, dataDir,
                    userName.isEmpty() ? WorkStationInfo::instance().userName() : userName),

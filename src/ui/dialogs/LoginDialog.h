@@ -25,9 +25,9 @@ class LoginDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings,
-                        const QString& installDir, const QString& dataDir,
-                        QWidget* parent = nullptr, const QString& userName = QString());
+    LoginDialog(DataSource& source, Prompt& prompt, QSettings& settings, const QString& installDir,
+                const QString& dataDir, QWidget* parent = nullptr,
+                const QString& userName = QString());
 
     bool connectAttempted() const { return m_controller.connected; }
     /** The server, port, login and password of the last OK, for the port list. */

@@ -18,8 +18,8 @@ ReportWindowTraits CallDistributionWindow::traits() {
     return t;
 }
 
-CallDistributionWindow::CallDistributionWindow(Session& session, ProgressSink& progress, QWidget* anchor,
-                                         TimeRangeSource range)
+CallDistributionWindow::CallDistributionWindow(Session& session, ProgressSink& progress,
+                                               QWidget* anchor, TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     retranslateUi();
     applyDesignSize();

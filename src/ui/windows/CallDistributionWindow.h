@@ -10,7 +10,7 @@ class CallDistributionWindow : public PortAxisReportWindow {
 
 public:
     CallDistributionWindow(Session& session, ProgressSink& progress, QWidget* anchor,
-                        TimeRangeSource range);
+                           TimeRangeSource range);
 
 private:
     static ReportWindowTraits traits();

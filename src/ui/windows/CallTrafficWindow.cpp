@@ -1,6 +1,6 @@
 #include "ui/windows/CallTrafficWindow.h"
 
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@ CallTrafficWindow::CallTrafficWindow(Session& session, ProgressSink& progress, Q
 }
 
 void CallTrafficWindow::afterRun() {
-    if (m_session.raw.empty()) {
+    if (m_session.day().records.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/windows/CapacityWindow.h"
 
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
@@ -49,10 +49,10 @@ void CapacityWindow::retranslateUi() {
 }
 
 void CapacityWindow::afterRun() {
-    if (m_session.raw.empty()) {
+    if (m_session.day().records.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
-    m_portCountSource = capacityPortCountSource(m_session);
+    m_portCountSource = m_session.engine.portCountSource();
     figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/windows/PortAvailabilityWindow.h"
 
-#include "core/data/Session.h"
+#include "core/reports/Session.h"
 #include "core/support/Prompt.h"
 
 #include <QCheckBox>
@@ -23,7 +23,8 @@ ReportWindowTraits PortAvailabilityWindow::traits() {
     return t;
 }
 
-PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& progress, QWidget* anchor)
+PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& progress,
+                                               QWidget* anchor)
     : TimeAxisReportWindow(session, progress, anchor, traits()) {
     const QString array = QStringLiteral("chkShowData");
     availabilityBoxes[0] =
@@ -37,7 +38,7 @@ PortAvailabilityWindow::PortAvailabilityWindow(Session& session, ProgressSink& p
 }
 
 void PortAvailabilityWindow::afterRun() {
-    if (m_session.raw.empty()) {
+    if (m_session.day().records.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     } else if (m_table.portAvailability.empty()) {
         m_session.prompt.message(tr("No call activity found in log!"));

@@ -23,7 +23,7 @@ ReportWindowTraits PortTimeUseWindow::traits() {
 }
 
 PortTimeUseWindow::PortTimeUseWindow(Session& session, ProgressSink& progress, QWidget* anchor,
-                               TimeRangeSource range)
+                                     TimeRangeSource range)
     : PortAxisReportWindow(session, progress, anchor, traits(), std::move(range)) {
     totalTimeBox = new QCheckBox(centralWidget());
     totalTimeBox->setObjectName(QStringLiteral("chkYAxesSetToTotalTime"));

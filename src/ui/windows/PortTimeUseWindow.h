@@ -10,7 +10,7 @@ class PortTimeUseWindow : public PortAxisReportWindow {
 
 public:
     PortTimeUseWindow(Session& session, ProgressSink& progress, QWidget* anchor,
-                   TimeRangeSource range);
+                      TimeRangeSource range);
 
     /** Y maximum to the length of the time window (checked) or back to the automatic one. */
     void setYAxisToTotalTime(bool checked);

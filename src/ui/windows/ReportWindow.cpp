@@ -1,15 +1,15 @@
 #include "ui/windows/ReportWindow.h"
 
 #include "core/data/DataCoverage.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/data/WallClock.h"
+#include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Localize.h"
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
-#include "core/support/WindowPlacement.h"
 #include "core/support/SaveFolders.h"
+#include "core/support/WindowPlacement.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/SavedNotice.h"
 #include "ui/widgets/ReportChart.h"
@@ -282,18 +282,18 @@ int ReportWindow::seriesOfBox(int box) const {
 }
 
 ChartContext ReportWindow::chartContext() const {
-    return dayChartContext(m_session);
+    return dayChartContext(m_session.day(), m_session.engine.portCountSource());
 }
 
 ReportInputs ReportWindow::currentInputs() const {
     const MinuteWindow window = requestedWindow();
-    ReportInputs inputs{m_session.load.reportDay, m_session.zone.zone().id()};
+    ReportInputs inputs{m_session.day().day, m_session.day().zone.zone().id()};
     inputs.startMinute = window.startMinute;
     inputs.endMinute = window.endMinute;
     // Only the capacity report sizes ports: another report is not run again for them.
     if (m_traits.kind == ReportKind::Capacity) {
-        inputs.portCount = m_session.capacityPortCount;
-        inputs.target = m_session.blockingTarget;
+        inputs.portCount = m_session.engine.portCountOverride();
+        inputs.target = m_session.engine.blockingTarget();
     }
     return inputs;
 }
@@ -308,7 +308,7 @@ void ReportWindow::load() {
     placeBesideAnchor();
     m_inputs = currentInputs();
     updateTitle();
-    m_table = runReport(m_session, m_traits.kind, requestedWindow(), &m_progress);
+    m_table = m_session.engine.run(m_traits.kind, requestedWindow(), &m_progress);
     if (!m_table.error.isEmpty()) {
         m_session.prompt.message(translated(m_traits.loadError) + m_table.error);
     }
@@ -325,7 +325,7 @@ void ReportWindow::reloadInPlace() {
         return;
     }
     m_inputs = currentInputs();
-    m_table = runReport(m_session, m_traits.kind, requestedWindow());
+    m_table = m_session.engine.run(m_traits.kind, requestedWindow());
     // The navigation of the per-axis windows carries over a redraw of the same axis.
     redrawInPlace();
 }
@@ -409,7 +409,7 @@ void ReportWindow::compareWithDay() {
         QString why;
         m_progress.begin(tr("Reading %1...").arg(isoDayText(day)), 0);
         m_progress.yield();
-        std::optional<DayResult> other = sessionDayResult(m_session, day, &why);
+        std::optional<DayResult> other = m_session.dayResult(day, &why);
         m_progress.end();
         if (!other) {
             m_session.prompt.message(tr("The day %1 could not be read from the source: %2. "
@@ -460,7 +460,7 @@ void ReportWindow::previewChart() {
 }
 
 QString ReportWindow::defaultBitmapPath() const {
-    QDate day = m_session.load.reportDay;
+    QDate day = m_session.day().day;
     if (!day.isValid()) {
         day = QDate::currentDate();
     }
@@ -722,7 +722,7 @@ void PortAxisReportWindow::afterRun() {
         // An open summary shows the table of the previous time window.
         closeSummaryWindow(m_traits.kind);
     }
-    if (m_session.raw.empty()) {
+    if (m_session.day().records.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
 }

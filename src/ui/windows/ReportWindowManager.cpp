@@ -1,12 +1,12 @@
 #include "ui/windows/ReportWindowManager.h"
 
-#include "ui/windows/ReportWindow.h"
-#include "ui/windows/SummaryLauncher.h"
 #include "ui/windows/CallDistributionWindow.h"
 #include "ui/windows/CallTrafficWindow.h"
 #include "ui/windows/CapacityWindow.h"
 #include "ui/windows/PortAvailabilityWindow.h"
 #include "ui/windows/PortTimeUseWindow.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/SummaryLauncher.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "ui/windows/SummaryWindow.h"
 
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/ChartModel.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/Prompt.h"
 #include "core/support/SaveFolders.h"
@@ -189,7 +189,7 @@ void SummaryWindow::changeEvent(QEvent* event) {
 QList<SummaryColumn> SummaryWindow::shownColumns() const {
     QList<SummaryColumn> shown = m_table.columns;
     if (m_hourly) {
-        shown.insert(1, {tr("Clock hour"), kClockKey, 1200});
+        shown.insert(1, {tr("Clock hour"), kClockKey, {}});
     }
     return shown;
 }
@@ -243,7 +243,7 @@ void SummaryWindow::buildMenus() {
 }
 
 void SummaryWindow::updateTitle() {
-    const QString zone = zoneCaptionSuffix(m_session.zone);
+    const QString zone = zoneCaptionSuffix(m_session.day().zone);
     //: title of a summary window; %1 is the summary, %2 its day, %3 the site's zone or nothing
     setWindowTitle(m_day.isValid()
                        ? tr("%1 \u2013 %2%3").arg(m_table.caption, shortDayText(m_day), zone)
@@ -251,15 +251,16 @@ void SummaryWindow::updateTitle() {
 }
 
 void SummaryWindow::load() {
-    m_day = m_session.load.reportDay;
+    m_day = m_session.day().day;
     updateTitle();
     QString error;
     if (m_kind == ReportKind::Capacity) {
-        m_table = condenseCapacity(runReport(m_session, ReportKind::Capacity).capacity);
+        m_table = condenseCapacity(m_session.engine.run(ReportKind::Capacity).capacity);
     } else {
         m_table = loadSummary(m_kind, m_session.localDb.database(), m_session.ports, &error);
     }
-    const ChartContext covered = dayChartContext(m_session);
+    const ChartContext covered =
+        dayChartContext(m_session.day(), m_session.engine.portCountSource());
     markSummaryCoverage(m_table, covered.coveredFrom, covered.coveredTo);
     fillGrid();
     if (!error.isEmpty()) {
@@ -348,7 +349,7 @@ void SummaryWindow::fitToGrid() {
 
 void SummaryWindow::saveToCsv() {
     const QString initial =
-        defaultCsvFileName(m_kind, m_session.load.reportDay, saveFolder(SaveKind::SummaryCsv));
+        defaultCsvFileName(m_kind, m_session.day().day, saveFolder(SaveKind::SummaryCsv));
     const QString path = m_session.prompt.saveFile(tr("Select file for CSV output"), initial, {});
     if (path.isEmpty()) {
         return;

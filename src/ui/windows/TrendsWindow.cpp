@@ -3,11 +3,11 @@
 #include "chart/ChartSheet.h"
 #include "chart/DayReport.h"
 #include "chart/HeatMapPainter.h"
-#include "core/data/Session.h"
 #include "core/data/SiteZone.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
 #include "core/support/SaveFolders.h"
@@ -354,9 +354,9 @@ void TrendsWindow::showRange() {
     settings.setValue(kFromKey, first);
     settings.setValue(kToKey, last);
     m_remembered = true;
-    RangeRequest request = sessionRangeRequest(m_session, first, last);
+    RangeRequest request = m_session.rangeRequest(first, last);
     request.keepDays = QSettings().value(kKeepDaysKey, kDefaultKeepDays).toInt();
-    m_job = std::make_unique<RangeJob>(m_session.source.connectionName(), request);
+    m_job = std::make_unique<RangeJob>(m_session.source.calls()->address(), request);
     connect(m_job.get(), &RangeJob::progress, rangeProgress, &QProgressBar::setValue);
     connect(m_job.get(), &RangeJob::finished, this, &TrendsWindow::finished);
     rangeProgress->setValue(0);
@@ -408,7 +408,7 @@ void TrendsWindow::finished() {
 
 void TrendsWindow::present() {
     const QString zone = zoneCaptionSuffix(m_session.zone);
-    chtPeaks->setModel(trendsPeakChart(m_days, zone, capacityPortCountSource(m_session)));
+    chtPeaks->setModel(trendsPeakChart(m_days, zone, m_session.engine.portCountSource()));
     chtPeaks->setAutoXRange();
     chtCalls->setModel(trendsCallsChart(m_days, zone));
     chtCalls->setAutoXRange();
@@ -416,7 +416,8 @@ void TrendsWindow::present() {
     heatMap->setMap(heatMapOf(
         m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
-    sizingPane->setDays(m_days, capacityPortCount(m_session), m_session.blockingTarget, zone);
+    sizingPane->setDays(m_days, m_session.engine.portCount(), m_session.engine.blockingTarget(),
+                        zone);
     m_presented = true;
     const QStringList header = trendsGridHeader();
     daysGrid->clear();

@@ -5,10 +5,10 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
-#include "testlib/MalformedBackups.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/MalformedBackups.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
@@ -81,10 +81,10 @@ private slots:
         QVERIFY(l.ready);
         l.session.source.setBackupAccess(access);
         NullProgress progress;
-        const LoadOutcome outcome = loadDay(l.session, c.day, progress);
+        const LoadOutcome outcome = l.session.loadDay(c.day, progress);
         QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
-        const LoadState& s = l.session.load;
-        QCOMPARE(qint64(l.session.raw.size()), qint64(c.calls));
+        const LoadedDay& s = l.session.day();
+        QCOMPARE(qint64(l.session.day().records.size()), qint64(c.calls));
         QCOMPARE(s.counters.total(), qint64(c.calls));
         if (c.calls > 0) {
             QCOMPARE(outcome.status, LoadStatus::Loaded);
@@ -92,29 +92,29 @@ private slots:
             QVERIFY(outcome.status == LoadStatus::NoPortUsage ||
                     outcome.status == LoadStatus::NoCallData);
         }
-        QCOMPARE(s.skippedRows, c.unreadable);
-        QCOMPARE(s.endBeforeStart, c.endBeforeStart);
-        QCOMPARE(s.duplicateStarts, c.duplicateStarts);
-        QCOMPARE(s.crossedMidnight, c.crossedMidnight);
+        QCOMPARE(s.warnings.skippedRows, c.unreadable);
+        QCOMPARE(s.warnings.endBeforeStart, c.endBeforeStart);
+        QCOMPARE(s.warnings.duplicateStarts, c.duplicateStarts);
+        QCOMPARE(s.warnings.crossedMidnight, c.crossedMidnight);
         if (!c.seconds.isEmpty()) {
             QList<qint64> seconds;
-            for (const RawPortRecord& r : l.session.raw) {
+            for (const RawPortRecord& r : l.session.day().records) {
                 seconds << r.seconds;
             }
             QCOMPARE(seconds, c.seconds);
         }
         if (c.distinctPorts >= 0) {
             std::set<int> ports;
-            for (const RawPortRecord& r : l.session.raw) {
+            for (const RawPortRecord& r : l.session.day().records) {
                 ports.insert(r.port);
             }
             QCOMPARE(int(ports.size()), c.distinctPorts);
         }
-        for (const RawPortRecord& r : l.session.raw) {
+        for (const RawPortRecord& r : l.session.day().records) {
             QVERIFY(r.seconds >= 0);
             QVERIFY(r.linesInUse >= 0 && r.linesAvailableToTakeCalls >= 0);
         }
-        const QString message = setAsideText(s);
+        const QString message = setAsideText(s.warnings);
         for (const QString& word : c.words) {
             if (!word.startsWith(QStringLiteral("No "))) {
                 QVERIFY2(message.contains(word), qPrintable(message));
@@ -136,11 +136,11 @@ private slots:
         QVERIFY(writeMalformedBackup(path, c));
         Loaded l(path, c.zone);
         NullProgress progress;
-        QCOMPARE(loadDay(l.session, c.day, progress).status, LoadStatus::Loaded);
-        QCOMPARE(l.session.raw.size(), size_t(1));
-        QCOMPARE(l.session.raw[0].startMinute, 119);  // 01:59 daylight time
-        QCOMPARE(l.session.raw[0].endMinute, 120);    // 02:00 standard time
-        QCOMPARE(l.session.raw[0].seconds, 3700);
+        QCOMPARE(l.session.loadDay(c.day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.day().records.size(), size_t(1));
+        QCOMPARE(l.session.day().records[0].startMinute, 119);  // 01:59 daylight time
+        QCOMPARE(l.session.day().records[0].endMinute, 120);    // 02:00 standard time
+        QCOMPARE(l.session.day().records[0].seconds, 3700);
     }
 
     void portNamesKeepUndecodableBytes_data() {
@@ -231,17 +231,18 @@ private slots:
             }
             QVERIFY(q.exec() && q.next());
             NullProgress progress;
-            QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
-            QCOMPARE(qint64(l.session.raw.size()), q.value(0).toLongLong());
+            QCOMPARE(l.session.loadDay(day, progress).status, LoadStatus::Loaded);
+            QCOMPARE(qint64(l.session.day().records.size()), q.value(0).toLongLong());
             qint64 seconds = 0;
-            for (const RawPortRecord& r : l.session.raw) {
+            for (const RawPortRecord& r : l.session.day().records) {
                 seconds += r.seconds;
             }
             QCOMPARE(seconds, q.value(1).toLongLong());
-            QCOMPARE(l.session.load.skippedRows + l.session.load.endBeforeStart +
-                         l.session.load.duplicateStarts,
+            QCOMPARE(l.session.day().warnings.skippedRows +
+                         l.session.day().warnings.endBeforeStart +
+                         l.session.day().warnings.duplicateStarts,
                      0);
-            crossed += l.session.load.crossedMidnight;
+            crossed += l.session.day().warnings.crossedMidnight;
         }
         QVERIFY(crossed > 0);  // the generator puts calls across every local midnight
     }
@@ -259,7 +260,7 @@ private slots:
         const BackupAccess index = BackupAccess::TimeIndex;
         const BackupAccess scan = BackupAccess::TableScan;
         for (const QString& variant : {QStringLiteral("time order"), QStringLiteral("shuffled"),
-                                      QStringLiteral("shuffled, no time index")}) {
+                                       QStringLiteral("shuffled, no time index")}) {
             const bool indexed = !variant.contains(QStringLiteral("no time index"));
             const auto row = [&](const char* day, int offset, BackupAccess a, BackupAccess u) {
                 QTest::newRow(qPrintable(variant + QStringLiteral(", ") + QLatin1String(day) +
@@ -291,11 +292,11 @@ private slots:
         QVERIFY(l.ready);
         l.session.source.setBackupAccess(access);
         NullProgress progress;
-        QCOMPARE(loadDay(l.session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(l.session.loadDay(day, progress).status, LoadStatus::Loaded);
         QCOMPARE(l.session.source.lastBackupAccess(), used);
-        QCOMPARE(l.session.raw.size(), expected.size());
+        QCOMPARE(l.session.day().records.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i) {
-            const RawPortRecord& a = l.session.raw[i];
+            const RawPortRecord& a = l.session.day().records[i];
             const RawPortRecord& b = expected[i];
             QCOMPARE(a.startUtc, b.startUtc);
             QCOMPARE(a.startTime, b.startTime);
@@ -308,7 +309,7 @@ private slots:
             QCOMPARE(a.linesAvailableToTakeCalls, b.linesAvailableToTakeCalls);
             QCOMPARE(a.linesInUse, b.linesInUse);
         }
-        QCOMPARE(l.session.load.crossedMidnight, m_crossed[dayOffset]);
+        QCOMPARE(l.session.day().warnings.crossedMidnight, m_crossed[dayOffset]);
     }
 
     // A day read in two parts at once gives the rows of one read, in its order: the parts
@@ -339,8 +340,12 @@ private slots:
             const auto bytes = [](const std::optional<std::string_view>& v) {
                 return v ? QString::fromUtf8(v->data(), qsizetype(v->size())) : QStringLiteral("-");
             };
-            return QStringList{bytes(e.guid), bytes(e.port), number(e.callType), number(e.time),
-                               number(e.portsAvailable), number(e.portsInUse)}
+            return QStringList{bytes(e.guid),
+                               bytes(e.port),
+                               number(e.callType),
+                               number(e.time),
+                               number(e.portsAvailable),
+                               number(e.portsInUse)}
                 .join(QLatin1Char('|'));
         };
         const auto into = [&](QStringList& rows) {
@@ -399,8 +404,8 @@ private:
             for (int offset = 0; offset < 2; ++offset) {
                 Loaded l(m_orderedPath, "America/New_York");
                 NullProgress progress;
-                loadDay(l.session, m_generated.firstDay.addDays(offset), progress);
-                m_crossed[offset] = l.session.load.crossedMidnight;
+                l.session.loadDay(m_generated.firstDay.addDays(offset), progress);
+                m_crossed[offset] = l.session.day().warnings.crossedMidnight;
             }
         }
         if (variant == QLatin1String("time order")) {
@@ -451,8 +456,8 @@ private:
         Loaded l(path, "America/New_York");
         l.session.source.setBackupAccess(access);
         NullProgress progress;
-        loadDay(l.session, day, progress);
-        return l.session.raw;
+        l.session.loadDay(day, progress);
+        return l.session.day().records;
     }
 
     TestFolders m_folders;

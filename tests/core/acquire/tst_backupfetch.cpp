@@ -1,10 +1,10 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
-#include "testlib/BackupFixture.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
@@ -190,10 +190,10 @@ private slots:
         Session session(folders.installDir(), folders.dataDir(), db, prompt,
                         LocalZone(QTimeZone("Europe/Helsinki")));
         const QString server = makeServer(folders.path(QStringLiteral("server.db")), kDay);
-        QVERIFY(openSqliteFile(session.source.connectionName(), server));
+        QVERIFY(session.source.openBackup(server));
         session.sourceText = localFileSourceText();
         buildPortDictionaryFromBackup(session.ports, session.source.database());
-        QCOMPARE(loadDay(session, QDate(2026, 12, 4), progress).status, LoadStatus::Loaded);
+        QCOMPARE(session.loadDay(QDate(2026, 12, 4), progress).status, LoadStatus::Loaded);
         const auto fromServer = readRawPortData(db.database());
 
         const QString target = backupFilePath(folders.dataDir());
@@ -204,7 +204,7 @@ private slots:
                     .ok);
         QVERIFY(session.source.openBackup(target));
         buildPortDictionaryFromBackup(session.ports, session.source.database());
-        QCOMPARE(loadDay(session, QDate(2026, 12, 4), progress).status, LoadStatus::Loaded);
+        QCOMPARE(session.loadDay(QDate(2026, 12, 4), progress).status, LoadStatus::Loaded);
         const auto fromCopy = readRawPortData(db.database());
         QCOMPARE(fromCopy.size(), fromServer.size());
         for (size_t i = 0; i < fromCopy.size(); ++i) {

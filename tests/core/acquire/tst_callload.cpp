@@ -3,8 +3,8 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/ServerEventReader.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/data/SqlHelpers.h"
+#include "core/reports/Session.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/RecordingProgress.h"
@@ -47,7 +47,7 @@ struct Fixture {
         buildPortDictionaryFromBackup(session.ports, session.source.database());
         return true;
     }
-    LoadOutcome load(QDate day) { return loadDay(session, day, progress); }
+    LoadOutcome load(QDate day) { return session.loadDay(day, progress); }
 
     static inline int serial = 0;
     int files = 0;
@@ -298,9 +298,9 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<int>("length");
         QTest::addColumn<Parts>("parts");
-        const int stored = int(BackupCallReader::Order::Stored);
-        const int ascending = int(BackupCallReader::Order::Ascending);
-        const int descending = int(BackupCallReader::Order::Descending);
+        const int stored = int(RowOrder::Stored);
+        const int ascending = int(RowOrder::Ascending);
+        const int descending = int(RowOrder::Descending);
         // A day in two-hour parts: each part of a driver's buffered result stays small.
         Parts day;
         for (int h = 0; h < 24; h += 2) {
@@ -327,8 +327,7 @@ private slots:
         QFETCH(Parts, parts);
         const WallSeconds start = toWallSeconds(QDate(2026, 3, 8), QTime(5, 0));
         Parts got;
-        for (const UtcWindow& w :
-             serverReadParts({start, start + length}, BackupCallReader::Order(order))) {
+        for (const UtcWindow& w : serverReadParts({start, start + length}, RowOrder(order))) {
             got.append({int(w.start - start), int(w.end - start)});
         }
         QCOMPARE(got, parts);
@@ -345,7 +344,7 @@ private slots:
         }
         QVERIFY(fx.open(rows, {QStringLiteral("Port 1")}));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-        const CallCounters& c = fx.session.load.counters;
+        const CallCounters& c = fx.session.day().counters;
         QCOMPARE(c.inbound, 1);
         QCOMPARE(c.mwi, 1);
         QCOMPARE(c.notification, 1);
@@ -356,7 +355,7 @@ private slots:
         }
         // Stored order follows the start time: codes 1, 3, 4, 5 -> 1, 3, 2, 4.
         QCOMPARE(types, (QList<int>{1, 3, 2, 4}));
-        QCOMPARE(fx.session.load.reportDay, QDate(2026, 12, 4));
+        QCOMPARE(fx.session.day().day, QDate(2026, 12, 4));
     }
 
     // Nothing reads RawPortData back, so unless asked the load keeps its calls in memory only.
@@ -368,7 +367,7 @@ private slots:
                                  QStringLiteral("2026-12-04 10:16:01"), QStringLiteral("Port 1")),
                             {QStringLiteral("Port 1")}));
             QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-            QCOMPARE(fx.session.raw.size(), size_t(1));
+            QCOMPARE(fx.session.day().records.size(), size_t(1));
             QCOMPARE(readRawPortData(fx.db.database()).size(), keep ? size_t(1) : size_t(0));
         }
     }
@@ -388,9 +387,9 @@ private slots:
         QCOMPARE(rows[0].seconds, 2);
         QCOMPARE(rows[0].linesAvailableToTakeCalls, 17);
         QCOMPARE(rows[0].linesInUse, 5);
-        QCOMPARE(fx.session.load.maxLinesAvailable, 17);
-        QCOMPARE(fx.session.load.maxPortId, 3);
-        QCOMPARE(fx.session.raw.size(), size_t(1));
+        QCOMPARE(fx.session.day().maxLinesAvailable, 17);
+        QCOMPARE(fx.session.day().maxPortId, 3);
+        QCOMPARE(fx.session.day().records.size(), size_t(1));
     }
 
     // A call belongs to the local day in which both its events lie, and to no other.
@@ -432,7 +431,7 @@ private slots:
         const LoadStatus status = fx.load(day).status;
         QCOMPARE(status == LoadStatus::Loaded, inDay);
         if (inDay) {
-            QCOMPARE(fx.session.raw.front().startMinute,
+            QCOMPARE(fx.session.day().records.front().startMinute,
                      localStart.hour() * 60 + localStart.minute());
         }
     }
@@ -452,7 +451,7 @@ private slots:
                         call(QStringLiteral("y"), 6, QStringLiteral("2026-12-04 09:00:00"),
                              QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1"))));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::NoPortUsage);
-        QCOMPARE(fx.session.load.counters.total(), 0);
+        QCOMPARE(fx.session.day().counters.total(), 0);
         QVERIFY(readRawPortData(fx.db.database()).empty());
     }
 
@@ -516,7 +515,7 @@ private slots:
             << wrapped(wrapped(QStringLiteral("3 ") + unreadable) + leftOut);
         QTest::newRow("two set aside")
             << MessageOf(+[] {
-                   LoadState load;
+                   LoadWarnings load;
                    load.endBeforeStart = 1;
                    load.crossedMidnight = 2;
                    return setAsideText(load);
@@ -527,7 +526,7 @@ private slots:
                        leftOut);
         QTest::newRow("everything set aside")
             << MessageOf(+[] {
-                   LoadState load;
+                   LoadWarnings load;
                    load.skippedRows = 2;
                    load.endBeforeStart = 1;
                    load.duplicateStarts = 3;
@@ -613,7 +612,7 @@ private slots:
                            QStringLiteral("Port 2"), 1, 1}};
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.skippedRows, 1);
+        QCOMPARE(fx.session.day().warnings.skippedRows, 1);
         const auto stored = readRawPortData(fx.db.database());
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].linesAvailableToTakeCalls, 20);
@@ -631,9 +630,9 @@ private slots:
         }
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.emptyPortRows, 500);
-        QCOMPARE(fx.session.raw.size(), size_t(500));
-        QCOMPARE(fx.session.raw.front().port, -1);
+        QCOMPARE(fx.session.day().warnings.emptyPortRows, 500);
+        QCOMPARE(fx.session.day().records.size(), size_t(500));
+        QCOMPARE(fx.session.day().records.front().port, -1);
         QVERIFY(fx.prompt.messages.isEmpty());  // the window shows one message, not 500
     }
 
@@ -650,11 +649,11 @@ private slots:
                           QStringLiteral("2026-12-05 09:10:00"), QStringLiteral("Port 1"), 4, 1));
         QVERIFY(fx.open(rows));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.maxLinesAvailable, 40);
+        QCOMPARE(fx.session.day().maxLinesAvailable, 40);
         QCOMPARE(fx.load(QDate(2026, 12, 5)).status, LoadStatus::Loaded);
-        QCOMPARE(fx.session.load.maxLinesAvailable, 4);
-        QCOMPARE(fx.session.load.maxPortId, 1);
-        QCOMPARE(fx.session.load.counters.total(), 1);
+        QCOMPARE(fx.session.day().maxLinesAvailable, 4);
+        QCOMPARE(fx.session.day().maxPortId, 1);
+        QCOMPARE(fx.session.day().counters.total(), 1);
         QCOMPARE(readRawPortData(fx.db.database()).size(), size_t(1));
     }
 
@@ -686,7 +685,7 @@ private slots:
                               QStringLiteral("Port 2")}));
         QCOMPARE(fx.load(QDate(2026, 12, 4)).status, LoadStatus::Loaded);
         QList<int> ports;
-        for (const RawPortRecord& r : fx.session.raw) {
+        for (const RawPortRecord& r : fx.session.day().records) {
             ports.append(r.port);
         }
         QCOMPARE(ports, (QList<int>{3, 2, 1}));

@@ -1,6 +1,6 @@
+#include "core/acquire/DataSource.h"
 #include "core/acquire/LatestCallDay.h"
 #include "core/acquire/OdbcConnection.h"
-#include "core/data/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 
@@ -77,7 +77,7 @@ private slots:
         TestFolders folders;
         const QString path = folders.path(QStringLiteral("b.mdb"));
         QVERIFY(writeBackup(path, rows, {kPort, QStringLiteral("Port 2")}));
-        DataSource source(QStringLiteral("tst.latest"));
+        DataSource source;
         QVERIFY(source.openBackup(path));
         const auto day = latestDayWithCalls(source.database(), SourceDialect::LocalFile,
                                             LocalZone(QTimeZone(zone.toUtf8())));
@@ -94,7 +94,7 @@ private slots:
         TestFolders folders;
         const QString path = folders.path(QStringLiteral("b.mdb"));
         QVERIFY(writeBackup(path, rows, {kPort}));
-        DataSource source(QStringLiteral("tst.latest"));
+        DataSource source;
         QVERIFY(source.openBackup(path));
         const LocalZone utc(QTimeZone::utc());
         QCOMPARE(latestDayWithCalls(source.database(), SourceDialect::LocalFile, utc, 9),
@@ -109,7 +109,7 @@ private slots:
         if (!server) {
             QSKIP(kNoStandin);
         }
-        DataSource source(QStringLiteral("tst.latest.server"));
+        DataSource source;
         QString error;
         QVERIFY2(source.openOdbc(buildOdbcConnectionString(
                                      server->odbcTemplate,

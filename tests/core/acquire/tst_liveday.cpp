@@ -7,8 +7,8 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
@@ -71,10 +71,10 @@ struct BackupDay {
 
 /** Every call field and every report of two sessions' days, compared. */
 void compareDays(Session& got, Session& want) {
-    QCOMPARE(got.raw.size(), want.raw.size());
-    for (size_t i = 0; i < got.raw.size(); ++i) {
-        const RawPortRecord& a = got.raw[i];
-        const RawPortRecord& b = want.raw[i];
+    QCOMPARE(got.day().records.size(), want.day().records.size());
+    for (size_t i = 0; i < got.day().records.size(); ++i) {
+        const RawPortRecord& a = got.day().records[i];
+        const RawPortRecord& b = want.day().records[i];
         QCOMPARE(a.port, b.port);
         QCOMPARE(a.callType, b.callType);
         QCOMPARE(a.startTime, b.startTime);
@@ -84,23 +84,23 @@ void compareDays(Session& got, Session& want) {
         QCOMPARE(a.linesInUse, b.linesInUse);
         QCOMPARE(a.inProgress, b.inProgress);
     }
-    QCOMPARE(got.load.counters.total(), want.load.counters.total());
-    QCOMPARE(got.load.duplicateStarts, want.load.duplicateStarts);
-    QCOMPARE(got.load.endBeforeStart, want.load.endBeforeStart);
-    QVERIFY(runReport(got, ReportKind::PortAvailability).portAvailability ==
-            runReport(want, ReportKind::PortAvailability).portAvailability);
-    QVERIFY(runReport(got, ReportKind::CallTraffic).callTraffic ==
-            runReport(want, ReportKind::CallTraffic).callTraffic);
-    QVERIFY(runReport(got, ReportKind::CallDistribution).callDistribution ==
-            runReport(want, ReportKind::CallDistribution).callDistribution);
-    QVERIFY(runReport(got, ReportKind::PortTimeUse).portTimeUsage ==
-            runReport(want, ReportKind::PortTimeUse).portTimeUsage);
-    QVERIFY(runReport(got, ReportKind::Capacity).capacity ==
-            runReport(want, ReportKind::Capacity).capacity);
+    QCOMPARE(got.day().counters.total(), want.day().counters.total());
+    QCOMPARE(got.day().warnings.duplicateStarts, want.day().warnings.duplicateStarts);
+    QCOMPARE(got.day().warnings.endBeforeStart, want.day().warnings.endBeforeStart);
+    QVERIFY(got.engine.run(ReportKind::PortAvailability).portAvailability ==
+            want.engine.run(ReportKind::PortAvailability).portAvailability);
+    QVERIFY(got.engine.run(ReportKind::CallTraffic).callTraffic ==
+            want.engine.run(ReportKind::CallTraffic).callTraffic);
+    QVERIFY(got.engine.run(ReportKind::CallDistribution).callDistribution ==
+            want.engine.run(ReportKind::CallDistribution).callDistribution);
+    QVERIFY(got.engine.run(ReportKind::PortTimeUse).portTimeUsage ==
+            want.engine.run(ReportKind::PortTimeUse).portTimeUsage);
+    QVERIFY(got.engine.run(ReportKind::Capacity).capacity ==
+            want.engine.run(ReportKind::Capacity).capacity);
 }
 
 const RawPortRecord* recordStarting(const Session& s, const char* clock) {
-    for (const RawPortRecord& r : s.raw) {
+    for (const RawPortRecord& r : s.day().records) {
         if (r.startUtc == at(clock)) {
             return &r;
         }
@@ -132,15 +132,13 @@ class TestLiveDay : public QObject {
         }
         const ServerLogin login{standin->host, standin->port, standin->login, standin->password};
         auto s = std::make_unique<Server>();
-        QString error;
+        OdbcFailure failure;
         if (!s->db.prepare(s->prompt) ||
-            !s->session.source.openOdbc(
-                buildOdbcConnectionString(standin->odbcTemplate, login, reportingDatabaseName()),
-                &error)) {
-            qWarning() << error;
+            !s->session.source.openServer(standin->odbcTemplate, login, &failure)) {
+            qWarning() << failure.description;
             return nullptr;
         }
-        if (loadServerPortDictionary(s->session.ports, standin->odbcTemplate, login, s->prompt) !=
+        if (s->session.source.calls()->readPortList(s->session.ports, s->prompt) !=
             PortListOutcome::Built) {
             return nullptr;
         }
@@ -186,27 +184,27 @@ private slots:
         BackupDay live;
         QVERIFY(live.ready);
         QVERIFY(live.open(path));
-        LiveDay day(live.session, kDay, 120);
-        QCOMPARE(day.refresh(at("08:05:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.raw.size(), size_t(2));
+        LiveDay day(live.session.zone, kDay, 120);
+        QCOMPARE(live.session.refreshLive(day, at("08:05:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().records.size(), size_t(2));
 
         QVERIFY(appendToBackup(
             path, call(QStringLiteral("c"), 4, stamp("08:06:00"), stamp("08:09:00"), kPort1) +
                       call(QStringLiteral("d"), 1, stamp("08:07:00"), stamp("08:07:40"), kPort2) +
                       call(QStringLiteral("e"), 5, stamp("08:10:00"), stamp("08:11:00"), kPort2)));
-        QCOMPARE(day.refresh(at("08:12:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.refreshLive(day, at("08:12:00")).status, LoadStatus::Loaded);
         // Only the rows since the last instant read, less the margin.
         QCOMPARE(day.lastQuery().start, at("08:03:00"));
         QCOMPARE(day.lastRowCount(), qint64(8));  // two hang-ups inside the margin, six new rows
-        QCOMPARE(live.session.load.counters.total(), qint64(5));
-        QCOMPARE(live.session.load.asOfUtc, std::optional<WallSeconds>(at("08:12:00")));
-        QCOMPARE(live.session.load.cover.lastMinute, 8 * 60 + 12);
+        QCOMPARE(live.session.day().counters.total(), qint64(5));
+        QCOMPARE(live.session.day().asOfUtc, std::optional<WallSeconds>(at("08:12:00")));
+        QCOMPARE(live.session.day().cover.lastMinute, 8 * 60 + 12);
 
         BackupDay fresh;
         QVERIFY(fresh.ready);
         QVERIFY(fresh.open(path));
         NullProgress progress;
-        QCOMPARE(loadDay(fresh.session, kDay, progress).status, LoadStatus::Loaded);
+        QCOMPARE(fresh.session.loadDay(kDay, progress).status, LoadStatus::Loaded);
         compareDays(live.session, fresh.session);
     }
 
@@ -223,31 +221,31 @@ private slots:
         BackupDay live;
         QVERIFY(live.ready);
         QVERIFY(live.open(path));
-        LiveDay day(live.session, kDay, 120);
-        QCOMPARE(day.refresh(at("10:30:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.callsInProgress, qint64(1));
+        LiveDay day(live.session.zone, kDay, 120);
+        QCOMPARE(live.session.refreshLive(day, at("10:30:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(1));
         const RawPortRecord* open = recordStarting(live.session, "10:00:00");
         QVERIFY(open);
         QVERIFY(open->inProgress);
         QCOMPARE(open->seconds, qint64(1800));
-        CapacityResult capacity = runReport(live.session, ReportKind::Capacity).capacity;
+        CapacityResult capacity = live.session.engine.run(ReportKind::Capacity).capacity;
         QCOMPARE(capacity.minutes[10 * 60 + 29].highest, std::optional<int>(1));
 
         // A later refresh: the call runs on to the new instant, and a new start joins it.
         QVERIFY(appendToBackup(path, {start(QStringLiteral("later"), "10:33:00", kPort2)}));
-        QCOMPARE(day.refresh(at("10:35:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.callsInProgress, qint64(2));
+        QCOMPARE(live.session.refreshLive(day, at("10:35:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(2));
         QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(2100));
         QVERIFY(appendToBackup(path, {hangup(QStringLiteral("later"), "10:34:00", kPort2)}));
 
         QVERIFY(appendToBackup(path, {hangup(QStringLiteral("open"), "10:40:00", kPort1)}));
-        QCOMPARE(day.refresh(at("10:45:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.callsInProgress, qint64(0));
+        QCOMPARE(live.session.refreshLive(day, at("10:45:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(0));
         open = recordStarting(live.session, "10:00:00");
         QVERIFY(open);
         QVERIFY(!open->inProgress);
         QCOMPARE(open->seconds, qint64(2400));
-        capacity = runReport(live.session, ReportKind::Capacity).capacity;
+        capacity = live.session.engine.run(ReportKind::Capacity).capacity;
         QCOMPARE(capacity.minutes[10 * 60 + 39].highest, std::optional<int>(1));
         QCOMPARE(capacity.minutes[10 * 60 + 40].highest, std::optional<int>(0));
 
@@ -256,7 +254,7 @@ private slots:
         QVERIFY(once.ready);
         QVERIFY(once.open(path));
         NullProgress progress;
-        QCOMPARE(loadDay(once.session, kDay, progress).status, LoadStatus::Loaded);
+        QCOMPARE(once.session.loadDay(kDay, progress).status, LoadStatus::Loaded);
         compareDays(live.session, once.session);
     }
 
@@ -270,20 +268,20 @@ private slots:
         BackupDay live;
         QVERIFY(live.ready);
         QVERIFY(live.open(path));
-        LiveDay day(live.session, kDay, 120);
-        QCOMPARE(day.refresh(at("10:04:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.callsInProgress, qint64(1));
+        LiveDay day(live.session.zone, kDay, 120);
+        QCOMPARE(live.session.refreshLive(day, at("10:04:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(1));
 
         QVERIFY(
             appendToBackup(path, {hangup(id, "10:05:00", kPort1), start(id, "10:05:00", kPort1)}));
-        QCOMPARE(day.refresh(at("10:06:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.raw.size(), size_t(2));
+        QCOMPARE(live.session.refreshLive(day, at("10:06:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().records.size(), size_t(2));
         QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(300));
         QVERIFY(recordStarting(live.session, "10:05:00")->inProgress);
 
         QVERIFY(appendToBackup(path, {hangup(id, "10:07:00", kPort1)}));
-        QCOMPARE(day.refresh(at("10:10:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.callsInProgress, qint64(0));
+        QCOMPARE(live.session.refreshLive(day, at("10:10:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(0));
         QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(300));
         QCOMPARE(recordStarting(live.session, "10:05:00")->seconds, qint64(120));
 
@@ -291,7 +289,7 @@ private slots:
         QVERIFY(once.ready);
         QVERIFY(once.open(path));
         NullProgress progress;
-        QCOMPARE(loadDay(once.session, kDay, progress).status, LoadStatus::Loaded);
+        QCOMPARE(once.session.loadDay(kDay, progress).status, LoadStatus::Loaded);
         compareDays(live.session, once.session);
     }
 
@@ -320,20 +318,20 @@ private slots:
         BackupDay live;
         QVERIFY(live.ready);
         QVERIFY(live.open(path));
-        LiveDay day(live.session, kDay, 120);
-        QCOMPARE(day.refresh(at("09:05:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.counters.total(), qint64(3));
+        LiveDay day(live.session.zone, kDay, 120);
+        QCOMPARE(live.session.refreshLive(day, at("09:05:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().counters.total(), qint64(3));
 
         const QString lateEnd =
             QDateTime::fromString(lateStart, QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                 .addSecs(20)
                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         QVERIFY(appendToBackup(path, call(QStringLiteral("late"), 1, lateStart, lateEnd, kPort2)));
-        QCOMPARE(day.refresh(at("09:06:00")).status, LoadStatus::Loaded);
-        QCOMPARE(live.session.load.counters.total(), calls);
-        QCOMPARE(live.session.load.duplicateStarts, qint64(0));
-        QCOMPARE(live.session.load.endBeforeStart, qint64(0));
-        QCOMPARE(live.session.raw.size(), size_t(calls));
+        QCOMPARE(live.session.refreshLive(day, at("09:06:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().counters.total(), calls);
+        QCOMPARE(live.session.day().warnings.duplicateStarts, qint64(0));
+        QCOMPARE(live.session.day().warnings.endBeforeStart, qint64(0));
+        QCOMPARE(live.session.day().records.size(), size_t(calls));
     }
 
     // The same through the stand-in server over ODBC: rows inserted between refreshes appear
@@ -348,9 +346,9 @@ private slots:
             *server,
             call(QStringLiteral("s1"), 1, stamp("07:00:00"), stamp("07:05:00"), kPort1) +
                 std::vector<ActivityRow>{start(QStringLiteral("s2"), "07:10:00", kPort2, 3)}));
-        LiveDay day(server->session, kDay, 60);
-        QCOMPARE(day.refresh(at("07:20:00")).status, LoadStatus::Loaded);
-        QCOMPARE(server->session.load.callsInProgress, qint64(1));
+        LiveDay day(server->session.zone, kDay, 60);
+        QCOMPARE(server->session.refreshLive(day, at("07:20:00")).status, LoadStatus::Loaded);
+        QCOMPARE(server->session.day().callsInProgress, qint64(1));
         QCOMPARE(recordStarting(server->session, "07:10:00")->seconds, qint64(600));
         const int queriesBefore = day.queries();
 
@@ -359,31 +357,31 @@ private slots:
             std::vector<ActivityRow>{hangup(QStringLiteral("s2"), "07:25:00", kPort2)} +
                 call(QStringLiteral("s3"), 4, stamp("07:19:30"), stamp("07:21:00"), kPort1) +
                 call(QStringLiteral("s4"), 1, stamp("07:22:00"), stamp("07:23:00"), kPort2)));
-        QCOMPARE(day.refresh(at("07:26:00")).status, LoadStatus::Loaded);
+        QCOMPARE(server->session.refreshLive(day, at("07:26:00")).status, LoadStatus::Loaded);
         QCOMPARE(day.queries(), queriesBefore + 1);
         QCOMPARE(day.lastQuery().start, at("07:19:00"));
         QCOMPARE(day.lastQuery().end, at("07:26:01"));
-        QCOMPARE(server->session.load.callsInProgress, qint64(0));
-        QCOMPARE(server->session.load.counters.total(), qint64(4));
+        QCOMPARE(server->session.day().callsInProgress, qint64(0));
+        QCOMPARE(server->session.day().counters.total(), qint64(4));
         QCOMPARE(recordStarting(server->session, "07:10:00")->seconds, qint64(900));
-        const std::vector<RawPortRecord> liveRaw = server->session.raw;
+        const std::vector<RawPortRecord> liveRaw = server->session.day().records;
         const std::vector<PortAvailabilityRow> liveMinutes =
-            runReport(server->session, ReportKind::PortAvailability).portAvailability;
+            server->session.engine.run(ReportKind::PortAvailability).portAvailability;
         const CapacityResult liveCapacity =
-            runReport(server->session, ReportKind::Capacity).capacity;
+            server->session.engine.run(ReportKind::Capacity).capacity;
 
         NullProgress progress;
-        QCOMPARE(loadDay(server->session, kDay, progress).status, LoadStatus::Loaded);
-        QCOMPARE(server->session.raw.size(), liveRaw.size());
+        QCOMPARE(server->session.loadDay(kDay, progress).status, LoadStatus::Loaded);
+        QCOMPARE(server->session.day().records.size(), liveRaw.size());
         for (size_t i = 0; i < liveRaw.size(); ++i) {
-            QCOMPARE(server->session.raw[i].startTime, liveRaw[i].startTime);
-            QCOMPARE(server->session.raw[i].endTime, liveRaw[i].endTime);
-            QCOMPARE(server->session.raw[i].port, liveRaw[i].port);
-            QCOMPARE(server->session.raw[i].callType, liveRaw[i].callType);
+            QCOMPARE(server->session.day().records[i].startTime, liveRaw[i].startTime);
+            QCOMPARE(server->session.day().records[i].endTime, liveRaw[i].endTime);
+            QCOMPARE(server->session.day().records[i].port, liveRaw[i].port);
+            QCOMPARE(server->session.day().records[i].callType, liveRaw[i].callType);
         }
-        QVERIFY(runReport(server->session, ReportKind::PortAvailability).portAvailability ==
+        QVERIFY(server->session.engine.run(ReportKind::PortAvailability).portAvailability ==
                 liveMinutes);
-        QVERIFY(runReport(server->session, ReportKind::Capacity).capacity == liveCapacity);
+        QVERIFY(server->session.engine.run(ReportKind::Capacity).capacity == liveCapacity);
     }
 };
 

@@ -1,5 +1,5 @@
+#include "core/acquire/DataSource.h"
 #include "core/acquire/RemoteConnection.h"
-#include "core/data/DataSource.h"
 #include "core/data/PortDictionary.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
@@ -175,8 +175,12 @@ private slots:
         ScriptedPrompt prompt;
         PortDictionary ports;
         ports.insert(QStringLiteral("stale"), 1);
-        QCOMPARE(loadServerPortDictionary(ports, m_server->odbcTemplate, goodLogin(), prompt),
-                 PortListOutcome::Built);
+        QCOMPARE(
+            loadServerPortDictionary(ports,
+                                     buildOdbcConnectionString(m_server->odbcTemplate, goodLogin(),
+                                                               directoryDatabaseName()),
+                                     QStringLiteral("tst.ports"), prompt),
+            PortListOutcome::Built);
         QVERIFY(prompt.messages.isEmpty());
         QVERIFY(ports.find(QStringLiteral("stale")) < 0);
         // C collation: a byte-wise sort, so "Port 10" comes before "Port 2".
@@ -197,7 +201,9 @@ private slots:
         PortDictionary ports;
         QString tmpl = m_server->odbcTemplate;
         tmpl.replace(QStringLiteral("{database}"), QStringLiteral("HalcyraEmptyDirDB"));
-        QCOMPARE(loadServerPortDictionary(ports, tmpl, goodLogin(), prompt),
+        QCOMPARE(loadServerPortDictionary(
+                     ports, buildOdbcConnectionString(tmpl, goodLogin(), directoryDatabaseName()),
+                     QStringLiteral("tst.ports"), prompt),
                  PortListOutcome::NoPorts);
         QCOMPARE(prompt.texts(), QStringList{noPortsMessage()});
         QVERIFY(ports.isEmpty());
@@ -208,7 +214,10 @@ private slots:
         PortDictionary ports;
         ServerLogin login = goodLogin();
         login.password = QStringLiteral("wrong");
-        QCOMPARE(loadServerPortDictionary(ports, m_server->odbcTemplate, login, prompt),
+        QCOMPARE(loadServerPortDictionary(ports,
+                                          buildOdbcConnectionString(m_server->odbcTemplate, login,
+                                                                    directoryDatabaseName()),
+                                          QStringLiteral("tst.ports"), prompt),
                  PortListOutcome::Failed);
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY2(prompt.texts().first().startsWith(QStringLiteral("Error 101 (")),

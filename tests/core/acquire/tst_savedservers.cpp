@@ -91,11 +91,10 @@ private slots:
         QCOMPARE(prompt.texts(),
                  QStringList{QStringLiteral("ServerInfo_Clean.MDB file not found in the install "
                                             "folder - try reinstalling TREVIK.")});
-        QCOMPARE(saved
-                     .saveLogin(
-                         entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
-                     .status,
-                 KeyringStatus::Skipped);
+        QCOMPARE(
+            saved.saveLogin(entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
+                .status,
+            KeyringStatus::Skipped);
         QVERIFY(saved.savedServerNames().isEmpty());
         QVERIFY(!saved.savedLogin(QStringLiteral("srv")));
         QVERIFY(!QFile::exists(saved.filePath()));
@@ -136,11 +135,10 @@ private slots:
         QVERIFY(!saved.openServerList());
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.texts().first().startsWith(QStringLiteral("Error in InitServerInfoDB:")));
-        QCOMPARE(saved
-                     .saveLogin(
-                         entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
-                     .status,
-                 KeyringStatus::Skipped);
+        QCOMPARE(
+            saved.saveLogin(entry(QStringLiteral("srv"), QStringLiteral("l"), QStringLiteral("p")))
+                .status,
+            KeyringStatus::Skipped);
     }
 
     void newestFirstAndALaterLoginMovesToTheTop() {
@@ -149,21 +147,20 @@ private slots:
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(QStringLiteral("ann")));
         QVERIFY(saved.openServerList());
-        saved.saveLogin(
-            entry(QStringLiteral("alpha"), QStringLiteral("a"), QStringLiteral("pa")), kMonday);
-        saved.saveLogin(entry(QStringLiteral("beta"), QStringLiteral("b"),
-                                            QStringLiteral("pb"), QStringLiteral("1")),
-                                      kMonday.addSecs(60));
-        saved.saveLogin(
-            entry(QStringLiteral("gamma"), QStringLiteral("c"), QStringLiteral("pc")),
-            kMonday.addSecs(120));
+        saved.saveLogin(entry(QStringLiteral("alpha"), QStringLiteral("a"), QStringLiteral("pa")),
+                        kMonday);
+        saved.saveLogin(entry(QStringLiteral("beta"), QStringLiteral("b"), QStringLiteral("pb"),
+                              QStringLiteral("1")),
+                        kMonday.addSecs(60));
+        saved.saveLogin(entry(QStringLiteral("gamma"), QStringLiteral("c"), QStringLiteral("pc")),
+                        kMonday.addSecs(120));
         QCOMPARE(saved.savedServerNames(),
                  (QStringList{QStringLiteral("gamma"), QStringLiteral("beta"),
                               QStringLiteral("alpha")}));
         // A later login to a saved server makes it the latest again.
-        saved.saveLogin(entry(QStringLiteral("alpha"), QStringLiteral("a2"),
-                                            QStringLiteral("pa2"), QStringLiteral("2")),
-                                      kMonday.addSecs(180));
+        saved.saveLogin(entry(QStringLiteral("alpha"), QStringLiteral("a2"), QStringLiteral("pa2"),
+                              QStringLiteral("2")),
+                        kMonday.addSecs(180));
         QCOMPARE(saved.savedServerNames(),
                  (QStringList{QStringLiteral("alpha"), QStringLiteral("gamma"),
                               QStringLiteral("beta")}));
@@ -188,15 +185,14 @@ private slots:
         ann.saveLogin(
             entry(QStringLiteral("shared"), QStringLiteral("ann-login"), QStringLiteral("ann-pw")),
             kMonday);
-        ann.saveLogin(
-            entry(QStringLiteral("anns"), QStringLiteral("x"), QStringLiteral("y")), kMonday);
+        ann.saveLogin(entry(QStringLiteral("anns"), QStringLiteral("x"), QStringLiteral("y")),
+                      kMonday);
         bob.saveLogin(
             entry(QStringLiteral("shared"), QStringLiteral("bob-login"), QStringLiteral("bob-pw")),
             kMonday);
         QCOMPARE(ann.savedServerNames().size(), 2);
         QCOMPARE(bob.savedServerNames(), QStringList{QStringLiteral("shared")});
-        QCOMPARE(ann.savedLogin(QStringLiteral("shared"))->login,
-                 QStringLiteral("ann-login"));
+        QCOMPARE(ann.savedLogin(QStringLiteral("shared"))->login, QStringLiteral("ann-login"));
         const auto bobs = bob.savedLogin(QStringLiteral("shared"));
         QCOMPARE(bobs->login, QStringLiteral("bob-login"));
         QCOMPARE(bobs->password, m_keyring ? QStringLiteral("bob-pw") : QString());
@@ -220,12 +216,12 @@ private slots:
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(user));
         QVERIFY(saved.openServerList());
-        saved.saveLogin(
-            entry(QStringLiteral("other"), QStringLiteral("o"), QStringLiteral("po")), kMonday);
+        saved.saveLogin(entry(QStringLiteral("other"), QStringLiteral("o"), QStringLiteral("po")),
+                        kMonday);
         saved.saveLogin(entry(server, QStringLiteral("l"), QStringLiteral("p")),
-                                      kMonday.addSecs(1));
+                        kMonday.addSecs(1));
         saved.saveLogin(entry(server, QStringLiteral("l2"), QStringLiteral("p")),
-                                      kMonday.addSecs(2));
+                        kMonday.addSecs(2));
         QCOMPARE(saved.savedServerNames(), (QStringList{server, QStringLiteral("other")}));
         const auto found = saved.savedLogin(server);
         QVERIFY(found);
@@ -240,8 +236,8 @@ private slots:
         SavedServers saved(folders.installDir(), folders.dataDir(), prompt,
                            tarvelin::test::uniqueUser(QStringLiteral("ann")));
         QVERIFY(saved.openServerList());
-        const KeyringResult r = saved.saveLogin(
-            entry(QStringLiteral("srv"), QStringLiteral("l"), password), kMonday);
+        const KeyringResult r =
+            saved.saveLogin(entry(QStringLiteral("srv"), QStringLiteral("l"), password), kMonday);
         if (m_keyring) {
             QCOMPARE(r.status, KeyringStatus::Ok);
             QVERIFY(keyringNotStoredText(r).isEmpty());
@@ -250,8 +246,8 @@ private slots:
                                                           QStringLiteral("l"));
             QCOMPARE(keyring.read(key).password, password);
             // A new login name for the server takes the password along; the old entry goes.
-            saved.saveLogin(
-                entry(QStringLiteral("srv"), QStringLiteral("l2"), password), kMonday.addSecs(5));
+            saved.saveLogin(entry(QStringLiteral("srv"), QStringLiteral("l2"), password),
+                            kMonday.addSecs(5));
             QCOMPARE(keyring.read(key).status, KeyringStatus::NotFound);
             keyring.remove(PasswordKeyring::entryKey(saved.userName(), QStringLiteral("srv"),
                                                      QStringLiteral("l2")));

@@ -6,9 +6,9 @@
 #include "core/acquire/RawDataBackup.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
-#include "testlib/BackupFixture.h"
+#include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
+#include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
 
@@ -69,15 +69,13 @@ class TestServerFetch : public QObject {
         const QTimeZone& zone =
             QTimeZone(qEnvironmentVariable("TARVELIN_STANDIN_TIME_ZONE").toLatin1())) {
         auto s = std::make_unique<Server>(zone);
-        QString error;
-        if (!s->db.prepare(s->prompt) ||
-            !s->session.source.openOdbc(
-                buildOdbcConnectionString(tmpl(), login(), reportingDatabaseName()), &error)) {
-            qWarning() << error;
+        OdbcFailure failure;
+        if (!s->db.prepare(s->prompt) || !s->session.source.openServer(tmpl(), login(), &failure)) {
+            qWarning() << failure.description;
             return nullptr;
         }
         s->session.sourceText = login().server;
-        if (loadServerPortDictionary(s->session.ports, tmpl(), login(), s->prompt) !=
+        if (s->session.source.calls()->readPortList(s->session.ports, s->prompt) !=
             PortListOutcome::Built) {
             return nullptr;
         }
@@ -132,15 +130,15 @@ private slots:
             QDate::fromString(qEnvironmentVariable("TARVELIN_STANDIN_FIRST_DAY"), Qt::ISODate)
                 .addDays(offset);
         NullProgress progress;
-        QCOMPARE(loadDay(s->session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(s->session.loadDay(day, progress).status, LoadStatus::Loaded);
         QCOMPARE(s->session.source.lastServerFetch(), ServerFetch::Blocks);
-        const std::vector<RawPortRecord> blocks = s->session.raw;
-        const LoadState blockLoad = s->session.load;
+        const std::vector<RawPortRecord> blocks = s->session.day().records;
+        const LoadedDay blockLoad = s->session.day();
 
         s->session.source.setServerFetch(ServerFetch::RowByRow);
-        QCOMPARE(loadDay(s->session, day, progress).status, LoadStatus::Loaded);
+        QCOMPARE(s->session.loadDay(day, progress).status, LoadStatus::Loaded);
         QCOMPARE(s->session.source.lastServerFetch(), ServerFetch::RowByRow);
-        const std::vector<RawPortRecord>& rows = s->session.raw;
+        const std::vector<RawPortRecord>& rows = s->session.day().records;
         QVERIFY(rows.size() > 20);
         QCOMPARE(blocks.size(), rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -153,10 +151,10 @@ private slots:
             QCOMPARE(blocks[i].linesAvailableToTakeCalls, rows[i].linesAvailableToTakeCalls);
             QCOMPARE(blocks[i].linesInUse, rows[i].linesInUse);
         }
-        QCOMPARE(blockLoad.skippedRows, s->session.load.skippedRows);
-        QCOMPARE(blockLoad.endBeforeStart, s->session.load.endBeforeStart);
-        QCOMPARE(blockLoad.duplicateStarts, s->session.load.duplicateStarts);
-        QCOMPARE(blockLoad.crossedMidnight, s->session.load.crossedMidnight);
+        QCOMPARE(blockLoad.warnings.skippedRows, s->session.day().warnings.skippedRows);
+        QCOMPARE(blockLoad.warnings.endBeforeStart, s->session.day().warnings.endBeforeStart);
+        QCOMPARE(blockLoad.warnings.duplicateStarts, s->session.day().warnings.duplicateStarts);
+        QCOMPARE(blockLoad.warnings.crossedMidnight, s->session.day().warnings.crossedMidnight);
     }
 
     // Blocks of any size, a last block left short, and NULLs and odd values where the
@@ -243,10 +241,10 @@ private slots:
         }
         NullProgress progress;
         const QDate date(2030, 1, 15);
-        QCOMPARE(loadDay(server->session, date, progress).status, LoadStatus::Loaded);
+        QCOMPARE(server->session.loadDay(date, progress).status, LoadStatus::Loaded);
         QCOMPARE(server->session.source.lastServerFetch(), ServerFetch::Blocks);
-        const LoadState fromServer = server->session.load;
-        const std::vector<RawPortRecord> serverRaw = server->session.raw;
+        const LoadedDay fromServer = server->session.day();
+        const std::vector<RawPortRecord> serverRaw = server->session.day().records;
         server.reset();  // one data source at a time: the backup's takes its connection name
 
         TestFolders folders;
@@ -256,14 +254,14 @@ private slots:
         QVERIFY(backup.db.prepare(backup.prompt));
         QVERIFY(backup.session.source.openBackup(path));
         buildPortDictionaryFromBackup(backup.session.ports, backup.session.source.database());
-        QCOMPARE(loadDay(backup.session, date, progress).status, LoadStatus::Loaded);
+        QCOMPARE(backup.session.loadDay(date, progress).status, LoadStatus::Loaded);
 
-        QCOMPARE(fromServer.crossedMidnight, 6);
-        QCOMPARE(backup.session.load.crossedMidnight, 6);
+        QCOMPARE(fromServer.warnings.crossedMidnight, 6);
+        QCOMPARE(backup.session.day().warnings.crossedMidnight, 6);
         QCOMPARE(serverRaw.size(), size_t(1));
-        QCOMPARE(backup.session.raw.size(), size_t(1));
-        QCOMPARE(serverRaw[0].startTime, backup.session.raw[0].startTime);
-        QCOMPARE(serverRaw[0].endTime, backup.session.raw[0].endTime);
+        QCOMPARE(backup.session.day().records.size(), size_t(1));
+        QCOMPARE(serverRaw[0].startTime, backup.session.day().records[0].startTime);
+        QCOMPARE(serverRaw[0].endTime, backup.session.day().records[0].endTime);
     }
 
     // What blocks cannot read as the row-by-row path would is refused, so the load reads

@@ -1,9 +1,9 @@
 // What a source's records cover: the span from the first to the last record, and each local
 // day's coverage (complete, partial, none), from a backup and through the stand-in server.
+#include "core/acquire/DataSource.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RemoteConnection.h"
 #include "core/data/DataCoverage.h"
-#include "core/data/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/StandinServer.h"
 #include "testlib/TestFolders.h"

@@ -1,6 +1,6 @@
 // A backup is the user's file: reading it leaves nothing beside it that was not there. A file
 // that is no backup never costs the open source.
-#include "core/data/DataSource.h"
+#include "core/acquire/DataSource.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 
@@ -189,7 +189,7 @@ void tst_DataSource::aFileThatIsNoBackupKeepsTheOpenSource() {
     QCOMPARE(q.value(0).toInt(), 2);
     q = QSqlQuery();
     // Nothing of the trial is left: no connection, nothing beside the file.
-    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{source.connectionName()});
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList{source.database().connectionName()});
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
 
     const QString message = backupOpenFailureMessage(error);

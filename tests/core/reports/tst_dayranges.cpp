@@ -4,11 +4,11 @@
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
-#include "core/data/Session.h"
 #include "core/reports/DayResults.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/RangeJob.h"
 #include "core/reports/ReportEngine.h"
+#include "core/reports/Session.h"
 #include "core/reports/Sizing.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/ProgressSink.h"
@@ -118,20 +118,20 @@ struct Fixture {
         return r;
     }
     RangeOutcome run(const RangeRequest& r, const std::function<bool(double)>& progress = {}) {
-        return runRange(session.source.database(), r, progress);
+        return runRange(session.source.calls(), r, progress);
     }
     /** The day as a load of that day alone gives it. */
     DayResult alone(QDate day) {
         NullProgress quiet;
-        const LoadOutcome outcome = loadDay(session, day, quiet);
+        const LoadOutcome outcome = session.loadDay(day, quiet);
         if (outcome.status == LoadStatus::Failed) {
             qWarning("loading %s failed: %s", qPrintable(isoDayText(day)),
                      qPrintable(outcome.error));
         }
-        crossedMidnight += session.load.crossedMidnight;
-        DayResult r =
-            dayResultOf(session.raw, session.load.counters, session.zone, day, kPorts, kTarget);
-        r.cover = session.load.cover;
+        crossedMidnight += session.day().warnings.crossedMidnight;
+        DayResult r = dayResultOf(session.day().records, session.day().counters, session.zone, day,
+                                  kPorts, kTarget);
+        r.cover = session.day().cover;
         return r;
     }
 
@@ -350,7 +350,7 @@ void tst_DayRanges::keptResultsAreUsed() {
 
     // With no source to read at all, the kept days still answer.
     fx.session.source.close();
-    const RangeOutcome third = runRange(QSqlDatabase(), request);
+    const RangeOutcome third = runRange(nullptr, request);
     QVERIFY(third.error.isEmpty());
     QCOMPARE(third.rowsRead, 0);
     QVERIFY(third.days == first.days);
@@ -731,7 +731,7 @@ void tst_DayRanges::sizingFromKeptDaysEqualsCountedSizing() {
         const DayResult r = fx.alone(d);
         if (r.cover.coverage == DayCoverage::Complete) {
             const CapacityResult capacity =
-                computeCapacity(fx.session.raw, fx.session.zone, d, kPorts, kTarget);
+                computeCapacity(fx.session.day().records, fx.session.zone, d, kPorts, kTarget);
             alone.push_back({d, capacity.figures.busyHourErlangs, quarterTrafficOf(capacity)});
         }
     }
@@ -945,7 +945,7 @@ void tst_DayRanges::jobRunsInItsOwnThread() {
     const RangeRequest request = fx.request(QDate(2026, 4, 2), QDate(2026, 4, 6));
     const RangeOutcome direct = fx.run(fx.request(QDate(2026, 4, 2), QDate(2026, 4, 6), false));
 
-    RangeJob job(fx.session.source.connectionName(), request);
+    RangeJob job(fx.session.source.calls()->address(), request);
     QSignalSpy finished(&job, &RangeJob::finished);
     QSignalSpy progress(&job, &RangeJob::progress);
     job.start();
@@ -960,7 +960,7 @@ void tst_DayRanges::jobRunsInItsOwnThread() {
 
     // Cancelled at once: it ends, and what it gives is a prefix of the range.
     clearKeptResults(request.dataDir);
-    RangeJob cancelled(fx.session.source.connectionName(), request);
+    RangeJob cancelled(fx.session.source.calls()->address(), request);
     QSignalSpy cancelledFinished(&cancelled, &RangeJob::finished);
     cancelled.start();
     cancelled.cancel();

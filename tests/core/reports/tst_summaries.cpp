@@ -1,4 +1,5 @@
 #include "core/reports/Summaries.h"
+#include "testlib/PseudoTranslator.h"
 #include "testlib/SummaryFixture.h"
 #include "testlib/TestFolders.h"
 
@@ -49,6 +50,8 @@ private slots:
     void missingPortKeepsOnlyItsLabel();
     void secondsAreWholeNumbers();
     void csvShowsFormulasAsText();
+    void headersTranslatedCsvInEnglish_data();
+    void headersTranslatedCsvInEnglish();
     void csvMatchesExpectedFiles_data();
     void csvMatchesExpectedFiles();
     void overwriteReplacesTheFile();
@@ -241,12 +244,51 @@ void TestSummaries::csvShowsFormulasAsText() {
     // Cells are trimmed and never quoted; text a spreadsheet would run is shown as text,
     // numbers stay numbers.
     SummaryTable table = emptySummaryTable(ReportKind::CallTraffic);
-    table.csvHeader = QStringLiteral("Hour, A, B, C, D");
     table.rows = {{QStringLiteral("label"), QStringLiteral("=HYPERLINK(1)"), QStringLiteral(" -5 "),
                    QStringLiteral(" @x "), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
                   {QStringLiteral("short row"), QStringLiteral("+1")}};
-    QCOMPARE(summaryCsvBytes(table),
-             QByteArray("Hour, A, B, C, D\r\n1,'=HYPERLINK(1),-5,'@x,ab\r\n2,+1,,,\r\n"));
+    QCOMPARE(
+        summaryCsvBytes(table),
+        QByteArray("Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts\r\n"
+                   "1,'=HYPERLINK(1),-5,'@x,ab\r\n2,+1,,,\r\n"));
+}
+
+void TestSummaries::headersTranslatedCsvInEnglish_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QByteArray>("csvHeader");
+    QTest::newRow("port availability")
+        << ReportKind::PortAvailability
+        << QByteArray("Hour, Max ports in use, Minimum ports available to take calls");
+    QTest::newRow("call traffic")
+        << ReportKind::CallTraffic
+        << QByteArray("Hour, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+    QTest::newRow("call distribution")
+        << ReportKind::CallDistribution
+        << QByteArray("Port, Inbound Calls, MWI Dialouts, Notification Dialouts, TRAP Dialouts");
+    QTest::newRow("port time use") << ReportKind::PortTimeUse
+                                   << QByteArray(
+                                          "Port, Inbound Call Seconds, MWI Dialout Seconds, "
+                                          "Notification Dialout Seconds, TRAP Dialout Seconds");
+    QTest::newRow("capacity") << ReportKind::Capacity
+                              << QByteArray(
+                                     "Hour, Highest busy ports, Carried erlangs, Inbound erlangs, "
+                                     "Dial-out erlangs, Calls started, Seconds with every port "
+                                     "busy");
+}
+
+void TestSummaries::headersTranslatedCsvInEnglish() {
+    // The grid and the day report show the caption and headers in the user's language; the
+    // CSV file's header stays English whatever the language.
+    QFETCH(ReportKind, kind);
+    QFETCH(QByteArray, csvHeader);
+    const test::PseudoLanguage pseudo;
+    const SummaryTable table = emptySummaryTable(kind);
+    QVERIFY2(table.caption.startsWith(test::PseudoTranslator::open()), qPrintable(table.caption));
+    for (const SummaryColumn& column : table.columns) {
+        QVERIFY2(column.header.startsWith(test::PseudoTranslator::open()),
+                 qPrintable(column.header));
+    }
+    QCOMPARE(summaryCsvBytes(table), csvHeader + "\r\n");
 }
 
 void TestSummaries::csvMatchesExpectedFiles_data() {

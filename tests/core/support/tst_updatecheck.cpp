@@ -1,6 +1,6 @@
+#include "core/support/UpdateCheck.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
-#include "core/support/UpdateCheck.h"
 
 #include <QFile>
 #include <QSettings>
@@ -219,9 +219,9 @@ void tst_UpdateCheck::catalogueIsReadFromTheToolsSite() {
     QCOMPARE(server.requestLines(),
              QStringList{QStringLiteral("GET /SiteList/AllDownloads/AllDownloads.XML HTTP/1.1")});
     // A home page without a host part cannot be looked up.
-    QCOMPARE(latestVersion(QStringLiteral("/Applications/Vrk/Tarvelin/Tarvelin.html"),
-                                 server.site()),
-             QString());
+    QCOMPARE(
+        latestVersion(QStringLiteral("/Applications/Vrk/Tarvelin/Tarvelin.html"), server.site()),
+        QString());
 }
 
 void tst_UpdateCheck::unreachableOrSilentServer_data() {
