@@ -1239,6 +1239,28 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>Forecast</source>
         <translation>Prognose</translation>
     </message>
+    <message>
+        <source>None: no traffic carried</source>
+        <translation>Entfällt: kein Verkehr getragen</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>1 stretch of whole days without any record (%1), possibly an outage: %2</source>
+        <extracomment>%1 is the number of days (&quot;3 days&quot;), %2 the days</extracomment>
+        <translation>1 Zeitraum ganzer Tage ohne jeden Eintrag (%1), möglicherweise ein Ausfall: %2</translation>
+    </message>
+    <message>
+        <source>%1 stretches of whole days without any record (%2), possibly outages: %3</source>
+        <extracomment>%1 is the number of stretches, %2 their days in all (&quot;21 days&quot;), %3 the stretches</extracomment>
+        <translation>%1 Zeiträume ganzer Tage ohne jeden Eintrag (%2), möglicherweise Ausfälle: %3</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>

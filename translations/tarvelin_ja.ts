@@ -1238,6 +1238,28 @@ The previous backup was left unchanged.</source>
         <source>Forecast</source>
         <translation>予測</translation>
     </message>
+    <message>
+        <source>None: no traffic carried</source>
+        <translation>なし: トラフィックがありません</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 日</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>1 stretch of whole days without any record (%1), possibly an outage: %2</source>
+        <extracomment>%1 is the number of days (&quot;3 days&quot;), %2 the days</extracomment>
+        <translation>記録がまったくない丸一日の連続期間が 1 件 (%1)、停止の可能性があります: %2</translation>
+    </message>
+    <message>
+        <source>%1 stretches of whole days without any record (%2), possibly outages: %3</source>
+        <extracomment>%1 is the number of stretches, %2 their days in all (&quot;21 days&quot;), %3 the stretches</extracomment>
+        <translation>記録がまったくない丸一日の連続期間が %1 件 (%2)、停止の可能性があります: %3</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>

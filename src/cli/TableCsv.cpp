@@ -265,6 +265,20 @@ QByteArray sizingFiguresCsvBytes(const SizingResult& z, const SizingOptions& opt
     for (const auto& [name, value] : figures) {
         csv.line({QString::fromLatin1(name), value});
     }
+    // Added after the figures, and only when there are any, so that the lines of a range
+    // with a record every day stay as they were.
+    if (!z.withoutRecords.empty()) {
+        int days = 0;
+        QStringList stretches;
+        for (const DayStretch& s : z.withoutRecords) {
+            days += s.days();
+            stretches << s.first.toString(Qt::ISODate) + QLatin1Char('/') +
+                             s.last.toString(Qt::ISODate);
+        }
+        csv.line({QStringLiteral("stretches_without_records"), num(qint64(stretches.size()))});
+        csv.line({QStringLiteral("days_without_records"), num(days)});
+        csv.line({QStringLiteral("without_records"), stretches.join(QLatin1Char(' '))});
+    }
     return csv.bytes();
 }
 

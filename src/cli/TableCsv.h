@@ -64,6 +64,9 @@ QByteArray coverageCsvBytes(const std::optional<DataSpan>& span, const LocalZone
  * ports_needed_high_load, offered_erlangs, offered_state, growth_weeks,
  * growth_erlangs_per_week, growth_low, growth_high, growth_state, runout_week,
  * runout_earliest, runout_latest. What does not exist (no growth line, no run-out) is empty.
+ * When counted days held no record at all, three lines follow: stretches_without_records and
+ * days_without_records (their counts), and without_records (each stretch as
+ * "2026-03-02/2026-03-08", separated by spaces).
  */
 QByteArray sizingFiguresCsvBytes(const SizingResult& sizing, const SizingOptions& options);
 

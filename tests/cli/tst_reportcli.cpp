@@ -186,6 +186,7 @@ private slots:
     void sizingOfARange_data();
     void sizingOfARange();
     void sizingRangeReport();
+    void sizingNamesDaysWithoutRecords();
     void keptResultsThatCannotBeMade();
     void zoneFromTz_data();
     void zoneFromTz();
@@ -1691,6 +1692,47 @@ void tst_ReportCli::sizingRangeReport() {
     for (const QString& line : expected) {
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in\n") + text));
     }
+}
+
+void tst_ReportCli::sizingNamesDaysWithoutRecords() {
+    // A call each day of three weeks from Monday 2026-01-05, UTC, but none and no other row
+    // on the 12th to the 14th or on the 20th: those days count as quiet, and are named.
+    QTemporaryDir dir;
+    std::vector<ActivityRow> rows;
+    for (int d = 0; d < 21; ++d) {
+        const QDate day = QDate(2026, 1, 5).addDays(d);
+        if ((day >= QDate(2026, 1, 12) && day <= QDate(2026, 1, 14)) || day == QDate(2026, 1, 20)) {
+            continue;
+        }
+        const QString text = day.toString(Qt::ISODate);
+        add(rows, call(QStringLiteral("c%1").arg(d), 1, text + QStringLiteral(" 10:00:00"),
+                       text + QStringLiteral(" 11:00:00"), QStringLiteral("Port 1")));
+    }
+    const QString backup = dir.filePath(QStringLiteral("gaps.mdb"));
+    QVERIFY(writeBackup(backup, rows, {QStringLiteral("Port 1")}));
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    const Result r = runReport(
+        {QStringLiteral("--backup"), backup, QStringLiteral("--time-zone"), QStringLiteral("UTC"),
+         QStringLiteral("--report"), QStringLiteral("sizing"), QStringLiteral("--day"),
+         QStringLiteral("2026-01-06"), QStringLiteral("--to-day"), QStringLiteral("2026-01-24"),
+         QStringLiteral("--no-cache"), QStringLiteral("--pdf"), pdf});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    // The figures as they always were, then the three lines added.
+    QVERIFY2(r.out.contains("\r\ncounted_days,19\r\n"), r.out.constData());
+    QVERIFY2(r.out.endsWith("\r\nrunout_latest,\r\n"
+                            "stretches_without_records,2\r\n"
+                            "days_without_records,4\r\n"
+                            "without_records,2026-01-12/2026-01-14 2026-01-20/2026-01-20\r\n"),
+             r.out.constData());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    const QString text =
+        popplerText(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    const QString words = QStringLiteral(
+        "2 stretches of whole days without any record (4 days), possibly outages: 12 Jan 2026 "
+        "\u2013 14 Jan 2026, 20 Jan 2026");
+    QVERIFY2(text.contains(words), qPrintable(text));
 }
 
 void tst_ReportCli::trendsKeptEqualsNoCache_data() {

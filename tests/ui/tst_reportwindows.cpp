@@ -406,6 +406,7 @@ private slots:
     void everyTextFollowsTheLanguage_data();
     void everyTextFollowsTheLanguage();
     void trendsSizeTheirRange();
+    void sizingTabNamesDaysWithoutRecords();
     void saveStartsInTheFolderLastUsed_data();
     void saveStartsInTheFolderLastUsed();
     void trendsReopensOnItsLastRangeAndView();
@@ -1505,6 +1506,33 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
     closeSummaryWindows();
 }
 
+void tst_ReportWindows::sizingTabNamesDaysWithoutRecords() {
+    // Two weeks, the middle three days without any record: counted as quiet, and named.
+    const LocalZone utc(QTimeZone::utc());
+    std::vector<DayResult> days;
+    for (int d = 0; d < 14; ++d) {
+        const QDate day = QDate(2026, 3, 2).addDays(d);
+        DayResult r = dayResultOf({}, CallCounters{}, utc, day, 4, 0.01);
+        r.cover = DayCover::wholeDay(86400);
+        r.hasRecords = d < 6 || d > 8;
+        days.push_back(std::move(r));
+    }
+    SizingPane pane;
+    pane.setDays(days, 4, 0.01, QString());
+    QCOMPARE(pane.result().countedDays, 14);
+    QVERIFY(!pane.withoutRecordsLabel->isHidden());
+    QVERIFY2(pane.withoutRecordsLabel->text().startsWith(
+                 QStringLiteral("1 stretch of whole days without any record (3 days), possibly "
+                                "an outage: ")),
+             qPrintable(pane.withoutRecordsLabel->text()));
+    // Records every day again: nothing to name.
+    for (DayResult& r : days) {
+        r.hasRecords = true;
+    }
+    pane.setDays(days, 4, 0.01, QString());
+    QVERIFY(pane.withoutRecordsLabel->isHidden());
+}
+
 void tst_ReportWindows::trendsSizeTheirRange() {
     // The sizing tab sizes the days the window read: the same figures as the command gives
     // for them (tst_reportcli works them out by hand), the rule beside each, the run-out in
@@ -1520,6 +1548,8 @@ void tst_ReportWindows::trendsSizeTheirRange() {
     QCOMPARE(r.tcbhErlangs, 4.5);
     QCOMPARE(r.highLoadErlangs, 8.0);
     QCOMPARE(r.runoutWeek, std::optional<QDate>(QDate(2026, 3, 30)));
+
+    QVERIFY(pane->withoutRecordsLabel->isHidden());  // a record every day
 
     QTableWidget* grid = pane->figuresGrid;
     QCOMPARE(grid->rowCount(), 7);

@@ -205,7 +205,8 @@ void CallPairer::pair() {
             order[next[m_hangups[i].key]++] = i | kHangupBit;
         }
     }
-    // Rows of one kind at one second keep the order they were read in.
+    // Within a second the hang-ups come first; rows of one kind at one second keep the order
+    // they were read in.
     const auto earlier = [this](std::uint32_t a, std::uint32_t b) {
         const WallSeconds ta = timeOf(a);
         const WallSeconds tb = timeOf(b);
@@ -215,7 +216,7 @@ void CallPairer::pair() {
         const bool ha = a & kHangupBit;
         const bool hb = b & kHangupBit;
         if (ha != hb) {
-            return !ha;  // a start and its hang-up in the same second: a call of 0 s
+            return ha;
         }
         return a < b;
     };
@@ -254,23 +255,41 @@ void CallPairer::pair() {
         bool orphanBeforeAnyStart = false;
         constexpr size_t kNone = std::numeric_limits<size_t>::max();
         size_t pending = kNone;
-        for (size_t i = begin; i < end; ++i) {
-            const std::uint32_t event = order[i];
-            const WallSeconds time = timeOf(event);
-            if (!(event & kHangupBit)) {
-                if (pending != kNone && m_starts[order[pending]].time == time) {
-                    ++m_setAside.duplicateStarts;
-                    continue;
-                }
+        // A second at a time: its hang-ups [i, starts), then its starts [starts, next).
+        for (size_t i = begin, next = begin; i < end; i = next) {
+            const WallSeconds time = timeOf(order[i]);
+            size_t starts = i;
+            while (starts < end && (order[starts] & kHangupBit) && timeOf(order[starts]) == time) {
+                ++starts;
+            }
+            next = starts;
+            while (next < end && timeOf(order[next]) == time) {
+                ++next;
+            }
+            size_t hangup = i;
+            // A hang-up ends the call before a start of the same id begins one: a call id
+            // used again on its port hangs up and starts in one second.
+            if (pending != kNone && hangup < starts) {
+                m_calls.push_back(callOf(order[pending], time));
+                pending = kNone;
+                ++hangup;
+            }
+            if (starts < next) {
                 if (pending != kNone) {
                     unpaired.push_back(pending);
                 }
-                pending = i;
-            } else if (pending != kNone) {
-                m_calls.push_back(callOf(order[pending], time));
-                pending = kNone;
-            } else {
-                orphanBeforeAnyStart = orphanBeforeAnyStart || i == begin;
+                pending = starts;
+                // A second start row at the same second is the same call.
+                m_setAside.duplicateStarts += qint64(next - starts - 1);
+                if (hangup < starts) {  // a start and its hang-up in one second: a call of 0 s
+                    m_calls.push_back(callOf(order[pending], time));
+                    pending = kNone;
+                    ++hangup;
+                }
+            } else if (i == begin) {
+                orphanBeforeAnyStart = true;
+            }
+            for (; hangup < starts; ++hangup) {
                 orphans.push_back(time);
             }
         }
@@ -309,7 +328,10 @@ void CallPairer::pair() {
     // Only the keys are needed from here on.
     m_starts.release();
     m_hangups.release();
+    sortCalls();
+}
 
+void CallPairer::sortCalls() {
     std::sort(m_calls.begin(), m_calls.end(), [this](const PairedCall& a, const PairedCall& b) {
         if (a.startUtc != b.startUtc) {
             return a.startUtc < b.startUtc;

@@ -54,11 +54,12 @@ struct PairedCall {
 
 /**
  * Pairs the start and hang-up rows of one day. Both events of a call carry the same call id
- * and port. Per call id and port, in time order, a start takes the first hang-up after it; a
- * second start at the same second is a duplicate row and is counted once; a start whose only
- * remaining hang-up lies before it ends before it starts. A start still open at the end of
- * the day, or a hang-up without a start at its beginning, is looked for just outside the day
- * to tell how many calls crossed midnight.
+ * and port. Per call id and port, in time order, a start takes the first hang-up from its own
+ * second on (one in that second makes a call of 0 s); a hang-up ends the call before a start
+ * in its second begins the next; a second start at the same second is a duplicate row and is
+ * counted once; a start whose only remaining hang-up lies before it ends before it starts.
+ * A start still open at the end of the day, or a hang-up without a start at its beginning, is
+ * looked for just outside the day to tell how many calls crossed midnight.
  *
  * Rows may come in any order. Keys are kept once each in one block of bytes, found through
  * an open-addressing table; events are grouped per key by counting, so a day costs about
@@ -157,6 +158,8 @@ private:
     Probe probe(std::string_view guid, std::string_view port) const;
     std::uint32_t insert(const Probe& at, const Key& key);
     void grow();
+    /** Puts the calls in the order calls() promises. */
+    void sortCalls();
 
     UtcWindow m_window;
     ChunkedArray<Key> m_keys;

@@ -31,6 +31,40 @@ QString erlangText(double erlangs) {
     return numberLocale().toString(erlangs, 'f', 1);
 }
 
+/** Seconds of the day from \a from on that fall in one local minute, up to the next run. */
+struct MinuteRun {
+    qint64 from = 0;
+    int minute = 0;
+    /** It begins the minute: the clock reads a whole minute at its first second. */
+    bool whole = false;
+};
+
+/** The local minutes of the \a length seconds from the UTC instant \a start, as runs: each
+    second goes to the local minute it falls in, also where a zone change moves the clock by
+    an amount that is not whole minutes (or a day begins off a whole minute). */
+std::vector<MinuteRun> localMinuteRuns(UtcToLocalConverter& toLocal, WallSeconds start,
+                                       qint64 length) {
+    std::vector<MinuteRun> runs;
+    runs.reserve(kMinutes + 2);
+    qint64 t = 0;
+    while (t < length) {
+        const WallSeconds local = toLocal(start + t);
+        const qint64 second = ((local % 60) + 60) % 60;
+        qint64 end = std::min(length, t + 60 - second);
+        // A change inside the rest of the minute ends the run at its first second.
+        if (toLocal(start + end - 1) != local + (end - 1 - t)) {
+            qint64 u = t + 1;
+            while (toLocal(start + u) == local + (u - t)) {
+                ++u;
+            }
+            end = u;
+        }
+        runs.push_back({t, minuteOfDay(local), second == 0});
+        t = end;
+    }
+    return runs;
+}
+
 }  // namespace
 
 std::vector<double> blockingTargets() {
@@ -208,13 +242,8 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
     }
     f.serverZeroMinutes = int(std::count(serverZero.begin(), serverZero.end(), true));
 
-    // The local minute of each UTC minute of the day: zone changes fall on whole minutes.
     UtcToLocalConverter toLocal(zone);
-    const qint64 utcMinutes = (length + 59) / 60;
-    std::vector<int> localMinute(utcMinutes);
-    for (qint64 u = 0; u < utcMinutes; ++u) {
-        localMinute[u] = minuteOfDay(toLocal(window.start + u * 60));
-    }
+    const std::vector<MinuteRun> runs = localMinuteRuns(toLocal, window.start, length);
 
     std::vector<qint64> minuteSum(kMinutes, 0);
     std::vector<qint64> minuteSeconds(kMinutes, 0);
@@ -223,11 +252,15 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
     std::vector<qint64> prefix(length + 1, 0);
     int busy = 0;
     int inbound = 0;
+    size_t run = 0;
+    int m = 0;
     for (qint64 t = 0; t < length; ++t) {
         busy += delta[t];
         inbound += inboundDelta[t];
         prefix[t + 1] = prefix[t] + busy;
-        const int m = localMinute[t / 60];
+        if (run < runs.size() && runs[run].from == t) {
+            m = runs[run++].minute;
+        }
         const int h = m / 60;
         CapacityMinute& minute = result.minutes[m];
         minute.highest = std::max(minute.highest.value_or(busy), busy);
@@ -249,8 +282,11 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
         }
     }
     for (int m = 0; m < kMinutes; ++m) {
+        CapacityMinute& minute = result.minutes[m];
+        minute.seconds = minuteSeconds[m];
+        minute.busySeconds = minuteSum[m];
         if (minuteSeconds[m] > 0) {
-            result.minutes[m].mean = double(minuteSum[m]) / double(minuteSeconds[m]);
+            minute.mean = double(minuteSum[m]) / double(minuteSeconds[m]);
         }
     }
     for (int h = 0; h < 24; ++h) {
@@ -266,10 +302,14 @@ CapacityResult computeCapacity(std::span<const RawPortRecord> raw, const LocalZo
     }
     f.allBusyShare = length > 0 ? double(f.allBusySeconds) / double(length) : 0;
 
-    // The busy hour: windows of 3600 s from each whole minute that end inside the day. A day
-    // without traffic has none (not an empty one at midnight).
+    // The busy hour: windows of 3600 s from each whole local minute that end inside the day.
+    // A day without traffic has none (not an empty one at midnight).
     qint64 best = 0;
-    for (qint64 s = 0; s + kHourSeconds <= length; s += 60) {
+    for (const MinuteRun& r : runs) {
+        const qint64 s = r.from;
+        if (!r.whole || s + kHourSeconds > length) {
+            continue;
+        }
         const qint64 seconds = prefix[s + kHourSeconds] - prefix[s];
         if (seconds > best) {
             best = seconds;

@@ -21,6 +21,10 @@ struct CapacityMinute {
     std::optional<int> lowest;
     std::optional<double> mean;
     int callsStarted = 0;
+    /** Its real seconds in the day (60; 120 when a fall-back change repeats it, 0 when a
+        change skips it, fewer when a change falls inside it) and the call-seconds in them. */
+    qint64 seconds = 0;
+    qint64 busySeconds = 0;
     bool operator==(const CapacityMinute&) const = default;
 };
 

@@ -32,7 +32,7 @@ bool DayResult::operator==(const DayResult& o) const {
            calls.notification == o.calls.notification && calls.trap == o.calls.trap &&
            figures == o.figures && hours == o.hours && minuteHighestBusy == o.minuteHighestBusy &&
            minuteCallsOfType == o.minuteCallsOfType && minutePortsInUse == o.minutePortsInUse &&
-           quarters == o.quarters && cover == o.cover;
+           quarters == o.quarters && cover == o.cover && hasRecords == o.hasRecords;
 }
 
 int DayResult::callsAt(int minute, std::span<const int> types) const {
@@ -51,6 +51,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
     DayResult r;
     r.day = day;
     r.calls = calls;
+    r.hasRecords = !raw.empty();
     CapacityResult capacity = computeCapacity(raw, zone, day, portCount, blockingTarget);
     r.figures = capacity.figures;
     r.quarters = quarterTrafficOf(capacity);
@@ -84,7 +85,7 @@ DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& ca
 
 namespace {
 
-constexpr quint32 kLayout = 0x54524434;  // changes with the fields written below
+constexpr quint32 kLayout = 0x54524436;  // changes with the fields written below
 
 void writeOptional(QDataStream& s, const std::optional<WallSeconds>& v) {
     s << bool(v) << qint64(v.value_or(0));
@@ -127,7 +128,7 @@ QByteArray dayResultBytes(const DayResult& r) {
     s.setVersion(QDataStream::Qt_6_0);
     s << kLayout;
     s << qint64(r.calls.inbound) << qint64(r.calls.mwi) << qint64(r.calls.notification)
-      << qint64(r.calls.trap);
+      << qint64(r.calls.trap) << r.hasRecords;
     const CapacityFigures& f = r.figures;
     s << qint32(f.portCount) << qint64(f.daySeconds) << qint32(f.peakBusy);
     writeOptional(s, f.peakUtc);
@@ -147,7 +148,7 @@ QByteArray dayResultBytes(const DayResult& r) {
         writeInts(s, calls);
     }
     for (int q = 0; q < kQuarterHours; ++q) {
-        s << r.quarters.busySeconds[q] << qint64(r.quarters.seconds[q]);
+        s << qint64(r.quarters.busySeconds[q]) << qint64(r.quarters.seconds[q]);
     }
     s << qint32(r.cover.coverage) << qint32(r.cover.firstMinute) << qint32(r.cover.lastMinute)
       << qint64(r.cover.coveredSeconds);
@@ -165,7 +166,7 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
     DayResult r;
     r.day = day;
     qint64 a = 0, b = 0, c = 0, d = 0;
-    s >> a >> b >> c >> d;
+    s >> a >> b >> c >> d >> r.hasRecords;
     r.calls = CallCounters{a, b, c, d};
     CapacityFigures& f = r.figures;
     qint32 portCount = 0, peak = 0, startMinute = 0, zeroMinutes = 0, needed = 0;
@@ -209,8 +210,10 @@ std::optional<DayResult> dayResultFromBytes(const QByteArray& bytes, QDate day) 
         }
     }
     for (int q = 0; q < kQuarterHours; ++q) {
+        qint64 busy = 0;
         qint64 seconds = 0;
-        s >> r.quarters.busySeconds[q] >> seconds;
+        s >> busy >> seconds;
+        r.quarters.busySeconds[q] = busy;
         r.quarters.seconds[q] = seconds;
     }
     qint32 coverage = 0, firstMinute = 0, lastMinute = 0;
@@ -433,6 +436,7 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
                 // Made by the prepare step below, beside the scan.
                 DayResult r = std::move(*prepared[size_t(scanFirst.daysTo(day.day))]);
                 r.cover = covers[day.day];
+                r.hasRecords = day.rowsRead > 0;
                 if (kept && request.zone.dayWindow(day.day).end <= now &&
                     !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
                     outcome.keepError = kept->lastError();

@@ -45,10 +45,13 @@ struct DayResult {
     /** How much of the day the source's records covered when it was counted: a day without
         data is a gap, not a quiet day, and a partial day stands for less than a day. */
     DayCover cover;
+    /** Whether the source held any row in the day, of a call or not. */
+    bool hasRecords = false;
     bool operator==(const DayResult& other) const;
 };
 
-/** The result of \a day from its RawPortData \a raw and call counts. */
+/** The result of \a day from its RawPortData \a raw and call counts; it has records when
+    \a raw holds any (a range sets it from the rows it read, calls or not). */
 DayResult dayResultOf(std::span<const RawPortRecord> raw, const CallCounters& calls,
                       const LocalZone& zone, QDate day, int portCount, double blockingTarget);
 
@@ -73,8 +76,11 @@ SourceIdentity backupIdentity(const QString& path, qint64 nowMs = 0);
 SourceIdentity serverIdentity(const QString& server, const QString& database);
 
 /** Raised whenever the way a day is counted changes: every kept day goes stale. 2: a day
-    without traffic has no busy hour; 3: a day carries the coverage it was counted with. */
-inline constexpr int kCountingRulesVersion = 3;
+    without traffic has no busy hour; 3: a day carries the coverage it was counted with; 4: a
+    hang-up ends its call before a start of the same call id in that second begins one,
+    minutes and quarter hours hold the real seconds that fall in them, and a day says whether
+    it held any record. */
+inline constexpr int kCountingRulesVersion = 4;
 
 /** How long kept days of a range stay, unless a setting says otherwise. */
 inline constexpr int kDefaultKeepDays = 400;

@@ -2,6 +2,8 @@
 
 #include "core/reports/DayResults.h"
 
+#include <QtNumeric>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -93,7 +95,99 @@ double offeredFor(double carried, int ports) {
     return (low + high) / 2;
 }
 
+/** The clock hour of a time-consistent busy hour: its first quarter hour and its mean. */
+struct BusyQuarterHour {
+    int startQuarter = 0;
+    double erlangs = 0;
+};
+
+/** \a a * \a b, or nullopt when it does not fit. */
+std::optional<qint64> product(qint64 a, qint64 b) {
+    qint64 r = 0;
+    return qMulOverflow(a, b, &r) ? std::nullopt : std::optional<qint64>(r);
+}
+
+/**
+ * The clock hour, on quarter hours, whose traffic averaged over \a days is highest: each day
+ * carries its call-seconds in the hour over the hour's real seconds that day. The sums are
+ * whole call-seconds over the least common multiple of the hours' lengths, so equal hours
+ * compare equal and the earliest of them wins. A range without traffic has none.
+ */
+std::optional<BusyQuarterHour> timeConsistentBusyHour(std::span<const SizingDay> days) {
+    constexpr int kStarts = kQuarterHours - 3;
+    // Per start of the hour: per real length of the hour, the call-seconds of its days. An
+    // hour that a clock change skipped whole carries nothing that day.
+    std::vector<std::map<qint64, qint64>> sums(kStarts);
+    std::optional<qint64> common = 1;
+    for (int start = 0; start < kStarts; ++start) {
+        for (const SizingDay& d : days) {
+            qint64 busy = 0;
+            qint64 seconds = 0;
+            for (int q = start; q < start + 4; ++q) {
+                busy += d.quarters.busySeconds[q];
+                seconds += d.quarters.seconds[q];
+            }
+            if (busy > 0 && seconds > 0) {
+                sums[start][seconds] += busy;
+                if (common) {
+                    common = product(*common / std::gcd(*common, seconds), seconds);
+                }
+            }
+        }
+    }
+    // Each hour's sum: exact over the common multiple, and as near as long double comes for
+    // lengths of hours that no zone has, whose common multiple does not fit.
+    std::vector<qint64> exact(kStarts, 0);
+    std::vector<long double> near(kStarts, 0);
+    bool exactAll = common.has_value();
+    for (int start = 0; start < kStarts; ++start) {
+        for (const auto& [seconds, busy] : sums[start]) {
+            near[start] += static_cast<long double>(busy) / static_cast<long double>(seconds);
+            const std::optional<qint64> part =
+                exactAll ? product(busy, *common / seconds) : std::nullopt;
+            exactAll = part && !qAddOverflow(exact[start], *part, &exact[start]);
+        }
+    }
+    std::optional<BusyQuarterHour> best;
+    int bestStart = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        const bool higher =
+            exactAll ? exact[start] > exact[bestStart] : near[start] > near[bestStart];
+        if (near[start] > 0 && (!best || higher)) {
+            bestStart = start;
+            const double total =
+                exactAll ? double(exact[start]) / double(*common) : double(near[start]);
+            best = BusyQuarterHour{start, total / double(days.size())};
+        }
+    }
+    return best;
+}
+
+/** The runs of consecutive days among \a days that hold no record at all. */
+std::vector<DayStretch> stretchesWithoutRecords(std::span<const SizingDay> days) {
+    std::vector<QDate> silent;
+    for (const SizingDay& d : days) {
+        if (!d.hasRecords) {
+            silent.push_back(d.day);
+        }
+    }
+    std::sort(silent.begin(), silent.end());
+    std::vector<DayStretch> stretches;
+    for (const QDate day : silent) {
+        if (!stretches.empty() && stretches.back().last.addDays(1) == day) {
+            stretches.back().last = day;
+        } else if (stretches.empty() || stretches.back().last != day) {
+            stretches.push_back({day, day});
+        }
+    }
+    return stretches;
+}
+
 }  // namespace
+
+int DayStretch::days() const {
+    return int(first.daysTo(last)) + 1;
+}
 
 double studentT(double probability, int degrees) {
     double low = -1e3;
@@ -108,13 +202,9 @@ double studentT(double probability, int degrees) {
 QuarterTraffic quarterTrafficOf(const CapacityResult& capacity) {
     QuarterTraffic q;
     for (const CapacityMinute& minute : capacity.minutes) {
-        const int hour = minute.minute / 60;
-        // A minute lasts its hour's real seconds over 60: 60, 120 repeated, 0 skipped.
-        const qint64 seconds =
-            hour < int(capacity.hours.size()) ? capacity.hours[hour].seconds / 60 : 60;
         const int quarter = minute.minute / 15;
-        q.seconds[quarter] += seconds;
-        q.busySeconds[quarter] += minute.mean.value_or(0) * double(seconds);
+        q.seconds[quarter] += minute.seconds;
+        q.busySeconds[quarter] += minute.busySeconds;
     }
     return q;
 }
@@ -124,7 +214,7 @@ std::vector<SizingDay> countedSizingDays(std::span<const DayResult> days) {
     counted.reserve(days.size());
     for (const DayResult& d : days) {
         if (d.cover.coverage == DayCoverage::Complete) {
-            counted.push_back({d.day, d.figures.busyHourErlangs, d.quarters});
+            counted.push_back({d.day, d.figures.busyHourErlangs, d.quarters, d.hasRecords});
         }
     }
     return counted;
@@ -158,12 +248,14 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
         return portsNeeded(erlangs, options.blockingTarget);
     };
 
-    // Daily busy hours: the busiest day, normal and high load.
+    // Daily busy hours: the busiest day, normal and high load. Days without traffic have no
+    // busy hour, so a range of them has no busiest day.
     std::vector<double> dbh;
     for (const SizingDay& d : days) {
         dbh.push_back(d.busyHourErlangs);
-        if (!r.busiestDay || d.busyHourErlangs > r.busiestDayErlangs ||
-            (d.busyHourErlangs == r.busiestDayErlangs && d.day < *r.busiestDay)) {
+        if (d.busyHourErlangs > 0 &&
+            (!r.busiestDay || d.busyHourErlangs > r.busiestDayErlangs ||
+             (d.busyHourErlangs == r.busiestDayErlangs && d.day < *r.busiestDay))) {
             r.busiestDay = d.day;
             r.busiestDayErlangs = d.busyHourErlangs;
         }
@@ -171,25 +263,11 @@ SizingResult computeSizing(std::span<const SizingDay> days, const SizingOptions&
     r.normalLoadErlangs = meanOfLargest(dbh, options.normalDays);
     r.highLoadErlangs = meanOfLargest(dbh, options.highDays);
 
-    // Time-consistent busy hour: the clock hour, on quarter hours, highest on average.
-    for (int start = 0; start + 4 <= kQuarterHours; ++start) {
-        double sum = 0;
-        for (const SizingDay& d : days) {
-            double busy = 0;
-            qint64 seconds = 0;
-            for (int q = start; q < start + 4; ++q) {
-                busy += d.quarters.busySeconds[q];
-                seconds += d.quarters.seconds[q];
-            }
-            // An hour that a clock change skipped whole carries nothing that day.
-            sum += seconds > 0 ? busy / double(seconds) : 0;
-        }
-        const double mean = sum / double(days.size());
-        if (!r.tcbhStartMinute || mean > r.tcbhErlangs) {
-            r.tcbhStartMinute = start * 15;
-            r.tcbhErlangs = mean;
-        }
+    if (const std::optional<BusyQuarterHour> tcbh = timeConsistentBusyHour(days)) {
+        r.tcbhStartMinute = tcbh->startQuarter * 15;
+        r.tcbhErlangs = tcbh->erlangs;
     }
+    r.withoutRecords = stretchesWithoutRecords(days);
 
     r.portsNeededBusiestDay = needed(r.busiestDayErlangs);
     r.portsNeededTcbh = needed(r.tcbhErlangs);

@@ -18,9 +18,10 @@ struct DayResult;
 inline constexpr int kQuarterHours = 96;
 
 /** A day's traffic by local quarter hour: the call-seconds in it and its real seconds (900;
-    1800 when a fall-back change repeats it; 0 when a spring-forward change skips it). */
+    1800 when a fall-back change repeats it; 0 when a spring-forward change skips it; what is
+    left of it when a change of half an hour falls in its hour). */
 struct QuarterTraffic {
-    std::array<double, kQuarterHours> busySeconds{};
+    std::array<qint64, kQuarterHours> busySeconds{};
     std::array<qint64, kQuarterHours> seconds{};
     bool operator==(const QuarterTraffic&) const = default;
 };
@@ -34,6 +35,17 @@ struct SizingDay {
     /** The daily busy hour's traffic (DBH), in erlangs. */
     double busyHourErlangs = 0;
     QuarterTraffic quarters;
+    /** Whether the source held any record of the day. One without counts as a quiet day,
+        though it may have been an outage. */
+    bool hasRecords = true;
+};
+
+/** Consecutive days, \a first to \a last. */
+struct DayStretch {
+    QDate first;
+    QDate last;
+    int days() const;
+    bool operator==(const DayStretch&) const = default;
 };
 
 struct SizingOptions {
@@ -57,9 +69,11 @@ enum class GrowthState { NotEnoughWeeks, NotGrowing, RunsOut, NotWithinTwoYears 
 
 struct SizingResult {
     int countedDays = 0;
+    /** The day with the highest DBH; none without traffic. */
     std::optional<QDate> busiestDay;
     double busiestDayErlangs = 0;
-    /** Time-consistent busy hour: its start as a local minute of the day, and its mean. */
+    /** Time-consistent busy hour: its start as a local minute of the day, and its mean;
+        none without traffic. */
     std::optional<int> tcbhStartMinute;
     double tcbhErlangs = 0;
     double normalLoadErlangs = 0;
@@ -88,6 +102,10 @@ struct SizingResult {
     std::optional<QDate> runoutWeek;
     std::optional<QDate> runoutEarliest;
     std::optional<QDate> runoutLatest;
+
+    /** Runs of counted days without a single record: counted as quiet, but possibly
+        outages. */
+    std::vector<DayStretch> withoutRecords;
 };
 
 /** What sizing counts of a range's \a days: the complete ones, since a partial day's busy

@@ -35,6 +35,9 @@ QString clockText(int minute) {
     return minuteText(minute);
 }
 
+/** How many stretches without any record the texts name; the rest is an ellipsis. */
+constexpr qsizetype kStretchesNamed = 12;
+
 }  // namespace
 
 double erlangsAtTarget(int ports, double target) {
@@ -97,12 +100,16 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
     const QLocale locale;
     const int normal = std::min(o.normalDays, z.countedDays);
     const int high = std::min(o.highDays, z.countedDays);
+    // Days that carried nothing have no busy hour: neither has a range of them.
+    const QString none =
+        z.countedDays > 0 ? QCoreApplication::translate("SizingReport", "None: no traffic carried")
+                          : QString();
     f.push_back({QCoreApplication::translate("SizingReport", "Busiest day"),
                  z.busiestDay ? QCoreApplication::translate("SizingReport", "%1 on %2")
                                     .arg(erlangs(z.busiestDayErlangs),
                                          locale.toString(*z.busiestDay, QLocale::ShortFormat))
-                              : QString(),
-                 portsText(z.portsNeededBusiestDay),
+                              : none,
+                 z.busiestDay ? portsText(z.portsNeededBusiestDay) : QString(),
                  //: %1 is the number of counted days
                  QCoreApplication::translate(
                      "SizingReport",
@@ -113,8 +120,8 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                  z.tcbhStartMinute ? QCoreApplication::translate("SizingReport", "%1 from %2 to %3")
                                          .arg(erlangs(z.tcbhErlangs), clockText(*z.tcbhStartMinute),
                                               clockText((*z.tcbhStartMinute + 60) % 1440))
-                                   : QString(),
-                 portsText(z.portsNeededTcbh),
+                                   : none,
+                 z.tcbhStartMinute ? portsText(z.portsNeededTcbh) : QString(),
                  QCoreApplication::translate(
                      "SizingReport",
                      "The clock hour starting on a quarter hour whose traffic averaged over the "
@@ -211,6 +218,43 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
     return f;
 }
 
+QString withoutRecordsText(const SizingResult& z) {
+    if (z.withoutRecords.empty()) {
+        return {};
+    }
+    const QLocale locale;
+    int days = 0;
+    QStringList stretches;
+    for (const DayStretch& s : z.withoutRecords) {
+        days += s.days();
+        // A long list is cut short: the CSV of the command gives every stretch.
+        if (stretches.size() < kStretchesNamed) {
+            const QString first = locale.toString(s.first, QLocale::ShortFormat);
+            stretches << (s.first == s.last ? first
+                                            : first + QStringLiteral(" \u2013 ") +
+                                                  locale.toString(s.last, QLocale::ShortFormat));
+        } else if (stretches.size() == kStretchesNamed) {
+            stretches << QStringLiteral("\u2026");
+        }
+    }
+    const QString inAll = days == 1
+                              ? QCoreApplication::translate("SizingReport", "1 day")
+                              : QCoreApplication::translate("SizingReport", "%1 days").arg(days);
+    const QString list = stretches.join(QStringLiteral(", "));
+    if (z.withoutRecords.size() == 1) {
+        //: %1 is the number of days ("3 days"), %2 the days
+        return QCoreApplication::translate(
+                   "SizingReport",
+                   "1 stretch of whole days without any record (%1), possibly an outage: %2")
+            .arg(inAll, list);
+    }
+    //: %1 is the number of stretches, %2 their days in all ("21 days"), %3 the stretches
+    return QCoreApplication::translate(
+               "SizingReport",
+               "%1 stretches of whole days without any record (%2), possibly outages: %3")
+        .arg(QString::number(z.withoutRecords.size()), inAll, list);
+}
+
 QString sizingSummaryText(const SizingResult& z, const SizingOptions& o) {
     if (z.countedDays == 0) {
         return QCoreApplication::translate("SizingReport",
@@ -226,6 +270,9 @@ QString sizingSummaryText(const SizingResult& z, const SizingOptions& o) {
                                            .arg(f.ports, percentText(o.blockingTarget));
         }
         lines << line;
+    }
+    if (const QString silent = withoutRecordsText(z); !silent.isEmpty()) {
+        lines << silent;
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -30,6 +30,10 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& sizing, const Sizing
     why there is no such week. */
 QString runoutText(const SizingResult& sizing, const SizingOptions& options);
 
+/** The counted days' stretches without any record, which count as quiet days but may be
+    outages, in a sentence with their count and days; empty without any. */
+QString withoutRecordsText(const SizingResult& sizing);
+
 /** The sizing in a few sentences, for the range report's title page. */
 QString sizingSummaryText(const SizingResult& sizing, const SizingOptions& options);
 

@@ -39,6 +39,10 @@ SizingPane::SizingPane(QWidget* parent) : QWidget(parent) {
     bold.setBold(true);
     runoutLabel->setFont(bold);
     column->addWidget(runoutLabel);
+    withoutRecordsLabel = named(new QLabel(this), "lblWithoutRecords");
+    withoutRecordsLabel->setWordWrap(true);
+    withoutRecordsLabel->hide();
+    column->addWidget(withoutRecordsLabel);
     figuresGrid = named(new QTableWidget(this), "grdSizing");
     figuresGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figuresGrid->verticalHeader()->hide();
@@ -113,6 +117,8 @@ void SizingPane::present() {
                              ? tr("No complete day in the range: show a range with whole days "
                                   "of data to size the ports.")
                              : runoutText(m_result, o));
+    withoutRecordsLabel->setText(withoutRecordsText(m_result));
+    withoutRecordsLabel->setVisible(!withoutRecordsLabel->text().isEmpty());
     chtSizing->setModel(sizingChart(m_result, o, m_zoneSuffix));
     chtSizing->setAutoXRange();
 }

@@ -35,6 +35,9 @@ public:
     QSpinBox* normalDaysBox = nullptr;
     QSpinBox* highDaysBox = nullptr;
     QLabel* runoutLabel = nullptr;
+    /** The stretches of whole days without any record, which may be outages; hidden
+        without any. */
+    QLabel* withoutRecordsLabel = nullptr;
     QTableWidget* figuresGrid = nullptr;
     ReportChart* chtSizing = nullptr;
 

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 using namespace tarvelin;
@@ -171,12 +172,90 @@ QString callsText(const CallPairer& p) {
     return out.join(QLatin1Char('\n'));
 }
 
+/** Rows of one call id on one port, "S 10:00:00, H 10:05:00" (S a start, H a hang-up), on
+    \a day. */
+std::vector<ActivityEvent> rowsOfOneCallId(const QString& text, QDate day) {
+    static const std::string guid = "reused";
+    static const std::string port = "Port 1";
+    std::vector<ActivityEvent> rows;
+    for (const QString& row : text.split(QStringLiteral(", "))) {
+        ActivityEvent e;
+        e.guid = guid;
+        e.port = port;
+        e.callType = row.startsWith(QLatin1Char('H')) ? 0 : 1;
+        e.time = toWallSeconds(day, QTime::fromString(row.mid(2), Qt::ISODate));
+        e.portsAvailable = 5;
+        e.portsInUse = 1;
+        rows.push_back(e);
+    }
+    return rows;
+}
+
+/** The calls of \a p as "10:00:00 300" (start, seconds), then what it set aside. */
+QString pairedText(const CallPairer& p) {
+    QStringList out;
+    for (const PairedCall& c : p.calls()) {
+        out << formatWallClock(c.startUtc).mid(11) + QLatin1Char(' ') +
+                   QString::number(c.hangupUtc - c.startUtc);
+    }
+    return out.join(QStringLiteral(", ")) + QStringLiteral("; duplicates %1, open %2")
+                                                .arg(p.setAside().duplicateStarts)
+                                                .arg(p.wantsEventsAfter());
+}
+
 }  // namespace
 
 class TestCallLoad : public QObject {
     Q_OBJECT
 
 private slots:
+    // One call id on one port, read in every order and split in two parts at every row: a
+    // start takes the first hang-up from its second on, and a hang-up ends a call before a
+    // start in its second begins the next.
+    void pairingOfOneCallId_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("hang-up and the next start in one second")
+            << "S 10:00:00, H 10:05:00, S 10:05:00, H 10:07:00"
+            << "10:00:00 300, 10:05:00 120; duplicates 0, open 0";
+        QTest::newRow("the next call still open") << "S 10:00:00, H 10:05:00, S 10:05:00"
+                                                  << "10:00:00 300; duplicates 0, open 1";
+        QTest::newRow("two hang-ups in the next start's second")
+            << "S 10:00:00, H 10:05:00, S 10:05:00, H 10:05:00"
+            << "10:00:00 300, 10:05:00 0; duplicates 0, open 0";
+        QTest::newRow("a duplicate start in the hang-up's second")
+            << "S 10:00:00, H 10:05:00, S 10:05:00, S 10:05:00, H 10:07:00"
+            << "10:00:00 300, 10:05:00 120; duplicates 1, open 0";
+        QTest::newRow("a call of 0 s") << "S 10:00:00, H 10:00:00"
+                                       << "10:00:00 0; duplicates 0, open 0";
+        QTest::newRow("a call of 0 s after another")
+            << "S 10:00:00, H 10:01:00, S 10:05:00, H 10:05:00"
+            << "10:00:00 60, 10:05:00 0; duplicates 0, open 0";
+    }
+
+    void pairingOfOneCallId() {
+        QFETCH(QString, rows);
+        QFETCH(QString, calls);
+        const QDate day(2026, 3, 10);
+        const UtcWindow window{toWallSeconds(day, QTime(0, 0)),
+                               toWallSeconds(day.addDays(1), QTime(0, 0))};
+        const std::vector<ActivityEvent> events = rowsOfOneCallId(rows, day);
+        std::vector<size_t> order(events.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        do {
+            for (size_t split = 0; split <= order.size(); ++split) {
+                CallPairer first(window);
+                CallPairer second(window);
+                for (size_t i = 0; i < order.size(); ++i) {
+                    (i < split ? first : second).add(events[order[i]]);
+                }
+                first.addLater(std::move(second));
+                first.pair();
+                QCOMPARE(pairedText(first), calls);
+            }
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+
     // A day's rows paired in two parts, joined before pairing, give what one pairer gives,
     // wherever the rows are split.
     void pairingInTwoPartsEqualsPairingInOne_data() {

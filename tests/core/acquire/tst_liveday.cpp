@@ -258,6 +258,41 @@ private slots:
         compareDays(live.session, once.session);
     }
 
+    // A call id used again on its port, hanging up and starting in one second: two calls,
+    // refresh by refresh as in a load of the whole day.
+    void callIdUsedAgainInTheSecondOfItsHangup() {
+        TestFolders folders;
+        const QString path = folders.path(QStringLiteral("reused.mdb"));
+        const QString id = QStringLiteral("reused");
+        QVERIFY(writeBackup(path, {start(id, "10:00:00", kPort1)}, {kPort1}));
+        BackupDay live;
+        QVERIFY(live.ready);
+        QVERIFY(live.open(path));
+        LiveDay day(live.session.zone, kDay, 120);
+        QCOMPARE(live.session.refreshLive(day, at("10:04:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(1));
+
+        QVERIFY(
+            appendToBackup(path, {hangup(id, "10:05:00", kPort1), start(id, "10:05:00", kPort1)}));
+        QCOMPARE(live.session.refreshLive(day, at("10:06:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().records.size(), size_t(2));
+        QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(300));
+        QVERIFY(recordStarting(live.session, "10:05:00")->inProgress);
+
+        QVERIFY(appendToBackup(path, {hangup(id, "10:07:00", kPort1)}));
+        QCOMPARE(live.session.refreshLive(day, at("10:10:00")).status, LoadStatus::Loaded);
+        QCOMPARE(live.session.day().callsInProgress, qint64(0));
+        QCOMPARE(recordStarting(live.session, "10:00:00")->seconds, qint64(300));
+        QCOMPARE(recordStarting(live.session, "10:05:00")->seconds, qint64(120));
+
+        BackupDay once;
+        QVERIFY(once.ready);
+        QVERIFY(once.open(path));
+        NullProgress progress;
+        QCOMPARE(once.session.loadDay(kDay, progress).status, LoadStatus::Loaded);
+        compareDays(live.session, once.session);
+    }
+
     // A row written late, stamped before the last instant read: inside the margin it is read
     // and counted once, with every row read twice counted once too; before the margin the
     // refresh does not reach back to it.

@@ -43,6 +43,8 @@ private slots:
     void intervals_data();
     void intervals();
     void changeOfClockDays();
+    void dayStartingOffAWholeMinute_data();
+    void dayStartingOffAWholeMinute();
     void busyHour_data();
     void busyHour();
     void everyPortBusy();
@@ -135,6 +137,42 @@ void tst_Capacity::changeOfClockDays() {
         QCOMPARE(r.minutes[180].mean, std::optional<double>(0.5));
         QCOMPARE(r.figures.peakTime, QTime(1, 59, 30));
     }
+}
+
+void tst_Capacity::dayStartingOffAWholeMinute_data() {
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<qint64>("busySeconds");
+    QTest::addColumn<int>("highest");  // -1: the minute has no seconds
+    // Monrovia kept UTC-0:44:30 until its clocks jumped from midnight to 00:44:30 on 7 Jan
+    // 1972: the day begins half-way through minute 44. A call from 04:59:30 to 05:00:30
+    // spends 30 seconds in each of minutes 299 and 300.
+    QTest::newRow("skipped") << 43 << qint64(0) << qint64(0) << -1;
+    QTest::newRow("first, half a minute") << 44 << qint64(30) << qint64(0) << 0;
+    QTest::newRow("the call's first minute") << 299 << qint64(60) << qint64(30) << 1;
+    QTest::newRow("the call's second minute") << 300 << qint64(60) << qint64(30) << 1;
+    QTest::newRow("the last") << 1439 << qint64(60) << qint64(0) << 0;
+}
+
+void tst_Capacity::dayStartingOffAWholeMinute() {
+    QFETCH(int, minute);
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, busySeconds);
+    QFETCH(int, highest);
+    const LocalZone monrovia(QTimeZone("Africa/Monrovia"));
+    const QDate day(1972, 1, 7);
+    QCOMPARE(monrovia.dayWindow(day).start, toWallSeconds(day, QTime(0, 44, 30)));
+    const std::vector calls = {callAt("1972-01-07 04:59:30", 60, CallTypeInbound, 10, monrovia)};
+    const CapacityResult r = computeCapacity(calls, monrovia, day, 48, 0.01);
+    QCOMPARE(r.figures.daySeconds, qint64(86400 - 2670));
+    const CapacityMinute& m = r.minutes[minute];
+    QCOMPARE(m.seconds, seconds);
+    QCOMPARE(m.busySeconds, busySeconds);
+    QCOMPARE(m.highest.value_or(-1), highest);
+    QCOMPARE(m.mean.has_value(), seconds > 0);
+    // The busy hour starts on a whole minute of the clock too.
+    QCOMPARE(r.figures.busyHourStart, QTime(4, 1));
+    QCOMPARE(r.figures.busyHourErlangs, 60.0 / 3600);
 }
 
 void tst_Capacity::busyHour_data() {

@@ -192,6 +192,8 @@ private slots:
     void cancelKeepsFinishedDays();
     void jobRunsInItsOwnThread();
     void daysCarryTheirCoverage();
+    void daysWithoutAnyRecordAreNamed_data();
+    void daysWithoutAnyRecordAreNamed();
     void keptPartialDayIsCountedAgainWhenTheDataGrows();
     void heatMapCellsOfAWeek();
     void heatMapByWeekdayAveragesTheSameWeekday();
@@ -642,7 +644,8 @@ void tst_DayRanges::daysWithoutCallsCostAByte() {
     Fixture fx{QTimeZone("America/New_York")};
     QVERIFY(fx.ready);
     // Calls on one day of a month; the month holds a change of clocks. A stray hang-up at
-    // each end makes the data cover the whole month.
+    // each end makes the data cover the whole month; those two days hold a record, and are
+    // kept whole.
     std::vector<ActivityRow> rows =
         busyStretch(utc("2026-03-20 04:00:00"), utc("2026-03-21 04:00:00"));
     rows.push_back({QStringLiteral("stray1"), 0, QStringLiteral("2026-03-01 05:00:00"),
@@ -656,7 +659,7 @@ void tst_DayRanges::daysWithoutCallsCostAByte() {
     QCOMPARE(keptValue(request.dataDir, QStringLiteral("SELECT count(*) FROM DayResults "
                                                        "WHERE length(Result) = 1"))
                  .toInt(),
-             30);
+             28);
     // The busy day is kept in well under the 17 KB its readings take unpacked.
     QVERIFY(keptValue(request.dataDir, QStringLiteral("SELECT max(length(Result)) FROM DayResults"))
                 .toInt() < 6000);
@@ -1029,6 +1032,47 @@ void tst_DayRanges::daysCarryTheirCoverage() {
     QCOMPARE(map.counts[2][2], -1);  // 2:00 does not exist on the 8th
     QCOMPARE(map.counts[3][18], 1);  // 18:00 to 18:52 is data
     QCOMPARE(map.counts[3][19], 0);
+}
+
+void tst_DayRanges::daysWithoutAnyRecordAreNamed_data() {
+    QTest::addColumn<RangeThreads>("threads");
+    QTest::newRow("one thread") << RangeThreads::One;
+    QTest::newRow("two threads") << RangeThreads::Two;
+}
+
+void tst_DayRanges::daysWithoutAnyRecordAreNamed() {
+    QFETCH(RangeThreads, threads);
+    Fixture fx{QTimeZone::utc()};
+    QVERIFY(fx.ready);
+    // Calls to the evening of 3 May, nothing on the 4th to the 6th, a lone hang-up on the
+    // 7th, and calls again from the 8th: the 4th to the 6th hold no record at all; the 7th
+    // holds one, though no call.
+    std::vector<ActivityRow> rows =
+        busyStretch(utc("2026-05-01 00:00:00"), utc("2026-05-03 20:00:00"));
+    rows.push_back({QStringLiteral("lone"), 0, QStringLiteral("2026-05-07 12:00:00"),
+                    QStringLiteral("Port 1"), 5, 1});
+    append(rows, busyStretch(utc("2026-05-08 00:00:00"), utc("2026-05-11 00:00:00")));
+    QVERIFY(fx.open(rows));
+    RangeRequest request = fx.request(QDate(2026, 5, 1), QDate(2026, 5, 10));
+    request.threads = threads;
+    const RangeOutcome counted = fx.run(request);
+    const RangeOutcome kept = fx.run(request);
+    QCOMPARE(kept.keptDays, 10);
+    for (const RangeOutcome* outcome : {&counted, &kept}) {
+        QCOMPARE(outcome->days.size(), size_t(10));
+        for (const DayResult& d : outcome->days) {
+            const bool silent = d.day >= QDate(2026, 5, 4) && d.day <= QDate(2026, 5, 6);
+            QVERIFY2(d.hasRecords == !silent, qPrintable(isoDayText(d.day)));
+            QCOMPARE(d.cover.coverage, DayCoverage::Complete);
+        }
+        QVERIFY(outcome->days[6].calls.total() == 0);
+        // Counted as quiet days, and named.
+        const SizingResult sizing =
+            computeSizing(countedSizingDays(outcome->days), {kPorts, kTarget});
+        QCOMPARE(sizing.countedDays, 10);
+        QCOMPARE(sizing.withoutRecords,
+                 (std::vector<DayStretch>{{QDate(2026, 5, 4), QDate(2026, 5, 6)}}));
+    }
 }
 
 void tst_DayRanges::keptPartialDayIsCountedAgainWhenTheDataGrows() {

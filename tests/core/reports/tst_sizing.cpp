@@ -6,16 +6,17 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 
 using namespace tarvelin;
 
 namespace {
 
-RawPortRecord callAt(const char* utcStart, qint64 seconds, const LocalZone& zone) {
+RawPortRecord callFrom(WallSeconds utcStart, qint64 seconds, const LocalZone& zone) {
     RawPortRecord r;
     r.port = 1;
     r.callType = CallTypeInbound;
-    r.startUtc = *parseWallClock(QLatin1String(utcStart));
+    r.startUtc = utcStart;
     r.seconds = seconds;
     r.startTime = zone.utcToLocal(r.startUtc);
     r.endTime = zone.utcToLocal(r.startUtc + seconds);
@@ -25,13 +26,30 @@ RawPortRecord callAt(const char* utcStart, qint64 seconds, const LocalZone& zone
     return r;
 }
 
+RawPortRecord callAt(const char* utcStart, qint64 seconds, const LocalZone& zone) {
+    return callFrom(*parseWallClock(QLatin1String(utcStart)), seconds, zone);
+}
+
 /** A plain day: 900 real seconds a quarter, \a erlangs carried in quarters \a from ..
     \a from + 3, and \a dbh as its busy hour. */
 SizingDay plainDay(QDate day, double dbh, int from = 40, double erlangs = 0) {
     SizingDay d{day, dbh, {}};
     d.quarters.seconds.fill(900);
     for (int q = from; q < from + 4; ++q) {
-        d.quarters.busySeconds[q] = erlangs * 900;
+        d.quarters.busySeconds[q] = std::llround(erlangs * 900);
+    }
+    return d;
+}
+
+/** A plain day whose hours from quarters \a first and \a second carry \a busyFirst and
+    \a busySecond call-seconds, spread over their quarters so that every other hour carries
+    less. */
+SizingDay twoHoursDay(QDate day, int first, qint64 busyFirst, int second, qint64 busySecond) {
+    SizingDay d = plainDay(day, 0);
+    for (const auto& [from, busy] : {std::pair{first, busyFirst}, std::pair{second, busySecond}}) {
+        for (int q = 0; q < 4; ++q) {
+            d.quarters.busySeconds[from + q] = busy / 4 + (q < busy % 4 ? 1 : 0);
+        }
     }
     return d;
 }
@@ -64,8 +82,18 @@ class tst_Sizing : public QObject {
 
 private slots:
     void quartersFollowTheClock();
+    void quartersOfHalfHourChanges_data();
+    void quartersOfHalfHourChanges();
     void timeConsistentBusyHour();
+    void timeConsistentBusyHourOverAHalfHourChange();
     void timeConsistentBusyHourTie();
+    void timeConsistentBusyHourExactTie();
+    void timeConsistentBusyHourOfOddLengths();
+    void timeConsistentBusyHourAtTheDaysEnds_data();
+    void timeConsistentBusyHourAtTheDaysEnds();
+    void noTrafficHasNoBusyHour();
+    void stretchesWithoutRecords_data();
+    void stretchesWithoutRecords();
     void normalAndHighLoad_data();
     void normalAndHighLoad();
     void offeredTraffic_data();
@@ -94,7 +122,7 @@ void tst_Sizing::quartersFollowTheClock() {
     for (int i = 4; i < 8; ++i) {
         QCOMPARE(q.seconds[i], qint64(1800));
     }
-    QVERIFY(near(q.busySeconds[6], 1200));
+    QCOMPARE(q.busySeconds[6], qint64(1200));
     QCOMPARE(std::accumulate(q.seconds.begin(), q.seconds.end(), qint64(0)), qint64(90000));
     // Spring forward on 8 Mar 2026: 02:00-03:00 never happens.
     const CapacityResult spring =
@@ -105,8 +133,56 @@ void tst_Sizing::quartersFollowTheClock() {
         QCOMPARE(s.seconds[i], qint64(0));
     }
     // 01:50-02:00 EST, then 03:00-03:10 EDT.
-    QVERIFY(near(s.busySeconds[7], 600));
-    QVERIFY(near(s.busySeconds[12], 600));
+    QCOMPARE(s.busySeconds[7], qint64(600));
+    QCOMPARE(s.busySeconds[12], qint64(600));
+}
+
+void tst_Sizing::quartersOfHalfHourChanges_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("utcStart");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<int>("quarter");
+    QTest::addColumn<qint64>("quarterSeconds");
+    QTest::addColumn<qint64>("busySeconds");
+    // Lord Howe Island moves its clock by half an hour. On 3 Oct 2027 02:00 becomes 02:30
+    // (15:30 UTC): its hour 2 lasts 1800 s, all of them from 02:30 on.
+    const QDate spring(2027, 10, 3);
+    QTest::newRow("spring: a skipped quarter")
+        << spring << "2027-10-02 15:30:00" << qint64(1800) << 8 << qint64(0) << qint64(0);
+    QTest::newRow("spring: a quarter after the change")
+        << spring << "2027-10-02 15:30:00" << qint64(1800) << 10 << qint64(900) << qint64(900);
+    // 01:50 to 02:40 by the clock: 20 minutes.
+    QTest::newRow("spring: a call over the change, before")
+        << spring << "2027-10-02 15:20:00" << qint64(1200) << 7 << qint64(900) << qint64(600);
+    QTest::newRow("spring: a call over the change, after")
+        << spring << "2027-10-02 15:20:00" << qint64(1200) << 10 << qint64(900) << qint64(600);
+    // On 4 Apr 2027 02:00 becomes 01:30 again (15:00 UTC): 01:30-02:00 comes twice, and its
+    // hour 1 lasts 5400 s, not 90 a minute.
+    const QDate autumn(2027, 4, 4);
+    QTest::newRow("autumn: a quarter before the repeat")
+        << autumn << "2027-04-03 14:00:00" << qint64(600) << 4 << qint64(900) << qint64(600);
+    QTest::newRow("autumn: a repeated quarter, first time")
+        << autumn << "2027-04-03 14:30:00" << qint64(600) << 6 << qint64(1800) << qint64(600);
+    QTest::newRow("autumn: a repeated quarter, second time")
+        << autumn << "2027-04-03 15:00:00" << qint64(600) << 6 << qint64(1800) << qint64(600);
+}
+
+void tst_Sizing::quartersOfHalfHourChanges() {
+    QFETCH(QDate, day);
+    QFETCH(QString, utcStart);
+    QFETCH(qint64, seconds);
+    QFETCH(int, quarter);
+    QFETCH(qint64, quarterSeconds);
+    QFETCH(qint64, busySeconds);
+    const LocalZone lordHowe(QTimeZone("Australia/Lord_Howe"));
+    const std::vector calls = {callFrom(*parseWallClock(utcStart), seconds, lordHowe)};
+    const CapacityResult capacity = computeCapacity(calls, lordHowe, day, 48, 0.01);
+    const QuarterTraffic q = quarterTrafficOf(capacity);
+    QCOMPARE(q.seconds[quarter], quarterSeconds);
+    QCOMPARE(q.busySeconds[quarter], busySeconds);
+    QCOMPARE(std::accumulate(q.seconds.begin(), q.seconds.end(), qint64(0)),
+             capacity.figures.daySeconds);
+    QCOMPARE(std::accumulate(q.busySeconds.begin(), q.busySeconds.end(), qint64(0)), seconds);
 }
 
 void tst_Sizing::timeConsistentBusyHour() {
@@ -132,6 +208,27 @@ void tst_Sizing::timeConsistentBusyHour() {
     QCOMPARE(r.portsNeededTcbh, portsNeeded(1.0, 0.01));
 }
 
+void tst_Sizing::timeConsistentBusyHourOverAHalfHourChange() {
+    // Eight weeks on Lord Howe Island, 20 ports busy from 02:15 to 03:15 each day; on 3 Oct,
+    // when 02:00 becomes 02:30, from 02:30. That day's hour from 02:15 has 2700 real seconds,
+    // all busy: 20 erlangs like every other day's.
+    const LocalZone lordHowe(QTimeZone("Australia/Lord_Howe"));
+    const QDate change(2027, 10, 3);
+    std::vector<SizingDay> days;
+    for (QDate d(2027, 9, 6); d < QDate(2027, 11, 1); d = d.addDays(1)) {
+        const WallSeconds from =
+            lordHowe.localToUtc(toWallSeconds(d, d == change ? QTime(2, 30) : QTime(2, 15)));
+        const WallSeconds to = lordHowe.localToUtc(toWallSeconds(d, QTime(3, 15)));
+        const std::vector calls(20, callFrom(from, to - from, lordHowe));
+        const CapacityResult capacity = computeCapacity(calls, lordHowe, d, 48, 0.01);
+        days.push_back({d, capacity.figures.busyHourErlangs, quarterTrafficOf(capacity)});
+    }
+    QCOMPARE(days.size(), size_t(56));
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(2 * 60 + 15));
+    QCOMPARE(r.tcbhErlangs, 20.0);
+}
+
 void tst_Sizing::timeConsistentBusyHourTie() {
     // The same traffic at 09:00 and at 15:00 on every day, and two equally busy days: the
     // earliest wins each time.
@@ -146,6 +243,161 @@ void tst_Sizing::timeConsistentBusyHourTie() {
     QCOMPARE(r.tcbhStartMinute, std::optional<int>(9 * 60));
     QVERIFY(near(r.tcbhErlangs, 2));
     QCOMPARE(r.busiestDay, std::optional<QDate>(QDate(2026, 6, 1)));
+}
+
+void tst_Sizing::timeConsistentBusyHourExactTie() {
+    // Over three days the hours from 08:45 and from 12:45 carry 4115 call-seconds each, so
+    // both average 4115 / 10800 erlangs: the earlier wins. Summed in doubles day by day, the
+    // later one comes out a last bit higher.
+    const int morning = 35;
+    const int noon = 51;
+    const std::vector<SizingDay> days = {twoHoursDay(QDate(2026, 6, 1), morning, 4115, noon, 0),
+                                         twoHoursDay(QDate(2026, 6, 2), morning, 0, noon, 78),
+                                         twoHoursDay(QDate(2026, 6, 3), morning, 0, noon, 4037)};
+    const auto inDoubles = [&days](int from) {
+        double sum = 0;
+        for (const SizingDay& d : days) {
+            double busy = 0;
+            for (int q = from; q < from + 4; ++q) {
+                busy += double(d.quarters.busySeconds[q]);
+            }
+            sum += busy / 3600;
+        }
+        return sum;
+    };
+    QVERIFY(inDoubles(noon) > inDoubles(morning));
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(8 * 60 + 45));
+    QVERIFY(near(r.tcbhErlangs, 4115.0 / 10800, 1e-15));
+}
+
+void tst_Sizing::timeConsistentBusyHourOfOddLengths() {
+    // Hours from 10:00 of lengths no zone has, whose common multiple does not fit in 64 bits,
+    // carrying 2 erlangs each day; the hour from 15:00 carries a little less.
+    const qint64 odd[] = {7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+    std::vector<SizingDay> days;
+    for (int i = 0; i < 10; ++i) {
+        SizingDay d = twoHoursDay(QDate(2026, 6, 1).addDays(i), 40, 7200, 60, 7100);
+        d.quarters.seconds[40] += odd[i] * 101;
+        d.quarters.busySeconds[40] = 2 * d.quarters.seconds[40];
+        days.push_back(d);
+    }
+    const SizingResult r = computeSizing(days, {48, 0.01});
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(10 * 60));
+    QVERIFY(near(r.tcbhErlangs, 2.0, 1e-12));
+}
+
+void tst_Sizing::timeConsistentBusyHourAtTheDaysEnds_data() {
+    QTest::addColumn<int>("quarter");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("the last hour") << 92 << QStringLiteral("3.00 erlangs from 23:00 to 0:00");
+    QTest::newRow("the first hour") << 0 << QStringLiteral("3.00 erlangs from 0:00 to 1:00");
+}
+
+void tst_Sizing::timeConsistentBusyHourAtTheDaysEnds() {
+    QFETCH(int, quarter);
+    QFETCH(QString, words);
+    // 3 erlangs in that hour, and a little less in the middle of the day.
+    std::vector<SizingDay> days;
+    for (int i = 0; i < 3; ++i) {
+        SizingDay d = plainDay(QDate(2026, 6, 1).addDays(i), 3, quarter, 3);
+        for (int q = 48; q < 52; ++q) {
+            d.quarters.busySeconds[q] = 2 * 900;
+        }
+        days.push_back(d);
+    }
+    const SizingOptions options{48, 0.01};
+    const SizingResult r = computeSizing(days, options);
+    QCOMPARE(r.tcbhStartMinute, std::optional<int>(quarter * 15));
+    QCOMPARE(r.tcbhErlangs, 3.0);
+    QCOMPARE(sizingFigures(r, options)[1].value, words);
+}
+
+void tst_Sizing::noTrafficHasNoBusyHour() {
+    // Calls of 0 seconds only: no day carried anything, so none is the busiest and no hour
+    // is the busy hour, as a single day without traffic has none.
+    const std::vector days = {plainDay(QDate(2026, 6, 2), 0), plainDay(QDate(2026, 6, 1), 0)};
+    const SizingOptions options{48, 0.01};
+    const SizingResult r = computeSizing(days, options);
+    QCOMPARE(r.countedDays, 2);
+    QCOMPARE(r.busiestDay, std::nullopt);
+    QCOMPARE(r.tcbhStartMinute, std::nullopt);
+    QCOMPARE(r.portsNeededBusiestDay, 0);
+    QCOMPARE(r.portsNeededTcbh, 0);
+    const std::vector<SizingFigure> figures = sizingFigures(r, options);
+    for (const int i : {0, 1}) {
+        QCOMPARE(figures[i].value, QStringLiteral("None: no traffic carried"));
+        QCOMPARE(figures[i].ports, QString());
+    }
+}
+
+void tst_Sizing::stretchesWithoutRecords_data() {
+    QTest::addColumn<QList<QDate>>("silent");     // the counted days without any record
+    QTest::addColumn<QList<QDate>>("stretches");  // first and last of each
+    QTest::addColumn<QString>("words");
+    const QDate monday(2026, 3, 2);
+    QTest::newRow("every day recorded") << QList<QDate>{} << QList<QDate>{} << QString();
+    QList<QDate> weeks;
+    for (const int week : {0, 2, 4}) {
+        for (int d = 0; d < 7; ++d) {
+            weeks << monday.addDays(7 * week + d);
+        }
+    }
+    QTest::newRow("three weeks")
+        << weeks
+        << QList<QDate>{monday,
+                        monday.addDays(6),
+                        monday.addDays(14),
+                        monday.addDays(20),
+                        monday.addDays(28),
+                        monday.addDays(34)}
+        << QStringLiteral(
+               "3 stretches of whole days without any record (21 days), possibly "
+               "outages: 2 Mar 2026 \u2013 8 Mar 2026, 16 Mar 2026 \u2013 22 Mar "
+               "2026, 30 Mar 2026 \u2013 5 Apr 2026");
+    QTest::newRow("a day alone")
+        << QList<QDate>{monday.addDays(3)} << QList<QDate>{monday.addDays(3), monday.addDays(3)}
+        << QStringLiteral(
+               "1 stretch of whole days without any record (1 day), possibly an "
+               "outage: 5 Mar 2026");
+    // Given in any order; a day alone is a stretch of its own.
+    QTest::newRow("one day and two")
+        << QList<QDate>{monday.addDays(11), monday, monday.addDays(10)}
+        << QList<QDate>{monday, monday, monday.addDays(10), monday.addDays(11)}
+        << QStringLiteral(
+               "2 stretches of whole days without any record (3 days), possibly "
+               "outages: 2 Mar 2026, 12 Mar 2026 \u2013 13 Mar 2026");
+}
+
+void tst_Sizing::stretchesWithoutRecords() {
+    QFETCH(QList<QDate>, silent);
+    QFETCH(QList<QDate>, stretches);
+    QFETCH(QString, words);
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    // Six weeks of days from 2 March, given from the last; the silent ones carry nothing.
+    std::vector<SizingDay> days;
+    for (int i = 41; i >= 0; --i) {
+        const QDate day = QDate(2026, 3, 2).addDays(i);
+        SizingDay d = plainDay(day, 5, 40, 5);
+        if (silent.contains(day)) {
+            d = plainDay(day, 0);
+            d.hasRecords = false;
+        }
+        days.push_back(d);
+    }
+    const SizingOptions options{48, 0.01};
+    const SizingResult r = computeSizing(days, options);
+    QList<QDate> got;
+    for (const DayStretch& s : r.withoutRecords) {
+        got << s.first << s.last;
+    }
+    QCOMPARE(got, stretches);
+    // Still counted, as quiet days.
+    QCOMPARE(r.countedDays, 42);
+    QCOMPARE(withoutRecordsText(r), words);
+    QVERIFY(sizingSummaryText(r, options).endsWith(words));
+    QLocale::setDefault(before);
 }
 
 void tst_Sizing::normalAndHighLoad_data() {
