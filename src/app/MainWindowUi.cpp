@@ -303,6 +303,7 @@ void MainWindowUi::buildMenus(QMainWindow* window) {
     fileMenu = window->menuBar()->addMenu(QString());
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     trendsItem = action(fileMenu, "mnuTrends");
+    fleetItem = action(fileMenu, "mnuFleet");
     saveDayReportItem = action(fileMenu, "mnuSaveDayReport");
     saveDayReportItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     fileMenu->addSeparator();
@@ -380,6 +381,7 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
 
     fileMenu->setTitle(tr("&File"));
     trendsItem->setText(tr("&Trends over days..."));
+    fleetItem->setText(tr("F&leet..."));
     saveDayReportItem->setText(tr("Save day report as &PDF…"));
     disconnectItem->setText(tr("&Disconnect"));
     exitItem->setText(tr("E&xit"));

@@ -1,5 +1,6 @@
 #include "core/reports/FleetFile.h"
 
+#include "core/acquire/RemoteConnection.h"
 #include "core/reports/Capacity.h"
 #include "core/support/ProcessTimeZone.h"
 

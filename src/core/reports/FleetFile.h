@@ -29,11 +29,6 @@ struct FleetSite {
     bool isServer() const { return !host.isEmpty(); }
 };
 
-/** The server port a site's source names when it names none. */
-inline QString defaultServerPort() {
-    return QStringLiteral("20532");
-}
-
 struct FleetFile {
     std::vector<FleetSite> sites;
     /** Why the file cannot be used, naming the line and column; empty when it can. */
