@@ -67,12 +67,15 @@ BusyFigures figuresOf(const BusySweep& sweep, WallSeconds sweepStart, int ports,
     return f;
 }
 
-/** Adds a site's calls to \a sweep: the kept days' and those not kept; false with
-    \a error when the kept ones could not be read. */
-bool addSpans(BusySweep& sweep, KeptResults& kept, const SiteKey& key, const FleetRequest& request,
-              const std::map<QDate, QByteArray>& unkept, QString* error) {
+using Spans = std::vector<std::pair<WallSeconds, WallSeconds>>;
+
+/** A site's calls: the kept days' and those not kept; false with \a error when the kept
+    ones could not be read. */
+bool readSpans(Spans& spans, KeptResults& kept, const SiteKey& key, const FleetRequest& request,
+               const std::map<QDate, QByteArray>& unkept, QString* error) {
     const auto add = [&](QDate, const QByteArray& bytes) {
-        readCallSpans(bytes, [&](WallSeconds start, WallSeconds end) { sweep.add(start, end); });
+        readCallSpans(bytes,
+                      [&](WallSeconds start, WallSeconds end) { spans.emplace_back(start, end); });
     };
     if (!kept.readSpans(key.kept, request.first, request.last, add)) {
         *error = kept.lastError();
@@ -84,6 +87,21 @@ bool addSpans(BusySweep& sweep, KeptResults& kept, const SiteKey& key, const Fle
     return true;
 }
 
+/** A pool's calls added as its sites are read, on whichever thread reads them. */
+struct PoolSweep {
+    PoolSweep(WallSeconds start, WallSeconds end) : start(start), sweep(start, end) {}
+    WallSeconds start;
+    std::mutex mutex;
+    BusySweep sweep;
+
+    void add(const Spans& spans) {
+        std::lock_guard lock(mutex);
+        for (const auto& [from, to] : spans) {
+            sweep.add(from, to);
+        }
+    }
+};
+
 struct Fleet {
     const std::vector<FleetSite>& sites;
     const std::vector<FleetSource>& sources;
@@ -93,6 +111,10 @@ struct Fleet {
     QDate firstUtcDay;
     int utcDays = 0;
     std::vector<SiteKey> keys;
+    /** Each site's pools: its own, if any, and the whole fleet. */
+    std::vector<std::vector<PoolSweep*>> poolsOf;
+    std::map<QString, std::unique_ptr<PoolSweep>> poolSweeps;
+    std::unique_ptr<PoolSweep> allSweep;
     std::mutex mutex;
     QString keepNotice;
 
@@ -191,12 +213,18 @@ struct Fleet {
         const SiteKey& key = keys[size_t(index)];
         BusySweep sweep(quarterFloor(key.window.start), key.window.end);
         KeptResults kept(request.keptDir);
-        if (!addSpans(sweep, kept, key, request, outcome.unkeptSpans, &why)) {
+        Spans spans;
+        if (!readSpans(spans, kept, key, request, outcome.unkeptSpans, &why)) {
             return unreachable(why);
+        }
+        for (const auto& [from, to] : spans) {
+            sweep.add(from, to);
+        }
+        for (PoolSweep* pool : poolsOf[size_t(index)]) {
+            pool->add(spans);
         }
         result.busy = figuresOf(sweep, quarterFloor(key.window.start), *ports,
                                 request.blockingTarget, firstUtcDay, utcDays);
-        result.unkeptSpans = std::move(outcome.unkeptSpans);
         return result;
     }
 
@@ -222,13 +250,42 @@ struct Fleet {
         }
     }
 
-    FleetPoolResult pool(const QString& name, const std::vector<int>& members,
-                         const std::vector<FleetSiteResult>& results) {
+    /** Prepares the sweeps of the pools and of the whole fleet, each over its sites' days. */
+    void preparePools() {
+        std::map<QString, UtcWindow> windows;
+        std::optional<UtcWindow> all;
+        const auto widen = [](std::optional<UtcWindow> a, UtcWindow b) {
+            return a ? UtcWindow{std::min(a->start, b.start), std::max(a->end, b.end)} : b;
+        };
+        for (const FleetSite& site : sites) {
+            const UtcWindow w = siteWindow(site, request);
+            all = widen(all, w);
+            if (!site.pool.isEmpty()) {
+                const auto at = windows.find(site.pool);
+                windows[site.pool] =
+                    widen(at == windows.end() ? std::nullopt : std::optional(at->second), w);
+            }
+        }
+        for (const auto& [name, w] : windows) {
+            poolSweeps[name] = std::make_unique<PoolSweep>(quarterFloor(w.start), w.end);
+        }
+        allSweep = std::make_unique<PoolSweep>(quarterFloor(all->start), all->end);
+        poolsOf.resize(sites.size());
+        for (size_t i = 0; i < sites.size(); ++i) {
+            if (!sites[i].pool.isEmpty()) {
+                poolsOf[i].push_back(poolSweeps[sites[i].pool].get());
+            }
+            poolsOf[i].push_back(allSweep.get());
+        }
+    }
+
+    FleetPoolResult pool(const QString& name, const std::vector<int>& members, PoolSweep& sweep,
+                         const std::vector<FleetSiteResult>& results) const {
         FleetPoolResult p;
         p.name = name;
         p.members = members;
         p.daySumOfPeaks.assign(size_t(utcDays), 0);
-        std::optional<UtcWindow> window;
+        int ports = 0;
         for (const int m : members) {
             const FleetSiteResult& r = results[size_t(m)];
             if (r.status == FleetSiteResult::Status::Unreachable) {
@@ -237,32 +294,13 @@ struct Fleet {
             ++p.readMembers;
             p.sumOfPeaks += r.busy.peak;
             p.separatePortsNeeded += r.busy.portsNeeded;
-            p.busy.ports += r.busy.ports;
+            ports += r.busy.ports;
             for (size_t d = 0; d < r.busy.dayPeaks.size(); ++d) {
                 p.daySumOfPeaks[d] += r.busy.dayPeaks[d];
             }
-            const UtcWindow w = keys[size_t(m)].window;
-            window = window
-                         ? UtcWindow{std::min(window->start, w.start), std::max(window->end, w.end)}
-                         : w;
         }
-        if (!window) {
-            p.busy.dayPeaks.assign(size_t(utcDays), 0);
-            return p;
-        }
-        const WallSeconds start = quarterFloor(window->start);
-        BusySweep sweep(start, window->end);
-        KeptResults kept(request.keptDir);
-        QString why;
-        for (const int m : members) {
-            const FleetSiteResult& r = results[size_t(m)];
-            if (r.status != FleetSiteResult::Status::Unreachable &&
-                !addSpans(sweep, kept, keys[size_t(m)], request, r.unkeptSpans, &why)) {
-                noteKeeping(why);
-            }
-        }
-        const int ports = p.busy.ports;
-        p.busy = figuresOf(sweep, start, ports, request.blockingTarget, firstUtcDay, utcDays);
+        p.busy = figuresOf(sweep.sweep, sweep.start, ports, request.blockingTarget, firstUtcDay,
+                           utcDays);
         return p;
     }
 };
@@ -322,7 +360,7 @@ FleetSource fleetSourceOf(
 FleetOutcome runFleet(const std::vector<FleetSite>& sites, const std::vector<FleetSource>& sources,
                       const FleetRequest& request, const FleetProgress& progress,
                       const std::atomic<bool>& cancel) {
-    Fleet fleet{sites, sources, request, progress, cancel, {}, 0, {}, {}, {}};
+    Fleet fleet{sites, sources, request, progress, cancel};
     FleetOutcome outcome;
     if (sites.empty() || sites.size() != sources.size()) {
         return outcome;
@@ -339,6 +377,7 @@ FleetOutcome runFleet(const std::vector<FleetSite>& sites, const std::vector<Fle
     fleet.keys.resize(sites.size());
     outcome.firstUtcDay = fleet.firstUtcDay;
     outcome.sites.resize(sites.size());
+    fleet.preparePools();
     fleet.readSites(outcome.sites);
     outcome.cancelled = cancel.load();
 
@@ -351,9 +390,10 @@ FleetOutcome runFleet(const std::vector<FleetSite>& sites, const std::vector<Fle
         everyone.push_back(int(i));
     }
     for (const auto& [name, members] : pools) {
-        outcome.pools.push_back(fleet.pool(name, members, outcome.sites));
+        outcome.pools.push_back(
+            fleet.pool(name, members, *fleet.poolSweeps.at(name), outcome.sites));
     }
-    outcome.all = fleet.pool(QStringLiteral("all"), everyone, outcome.sites);
+    outcome.all = fleet.pool(QStringLiteral("all"), everyone, *fleet.allSweep, outcome.sites);
     outcome.keepNotice = fleet.keepNotice;
     return outcome;
 }

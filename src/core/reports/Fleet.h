@@ -77,8 +77,6 @@ struct FleetSiteResult {
     bool portsFromList = true;
     BusyFigures busy;
     std::optional<SizingResult> sizing;
-    /** Spans of days not kept (not over yet), for the pools. */
-    std::map<QDate, QByteArray> unkeptSpans;
     qint64 rowsRead = 0;
 };
 
