@@ -1,3 +1,4 @@
+#include "app/DayLoadFlow.h"
 #include "app/MainWindow.h"
 #include "cli/TableCsv.h"
 #include "core/acquire/OdbcConnection.h"
@@ -46,6 +47,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -403,8 +405,9 @@ private slots:
         MainWindow& w = *fx.window;
         // Before any source, the window says how to open one.
         QVERIFY(!w.summaryText->isHidden());
-        QVERIFY2(w.summaryText->toPlainText().contains(QStringLiteral("File > Open backup")),
-                 qPrintable(w.summaryText->toPlainText()));
+        QVERIFY2(
+            w.summaryText->toPlainText().contains(QStringLiteral("File > Open backup")),
+            qPrintable(w.summaryText->toPlainText().replace(QLatin1Char(10), QLatin1Char(124))));
         auto* open = w.findChild<QAction*>(QStringLiteral("mnuOpenBackup"));
         QVERIFY(open && open->isEnabled());
         QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
@@ -476,6 +479,66 @@ private slots:
         emit w.recentMenu->aboutToShow();
         w.findChild<QAction*>(QStringLiteral("mnuClearRecentBackups"))->trigger();
         QCOMPARE(recent(), QStringList{});
+    }
+
+    void liveSpanFollowsEachRefresh() {
+        // Today followed live: the span under the day picker reaches the calls each refresh
+        // reads, not only those of the first load.
+        const QDateTime now = QDateTime::currentDateTime();
+        if (now.time() < QTime(1, 0) || now.time() > QTime(23, 58)) {
+            QSKIP("needs an hour of today behind it and a minute ahead");
+        }
+        const auto stamp = [](const QDateTime& when) {
+            return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        MainFixture fx;
+        const QString path = fx.backup(call(QStringLiteral("1"), 1, stamp(now.addSecs(-3000)),
+                                            stamp(now.addSecs(-2700)), QStringLiteral("Port 1")));
+        MainWindow& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(path));
+        QCOMPARE(w.dayPicker->date(), now.date());
+        const QString first = now.addSecs(-2700).toString(QStringLiteral("HH:mm"));
+        QVERIFY2(w.dataSpanLabel->text().contains(first), qPrintable(w.dataSpanLabel->text()));
+        // A call written after that first read, read by the refresh its writing brings.
+        const QDateTime start = QDateTime::currentDateTime().addSecs(1);
+        QTest::qWait(2500);
+        QVERIFY(appendToBackup(path, call(QStringLiteral("2"), 1, stamp(start),
+                                          stamp(start.addSecs(1)), QStringLiteral("Port 2"))));
+        const QString last = start.addSecs(1).toString(QStringLiteral("HH:mm"));
+        QTRY_VERIFY2(w.summaryText->toPlainText().contains(QStringLiteral("Inbound Calls= 2")),
+                     qPrintable(w.summaryText->toPlainText()));
+        QVERIFY2(w.dataSpanLabel->text().contains(last), qPrintable(w.dataSpanLabel->text()));
+        QVERIFY(fx.prompt.messages.isEmpty());
+    }
+
+    void spanKeepsTheZoneWhole() {
+        // The span line wraps at the label's width, but never inside the zone's name.
+        const LocalZone zone{QTimeZone("America/Argentina/Buenos_Aires")};
+        const QString text = dataSpanText(
+            DataSpan{zone.localToUtc(toWallSeconds(QDate(2026, 12, 9), QTime(0, 0))),
+                     zone.localToUtc(toWallSeconds(QDate(2026, 12, 12), QTime(18, 52)))},
+            zone, QLocale::c());
+        QLabel label;
+        const QFontMetrics metrics(label.font());
+        const int zoneWidth =
+            metrics.horizontalAdvance(QStringLiteral("America/Argentina/Buenos_Aires"));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        for (int width = zoneWidth + 4; width < metrics.horizontalAdvance(text) + 8; width += 5) {
+            QTextLayout layout(text, label.font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << text.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+            QVERIFY2(lines.last().contains(QStringLiteral("Buenos_Aires")) &&
+                         lines.last().contains(QStringLiteral("America/")),
+                     qPrintable(QString::number(width) + QStringLiteral(": ") +
+                                lines.join(QStringLiteral(" | "))));
+        }
     }
 
     void routineNoticesAndFailures_data() {
@@ -932,6 +995,7 @@ private slots:
         QVERIFY(w.statusBox->isHidden());
         QVERIFY(w.summaryText->isVisible());
         QCOMPARE(w.summaryText->toPlainText(), counts);
+        delete capacity.data();  // a comparing window is kept past its load, and its session
     }
 
     void newSourceRetiresThePreviousLoad() {

@@ -346,7 +346,8 @@ void tst_MainWindowFlow::liveSpanFollowsTheCalls() {
     call.inProgress = inProgress;
     live.records.push_back(call);
     QCOMPARE(spanWithLiveDay(span, live), grown);
-    QCOMPARE(spanWithLiveDay(span, LoadedDay{}), span);
+    const LoadedDay quiet;
+    QCOMPARE(spanWithLiveDay(span, quiet), span);
 }
 
 void tst_MainWindowFlow::recentBackupCaption_data() {

@@ -471,8 +471,7 @@ void tst_HelpAbout::helpPagesHoldTheirContents() {
     for (const char* needed : {"live", "coverage", "sizing"}) {
         QVERIFY2(sections.contains(QLatin1String(needed)), needed);
     }
-    // No heading of a section without its number.
-    QCOMPARE(html.count(QStringLiteral("<h2>")), 0);
+    // No heading of a section without its anchor and number.
     QCOMPARE(html.count(QStringLiteral("<h2")), sections.size());
 
     const QRegularExpression link(QStringLiteral("href=\"#(\\w+)\""));

@@ -417,7 +417,8 @@ void TestSaveFlow::summaryReplacesTheFileOrLeavesIt() {
         auto* notice = window->findChild<SavedNotice*>();
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->label()->text(), QStringLiteral("Summary information saved"));
-        QCOMPARE(notice->label()->toolTip(), QDir::toNativeSeparators(path));
+        QCOMPARE(notice->label()->toolTip(),
+                 QStringLiteral("Saved as ") + QDir::toNativeSeparators(path));
     } else {
         QCOMPARE(readAll(old), before);
         QCOMPARE(prompt.messages.size(), 1);

@@ -99,7 +99,9 @@ void SavedNotice::leaveEvent(QEvent* event) {
 void SavedNotice::retranslateUi() {
     const bool saved = m_text.isEmpty();
     m_label->setText(saved ? savedText(m_kind, QFileInfo(m_path).fileName()) : m_text);
-    m_label->setToolTip(saved ? QDir::toNativeSeparators(m_path) : QString());
+    //: the tooltip of the notice after a save; %1 is the file's whole path
+    m_label->setToolTip(saved ? tr("Saved as %1").arg(QDir::toNativeSeparators(m_path))
+                              : QString());
     m_button->setText(tr("Open folder"));
     m_button->setVisible(saved);
     if (isVisible()) {
