@@ -21,6 +21,7 @@
 #include "ui/common/UpdateCheckMenu.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
+#include "ui/windows/FleetWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/TrendsWindow.h"
 
@@ -102,6 +103,7 @@ void MainWindow::wireControls() {
     connect(zoneBox, &SiteZoneBox::zoneChosen, this, &MainWindow::siteZoneChosen);
 
     connect(trendsItem, &QAction::triggered, this, &MainWindow::showTrends);
+    connect(fleetItem, &QAction::triggered, this, &MainWindow::showFleet);
     connect(saveDayReportItem, &QAction::triggered, this, &MainWindow::saveDayReport);
     connect(disconnectItem, &QAction::triggered, this, &MainWindow::disconnectServer);
     connect(exitItem, &QAction::triggered, this, &MainWindow::closeSourceAndQuit);
@@ -509,6 +511,16 @@ void MainWindow::showTrends() {
     m_trends->show();
     m_trends->raise();
     m_trends->activateWindow();
+}
+
+void MainWindow::showFleet() {
+    if (!m_fleet) {
+        m_fleet = new FleetWindow(m_session, QDate::currentDate().addDays(-1), this);
+        m_fleet->setWindowFlag(Qt::Window);
+    }
+    m_fleet->show();
+    m_fleet->raise();
+    m_fleet->activateWindow();
 }
 
 QString MainWindow::askForBackup(const QString& title) {

@@ -19,6 +19,7 @@
 
 namespace tarvelin {
 
+class FleetWindow;
 class TrendsWindow;
 class LiveFlow;
 
@@ -64,6 +65,8 @@ public slots:
     void disconnectServer();
     /** Opens the trends window (one at a time). */
     void showTrends();
+    /** The fleet window: many sites read at once, from a fleet file. */
+    void showFleet();
     /** Runs the report \a kind and shows its window; a per-port report only for a time
         window whose start lies before its end. */
     void openReport(ReportKind kind);
@@ -143,6 +146,7 @@ private:
     /** The day of the last load, loaded or not. */
     QDate m_triedDay;
     QPointer<TrendsWindow> m_trends;
+    QPointer<FleetWindow> m_fleet;
     /** Today followed live: refreshed on a timer and when a backup file changes. */
     std::unique_ptr<LiveFlow> m_live;
     /** What the status panel's caption and the load summary are made from, when they are

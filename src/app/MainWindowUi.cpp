@@ -312,6 +312,7 @@ void MainWindowUi::buildMenus(QMainWindow* window) {
     recentMenu->setObjectName(QStringLiteral("mnuRecentBackups"));
     fileMenu->addSeparator();
     trendsItem = action(fileMenu, "mnuTrends");
+    fleetItem = action(fileMenu, "mnuFleet");
     saveDayReportItem = action(fileMenu, "mnuSaveDayReport");
     saveDayReportItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     fileMenu->addSeparator();
@@ -389,6 +390,7 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
     openBackupItem->setText(tr("&Open backup…"));
     recentMenu->setTitle(tr("Open &recent"));
     trendsItem->setText(tr("&Trends over days..."));
+    fleetItem->setText(tr("F&leet..."));
     saveDayReportItem->setText(tr("Save day report as &PDF…"));
     disconnectItem->setText(tr("&Disconnect"));
     exitItem->setText(tr("E&xit"));

@@ -90,6 +90,7 @@ public:
     QAction* saveDayReportItem = nullptr;
     QAction* disconnectItem = nullptr;
     QAction* trendsItem = nullptr;
+    QAction* fleetItem = nullptr;
     QAction* exitItem = nullptr;
     QAction* fetchItem = nullptr;
     QAction* loadBackupItem = nullptr;

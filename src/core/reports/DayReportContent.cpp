@@ -66,16 +66,12 @@ SummaryTable summaryOf(const ReportTable& table, const PortDictionary& ports) {
 
 }  // namespace
 
-namespace {
-
 QString programText() {
     return QStringLiteral("Tarvelin %1.%2.%3")
         .arg(TARVELIN_VERSION_MAJOR)
         .arg(TARVELIN_VERSION_MINOR)
         .arg(TARVELIN_VERSION_PATCH);
 }
-
-}  // namespace
 
 QString dayReportSourceText(SourceKind kind, const QString& source) {
     if (kind == SourceKind::Backup) {
