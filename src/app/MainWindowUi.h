@@ -86,6 +86,7 @@ public:
     QProgressBar* progressBar = nullptr;
     QPlainTextEdit* summaryText = nullptr;
 
+    QAction* openBackupItem = nullptr;
     QAction* saveDayReportItem = nullptr;
     QAction* disconnectItem = nullptr;
     QAction* trendsItem = nullptr;
@@ -98,6 +99,8 @@ public:
     QAction* aboutItem = nullptr;
 
     QMenu* fileMenu = nullptr;
+    /** The backups opened last; filled when it opens. */
+    QMenu* recentMenu = nullptr;
     QMenu* debugMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QMenu* languageMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "chart/DistinctNames.h"
 #include "chart/HeatMapPainter.h"
 #include "chart/PdfText.h"
+#include "core/support/Localize.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ QColor rgb(std::uint32_t value) {
 }
 
 QString dayText(const QDate& day) {
-    return QLocale().toString(day, QLocale::LongFormat);
+    return localize::dayText(day, localize::DayForm::Long);
 }
 
 /** The day of a day's report, the first and last day of a range's. */
@@ -491,33 +491,6 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
     buffer.close();
     mendPdfText(bytes);
     return bytes;
-}
-
-bool saveDayReportPdf(const DayReport& report, const QPageSize& paper, const QString& path,
-                      QString* error) {
-    const auto fail = [error](const QString& why) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return false;
-    };
-    const QByteArray bytes = dayReportPdf(report, paper);
-    if (bytes.isEmpty()) {
-        return fail(QCoreApplication::translate("DayReport", "the PDF could not be made"));
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return true;
 }
 
 }  // namespace tarvelin

@@ -1379,7 +1379,7 @@ void tst_ReportCli::dayReportPdf() {
         QStringLiteral("Call Distribution Report for ") + day,
         QStringLiteral("Call Distribution Summary"),
         QStringLiteral("4. Port Time Use"),
-        QStringLiteral("Port Time Usage Summary"),
+        QStringLiteral("Port Time Use Summary"),
         QStringLiteral("5. Capacity"),
         QStringLiteral("Capacity Report for ") + day,
         QStringLiteral("Capacity Summary"),

@@ -168,7 +168,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, {}},
                              {QCoreApplication::translate("DayReport", "Value"), {}, {}}};
     for (const SizingFigure& f : sizingFigures(sizing, options)) {
-        sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.rule;
+        sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.formula;
         sized.summary.rows.append(
             {f.name, f.ports.isEmpty() ? f.shortValue
                                        //: a sizing figure's value, then the ports it needs
@@ -230,8 +230,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
 
 QString defaultDayReportPath(const QDate& day, const QString& folder) {
     const QDate d = day.isValid() ? day : QDate::currentDate();
-    return QDir(folder).filePath(
-        QStringLiteral("DayReport_%1_%2_%3.pdf").arg(d.month()).arg(d.day()).arg(d.year()));
+    return QDir(folder).filePath(QStringLiteral("DayReport_%1.pdf").arg(d.toString(Qt::ISODate)));
 }
 
 }  // namespace tarvelin

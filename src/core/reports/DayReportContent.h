@@ -85,7 +85,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
                       const LocalZone& zone, const QString& sourceText,
                       const QDateTime& madeAt = QDateTime::currentDateTime());
 
-/** "DayReport_3_7_2026.pdf" in \a folder, as the CSV files are named; today stands in for an
+/** "DayReport_2026-03-07.pdf" in \a folder, as the CSV files are named; today stands in for an
     invalid \a day. */
 QString defaultDayReportPath(const QDate& day, const QString& folder);
 
