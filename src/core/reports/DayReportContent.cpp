@@ -122,7 +122,8 @@ DayReport collectDayReport(ReportEngine& engine, const PortDictionary& ports,
         markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
-            report.figuresText = capacitySentence(table.capacity.figures, report.portCountSource);
+            report.figuresText = capacitySentence(table.capacity.figures, report.portCountSource,
+                                                  engine.day().asOfUtc);
         }
         for (const StoredReport& stored : kept) {
             if (stored.kind == text.kind && (stored.startMinute != window.startMinute ||
@@ -142,6 +143,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     report.lastDay = days.empty() ? QDate() : days.back().day;
     report.zoneText = siteZoneText(zone.zone(), QDateTime(report.day, QTime(12, 0), zone.zone()));
     report.portCount = options.portCount;
+    report.portCountSource = options.portCountSource;
     report.program = programText();
     report.madeAt = madeAt;
     const SizingResult sizing = computeSizing(countedSizingDays(days), options);
@@ -186,7 +188,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
         QCoreApplication::translate("DayReport",
                                     "Each day's peak of busy ports and its busy-hour traffic in "
                                     "erlangs, against the port count."));
-    peaks.chart = trendsPeakChart(days, zoneSuffix);
+    peaks.chart = trendsPeakChart(days, zoneSuffix, options.portCountSource);
     report.sections.push_back(std::move(peaks));
 
     DayReportSection calls =
