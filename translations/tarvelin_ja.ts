@@ -131,6 +131,11 @@ This could mean simply that there was no call activity for the time(s) selected 
         <extracomment>a blocking share too small to write; %1 is the smallest share written, with its %</extracomment>
         <translation>%1 未満</translation>
     </message>
+    <message>
+        <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
+        <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
+        <translation>最繁時 %1 から（継続中）、これまでの呼量は %2 アーランです。</translation>
+    </message>
 </context>
 <context>
     <name>ChartModel</name>
@@ -276,6 +281,11 @@ This could mean simply that there was no call activity for the time(s) selected 
             <numerusform>ライブ: %1 まで、通話中 %n 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Busy hour from %1 so far</source>
+        <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
+        <translation>最繁時 %1 から（これまで）</translation>
+    </message>
 </context>
 <context>
     <name>ChartPainter</name>
@@ -336,6 +346,21 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>The ODBC driver manager cannot be used.</source>
         <translation>ODBC ドライバーマネージャーを使用できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
+        <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
+        <translation>ファイル %1 のビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したファイルを使ってください。</translation>
+    </message>
+    <message>
+        <source>The file %1 is no longer there.</source>
+        <extracomment>%1 is the backup file</extracomment>
+        <translation>ファイル %1 はもうありません。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer a file.</source>
+        <extracomment>%1 is the backup file</extracomment>
+        <translation>%1 はもうファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -536,6 +561,20 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Each day of the range; a partial day is starred, and only complete days are sized.</source>
         <translation>期間の各日です。一部のみの日には星印を付けています。規模算定には完全な日だけを使います。</translation>
+    </message>
+    <message>
+        <source>The day was read up to %1, as it is still being written; the rest of it is not counted. </source>
+        <extracomment>a day still being written; %1 is the clock time it was read up to</extracomment>
+        <translation>この日はまだ書き込み中のため %1 まで読み込みました。それ以降は集計に含まれていません。</translation>
+    </message>
+    <message>
+        <source>The source holds no record of this day. </source>
+        <translation>データ元にはこの日のレコードがありません。</translation>
+    </message>
+    <message>
+        <source>The source&apos;s records cover this day from %1 to %2 only; the time outside is not counted. </source>
+        <extracomment>%1 and %2 are clock times; the hours they fall in are marked partial in the summaries</extracomment>
+        <translation>データ元のレコードはこの日の %1 から %2 までのみです。その範囲外の時間は集計に含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1333,11 @@ The previous backup was left unchanged.</source>
         <source>The file %1 cannot be read: you have no permission to read it. Ask its owner for read access, or use a copy.</source>
         <translation>ファイル %1 を読み取れません: 読み取り権限がありません。所有者に読み取り権限を依頼するか、コピーを使用してください。</translation>
     </message>
+    <message>
+        <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
+        <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>%1 は使用中です。別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラムの処理（バックアップのコピーやサーバーによるデータの書き込み）が終わるまで待ってから、もう一度開いてください。(%2)</translation>
+    </message>
 </context>
 <context>
     <name>Summaries</name>
@@ -1577,6 +1621,16 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Seconds covered</source>
         <translation>カバー秒数</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (data from %2 to %3 only)</source>
+        <extracomment>%1 is a date the records cover only in part, %2 and %3 clock times</extracomment>
+        <translation>%1 と比較（データは %2 から %3 までのみ）</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (no data for that day)</source>
+        <extracomment>%1 is a date without any record</extracomment>
+        <translation>%1 と比較（この日のデータはありません）</translation>
     </message>
 </context>
 <context>
@@ -2428,6 +2482,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Save range report as PDF</source>
         <translation>期間レポートを PDF で保存</translation>
+    </message>
+    <message>
+        <source>Choose the first and last day and press Show.</source>
+        <translation>最初の日と最後の日を選び、「表示」を押してください。</translation>
     </message>
 </context>
 </TS>
