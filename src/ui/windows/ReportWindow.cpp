@@ -398,7 +398,8 @@ void ReportWindow::redrawInPlace() {
 void ReportWindow::compareWithDay() {
     const QDate loaded = m_dayContext.day;
     // The days of the zone the window shows, which a compared window keeps.
-    const LocalZone zone{QTimeZone(m_inputs.zoneId)};
+    const QTimeZone shownZone(m_inputs.zoneId);
+    const LocalZone zone = shownZone.isValid() ? LocalZone(shownZone) : m_session.zone;
     auto* dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("dlgCompareWithDay"));
     dialog->setWindowTitle(tr("Compare with day"));
