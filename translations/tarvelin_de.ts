@@ -134,6 +134,9 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>No moment with every port busy.</source>
         <translation>Kein Zeitpunkt, an dem alle Ports belegt waren.</translation>
+        <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
+        <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
+        <translation>Die Hauptverkehrsstunde ab %1 läuft noch; bisher wurden %2 Erlang abgewickelt.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +283,9 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Port Time Use Report for %1</source>
         <translation>Port-Zeitnutzungsbericht für %1</translation>
+        <source>Busy hour from %1 so far</source>
+        <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
+        <translation>Hauptverkehrsstunde ab %1 (bisher)</translation>
     </message>
 </context>
 <context>
@@ -346,6 +352,7 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
         <translation>Die Datei %1 hat eine Sicht tbl_PortActivity, die sich nicht lesen lässt: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine, die mit Debug &gt; Rohdaten vom Server abrufen angelegt wurde.</translation>
+        <translation>Die Datei %1 enthält eine Sicht tbl_PortActivity, die nicht gelesen werden kann: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine mit Debug &gt; Rohdaten vom Server abrufen erstellte.</translation>
     </message>
     <message>
         <source>The file %1 is no longer there.</source>
@@ -552,6 +559,20 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>Each day of the range; a partial day is starred, and only complete days are sized.</source>
         <translation>Jeder Tag des Zeitraums; ein Teiltag ist mit einem Stern markiert, und nur vollständige Tage zählen für die Dimensionierung.</translation>
+    </message>
+    <message>
+        <source>The day was read up to %1, as it is still being written; the rest of it is not counted. </source>
+        <extracomment>a day still being written; %1 is the clock time it was read up to</extracomment>
+        <translation>Der Tag wurde bis %1 gelesen, da er noch geschrieben wird; der Rest des Tages ist nicht mitgezählt. </translation>
+    </message>
+    <message>
+        <source>The source holds no record of this day. </source>
+        <translation>Die Quelle enthält keinen Datensatz dieses Tages. </translation>
+    </message>
+    <message>
+        <source>The source&apos;s records cover this day from %1 to %2 only; the time outside is not counted. </source>
+        <extracomment>%1 and %2 are clock times; the hours they fall in are marked partial in the summaries</extracomment>
+        <translation>Die Datensätze der Quelle umfassen diesen Tag nur von %1 bis %2; die Zeit außerhalb ist nicht mitgezählt. </translation>
     </message>
 </context>
 <context>
@@ -1374,6 +1395,7 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
         <translation>%1 ist belegt: Ein anderes Programm schreibt hinein und hält seine Schreibsperre, und es hat sie nicht innerhalb von 5 Sekunden freigegeben. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
+        <translation>%1 ist belegt: Ein anderes Programm schreibt gerade hinein und hält die Schreibsperre, die es nicht innerhalb von 5 Sekunden freigegeben hat. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1670,16 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>Seconds covered</source>
         <translation>Abgedeckte Sekunden</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (data from %2 to %3 only)</source>
+        <extracomment>%1 is a date the records cover only in part, %2 and %3 clock times</extracomment>
+        <translation>Verglichen mit %1 (Daten nur von %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (no data for that day)</source>
+        <extracomment>%1 is a date without any record</extracomment>
+        <translation>Verglichen mit %1 (keine Daten für diesen Tag)</translation>
     </message>
 </context>
 <context>
@@ -2521,6 +2553,10 @@ Danach wird ihr letzter Tag mit Anrufen geladen, und jeder Bericht wird auf sein
     <message>
         <source>Save range report as PDF</source>
         <translation>Zeitraumbericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Choose the first and last day and press Show.</source>
+        <translation>Wählen Sie den ersten und letzten Tag und klicken Sie auf „Anzeigen“.</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,9 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>No moment with every port busy.</source>
         <translation>全ポートが同時に使用中になった時点はありません。</translation>
+        <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
+        <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
+        <translation>最繁時 %1 から（継続中）、これまでの呼量は %2 アーランです。</translation>
     </message>
 </context>
 <context>
@@ -279,6 +282,9 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Port Time Use Report for %1</source>
         <translation>%1 のポート使用時間レポート</translation>
+        <source>Busy hour from %1 so far</source>
+        <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
+        <translation>最繁時 %1 から（これまで）</translation>
     </message>
 </context>
 <context>
@@ -345,6 +351,7 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
         <translation>ファイル %1 にあるビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したものを使用してください。</translation>
+        <translation>ファイル %1 のビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したファイルを使ってください。</translation>
     </message>
     <message>
         <source>The file %1 is no longer there.</source>
@@ -551,6 +558,20 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>Each day of the range; a partial day is starred, and only complete days are sized.</source>
         <translation>期間の各日です。一部のみの日には星印を付けています。規模算定には完全な日だけを使います。</translation>
+    </message>
+    <message>
+        <source>The day was read up to %1, as it is still being written; the rest of it is not counted. </source>
+        <extracomment>a day still being written; %1 is the clock time it was read up to</extracomment>
+        <translation>この日はまだ書き込み中のため %1 まで読み込みました。それ以降は集計に含まれていません。</translation>
+    </message>
+    <message>
+        <source>The source holds no record of this day. </source>
+        <translation>データ元にはこの日のレコードがありません。</translation>
+    </message>
+    <message>
+        <source>The source&apos;s records cover this day from %1 to %2 only; the time outside is not counted. </source>
+        <extracomment>%1 and %2 are clock times; the hours they fall in are marked partial in the summaries</extracomment>
+        <translation>データ元のレコードはこの日の %1 から %2 までのみです。その範囲外の時間は集計に含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1394,7 @@ The previous backup was left unchanged.</source>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
         <translation>%1 は使用中です: 別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラム (コピー中のバックアップ、データを書き込み中のサーバーなど) が終わるのを待ってから、もう一度開いてください。(%2)</translation>
+        <translation>%1 は使用中です。別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラムの処理（バックアップのコピーやサーバーによるデータの書き込み）が終わるまで待ってから、もう一度開いてください。(%2)</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1669,16 @@ The previous backup was left unchanged.</source>
     <message>
         <source>Seconds covered</source>
         <translation>カバー秒数</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (data from %2 to %3 only)</source>
+        <extracomment>%1 is a date the records cover only in part, %2 and %3 clock times</extracomment>
+        <translation>%1 と比較（データは %2 から %3 までのみ）</translation>
+    </message>
+    <message>
+        <source>Compared with %1 (no data for that day)</source>
+        <extracomment>%1 is a date without any record</extracomment>
+        <translation>%1 と比較（この日のデータはありません）</translation>
     </message>
 </context>
 <context>
@@ -2519,6 +2551,10 @@ Its latest day with calls is then loaded, and each report runs from its tab.</so
     <message>
         <source>Save range report as PDF</source>
         <translation>期間レポートを PDF で保存</translation>
+    </message>
+    <message>
+        <source>Choose the first and last day and press Show.</source>
+        <translation>最初の日と最後の日を選び、「表示」を押してください。</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@ double ChartPainter::autoYMax(const ChartModel& model, const ChartView& view) {
         }
         const int count = std::min(n, int(series.values.size()));
         for (int c = 0; c < count; ++c) {
-            if (!model.hasData(c)) {
+            if (!model.seriesHasData(s, c)) {
                 continue;
             }
             const double v = series.values[c];

@@ -130,21 +130,33 @@ void ChartPainter::paintLines(QPainter& p) const {
         QPainterPath path;
         const int first = std::max(0, int(std::floor(m_view.first)) - 1);
         const int last = std::min(n, int(std::ceil(m_view.last)) + 1);
-        bool started = false;
+        // A value between stretches without data has no neighbour to draw a line to: it is
+        // drawn as a dot, so a lone day of a range is seen.
+        std::vector<QPointF> lone;
+        int run = 0;
         for (int c = first; c < last && c < int(series.values.size()); ++c) {
-            if (!m_model.hasData(c)) {
-                started = false;
+            if (!m_model.seriesHasData(s, c)) {
+                run = 0;
                 continue;
             }
             const QPointF point(xOf(c + 0.5), yOf(series.values[c]));
-            if (!started) {
+            const bool alone = !m_model.seriesHasData(s, c + 1) || c + 1 >= last ||
+                               c + 1 >= int(series.values.size());
+            if (run == 0 && alone) {
+                lone.push_back(point);
+            } else if (run == 0) {
                 path.moveTo(point);
-                started = true;
             } else {
                 path.lineTo(point);
             }
+            ++run;
         }
         p.drawPath(path);
+        p.setBrush(color(series.rgb));
+        for (const QPointF& point : lone) {
+            p.drawEllipse(point, 2.5, 2.5);
+        }
+        p.setBrush(Qt::NoBrush);
     }
 }
 

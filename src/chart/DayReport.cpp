@@ -252,7 +252,7 @@ private:
     static QStringList shownRow(const SummaryTable& table, int row) {
         QStringList cells = table.rows.at(row);
         if (isHourlySummary(table.kind) && !cells.isEmpty()) {
-            cells[0] = clockHourText(row + 1);
+            cells[0] = clockHourLabel(table, row);
         }
         return cells;
     }

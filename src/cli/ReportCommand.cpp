@@ -539,7 +539,7 @@ ReportExit Run::runSizing(Session& session) {
         return ReportExit::NoData;
     }
     const SizingOptions options{request.portCount, request.blockingTarget, m_options.normalDays,
-                                m_options.highDays};
+                                m_options.highDays, session.engine.portCountSource()};
     const SizingResult sizing = computeSizing(days, options);
 
     ReportExit result = ReportExit::Success;

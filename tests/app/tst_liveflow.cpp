@@ -3,15 +3,19 @@
 #include "app/LiveFlow.h"
 #include "core/acquire/RawDataBackup.h"
 #include "core/data/LocalDatabase.h"
+#include "core/reports/Capacity.h"
 #include "core/reports/Session.h"
 #include "core/support/ProgressSink.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/ScriptedPrompt.h"
 #include "testlib/TestFolders.h"
+#include "ui/widgets/ReportChart.h"
+#include "ui/windows/CapacityWindow.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -232,6 +236,67 @@ private slots:
         controls.pauseItem->trigger();
         QVERIFY(fx.flow->isPaused());
         QVERIFY(window->liveMark().contains(QStringLiteral("paused")));
+        reports.closeAll();
+    }
+
+    // The capacity figures written under the chart are those of the day as refreshed; a busy
+    // hour that has not ended by the time read up to is named as the one so far.
+    void capacityFiguresFollowTheDay() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        NullProgress progress;
+        QMainWindow main;
+        ReportWindowManager reports(fx.session, progress, &main);
+        attachLiveControls(*fx.flow, main, nullptr, reports, {});
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        reports.open(ReportKind::Capacity);
+        auto* window = qobject_cast<CapacityWindow*>(reports.window(ReportKind::Capacity));
+        QVERIFY(window);
+        // 6:00 to 6:30 and 6:10 on, read up to 6:40: the busy hour 5:40 to 6:40 has ended.
+        QVERIFY2(window->figuresLabel->text().contains(QStringLiteral("Busy hour 5:40\u20136:40")),
+                 qPrintable(window->figuresLabel->text()));
+
+        QVERIFY(appendToBackup(
+            fx.path, call(QStringLiteral("c"), 1, stamp("06:41:00"), stamp("06:44:00"), kPort1)));
+        fx.now = at("06:45:30");
+        fx.flow->refreshNow();
+        const QString figures = window->figuresLabel->text();
+        QVERIFY2(figures.contains(QStringLiteral("Busy hour from 5:46, still running, carried")),
+                 qPrintable(figures));
+        QCOMPARE(figures,
+                 capacitySentence(window->table().capacity.figures, {}, fx.session.day().asOfUtc));
+        QCOMPARE(window->chart()->model().band->name, QStringLiteral("Busy hour from 5:46 so far"));
+        reports.closeAll();
+    }
+
+    // A window opened in the evening shows the evening, and follows the time read up to as
+    // the day goes on; one scrolled elsewhere stays where it was put.
+    void windowsShowTheTimeReadUpTo() {
+        Fixture fx;
+        QVERIFY(fx.ready);
+        NullProgress progress;
+        QMainWindow main;
+        ReportWindowManager reports(fx.session, progress, &main);
+        attachLiveControls(*fx.flow, main, nullptr, reports, {});
+        fx.now = at("20:00:00");
+        QCOMPARE(fx.flow->start(kDay).status, LoadStatus::Loaded);
+        reports.open(ReportKind::PortAvailability);
+        reports.open(ReportKind::CallTraffic);
+        auto* followed =
+            qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::PortAvailability));
+        auto* kept = qobject_cast<TimeAxisReportWindow*>(reports.window(ReportKind::CallTraffic));
+        QVERIFY(followed && kept);
+        for (TimeAxisReportWindow* window : {followed, kept}) {
+            QCOMPARE(window->navigation().zoomIndex, 1);
+            QCOMPARE(window->navigation().value, 9 * 60);  // 9:00 to 21:00
+        }
+        kept->scrollTo(6 * 60);
+
+        fx.now = at("21:30:00");
+        fx.flow->refreshNow();
+        QCOMPARE(followed->navigation().value, 21 * 60 + 30 + 60 - 720 + 1);
+        QCOMPARE(kept->navigation().value, 6 * 60);
+        QCOMPARE(followed->chart()->xAxisMin(), double(followed->navigation().value));
         reports.closeAll();
     }
 };

@@ -1,6 +1,7 @@
 #include "chart/ChartPainter.h"
 #include "chart/DistinctNames.h"
 #include "chart/HeatMapPainter.h"
+#include "core/reports/TrendsChart.h"
 #include "testlib/PseudoTranslator.h"
 
 #include <QFile>
@@ -130,6 +131,9 @@ private slots:
     void minutesOutsideTheDataAreNoData_data();
     void minutesOutsideTheDataAreNoData();
     void liveDayIsNotYetAfterItsInstant();
+    void aLoneValueOfALineIsDrawn_data();
+    void aLoneValueOfALineIsDrawn();
+    void comparedDayIsDrawnOverItsOwnData();
     void timeLabels_data();
     void timeLabels();
     void longYTitleIsNeverCut_data();
@@ -539,6 +543,91 @@ void tst_ChartPainter::liveDayIsNotYetAfterItsInstant() {
     QVERIFY(!model.header.join(QLatin1Char('|')).contains(QStringLiteral("Data from")));
     QVERIFY(model.hasData(642));
     QVERIFY(!model.hasData(643));
+}
+
+void tst_ChartPainter::aLoneValueOfALineIsDrawn_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QList<int>>("withoutData");
+    QTest::newRow("a range of one day") << 1 << QList<int>{};
+    QTest::newRow("a day between days without data") << 3 << QList<int>{0, 2};
+    QTest::newRow("the last day after one without data") << 2 << QList<int>{0};
+}
+
+void tst_ChartPainter::aLoneValueOfALineIsDrawn() {
+    // A line's value with no neighbour to draw a line to is a dot, never nothing.
+    QFETCH(int, days);
+    QFETCH(QList<int>, withoutData);
+    ChartModel model = portsModel({}, {});
+    model.series.clear();
+    for (int d = 0; d < days; ++d) {
+        model.keys.push_back(d);
+        model.names << QStringLiteral("Day %1").arg(d + 1);
+    }
+    ChartSeries line;
+    line.name = QStringLiteral("Peak busy ports");
+    line.rgb = 0xD55E00;
+    line.style = SeriesStyle::Line;
+    line.values.assign(days, 5);
+    model.series = {line};
+    for (const int d : withoutData) {
+        model.noData.push_back({double(d), double(d + 1)});
+    }
+    const ChartView view = ChartView::whole(model);
+    const QSize size(480, 320);
+    const ChartPainter painter(model, view, size);
+    const QImage image = renderChartImage(model, view, size);
+    const QRectF data = painter.dataRect();
+    int lone = 0;
+    while (withoutData.contains(lone)) {
+        ++lone;
+    }
+    const int x = int(data.left() + (lone + 0.5) * data.width() / days);
+    bool drawn = false;
+    for (int y = int(data.top()); y < int(data.bottom()); ++y) {
+        drawn = drawn || image.pixelColor(x, y) == rgb(0xD55E00);
+    }
+    QVERIFY(drawn);
+}
+
+void tst_ChartPainter::comparedDayIsDrawnOverItsOwnData() {
+    // The loaded day's records begin at 10:00, the other day's at 6:12: the other day's line
+    // is drawn from 6:12, over the loaded day's stretch without data, and not before.
+    CapacityResult loaded;
+    for (int m = 0; m < 1440; ++m) {
+        loaded.minutes.push_back(CapacityMinute{m, 1, 0, 0.5, 0});
+    }
+    loaded.hours.resize(24);
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    context.coveredFrom = 600;
+    ChartModel model = capacityChart(loaded, context);
+    markCoverage(model, context);
+    DayResult other;
+    other.day = QDate(2026, 3, 3);
+    other.cover = DayCover{DayCoverage::Partial, 372, 1439, 0};
+    other.minuteHighestBusy.assign(1440, 3);
+    addComparison(model, ReportKind::Capacity, context.day, other);
+    const ChartView view = ChartView::whole(model);
+    const QSize size(1440, 400);
+    const ChartPainter painter(model, view, size);
+    const QImage image = renderChartImage(model, view, size);
+    const QRectF data = painter.dataRect();
+    const auto lineNear = [&](int minute) {
+        // The line is dashed and smoothed: green where any of the columns around it is.
+        const int x = int(data.left() + (minute + 0.5) * data.width() / 1440);
+        for (int dx = -6; dx <= 6; ++dx) {
+            for (int y = int(data.top()); y < int(data.bottom()); ++y) {
+                const QColor c = image.pixelColor(x + dx, y);
+                if (c.green() - c.red() > 40 && c.green() > c.blue()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(lineNear(480));
+    QVERIFY(lineNear(800));
+    QVERIFY(!lineNear(200));
 }
 
 void tst_ChartPainter::timeLabels_data() {

@@ -96,6 +96,8 @@ class tst_DayReport : public QObject {
 private slots:
     void keptPerPortTableIsPutBack();
     void longPortListGoesOnOverPages();
+    void partialDaySaysWhereItsDataEnds_data();
+    void partialDaySaysWhereItsDataEnds();
     void paperOfTheLocale_data();
     void paperOfTheLocale();
     void portNamesComeBackAsWritten_data();
@@ -141,6 +143,57 @@ void tst_DayReport::keptPerPortTableIsPutBack() {
     QCOMPARE(summaryTotals(distribution.summary).value(1), QStringLiteral("12"));
     QCOMPARE(report.portCount, 12);
     QVERIFY(report.figuresText.startsWith(QStringLiteral("Peak 1 of 12 ports busy at 8:01:00.")));
+}
+
+void tst_DayReport::partialDaySaysWhereItsDataEnds_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("sentence");  // empty: a whole day, as before
+    QTest::addColumn<QStringList>("partialHours");
+    QTest::newRow("a whole day") << 0 << 1439 << QString() << QStringList{};
+    QTest::newRow("a backup taken at 18:52")
+        << 0 << 1132
+        << QStringLiteral("The source's records cover this day from 0:00 to 18:52 only; the "
+                          "time outside is not counted.")
+        << QStringList{QStringLiteral("18:00\u201318:59 (partial)")};
+    QTest::newRow("records from 6:12 to 18:52")
+        << 372 << 1132
+        << QStringLiteral("The source's records cover this day from 6:12 to 18:52 only; the "
+                          "time outside is not counted.")
+        << QStringList{QStringLiteral("06:00\u201306:59 (partial)"),
+                       QStringLiteral("18:00\u201318:59 (partial)")};
+}
+
+void tst_DayReport::partialDaySaysWhereItsDataEnds() {
+    // The title page says where a partial day's data begins and ends, and the hours it
+    // covers in part are marked in every hourly summary, as the windows mark them.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        QSKIP("pdftotext is not installed (Debian package poppler-utils)");
+    }
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, sentence);
+    QFETCH(QStringList, partialHours);
+    Fixture fx;
+    QVERIFY(fx.ok);
+    fx.day.cover = DayCover{from == 0 && to == 1439 ? DayCoverage::Complete : DayCoverage::Partial,
+                            from, to, (to - from + 1) * 60};
+    fx.addPortsWithCalls(3);
+    const DayReport report = collectDayReport(fx.session->engine, fx.session->ports,
+                                              QStringLiteral("Backup file x.mdb"));
+    if (sentence.isEmpty()) {
+        QVERIFY(report.figuresText.startsWith(QStringLiteral("Peak ")));
+    } else {
+        QVERIFY2(report.figuresText.startsWith(sentence + QLatin1Char(' ')),
+                 qPrintable(report.figuresText));
+    }
+    const QString text =
+        pdfText(dayReportPdf(report, QPageSize(QPageSize::A4)), fx.folders.path(QString()));
+    // Three hourly summaries: port availability, call traffic and capacity.
+    for (const QString& hour : partialHours) {
+        QCOMPARE(text.count(hour), 3);
+    }
+    QCOMPARE(text.count(QStringLiteral("(partial)")), 3 * int(partialHours.size()));
 }
 
 void tst_DayReport::portNamesComeBackAsWritten_data() {

@@ -1,9 +1,11 @@
 #include "core/data/LocalDatabase.h"
 #include "core/reports/ChartModel.h"
+#include "core/reports/DayReportContent.h"
 #include "core/reports/ReportTables.h"
 #include "core/reports/Session.h"
 #include "core/reports/TrendsChart.h"
 #include "core/support/FileSave.h"
+#include "core/support/Localize.h"
 #include "core/support/SaveFolders.h"
 #include "core/support/WholeFile.h"
 #include "testlib/BackupFixture.h"
@@ -45,6 +47,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -393,6 +396,11 @@ private slots:
     void compareOffersOnlyDaysWithData_data();
     void compareOffersOnlyDaysWithData();
     void comparedCallTrafficFollowsTheTickedTypes();
+    void comparedWindowKeepsItsDayAndZone();
+    void comparisonPickerTakesATypedDay_data();
+    void comparisonPickerTakesATypedDay();
+    void peakIsOfTheSeriesShown_data();
+    void peakIsOfTheSeriesShown();
     void yAxisSetToTotalTime();
     void nothingLoaded_data();
     void nothingLoaded();
@@ -412,6 +420,11 @@ private slots:
     void trendsReopensOnItsLastRangeAndView();
     void trendsDaysGridHasHeadings();
     void trendsChartsPutADayAtOneX();
+    void trendsShortcutsEndOnTheLoadedDay();
+    void trendsChartsWaitForShow();
+    void trendsCalendarsStartTheWeekOnTheLocalesDay_data();
+    void trendsCalendarsStartTheWeekOnTheLocalesDay();
+    void portCountSetByHandIsNamedInTheSizing();
     void capacitySummaryHasADayLine();
 };
 
@@ -551,7 +564,9 @@ void tst_ReportWindows::portAvailabilityOpens() {
     QCOMPARE(model.header.value(0),
              QStringLiteral("Port Availability Report for ") +
                  QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat));
-    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 9 ports busy at 10:00"));
+    // The server's counts (9 busy) are hidden as the window opens: the peak named is that of
+    // the two calls in progress drawn.
+    QCOMPARE(model.header.value(1), QStringLiteral("Peak: 2 ports busy at 10:00"));
     QCOMPARE(model.xTitle, QStringLiteral("Time"));
     QCOMPARE(model.yTitle, QStringLiteral("Ports Available Or In Use"));
     QCOMPARE(model.footnote, QStringLiteral("Each column represents 1 minute"));
@@ -1102,6 +1117,127 @@ void tst_ReportWindows::comparedCallTrafficFollowsTheTickedTypes() {
     QVERIFY(!w->chart()->isSeriesShown(0));  // the unticked columns stay hidden
 }
 
+void tst_ReportWindows::comparedWindowKeepsItsDayAndZone() {
+    // A compared window stays open when the main window loads the day in another zone: it
+    // goes on showing the day it was made from, in its zone, and names that zone, also when
+    // it is drawn again.
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 300);
+    fx.reports->open(ReportKind::Capacity);
+    auto* w = qobject_cast<CapacityWindow*>(fx.reports->window(ReportKind::Capacity));
+    QVERIFY(w);
+    DayResult other;
+    other.day = QDate(2026, 11, 27);
+    other.cover = DayCover::wholeDay();
+    other.minuteHighestBusy.assign(1440, 1);
+    w->setComparison(other);
+    const QString day = QLocale().toString(QDate(2026, 12, 4), QLocale::LongFormat);
+    QCOMPARE(w->chart()->model().header.value(0),
+             QStringLiteral("Capacity Report for %1 (UTC)").arg(day));
+    fx.reports->closeAll();
+    QVERIFY(QPointer<CapacityWindow>(w));
+
+    // The main window now shows 5 December in New York.
+    fx.session->zone = LocalZone(QTimeZone("America/New_York"));
+    auto next = std::make_shared<LoadedDay>();
+    next->day = QDate(2026, 12, 5);
+    next->zone = fx.session->zone;
+    fx.session->engine.setDay(next);
+
+    w->capacityBoxes[2]->setChecked(false);  // drawn again
+    QCOMPARE(w->chart()->model().header.value(0),
+             QStringLiteral("Capacity Report for %1 (UTC)").arg(day));
+    QCOMPARE(w->windowTitle(),
+             QStringLiteral("Capacity \u2013 %1 and %2 (UTC)")
+                 .arg(shortDayText(QDate(2026, 12, 4)), shortDayText(QDate(2026, 11, 27))));
+    QVERIFY(w->figuresLabel->text().startsWith(QStringLiteral("Peak 1 of 2 ports busy")));
+}
+
+void tst_ReportWindows::comparisonPickerTakesATypedDay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Japanese") << QStringLiteral("ja");
+}
+
+void tst_ReportWindows::comparisonPickerTakesATypedDay() {
+    // The source holds 20 November to 4 December; the day is typed in digits, as the box
+    // shows it, and a whole day is offered first.
+    QFETCH(QString, language);
+    QString& current = localize::programLanguageState().currentLanguage;
+    const QString before = current;
+    const auto restore = qScopeGuard([&] { current = before; });
+    current = language;
+    Fixture fx;
+    fx.addPorts(2);
+    fx.addCall(1, CallTypeInbound, 600, 60);
+    const QString path = fx.folders.path(QStringLiteral("compare.mdb"));
+    const std::vector<ActivityRow> rows =
+        call(QStringLiteral("a"), 1, QStringLiteral("2026-11-20 10:00:00"),
+             QStringLiteral("2026-11-20 10:05:00"), QStringLiteral("Port 01")) +
+        call(QStringLiteral("b"), 1, QStringLiteral("2026-12-04 10:00:00"),
+             QStringLiteral("2026-12-04 10:01:00"), QStringLiteral("Port 02"));
+    QVERIFY(writeBackup(path, rows, {QStringLiteral("Port 01"), QStringLiteral("Port 02")}));
+    QVERIFY(fx.session->source.openBackup(path));
+    fx.reports->open(ReportKind::Capacity);
+    ReportWindow* w = fx.reports->window(ReportKind::Capacity);
+    w->compareWithDay();
+    auto* picker = w->findChild<QDateEdit*>(QStringLiteral("dtpCompareDay"));
+    QVERIFY(picker);
+    QCOMPARE(picker->date(), QDate(2026, 11, 27));
+    const QLocale locale = localize::uiLocale();
+    // The digits alone: each part, once full, moves on to the next.
+    const QString typed = locale.toString(QDate(2026, 11, 25), picker->displayFormat())
+                              .remove(QRegularExpression(QStringLiteral("\\D")));
+    picker->setFocus();
+    picker->setSelectedSection(picker->sectionAt(0));
+    QTest::keyClicks(picker, typed);
+    QCOMPARE(picker->date(), QDate(2026, 11, 25));
+    QCOMPARE(picker->calendarWidget()->firstDayOfWeek(), locale.firstDayOfWeek());
+    picker->window()->close();
+}
+
+void tst_ReportWindows::peakIsOfTheSeriesShown_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<int>>("unticked");  // boxes
+    QTest::addColumn<QString>("peak");
+    // Four overlapping calls at 10:00 whose counts said one port busy each: the calls in
+    // progress, shown as the window opens, reach four.
+    QTest::newRow("availability as it opens") << int(ReportKind::PortAvailability) << QList<int>{}
+                                              << QStringLiteral("Peak: 4 ports busy at 10:00");
+    QTest::newRow("availability, the counts alone")
+        << int(ReportKind::PortAvailability) << QList<int>{2}
+        << QStringLiteral("Peak: 1 ports busy at 10:00");
+    QTest::newRow("traffic, every type") << int(ReportKind::CallTraffic) << QList<int>{}
+                                         << QStringLiteral("Peak: 4 calls started at 10:00");
+    QTest::newRow("traffic, inbound alone") << int(ReportKind::CallTraffic) << QList<int>{0, 2, 4}
+                                            << QStringLiteral("Peak: 3 calls started at 10:00");
+}
+
+void tst_ReportWindows::peakIsOfTheSeriesShown() {
+    // The header names, and Go to Peak shows, the peak of the series the boxes show.
+    QFETCH(int, kind);
+    QFETCH(QList<int>, unticked);
+    QFETCH(QString, peak);
+    Fixture fx;
+    fx.addPorts(4);
+    for (int port = 1; port <= 3; ++port) {
+        fx.addCall(port, CallTypeInbound, 600, 300, 1);
+    }
+    fx.addCall(4, CallTypeTRAP, 600, 30, 1);
+    fx.reports->open(ReportKind(kind));
+    ReportWindow* w = fx.reports->window(ReportKind(kind));
+    if (kind == int(ReportKind::PortAvailability)) {
+        // The counts' box is unticked as the window opens; tick it to show them.
+        w->seriesBoxes().at(1)->setChecked(!unticked.isEmpty());
+    }
+    for (const int box : unticked) {
+        w->seriesBoxes().at(box)->setChecked(false);
+    }
+    QCOMPARE(w->chart()->model().header.value(1), peak);
+}
+
 void tst_ReportWindows::capacityShowsTheDaysFigures() {
     Fixture fx;
     fx.addPorts(2);
@@ -1412,7 +1548,8 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
             other.minutePortsInUse.assign(1440, 1);
             report->setComparison(other);
             compared = report;
-            QVERIFY(report->windowTitle().endsWith(QStringLiteral("Fri 4 Dec and Fri 27 Nov")));
+            QVERIFY(
+                report->windowTitle().endsWith(QStringLiteral("Fri 4 Dec and Fri 27 Nov (UTC)")));
         }
         showSummaryWindow(report->kind(), *fx.session, report);
         windows << report;
@@ -1450,7 +1587,9 @@ void tst_ReportWindows::everyTextFollowsTheLanguage() {
         QCoreApplication::processEvents();
         const QString open = PseudoTranslator::open();
         for (QWidget* w : windows) {
-            const QStringList missing = untranslatedTexts(w);
+            // The month a day picker's calendar shows is named by the locale, not translated.
+            const QStringList missing =
+                untranslatedTexts(w, {QStringLiteral("qt_calendar_monthbutton")});
             QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
             for (const ReportChart* chart : w->findChildren<ReportChart*>()) {
                 const QStringList drawn = chartTexts(chart->model()) + chart->legendLabels();
@@ -1518,7 +1657,7 @@ void tst_ReportWindows::sizingTabNamesDaysWithoutRecords() {
         days.push_back(std::move(r));
     }
     SizingPane pane;
-    pane.setDays(days, 4, 0.01, QString());
+    pane.setDays(days, 4, {}, 0.01, QString());
     QCOMPARE(pane.result().countedDays, 14);
     QVERIFY(!pane.withoutRecordsLabel->isHidden());
     QVERIFY2(pane.withoutRecordsLabel->text().startsWith(
@@ -1529,7 +1668,7 @@ void tst_ReportWindows::sizingTabNamesDaysWithoutRecords() {
     for (DayResult& r : days) {
         r.hasRecords = true;
     }
-    pane.setDays(days, 4, 0.01, QString());
+    pane.setDays(days, 4, {}, 0.01, QString());
     QVERIFY(pane.withoutRecordsLabel->isHidden());
 }
 
@@ -1743,6 +1882,107 @@ void tst_ReportWindows::trendsChartsPutADayAtOneX() {
     QVERIFY(sameX());
     emit trends->chtCalls->zoomRequested(1, PointerSpot{1, 0.5});
     QVERIFY(sameX());
+}
+
+void tst_ReportWindows::trendsShortcutsEndOnTheLoadedDay() {
+    // The window was opened on another day (today); the loaded day, 4 December, is where the
+    // shortcuts end.
+    Fixture fx;
+    QSettings().remove(QStringLiteral("Trends"));
+    std::unique_ptr<TrendsWindow> trends = openTrends(fx);
+    QVERIFY(trends);
+    TrendsWindow window(*fx.session, QDate(2027, 2, 17));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(window.latestDay(), QDate(2026, 12, 4));
+    window.thisMonthButton->click();
+    QCOMPARE(window.fromPicker->date(), QDate(2026, 12, 1));
+    QCOMPARE(window.toPicker->date(), QDate(2026, 12, 4));
+    QVERIFY(QTest::qWaitFor([&] { return window.showButton->isEnabled(); }, 20000));
+    window.last7Button->click();
+    QCOMPARE(window.fromPicker->date(), QDate(2026, 11, 28));
+    QVERIFY(QTest::qWaitFor([&] { return window.showButton->isEnabled(); }, 20000));
+}
+
+void tst_ReportWindows::trendsChartsWaitForShow() {
+    // Before a range is shown the charts say what to do, and draw no empty axes.
+    Fixture fx;
+    QSettings().remove(QStringLiteral("Trends"));
+    TrendsWindow window(*fx.session, QDate(2026, 12, 4));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (ReportChart* chart : {window.chtPeaks, window.chtCalls}) {
+        QVERIFY(!chart->placeholder().isEmpty());
+        const QImage shown = chart->grab().toImage();
+        // The lower half holds the axes, their labels and the legend of a drawn chart.
+        for (int y = shown.height() / 2 + shown.height() / 4; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                QCOMPARE(shown.pixelColor(x, y), QColor(Qt::white));
+            }
+        }
+    }
+    window.heatMeasureBox->setCurrentIndex(1);
+    QVERIFY(!window.chtPeaks->placeholder().isEmpty());
+    window.close();
+    std::unique_ptr<TrendsWindow> shown = openTrends(fx);
+    QVERIFY(shown);
+    QVERIFY(shown->chtPeaks->placeholder().isEmpty());
+    QVERIFY(shown->sizingPane->chtSizing->placeholder().isEmpty());
+}
+
+void tst_ReportWindows::trendsCalendarsStartTheWeekOnTheLocalesDay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("first");
+    QTest::newRow("English") << QStringLiteral("en") << int(Qt::Sunday);
+    QTest::newRow("German") << QStringLiteral("de") << int(Qt::Monday);
+    QTest::newRow("Japanese") << QStringLiteral("ja") << int(Qt::Sunday);
+}
+
+void tst_ReportWindows::trendsCalendarsStartTheWeekOnTheLocalesDay() {
+    QFETCH(QString, language);
+    QFETCH(int, first);
+    QString& current = localize::programLanguageState().currentLanguage;
+    const QString before = current;
+    const auto restore = qScopeGuard([&] { current = before; });
+    current = QStringLiteral("en_GB");  // as the window is made
+    Fixture fx;
+    TrendsWindow window(*fx.session, QDate(2026, 12, 4));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    current = language;  // the language chosen since
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&window, &change);
+    for (QDateEdit* picker : {window.fromPicker, window.toPicker}) {
+        QCOMPARE(int(picker->calendarWidget()->firstDayOfWeek()), first);
+    }
+}
+
+void tst_ReportWindows::portCountSetByHandIsNamedInTheSizing() {
+    // 20 ports typed in over an empty port list: the Sizing tab, its chart and the range
+    // report's title page say so.
+    Fixture fx;
+    std::unique_ptr<TrendsWindow> trends = openGrowingTrends(fx);
+    QVERIFY(trends);
+    const QString note = QStringLiteral("Port count 20: set by hand; the port list has 0");
+    SizingPane* pane = trends->sizingPane;
+    QVERIFY2(pane->runoutLabel->text().endsWith(note), qPrintable(pane->runoutLabel->text()));
+    QVERIFY(pane->chtSizing->model().header.contains(note));
+    QVERIFY(pane->options().portCountSource.byHand);
+    const DayReport report =
+        rangeReport(trends->days(), pane->options(), fx.session->zone, QStringLiteral("x"));
+    QVERIFY(report.portCountSource.byHand);
+    QCOMPARE(portCountText(report.portCount, report.portCountSource),
+             QStringLiteral("20 (set by hand; the port list has 0)"));
+    QVERIFY2(report.figuresText.endsWith(note), qPrintable(report.figuresText));
+    QVERIFY(report.sections[1].chart.header.contains(note));  // the daily peaks
+
+    // From the port list: nothing to say.
+    fx.session->engine.setPortCountOverride(0);
+    trends->showRange();
+    QVERIFY(QTest::qWaitFor([&] { return trends->showButton->isEnabled(); }, 30000));
+    QVERIFY(!pane->runoutLabel->text().contains(QStringLiteral("set by hand")));
+    QVERIFY(!pane->chtSizing->model()
+                 .header.join(QLatin1Char(' '))
+                 .contains(QStringLiteral("set by hand")));
 }
 
 void tst_ReportWindows::capacitySummaryHasADayLine() {

@@ -49,7 +49,7 @@ struct Fixture {
                           QStringLiteral("tst_summarywindows")};
     Session session{folders.installDir(), folders.dataDir(), localDb, prompt};
 
-    bool prepare() {
+    bool prepare(DayCover cover = DayCover::wholeDay()) {
         if (!localDb.prepare(prompt)) {
             return false;
         }
@@ -57,6 +57,7 @@ struct Fixture {
         auto day = std::make_shared<LoadedDay>();
         day->maxPortId = test::kFixtureMaxPortId;
         day->day = QDate(2012, 3, 7);
+        day->cover = cover;
         // The fixture's result tables are already in the working database: handed over
         // after it is ready, and without emptying them.
         session.engine.setDay(day);
@@ -109,6 +110,7 @@ private slots:
     void staysAtLeastItsMinimumSize();
     void sortsByAnyColumnAndTotalsStay_data();
     void sortsByAnyColumnAndTotalsStay();
+    void partialHoursSortInHourOrder();
     void portAvailabilityDayLine();
     void launcherKeepsOneWindowPerKind();
     void followsTheLanguageButSavesEnglishCsv_data();
@@ -383,6 +385,33 @@ void TestSummaryWindows::sortsByAnyColumnAndTotalsStay() {
     // The file keeps the table's own order and has no totals.
     QCOMPARE(summaryCsvBytes(window.table()), csvBefore);
     QVERIFY(!csvBefore.contains("Total"));
+}
+
+void TestSummaryWindows::partialHoursSortInHourOrder() {
+    // Records from 9:30 to 19:20: hours 10 and 20 are marked partial and still sort among
+    // the hours by their number, not after them as text.
+    Fixture f;
+    QVERIFY(f.prepare(DayCover{DayCoverage::Partial, 9 * 60 + 30, 19 * 60 + 20, 35400}));
+    SummaryWindow window(ReportKind::CallTraffic, f.session);
+    window.load();
+    QTableWidget* grid = window.grid();
+    QCOMPARE(grid->item(9, 0)->text().trimmed(), QStringLiteral("10 (partial)"));
+    const auto hourColumn = [grid] {
+        QStringList hours = columnTexts(grid, 0);
+        for (QString& hour : hours) {
+            hour = hour.trimmed();
+        }
+        return hours;
+    };
+    grid->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    QStringList hours = hourColumn();
+    QCOMPARE(hours.mid(3, 3), (QStringList{QStringLiteral("21"), QStringLiteral("20 (partial)"),
+                                           QStringLiteral("19")}));
+    grid->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    hours = hourColumn();
+    QCOMPARE(hours.mid(8, 3), (QStringList{QStringLiteral("9"), QStringLiteral("10 (partial)"),
+                                           QStringLiteral("11")}));
+    QCOMPARE(hours.last(), QStringLiteral("24"));
 }
 
 void TestSummaryWindows::portAvailabilityDayLine() {

@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
     reports.open(ReportKind::CallTraffic);
     reports.open(ReportKind::PortAvailability);
     QString why;
-    const std::optional<DayResult> other = session.dayResult(compare, &why);
+    const std::optional<DayResult> other = session.dayResult(compare, session.zone, &why);
     if (!other) {
         std::fprintf(stderr, "could not read %s: %s\n", qPrintable(args[4]), qPrintable(why));
         return 1;

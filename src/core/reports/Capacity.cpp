@@ -149,7 +149,12 @@ QString portCountText(int count, const PortCountSource& source) {
                           : QStringLiteral("%1 (%2)").arg(QString::number(count), note);
 }
 
-QString capacitySentence(const CapacityFigures& f, const PortCountSource& source) {
+bool busyHourRunning(const CapacityFigures& f, std::optional<WallSeconds> asOfUtc) {
+    return f.busyHourStartUtc && asOfUtc && *f.busyHourStartUtc + kHourSeconds > *asOfUtc;
+}
+
+QString capacitySentence(const CapacityFigures& f, const PortCountSource& source,
+                         std::optional<WallSeconds> asOfUtc) {
     QStringList parts;
     if (f.peakUtc) {
         //: %3 is a clock time
@@ -160,7 +165,13 @@ QString capacitySentence(const CapacityFigures& f, const PortCountSource& source
     } else {
         parts << QCoreApplication::translate("Capacity", "No port was busy on this day.");
     }
-    if (f.busyHourStartUtc) {
+    if (busyHourRunning(f, asOfUtc)) {
+        //: a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs
+        parts << QCoreApplication::translate("Capacity",
+                                             "Busy hour from %1, still running, carried %2 "
+                                             "erlangs so far.")
+                     .arg(clockText(f.busyHourStart, false), erlangText(f.busyHourErlangs));
+    } else if (f.busyHourStartUtc) {
         //: %1 and %2 are clock times, %3 a number of erlangs
         parts << QCoreApplication::translate("Capacity", "Busy hour %1\u2013%2 carried %3 erlangs.")
                      .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false),

@@ -107,7 +107,6 @@ double erlangB(int ports, double traffic);
     0 for no traffic. */
 int portsNeeded(double traffic, double target);
 
-/** The day's figures in words, as the capacity window shows them beneath its chart. */
 /** Where the port count that capacity measures against came from: the port list, or typed in
     by hand over a port list of \a listSize ports. Every output that names a hand-set count
     says so, so a count meant for one server is never read as another's. */
@@ -120,7 +119,14 @@ QString portCountNote(const PortCountSource& source);
 /** \a count with its note: "20 (set by hand; the port list has 48)", or "48". */
 QString portCountText(int count, const PortCountSource& source);
 
-QString capacitySentence(const CapacityFigures& figures, const PortCountSource& source = {});
+/** Whether the busy hour of a day read up to \a asOfUtc (live) has not ended by then: its
+    traffic is the traffic so far. */
+bool busyHourRunning(const CapacityFigures& figures, std::optional<WallSeconds> asOfUtc);
+
+/** The day's figures in words; \a asOfUtc is the instant a day still being written was read
+    up to. */
+QString capacitySentence(const CapacityFigures& figures, const PortCountSource& source = {},
+                         std::optional<WallSeconds> asOfUtc = {});
 
 /** A blocking target as a share for files: four decimals ("0.0100"), or as many as it takes
     to read back the same double. */

@@ -89,21 +89,6 @@ ChartModel portChart(std::vector<PortValues> ports, const QString& titleForDay,
     return m;
 }
 
-/** The line of ports busy with calls in progress over the port availability columns. */
-void addCallsInProgress(ChartModel& m, const CapacityResult& capacity) {
-    if (capacity.minutes.size() != size_t(m.categoryCount())) {
-        return;
-    }
-    ChartSeries line;
-    line.name = QCoreApplication::translate("ChartModel", "Ports busy (calls in progress)");
-    line.rgb = 0x332288;
-    line.style = SeriesStyle::Line;
-    for (const CapacityMinute& minute : capacity.minutes) {
-        line.values.push_back(minute.highest.value_or(0));
-    }
-    m.series.push_back(std::move(line));
-}
-
 QString clockText(const QTime& time, bool seconds) {
     return time.toString(seconds ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
 }
@@ -211,11 +196,8 @@ namespace {
 
 ChartModel uncoveredChartModel(const ReportTable& table, const ChartContext& context) {
     switch (table.kind) {
-        case ReportKind::PortAvailability: {
-            ChartModel m = portAvailabilityChart(table.portAvailability, context);
-            addCallsInProgress(m, table.capacity);
-            return m;
-        }
+        case ReportKind::PortAvailability:
+            return portAvailabilityChart(table.portAvailability, context, &table.capacity);
         case ReportKind::CallTraffic:
             return callTrafficChart(table.callTraffic, context);
         case ReportKind::CallDistribution:
@@ -286,6 +268,7 @@ ChartContext dayChartContext(const LoadedDay& day, const PortCountSource& portCo
     }
     if (day.asOfUtc) {
         context.liveAsOf = wallTime(day.zone.utcToLocal(*day.asOfUtc));
+        context.liveAsOfUtc = day.asOfUtc;
         context.callsInProgress = day.callsInProgress;
     }
     return context;
@@ -297,8 +280,15 @@ bool ChartModel::hasData(int category) const {
     });
 }
 
+bool ChartModel::seriesHasData(int s, int category) const {
+    if (s >= 0 && s < int(series.size()) && series[s].ownData) {
+        return category >= series[s].ownData->first && category < series[s].ownData->second;
+    }
+    return hasData(category);
+}
+
 ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
-                                 const ChartContext& context) {
+                                 const ChartContext& context, const CapacityResult* inProgress) {
     ChartModel m;
     m.axis = ChartAxis::Minutes;
     m.xTitle = QCoreApplication::translate("ChartModel", "Time");
@@ -317,7 +307,28 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
         free.values.push_back(row.minLinesAvailableToTakeCalls);
         busy.values.push_back(row.maxLinesInUse);
     }
-    m.peak = peakOf(busy.values, kBusyPortsSeries);
+    m.series = {std::move(free), std::move(busy)};
+    if (inProgress && inProgress->minutes.size() == rows.size()) {
+        ChartSeries line;
+        line.name = QCoreApplication::translate("ChartModel", "Ports busy (calls in progress)");
+        line.rgb = 0x332288;
+        line.style = SeriesStyle::Line;
+        for (const CapacityMinute& minute : inProgress->minutes) {
+            line.values.push_back(minute.highest.value_or(0));
+        }
+        m.series.push_back(std::move(line));
+    }
+    // The peak of the busy ports shown: the server's counts, or the calls in progress where
+    // they go higher or the counts are hidden.
+    for (const int s : {kBusyPortsSeries, kInProgressSeries}) {
+        if (s >= int(m.series.size()) || !context.isShown(s)) {
+            continue;
+        }
+        const std::optional<ChartPeak> peak = peakOf(m.series[s].values, s);
+        if (peak && (!m.peak || peak->value > m.peak->value)) {
+            m.peak = peak;
+        }
+    }
     m.header = {QCoreApplication::translate("ChartModel", "Port Availability Report for %1")
                     .arg(longDateText(context.day)) +
                 context.zoneSuffix};
@@ -327,7 +338,6 @@ ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
                         .arg(qRound(m.peak->value))
                         .arg(minuteText(m.keys[m.peak->category]));
     }
-    m.series = {std::move(free), std::move(busy)};
     return m;
 }
 
@@ -345,8 +355,14 @@ ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const Chart
         inbound.push_back(row.inboundCalls);
         notification.push_back(row.notificationDialouts);
         mwi.push_back(row.mwiDialouts);
-        totals.push_back(double(row.trapDialouts) + row.inboundCalls + row.notificationDialouts +
-                         row.mwiDialouts);
+        // The peak of the call types shown, as their columns stack.
+        const int byType[4] = {row.trapDialouts, row.inboundCalls, row.notificationDialouts,
+                               row.mwiDialouts};
+        double total = 0;
+        for (int s = 0; s < 4; ++s) {
+            total += context.isShown(s) ? byType[s] : 0;
+        }
+        totals.push_back(total);
     }
     m.series = {series(QCoreApplication::translate("ChartModel", "TRAP Dialouts"), CallTypeTRAP,
                        std::move(trap)),
@@ -448,6 +464,12 @@ ChartModel capacityChart(const CapacityResult& capacity, const ChartContext& con
                       //: shaded stretch in the legend; %1 and %2 are clock times
                       QCoreApplication::translate("ChartModel", "Busy hour %1\u2013%2")
                           .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false))};
+        if (busyHourRunning(f, context.liveAsOfUtc)) {
+            //: shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is
+            //: a clock time
+            m.band->name = QCoreApplication::translate("ChartModel", "Busy hour from %1 so far")
+                               .arg(clockText(f.busyHourStart, false));
+        }
     }
     return m;
 }

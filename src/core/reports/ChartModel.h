@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvelin {
@@ -40,6 +41,10 @@ struct ChartSeries {
     int callType = 0;
     /** A line drawn dashed: another day's, told apart from the day's own at a glance. */
     bool dashed = false;
+    /** Another day's line has data where that day's records reach, not where the chart's
+        day does: set, it is drawn over categories first .. last (excluded) alone, whatever
+        the chart's own stretches without data. */
+    std::optional<std::pair<int, int>> ownData;
     bool operator==(const ChartSeries&) const = default;
 };
 
@@ -99,6 +104,8 @@ struct ChartModel {
     int categoryCount() const { return int(keys.size()); }
     /** False for a category inside a stretch without data. */
     bool hasData(int category) const;
+    /** Whether series \a series has a value at \a category: its own span, or the chart's. */
+    bool seriesHasData(int series, int category) const;
     /** "10:42" on a minute axis, the port's name on a port axis. */
     QString categoryText(int category) const;
 };
@@ -122,7 +129,14 @@ struct ChartContext {
     /** A day read up to an instant (live): its local clock time and the calls still in
         progress then. */
     std::optional<QTime> liveAsOf;
+    std::optional<WallSeconds> liveAsOfUtc;
     qint64 callsInProgress = 0;
+    /** The series shown, by index (empty: all of them): the peak named and marked is one of
+        what is shown. */
+    std::vector<bool> shown;
+    bool isShown(int series) const {
+        return series < 0 || series >= int(shown.size()) || shown[series];
+    }
 };
 
 struct LoadedDay;
@@ -153,8 +167,10 @@ QSize reportChartSize(ReportKind kind);
     not cover. */
 ChartModel chartModel(const ReportTable& table, const ChartContext& context);
 
+/** With \a inProgress, the ports busy with calls in progress as a line over the columns. */
 ChartModel portAvailabilityChart(const std::vector<PortAvailabilityRow>& rows,
-                                 const ChartContext& context);
+                                 const ChartContext& context,
+                                 const CapacityResult* inProgress = nullptr);
 ChartModel callTrafficChart(const std::vector<CallTrafficRow>& rows, const ChartContext& context);
 ChartModel callDistributionChart(const std::vector<CallDistributionRow>& rows,
                                  const ChartContext& context);

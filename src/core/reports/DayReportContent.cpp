@@ -64,6 +64,29 @@ SummaryTable summaryOf(const ReportTable& table, const PortDictionary& ports) {
     return {};
 }
 
+/** Where the data of a day not covered whole begins and ends, as the first words of its
+    figures; empty for a whole day. */
+QString coverageSentence(const ChartContext& context) {
+    if (context.coveredFrom <= 0 && context.coveredTo >= kMinutesPerDay - 1) {
+        return {};
+    }
+    if (context.liveAsOf) {
+        //: a day still being written; %1 is the clock time it was read up to
+        return QCoreApplication::translate("DayReport",
+                                           "The day was read up to %1, as it is still being "
+                                           "written; the rest of it is not counted. ")
+            .arg(context.liveAsOf->toString(QStringLiteral("HH:mm:ss")));
+    }
+    if (context.coveredTo < context.coveredFrom) {
+        return QCoreApplication::translate("DayReport", "The source holds no record of this day. ");
+    }
+    //: %1 and %2 are clock times; the hours they fall in are marked partial in the summaries
+    return QCoreApplication::translate("DayReport",
+                                       "The source's records cover this day from %1 to %2 only; "
+                                       "the time outside is not counted. ")
+        .arg(minuteText(context.coveredFrom), minuteText(context.coveredTo));
+}
+
 }  // namespace
 
 QString programText() {
@@ -118,7 +141,9 @@ DayReport collectDayReport(ReportEngine& engine, const PortDictionary& ports,
         markSummaryCoverage(section.summary, c.coveredFrom, c.coveredTo);
         report.sections.push_back(std::move(section));
         if (text.kind == ReportKind::Capacity) {
-            report.figuresText = capacitySentence(table.capacity.figures, report.portCountSource);
+            report.figuresText = coverageSentence(context) +
+                                 capacitySentence(table.capacity.figures, report.portCountSource,
+                                                  engine.day().asOfUtc);
         }
         for (const StoredReport& stored : kept) {
             if (stored.kind == text.kind && (stored.startMinute != window.startMinute ||
@@ -138,6 +163,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     report.lastDay = days.empty() ? QDate() : days.back().day;
     report.zoneText = siteZoneText(zone.zone(), QDateTime(report.day, QTime(12, 0), zone.zone()));
     report.portCount = options.portCount;
+    report.portCountSource = options.portCountSource;
     report.program = programText();
     report.madeAt = madeAt;
     const SizingResult sizing = computeSizing(countedSizingDays(days), options);
@@ -182,7 +208,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
         QCoreApplication::translate("DayReport",
                                     "Each day's peak of busy ports and its busy-hour traffic in "
                                     "erlangs, against the port count."));
-    peaks.chart = trendsPeakChart(days, zoneSuffix);
+    peaks.chart = trendsPeakChart(days, zoneSuffix, options.portCountSource);
     report.sections.push_back(std::move(peaks));
 
     DayReportSection calls =

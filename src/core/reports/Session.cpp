@@ -52,8 +52,10 @@ RangeRequest Session::rangeRequest(QDate first, QDate last) const {
     return request;
 }
 
-std::optional<DayResult> Session::dayResult(QDate day, QString* error) {
-    RangeOutcome outcome = runRange(source.calls(), rangeRequest(day, day));
+std::optional<DayResult> Session::dayResult(QDate day, const LocalZone& dayZone, QString* error) {
+    RangeRequest request = rangeRequest(day, day);
+    request.zone = dayZone;
+    RangeOutcome outcome = runRange(source.calls(), request);
     if (!outcome.error.isEmpty() || outcome.days.empty()) {
         if (error) {
             *error = outcome.error;

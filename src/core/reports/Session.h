@@ -66,9 +66,9 @@ public:
     /** \a first to \a last of the open source, with the session's zone, capacity settings and
         kept results. */
     RangeRequest rangeRequest(QDate first, QDate last) const;
-    /** One day of the open source, kept results first; nullopt with \a error when the source
-        cannot be read. */
-    std::optional<DayResult> dayResult(QDate day, QString* error);
+    /** One local day of \a zone of the open source, kept results first; nullopt with
+        \a error when the source cannot be read. */
+    std::optional<DayResult> dayResult(QDate day, const LocalZone& zone, QString* error);
 };
 
 }  // namespace tarvelin

@@ -54,6 +54,8 @@ struct SizingOptions {
     /** Normal load is the mean DBH of this many busiest days, high load of this many. */
     int normalDays = 30;
     int highDays = 5;
+    /** Whether portCount was set by hand: every text that names it then says so. */
+    PortCountSource portCountSource;
 };
 
 /** One ISO week with enough counted days for the growth line. */

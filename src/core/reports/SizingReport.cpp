@@ -66,6 +66,12 @@ double erlangsAtTarget(int ports, double target) {
     return low;
 }
 
+QString portCountByHandText(const SizingOptions& o) {
+    //: %1 is a number of ports, %2 says it was set by hand and how many the port list has
+    return QCoreApplication::translate("ChartModel", "Port count %1: %2")
+        .arg(QString::number(o.portCount), portCountNote(o.portCountSource));
+}
+
 QString runoutText(const SizingResult& z, const SizingOptions& o) {
     switch (z.growth) {
         case GrowthState::NotEnoughWeeks:
@@ -307,6 +313,9 @@ QString sizingSummaryText(const SizingResult& z, const SizingOptions& o) {
     if (const QString silent = withoutRecordsText(z); !silent.isEmpty()) {
         lines << silent;
     }
+    if (o.portCountSource.byHand) {
+        lines << portCountByHandText(o);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -321,6 +330,9 @@ ChartModel sizingChart(const SizingResult& z, const SizingOptions& o, const QStr
     m.header = {
         QCoreApplication::translate("SizingReport", "Sizing: weekly high values and growth") +
         zoneSuffix};
+    if (o.portCountSource.byHand) {
+        m.header << portCountByHandText(o);
+    }
     if (z.weeks.empty()) {
         m.header << QCoreApplication::translate("SizingReport",
                                                 "No week with at least 4 counted days");

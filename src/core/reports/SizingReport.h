@@ -32,6 +32,9 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& sizing, const Sizing
     why there is no such week. */
 QString runoutText(const SizingResult& sizing, const SizingOptions& options);
 
+/** "Port count 20: set by hand; the port list has 48", for a port count set by hand. */
+QString portCountByHandText(const SizingOptions& options);
+
 /** The counted days' stretches without any record, which count as quiet days but may be
     outages, in a sentence with their count and days; empty without any. */
 QString withoutRecordsText(const SizingResult& sizing);

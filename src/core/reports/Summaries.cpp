@@ -196,6 +196,13 @@ QString clockHourText(int hour) {
     return QStringLiteral("%1:00\u2013%1:59").arg(h, 2, 10, QLatin1Char('0'));
 }
 
+QString clockHourLabel(const SummaryTable& table, int row) {
+    const QString hour = clockHourText(row + 1);
+    return table.partialRows.value(row)
+               ? QCoreApplication::translate("Summaries", "%1 (partial)").arg(hour)
+               : hour;
+}
+
 void markSummaryCoverage(SummaryTable& table, int coveredFrom, int coveredTo) {
     if (!isHourlySummary(table.kind) || (coveredFrom <= 0 && coveredTo >= kHours * 60 - 1)) {
         return;
@@ -211,6 +218,8 @@ void markSummaryCoverage(SummaryTable& table, int coveredFrom, int coveredTo) {
         } else if (first < coveredFrom || last > coveredTo) {
             //: an hour of a summary that the day's records cover only in part
             row[0] = QCoreApplication::translate("Summaries", "%1 (partial)").arg(row.value(0));
+            table.partialRows.resize(table.rows.size(), false);
+            table.partialRows[h] = true;
         }
     }
 }

@@ -37,6 +37,8 @@ struct SummaryTable {
     QList<QStringList> rows;
     /** Problems met while condensing (a port missing from the result table), to show. */
     QStringList messages;
+    /** Per row of an hourly summary, whether the data covers its hour only in part. */
+    QList<bool> partialRows;
 };
 
 /** Caption and columns of \a kind, without rows. Caption and column headers are in the user's
@@ -59,6 +61,9 @@ bool isHourlySummary(ReportKind kind);
 
 /** "10:00–10:59" for the hour that row number \a hour (1 .. 24) stands for. */
 QString clockHourText(int hour);
+/** The clock hour of row \a row (0 .. 23) of an hourly summary, marked when the data covers
+    it only in part: "18:00–18:59 (partial)". */
+QString clockHourLabel(const SummaryTable& table, int row);
 
 /** The day's line under a summary grid, one cell per column: counts and seconds summed; for
     port availability the most ports in use and the fewest available of the day. */

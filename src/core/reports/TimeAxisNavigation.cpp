@@ -42,6 +42,25 @@ TimeAxisStep timeCentreOn(TimeAxisState state, int minute) {
     return timeScroll(state, minute - state.largeChange / 2);
 }
 
+TimeAxisStep timeOpening(std::optional<int> liveMinute) {
+    TimeAxisState state;
+    state.value = 360;
+    const int span = timeZoomSpan(1);
+    if (liveMinute && (*liveMinute < state.value || *liveMinute + 60 > state.value + span)) {
+        state.value = *liveMinute + 60 - span;
+    }
+    return timeZoom(state, 1);
+}
+
+TimeAxisStep timeFollow(TimeAxisState state, int before, int now) {
+    const int end = state.value + state.largeChange;
+    if (before >= state.value && before < end && now >= end) {
+        // A twelfth of the view to spare, so the newest minute is not on the very edge.
+        return timeScroll(state, now + state.largeChange / 12 - state.largeChange + 1);
+    }
+    return timeScroll(state, state.value);
+}
+
 TimeAxisStep timeZoomAround(TimeAxisState state, int index, PointerSpot spot) {
     const int span = timeZoomSpan(index);
     const double across = std::clamp(spot.across, 0.0, 1.0);

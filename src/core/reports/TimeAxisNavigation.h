@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace tarvelin {
 
 /** A visible X range of a chart: categories min .. max, max excluded. */
@@ -52,6 +54,15 @@ TimeAxisStep timeScroll(TimeAxisState state, int value);
 /** The span of the present zoom with \a minute in its middle, or as near it as the day's
     ends allow. */
 TimeAxisStep timeCentreOn(TimeAxisState state, int minute);
+
+/** How a chart opens: twelve hours from 6:00; a day still being written (live) at \a liveMinute
+    opens on twelve hours that show that minute with an hour to spare after it where the day
+    allows. */
+TimeAxisStep timeOpening(std::optional<int> liveMinute = std::nullopt);
+
+/** A live day read up to \a before is now read up to \a now: a view that showed \a before
+    scrolls, at its zoom, as far as it takes to show \a now; any other view stays. */
+TimeAxisStep timeFollow(TimeAxisState state, int before, int now);
 
 /** The share of the view one notch of the mouse wheel scrolls. */
 inline constexpr double kWheelNotchShare = 0.1;

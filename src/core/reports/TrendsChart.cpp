@@ -424,20 +424,69 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
             s.name = ofDay.arg(s.name, loaded);
         }
     }
+    // The other day is drawn where its own records reach: before and after them nothing is
+    // known of it, and where only the loaded day has no data it still has its values.
+    const DayCover& cover = other.cover;
     if (valueAt) {
         ChartSeries line;
         line.name = ofDay.arg(what, shortDayText(other.day));
         line.rgb = rgb;
         line.style = SeriesStyle::Line;
         line.dashed = true;
-        for (const int minute : model.keys) {
+        std::pair<int, int> span{model.categoryCount(), 0};
+        for (int c = 0; c < model.categoryCount(); ++c) {
+            const int minute = model.keys[c];
             line.values.push_back(std::max(valueAt(minute), 0));
+            if (cover.covers(minute)) {
+                span = {std::min(span.first, c), c + 1};
+            }
         }
+        line.ownData = span.first < span.second ? span : std::pair{0, 0};
         model.series.push_back(std::move(line));
     }
-    //: %1 is a date
-    model.header << QCoreApplication::translate("TrendsChart", "Compared with %1")
-                        .arg(localize::dayText(other.day, localize::DayForm::Long));
+    const QString day = localize::dayText(other.day, localize::DayForm::Long);
+    if (cover.coverage == DayCoverage::Complete) {
+        //: %1 is a date
+        model.header << QCoreApplication::translate("TrendsChart", "Compared with %1").arg(day);
+    } else if (cover.coverage == DayCoverage::Partial) {
+        //: %1 is a date the records cover only in part, %2 and %3 clock times
+        model.header << QCoreApplication::translate("TrendsChart",
+                                                    "Compared with %1 (data from %2 to %3 only)")
+                            .arg(day, minuteText(cover.firstMinute), minuteText(cover.lastMinute));
+    } else {
+        //: %1 is a date without any record
+        model.header << QCoreApplication::translate("TrendsChart",
+                                                    "Compared with %1 (no data for that day)")
+                            .arg(day);
+    }
+}
+
+QDate comparedDayOffer(QDate loaded, const std::optional<DataSpan>& span, const LocalZone& zone) {
+    const QDate weekBefore = loaded.addDays(-7);
+    const auto days = coveredDays(span, zone);
+    if (!days) {
+        return weekBefore;
+    }
+    // Every day between the first and the last covered is whole; those two may be partial.
+    QDate first = days->first;
+    QDate last = days->second;
+    if (dayCover(span, zone, first).coverage != DayCoverage::Complete) {
+        first = first.addDays(1);
+    }
+    if (dayCover(span, zone, last).coverage != DayCoverage::Complete) {
+        last = last.addDays(-1);
+    }
+    const auto whole = [&](QDate d) { return d >= first && d <= last && d != loaded; };
+    if (whole(weekBefore)) {
+        return weekBefore;
+    }
+    if (const QDate before = std::min(loaded.addDays(-1), last); whole(before)) {
+        return before;
+    }
+    if (const QDate after = std::max(loaded.addDays(1), first); whole(after)) {
+        return after;
+    }
+    return std::clamp(weekBefore, days->first, days->second);
 }
 
 }  // namespace tarvelin

@@ -81,4 +81,9 @@ QString heatValueText(const HeatMap& map, double value);
 void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const DayResult& other,
                    const std::vector<bool>& shown = {});
 
+/** The day a comparison with \a loaded offers first: the week before when \a span covers it
+    whole, else the nearest whole day before \a loaded, else after it; without a whole day,
+    the week before moved inside the days \a span covers in \a zone. */
+QDate comparedDayOffer(QDate loaded, const std::optional<DataSpan>& span, const LocalZone& zone);
+
 }  // namespace tarvelin

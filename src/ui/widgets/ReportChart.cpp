@@ -103,19 +103,32 @@ QString ReportChart::toolTipAt(QPoint point) const {
     QStringList lines = {m_model.categoryText(category)};
     if (!m_model.hasData(category)) {
         lines << QCoreApplication::translate("ChartPainter", "No data");
-        return lines.join(QLatin1Char('\n'));
     }
+    // Another day's line may have data where this day has none.
     for (int s = 0; s < int(m_model.series.size()); ++s) {
         const ChartSeries& series = m_model.series[s];
-        if (m_view.isShown(s) && category < int(series.values.size())) {
+        if (m_view.isShown(s) && category < int(series.values.size()) &&
+            m_model.seriesHasData(s, category)) {
             lines << QStringLiteral("%1: %2").arg(series.name, valueText(series.values[category]));
         }
     }
     return lines.join(QLatin1Char('\n'));
 }
 
+void ReportChart::setPlaceholder(const QString& text) {
+    m_placeholder = text;
+    update();
+}
+
 void ReportChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!m_placeholder.isEmpty()) {
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_placeholder);
+        return;
+    }
     ChartPainter(m_model, m_view, size()).paint(painter);
 }
 

@@ -60,6 +60,11 @@ public:
     /** Where the plot's left edge falls at the present size without that minimum. */
     double naturalPlotLeft() const;
 
+    /** While \a text is set, the chart draws it in place of its model: a chart with nothing
+        to show yet says what to do rather than drawing empty axes. */
+    void setPlaceholder(const QString& text);
+    const QString& placeholder() const { return m_placeholder; }
+
     /** Draws the chart at its present size into \a path (PNG, BMP or PDF by extension). */
     bool saveToFile(const QString& path, QString* error = nullptr) const;
     /** Draws the chart on one page of \a printer, laid out for the page's printable area so
@@ -84,6 +89,7 @@ protected:
 private:
     ChartModel m_model;
     ChartView m_view;
+    QString m_placeholder;
     int m_wheelRemainder = 0;
 };
 

@@ -44,7 +44,7 @@ CapacityWindow::CapacityWindow(Session& session, ProgressSink& progress, QWidget
 void CapacityWindow::retranslateUi() {
     TimeAxisReportWindow::retranslateUi();
     if (isDrawn()) {
-        figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
+        showFigures();
     }
 }
 
@@ -52,8 +52,16 @@ void CapacityWindow::afterRun() {
     if (m_session.day().records.empty()) {
         m_session.prompt.message(noCallsLoadedMessage());
     }
+}
+
+void CapacityWindow::tableChanged() {
     m_portCountSource = m_session.engine.portCountSource();
-    figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource));
+    m_asOfUtc = m_session.day().asOfUtc;
+    showFigures();
+}
+
+void CapacityWindow::showFigures() {
+    figuresLabel->setText(capacitySentence(m_table.capacity.figures, m_portCountSource, m_asOfUtc));
 }
 
 }  // namespace tarvelin

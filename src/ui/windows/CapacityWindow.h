@@ -19,12 +19,16 @@ public:
 
 protected:
     void afterRun() override;
+    void tableChanged() override;
     void retranslateUi() override;
 
 private:
     static ReportWindowTraits traits();
-    /** Where the shown result's port count came from, as it was when it was computed. */
+    void showFigures();
+    /** Where the shown result's port count came from, as it was when it was computed, and
+        the instant a live day was read up to then. */
     PortCountSource m_portCountSource;
+    std::optional<WallSeconds> m_asOfUtc;
 };
 
 }  // namespace tarvelin

@@ -9,6 +9,7 @@
 #include "core/support/ProgressSink.h"
 #include "core/support/Prompt.h"
 #include "core/support/WindowPlacement.h"
+#include "ui/common/DayPicker.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/SaveFlow.h"
 #include "ui/widgets/ReportChart.h"
@@ -43,6 +44,14 @@
 namespace tarvelin {
 
 namespace {
+
+/** The minute of the day a live day was read up to. */
+std::optional<int> liveMinute(const std::optional<QTime>& asOf) {
+    if (!asOf) {
+        return std::nullopt;
+    }
+    return asOf->hour() * 60 + asOf->minute();
+}
 
 /** Report windows open in turn down a cascade, so none hides another. */
 int nextCascadeStep() {
@@ -141,11 +150,12 @@ void ReportWindow::updateTitle() {
                            : caption);
         return;
     }
-    // A compared window names its own day: it may outlive the load it was made from.
+    // A compared window names its own day and zone: it may outlive the load it was made
+    // from, and the main window may since show another zone.
     //: title of a report compared with another day; %1 is the report, %2 and %3 are days
     QString title = tr("%1 \u2013 %2 and %3")
                         .arg(caption, shortDayText(m_inputs.day), shortDayText(m_compare->day)) +
-                    zoneCaptionSuffix(LocalZone(QTimeZone(m_inputs.zoneId)));
+                    QStringLiteral(" (%1)").arg(QString::fromUtf8(m_inputs.zoneId));
     if (m_traits.kind == ReportKind::Capacity && m_inputs.portCount > 0) {
         //: appended to a compared capacity window's title; %n is the port count set by hand
         title += tr(", %n ports", nullptr, m_inputs.portCount);
@@ -279,7 +289,21 @@ int ReportWindow::seriesOfBox(int box) const {
 }
 
 ChartContext ReportWindow::chartContext() const {
-    return dayChartContext(m_session.day(), m_session.engine.portCountSource());
+    // The day the table was made from: the session may have moved on to another day or zone
+    // while a compared window stays.
+    ChartContext context = m_dayContext;
+    if (m_compare) {
+        context.zoneSuffix = QStringLiteral(" (%1)").arg(QString::fromUtf8(m_inputs.zoneId));
+    }
+    context.shown.clear();
+    for (const auto& [box, check] : m_boxes) {
+        const int series = seriesOfBox(box);
+        if (series >= 0) {
+            context.shown.resize(std::max<std::size_t>(context.shown.size(), series + 1), true);
+            context.shown[series] = check->isChecked();
+        }
+    }
+    return context;
 }
 
 ReportInputs ReportWindow::currentInputs() const {
@@ -306,10 +330,12 @@ void ReportWindow::load() {
     m_inputs = currentInputs();
     updateTitle();
     m_table = m_session.engine.run(m_traits.kind, requestedWindow(), &m_progress);
+    m_dayContext = dayChartContext(m_session.day(), m_session.engine.portCountSource());
     if (!m_table.error.isEmpty()) {
         m_session.prompt.warning(translated(m_traits.loadError) + m_table.error);
     }
     afterRun();
+    tableChanged();
     m_progress.begin(translated(m_traits.generating), 1);
     m_progress.yield();
     redraw();
@@ -323,8 +349,12 @@ void ReportWindow::reloadInPlace() {
     }
     m_inputs = currentInputs();
     m_table = m_session.engine.run(m_traits.kind, requestedWindow());
+    const std::optional<QTime> before = m_dayContext.liveAsOf;
+    m_dayContext = dayChartContext(m_session.day(), m_session.engine.portCountSource());
+    tableChanged();
     // The navigation of the per-axis windows carries over a redraw of the same axis.
     redrawInPlace();
+    afterLiveRefresh(before);
 }
 
 void ReportWindow::setLiveMark(const QString& mark) {
@@ -345,16 +375,10 @@ QString ReportWindow::liveMark() const {
 }
 
 void ReportWindow::redraw() {
-    ChartModel model = chartModel(m_table, chartContext());
+    const ChartContext context = chartContext();
+    ChartModel model = chartModel(m_table, context);
     if (m_compare) {
-        std::vector<bool> shown(model.series.size(), true);
-        for (const auto& [box, check] : m_boxes) {
-            const int series = seriesOfBox(box);
-            if (series >= 0 && series < int(shown.size())) {
-                shown[series] = check->isChecked();
-            }
-        }
-        addComparison(model, m_traits.kind, chartContext().day, *m_compare, shown);
+        addComparison(model, m_traits.kind, context.day, *m_compare, context.shown);
     }
     m_chart->setModel(std::move(model));
     for (const auto& [box, check] : m_boxes) {
@@ -372,23 +396,27 @@ void ReportWindow::redrawInPlace() {
 }
 
 void ReportWindow::compareWithDay() {
-    const QDate loaded = chartContext().day;
+    const QDate loaded = m_dayContext.day;
+    // The days of the zone the window shows, which a compared window keeps.
+    const QTimeZone shownZone(m_inputs.zoneId);
+    const LocalZone zone = shownZone.isValid() ? LocalZone(shownZone) : m_session.zone;
     auto* dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("dlgCompareWithDay"));
     dialog->setWindowTitle(tr("Compare with day"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto* picker = new QDateEdit(m_compare ? m_compare->day : loaded.addDays(-7), dialog);
+    auto* picker = new QDateEdit(dialog);
     picker->setObjectName(QStringLiteral("dtpCompareDay"));
-    picker->setCalendarPopup(true);
-    picker->setLocale(localize::uiLocale());
+    setUpDayPicker(picker, localize::uiLocale());
     // Only days the source has records for can be picked: a day outside them would be drawn
     // as a day without calls. A source that cannot tell its span leaves every day open.
+    std::optional<DataSpan> span;
     if (m_session.source.isOpen()) {
-        const auto span = m_session.source.dataSpan();
-        if (const auto days = coveredDays(span, m_session.zone)) {
+        span = m_session.source.dataSpan();
+        if (const auto days = coveredDays(span, zone)) {
             picker->setDateRange(days->first, days->second);
         }
     }
+    picker->setDate(m_compare ? m_compare->day : comparedDayOffer(loaded, span, zone));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
     QPushButton* none = buttons->addButton(tr("No comparison"), QDialogButtonBox::ResetRole);
     auto* form = new QFormLayout(dialog);
@@ -400,13 +428,13 @@ void ReportWindow::compareWithDay() {
         setComparison(std::nullopt);
         dialog->accept();
     });
-    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, picker] {
+    connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, picker, zone] {
         const QDate day = picker->date();
         dialog->accept();
         QString why;
         m_progress.begin(tr("Reading %1...").arg(isoDayText(day)), 0);
         m_progress.yield();
-        std::optional<DayResult> other = m_session.dayResult(day, &why);
+        std::optional<DayResult> other = m_session.dayResult(day, zone, &why);
         m_progress.end();
         if (!other) {
             m_session.prompt.warning(tr("The day %1 could not be read from the source: %2. "
@@ -427,8 +455,9 @@ void ReportWindow::setComparison(std::optional<DayResult> other) {
 
 void ReportWindow::seriesBoxClicked(int box, bool checked) {
     m_chart->setSeriesShown(seriesOfBox(box), checked);
-    if (m_compare && m_traits.kind == ReportKind::CallTraffic) {
-        redrawInPlace();  // the compared line sums the types shown
+    if (m_drawn) {
+        // The peak named is one of the series shown; a compared line sums the types shown.
+        redrawInPlace();
     }
 }
 
@@ -549,11 +578,17 @@ void TimeAxisReportWindow::afterDraw() {
     goToPeakItem->setEnabled(m_chart->model().peak.has_value());
     if (!m_started) {
         m_started = true;
-        m_nav = TimeAxisState{};
-        m_nav.value = 360;
-        zoomTo(1);
+        apply(timeOpening(liveMinute(chartContext().liveAsOf)));
     } else {
         apply(timeScroll(m_nav, m_nav.value));
+    }
+}
+
+void TimeAxisReportWindow::afterLiveRefresh(std::optional<QTime> before) {
+    const std::optional<int> was = liveMinute(before);
+    const std::optional<int> now = liveMinute(chartContext().liveAsOf);
+    if (was && now) {
+        apply(timeFollow(m_nav, *was, *now));
     }
 }
 

@@ -173,6 +173,12 @@ protected:
     virtual ChartContext chartContext() const;
     /** Messages after the table is computed or read. */
     virtual void afterRun() {}
+    /** After every new table, a first run's or a live refresh's: what the window shows of
+        it beside the chart. */
+    virtual void tableChanged() {}
+    /** After a live refresh's redraw; \a before is the clock time the day was read up to
+        before it. */
+    virtual void afterLiveRefresh(std::optional<QTime> before) { Q_UNUSED(before); }
     /** Navigation for the freshly drawn model. */
     virtual void afterDraw() = 0;
     /** Draws the model of the present table again (after a change of order). */
@@ -214,6 +220,8 @@ private:
     bool m_placed = false;
     std::optional<DayResult> m_compare;
     ReportInputs m_inputs;
+    /** The day, zone and coverage the table was made from. */
+    ChartContext m_dayContext;
     QLabel* m_liveMark = nullptr;
 };
 
@@ -238,8 +246,11 @@ public:
 protected:
     TimeAxisReportWindow(Session& session, ProgressSink& progress, QWidget* anchor,
                          ReportWindowTraits traits);
-    /** The first drawing opens at "Show 12 Hours" from 6:00. */
+    /** The first drawing opens at "Show 12 Hours" from 6:00, or on the present time of a
+        live day. */
     void afterDraw() override;
+    /** A view that showed the time the live day was read up to follows it. */
+    void afterLiveRefresh(std::optional<QTime> before) override;
 
 private:
     /** The four zoom items, named mnuZoom_0 .. mnuZoom_3, in \a menu. */

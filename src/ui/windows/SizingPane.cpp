@@ -63,13 +63,15 @@ SizingPane::SizingPane(QWidget* parent) : QWidget(parent) {
 
 SizingOptions SizingPane::options() const {
     return SizingOptions{m_portCount, m_blockingTarget, normalDaysBox->value(),
-                         highDaysBox->value()};
+                         highDaysBox->value(), m_portCountSource};
 }
 
-void SizingPane::setDays(const std::vector<DayResult>& days, int portCount, double blockingTarget,
+void SizingPane::setDays(const std::vector<DayResult>& days, int portCount,
+                         const PortCountSource& portCountSource, double blockingTarget,
                          const QString& zoneSuffix) {
     m_days = countedSizingDays(days);
     m_portCount = portCount;
+    m_portCountSource = portCountSource;
     m_blockingTarget = blockingTarget;
     m_zoneSuffix = zoneSuffix;
     present();
@@ -113,10 +115,14 @@ void SizingPane::present() {
     for (int c = 0; c < 3; ++c) {
         figuresGrid->resizeColumnToContents(c);
     }
-    runoutLabel->setText(m_days.empty()
-                             ? tr("No complete day in the range: show a range with whole days "
-                                  "of data to size the ports.")
-                             : runoutText(m_result, o));
+    QString runout = m_days.empty() ? tr("No complete day in the range: show a range with "
+                                         "whole days of data to size the ports.")
+                                    : runoutText(m_result, o);
+    if (o.portCountSource.byHand) {
+        // Sized on a count set by hand, which may be another site's.
+        runout += QLatin1Char('\n') + portCountByHandText(o);
+    }
+    runoutLabel->setText(runout);
     withoutRecordsLabel->setText(withoutRecordsText(m_result));
     withoutRecordsLabel->setVisible(!withoutRecordsLabel->text().isEmpty());
     chtSizing->setModel(sizingChart(m_result, o, m_zoneSuffix));

@@ -26,8 +26,10 @@ class SizingPane : public QWidget {
 public:
     explicit SizingPane(QWidget* parent = nullptr);
 
-    /** Sizes the complete ones of \a days on \a portCount ports at \a blockingTarget. */
-    void setDays(const std::vector<DayResult>& days, int portCount, double blockingTarget,
+    /** Sizes the complete ones of \a days on \a portCount ports (from \a portCountSource)
+        at \a blockingTarget. */
+    void setDays(const std::vector<DayResult>& days, int portCount,
+                 const PortCountSource& portCountSource, double blockingTarget,
                  const QString& zoneSuffix);
     const SizingResult& result() const { return m_result; }
     SizingOptions options() const;
@@ -50,6 +52,7 @@ private:
 
     std::vector<SizingDay> m_days;
     int m_portCount = 0;
+    PortCountSource m_portCountSource;
     double m_blockingTarget = 0.01;
     QString m_zoneSuffix;
     SizingResult m_result;

@@ -295,6 +295,10 @@ void SummaryWindow::fillGrid() {
     };
     for (int r = 0; r < m_table.rows.size(); ++r) {
         place(m_grid, r, shownCells(m_table.rows[r], r + 1));
+        if (m_hourly) {
+            // "19 (partial)" sorts as hour 19, not after every number as text.
+            m_grid->item(r, 0)->setData(Qt::UserRole, double(r + 1));
+        }
     }
     place(m_totals, 0, shownCells(summaryTotals(m_table), 0));
     if (QTableWidgetItem* label = m_totals->item(0, 0)) {
@@ -348,8 +352,7 @@ void SummaryWindow::fitToGrid() {
 }
 
 void SummaryWindow::saveToCsv() {
-    const QString name =
-        QFileInfo(defaultCsvFileName(m_kind, m_session.day().day, {})).fileName();
+    const QString name = QFileInfo(defaultCsvFileName(m_kind, m_session.day().day, {})).fileName();
     saveFromWindow(this, m_session.prompt,
                    {SaveKind::SummaryCsv, tr("Select file for CSV output"), name},
                    bytesWriter([this] { return summaryCsvBytes(m_table); }));

@@ -10,6 +10,7 @@
 #include "core/reports/Session.h"
 #include "core/support/Localize.h"
 #include "core/support/Prompt.h"
+#include "ui/common/DayPicker.h"
 #include "ui/common/HelpAndAbout.h"
 #include "ui/common/Named.h"
 #include "ui/common/SaveFlow.h"
@@ -105,10 +106,6 @@ TrendsWindow::TrendsWindow(Session& session, QDate latest, QWidget* parent)
     auto* top = new QHBoxLayout;
     fromPicker = named(new QDateEdit(central), "dtpFrom");
     toPicker = named(new QDateEdit(central), "dtpTo");
-    for (QDateEdit* d : {fromPicker, toPicker}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("ddd yyyy-MM-dd"));
-    }
     last7Button = named(new QPushButton(central), "cmdLast7");
     last30Button = named(new QPushButton(central), "cmdLast30");
     thisMonthButton = named(new QPushButton(central), "cmdThisMonth");
@@ -202,16 +199,20 @@ TrendsWindow::TrendsWindow(Session& session, QDate latest, QWidget* parent)
             [this] { showAboutBox(m_session.installDir, this); });
 
     connect(last7Button, &QPushButton::clicked, this,
-            [this] { setRange(m_latest.addDays(-6), m_latest); });
+            [this] { setRange(latestDay().addDays(-6), latestDay()); });
     connect(last30Button, &QPushButton::clicked, this,
-            [this] { setRange(m_latest.addDays(-29), m_latest); });
-    connect(thisMonthButton, &QPushButton::clicked, this,
-            [this] { setRange(QDate(m_latest.year(), m_latest.month(), 1), m_latest); });
+            [this] { setRange(latestDay().addDays(-29), latestDay()); });
+    connect(thisMonthButton, &QPushButton::clicked, this, [this] {
+        const QDate latest = latestDay();
+        setRange(QDate(latest.year(), latest.month(), 1), latest);
+    });
     connect(showButton, &QPushButton::clicked, this, &TrendsWindow::showRange);
     connect(cancelButton, &QPushButton::clicked, this, &TrendsWindow::cancel);
     connect(heatMeasureBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         QSettings().setValue(kMeasureKey, index);
-        present();
+        if (m_presented) {
+            present();
+        }
     });
     connect(trendTabs, &QTabWidget::currentChanged, this,
             [](int index) { QSettings().setValue(kViewKey, index); });
@@ -249,7 +250,7 @@ void TrendsWindow::changeEvent(QEvent* event) {
 void TrendsWindow::retranslateUi() {
     setWindowTitle(tr("Trends"));
     for (QDateEdit* d : {fromPicker, toPicker}) {
-        d->setLocale(localize::uiLocale());
+        setUpDayPicker(d, localize::uiLocale(), QStringLiteral("ddd yyyy-MM-dd"));
     }
     //: the range of days: From [day] to [day]
     m_fromLabel->setText(tr("From"));
@@ -281,6 +282,10 @@ void TrendsWindow::retranslateUi() {
     m_helpItem->setText(menuText(ReportMenuTexts::help));
     m_aboutItem->setText(menuText(ReportMenuTexts::about));
     statusLabel->setText(m_status ? m_status() : QString());
+    for (ReportChart* chart : {chtPeaks, chtCalls, sizingPane->chtSizing}) {
+        chart->setPlaceholder(m_presented ? QString()
+                                          : tr("Choose the first and last day and press Show."));
+    }
     if (m_presented) {
         const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
         const std::pair calls{chtCalls->xAxisMin(), chtCalls->xAxisMax()};
@@ -288,6 +293,12 @@ void TrendsWindow::retranslateUi() {
         chtPeaks->setXRange(peaks.first, peaks.second);
         chtCalls->setXRange(calls.first, calls.second);
     }
+}
+
+QDate TrendsWindow::latestDay() const {
+    // The window outlives loads: its shortcuts end on the day loaded now.
+    const QDate loaded = m_session.day().day;
+    return loaded.isValid() ? loaded : m_latest;
 }
 
 void TrendsWindow::showLastRange() {
@@ -404,6 +415,9 @@ void TrendsWindow::finished() {
 
 void TrendsWindow::present() {
     const QString zone = zoneCaptionSuffix(m_session.zone);
+    for (ReportChart* chart : {chtPeaks, chtCalls, sizingPane->chtSizing}) {
+        chart->setPlaceholder({});
+    }
     chtPeaks->setModel(trendsPeakChart(m_days, zone, m_session.engine.portCountSource()));
     chtPeaks->setAutoXRange();
     chtCalls->setModel(trendsCallsChart(m_days, zone));
@@ -412,8 +426,8 @@ void TrendsWindow::present() {
     heatMap->setMap(heatMapOf(
         m_days, heatMeasureBox->currentIndex() == 1 ? HeatMeasure::Erlangs : HeatMeasure::BusyPorts,
         zone));
-    sizingPane->setDays(m_days, m_session.engine.portCount(), m_session.engine.blockingTarget(),
-                        zone);
+    sizingPane->setDays(m_days, m_session.engine.portCount(), m_session.engine.portCountSource(),
+                        m_session.engine.blockingTarget(), zone);
     m_presented = true;
     const QStringList header = trendsGridHeader();
     daysGrid->clear();

@@ -56,7 +56,8 @@ class TrendsWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    /** \a latest: the last day offered by the shortcuts (the main window's day). */
+    /** \a latest: the last day offered by the shortcuts while no day is loaded (the main
+        window's day). */
     TrendsWindow(Session& session, QDate latest, QWidget* parent = nullptr);
     ~TrendsWindow() override;
 
@@ -68,6 +69,8 @@ public:
     void cancel();
     void setRange(QDate first, QDate last);
     bool isWorking() const;
+    /** The last day of the shortcuts' ranges: the loaded day, else the one given at first. */
+    QDate latestDay() const;
     const std::vector<DayResult>& days() const { return m_days; }
 
     void saveSummary();

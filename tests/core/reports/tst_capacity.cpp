@@ -1,4 +1,5 @@
 #include "core/reports/Capacity.h"
+#include "core/reports/ChartModel.h"
 
 #include <QTest>
 
@@ -54,6 +55,8 @@ private slots:
     void portsNeeded();
     void figuresInWords_data();
     void figuresInWords();
+    void busyHourStillRunning_data();
+    void busyHourStillRunning();
     void numbersInTheDefaultLocale_data();
     void numbersInTheDefaultLocale();
     void targetTextReadsBack_data();
@@ -313,6 +316,49 @@ void tst_Capacity::figuresInWords() {
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
     QCOMPARE(percentText(0.0123), QStringLiteral("1.23%"));
     QCOMPARE(percentText(1e-25), QStringLiteral("less than 0.000001%"));
+}
+
+void tst_Capacity::busyHourStillRunning_data() {
+    QTest::addColumn<QString>("asOf");  // empty: a day loaded once
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("band");
+    const QString ended = QStringLiteral("Busy hour 19:02\u201320:02 carried 2.0 erlangs.");
+    const QString endedBand = QStringLiteral("Busy hour 19:02\u201320:02");
+    const QString running =
+        QStringLiteral("Busy hour from 19:02, still running, carried 2.0 erlangs so far.");
+    const QString runningBand = QStringLiteral("Busy hour from 19:02 so far");
+    QTest::newRow("loaded once") << QString() << ended << endedBand;
+    QTest::newRow("live, read up to its end")
+        << QStringLiteral("2026-03-10 20:02:00") << ended << endedBand;
+    QTest::newRow("live, a second before its end")
+        << QStringLiteral("2026-03-10 20:01:59") << running << runningBand;
+    QTest::newRow("live, two minutes in")
+        << QStringLiteral("2026-03-10 19:04:00") << running << runningBand;
+}
+
+void tst_Capacity::busyHourStillRunning() {
+    // Live: the busy hour that has not ended by the time the day was read up to is the busy
+    // hour so far, never one that ends later than the data.
+    QFETCH(QString, asOf);
+    QFETCH(QString, sentence);
+    QFETCH(QString, band);
+    const std::vector calls = {callAt("2026-03-10 19:02:00", 3600),
+                               callAt("2026-03-10 19:02:00", 3600)};
+    const CapacityResult r =
+        computeCapacity(calls, LocalZone(QTimeZone::utc()), QDate(2026, 3, 10), 4, 0.01);
+    QCOMPARE(r.figures.busyHourStart, QTime(19, 2));
+    std::optional<WallSeconds> asOfUtc;
+    if (!asOf.isEmpty()) {
+        asOfUtc = *parseWallClock(asOf);
+    }
+    const QString words = capacitySentence(r.figures, {}, asOfUtc);
+    QVERIFY2(words.contains(sentence), qPrintable(words));
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    context.liveAsOfUtc = asOfUtc;
+    const ChartModel m = capacityChart(r, context);
+    QVERIFY(m.band);
+    QCOMPARE(m.band->name, band);
 }
 
 void tst_Capacity::targetTextReadsBack_data() {

@@ -51,6 +51,8 @@ private slots:
     void timeAxisCharts();
     void peakIsTheFirstHighestMinute_data();
     void peakIsTheFirstHighestMinute();
+    void peakIsOfTheSeriesShown_data();
+    void peakIsOfTheSeriesShown();
     void portChartsFollowTheOrder_data();
     void portChartsFollowTheOrder();
     void naturalOrder_data();
@@ -140,6 +142,64 @@ void tst_ChartModel::peakIsTheFirstHighestMinute() {
     m = chartModel(empty, friday());
     QVERIFY(!m.peak);
     QCOMPARE(m.header.size(), 1);
+}
+
+void tst_ChartModel::peakIsOfTheSeriesShown_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::addColumn<QString>("expected");  // empty: no peak
+    QTest::addColumn<int>("series");
+    // Port availability: the server's counts reach 7 at 10:00, the calls in progress 11 at
+    // 10:05 (as on a live day whose counts lag).
+    const int availability = int(ReportKind::PortAvailability);
+    QTest::newRow("availability, all shown: the higher")
+        << availability << QList<bool>{} << QStringLiteral("Peak: 11 ports busy at 10:05")
+        << kInProgressSeries;
+    QTest::newRow("availability as it opens: counts hidden")
+        << availability << QList<bool>{true, false, true}
+        << QStringLiteral("Peak: 11 ports busy at 10:05") << kInProgressSeries;
+    QTest::newRow("availability: counts alone")
+        << availability << QList<bool>{true, true, false}
+        << QStringLiteral("Peak: 7 ports busy at 10:00") << kBusyPortsSeries;
+    QTest::newRow("availability: free ports alone")
+        << availability << QList<bool>{true, false, false} << QString() << -1;
+    // Call traffic: 11 calls at 9:00 (10 inbound, 1 MWI) and 3 MWI at 12:00.
+    const int traffic = int(ReportKind::CallTraffic);
+    QTest::newRow("traffic, all shown")
+        << traffic << QList<bool>{} << QStringLiteral("Peak: 11 calls started at 9:00")
+        << kStackTotal;
+    QTest::newRow("traffic, inbound alone")
+        << traffic << QList<bool>{false, true, false, false}
+        << QStringLiteral("Peak: 10 calls started at 9:00") << kStackTotal;
+    QTest::newRow("traffic, MWI alone")
+        << traffic << QList<bool>{false, false, false, true}
+        << QStringLiteral("Peak: 3 calls started at 12:00") << kStackTotal;
+    QTest::newRow("traffic, nothing shown")
+        << traffic << QList<bool>{false, false, false, false} << QString() << -1;
+}
+
+void tst_ChartModel::peakIsOfTheSeriesShown() {
+    QFETCH(int, kind);
+    QFETCH(QList<bool>, shown);
+    QFETCH(QString, expected);
+    QFETCH(int, series);
+    ReportTable table;
+    table.kind = ReportKind(kind);
+    table.portAvailability = availabilityDay({{600, 30, 7}, {605, 30, 5}});
+    table.capacity.minutes.resize(kMinutesPerDay);
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        table.capacity.minutes[m].minute = m;
+        table.capacity.minutes[m].highest = m == 605 ? 11 : m == 600 ? 7 : 0;
+    }
+    table.callTraffic = trafficDay({{540, 10, 1, 0, 0}, {720, 0, 3, 0, 0}});
+    ChartContext context = friday();
+    context.shown.assign(shown.begin(), shown.end());
+    const ChartModel m = chartModel(table, context);
+    QCOMPARE(m.peak.has_value(), !expected.isEmpty());
+    QCOMPARE(m.header.value(1), expected);
+    if (m.peak) {
+        QCOMPARE(m.peak->series, series);
+    }
 }
 
 void tst_ChartModel::portChartsFollowTheOrder_data() {

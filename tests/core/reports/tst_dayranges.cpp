@@ -29,6 +29,8 @@
 
 #include <cmath>
 
+Q_DECLARE_METATYPE(tarvelin::DayCover)
+
 using namespace tarvelin;
 using namespace tarvelin::test;
 
@@ -204,6 +206,10 @@ private slots:
     void callTrafficComparisonFollowsTheShownTypes();
     void comparedLineStandsApart_data();
     void comparedLineStandsApart();
+    void comparedDayHasItsOwnSpan_data();
+    void comparedDayHasItsOwnSpan();
+    void comparisonOffersAWholeDay_data();
+    void comparisonOffersAWholeDay();
 };
 
 void tst_DayRanges::rangeEqualsDaysLoadedAlone_data() {
@@ -1382,6 +1388,84 @@ void tst_DayRanges::comparedLineStandsApart() {
         QVERIFY2(!series.dashed, qPrintable(series.name));
         QVERIFY2(series.rgb != line.rgb, qPrintable(series.name));
     }
+}
+
+void tst_DayRanges::comparedDayHasItsOwnSpan_data() {
+    QTest::addColumn<DayCover>("cover");
+    QTest::addColumn<int>("first");  // the line's categories, first .. last excluded
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a whole day") << DayCover::wholeDay() << 0 << 1440 << QString();
+    QTest::newRow("records from 6:12 on")
+        << DayCover{DayCoverage::Partial, 372, 1439, 0} << 372 << 1440
+        << QStringLiteral(" (data from 6:12 to 23:59 only)");
+    QTest::newRow("records up to 18:52") << DayCover{DayCoverage::Partial, 0, 1132, 0} << 0 << 1133
+                                         << QStringLiteral(" (data from 0:00 to 18:52 only)");
+    QTest::newRow("no record") << DayCover{} << 0 << 0 << QStringLiteral(" (no data for that day)");
+}
+
+void tst_DayRanges::comparedDayHasItsOwnSpan() {
+    // The other day is drawn where its records reach, not as zero before they begin, and
+    // not hidden where only the loaded day has no data (here before 10:00); the header says
+    // how much of it there is.
+    QFETCH(DayCover, cover);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, note);
+    DayResult other;
+    other.day = QDate(2026, 3, 3);
+    other.cover = cover;
+    other.minuteHighestBusy.assign(1440, 3);
+    CapacityResult loaded;
+    for (int m = 0; m < 1440; ++m) {
+        loaded.minutes.push_back(CapacityMinute{m, 1, 0, 0.5, 0});
+    }
+    loaded.hours.resize(24);
+    ChartContext context;
+    context.day = QDate(2026, 3, 10);
+    context.coveredFrom = 600;
+    ChartModel model = capacityChart(loaded, context);
+    markCoverage(model, context);
+    addComparison(model, ReportKind::Capacity, context.day, other);
+    const int line = int(model.series.size()) - 1;
+    QCOMPARE(model.series[line].ownData, (std::optional<std::pair<int, int>>{{first, last}}));
+    for (const int minute : {0, 371, 372, 599, 600, 1132, 1133, 1439}) {
+        QCOMPARE(model.seriesHasData(line, minute), minute >= first && minute < last);
+    }
+    QVERIFY(!model.seriesHasData(0, 599));  // the loaded day's own columns
+    QCOMPARE(
+        model.header.last(),
+        QStringLiteral("Compared with %1").arg(QLocale().toString(other.day, QLocale::LongFormat)) +
+            note);
+}
+
+void tst_DayRanges::comparisonOffersAWholeDay_data() {
+    // Records from 3 March 6:12 to 20 March 18:52 (UTC): 3 and 20 March are partial.
+    QTest::addColumn<QDate>("loaded");
+    QTest::addColumn<QDate>("offered");
+    QTest::newRow("a week before is whole") << QDate(2026, 3, 15) << QDate(2026, 3, 8);
+    QTest::newRow("a week before is partial: the day before")
+        << QDate(2026, 3, 10) << QDate(2026, 3, 9);
+    QTest::newRow("a week before has no data: the day before")
+        << QDate(2026, 3, 6) << QDate(2026, 3, 5);
+    QTest::newRow("the first whole day: the day after") << QDate(2026, 3, 4) << QDate(2026, 3, 5);
+    QTest::newRow("the last, partial day") << QDate(2026, 3, 20) << QDate(2026, 3, 13);
+    QTest::newRow("after the data: its last whole day") << QDate(2026, 3, 30) << QDate(2026, 3, 19);
+}
+
+void tst_DayRanges::comparisonOffersAWholeDay() {
+    QFETCH(QDate, loaded);
+    QFETCH(QDate, offered);
+    const DataSpan span{toWallSeconds(QDate(2026, 3, 3), QTime(6, 12)),
+                        toWallSeconds(QDate(2026, 3, 20), QTime(18, 52))};
+    const LocalZone utc{QTimeZone::utc()};
+    QCOMPARE(comparedDayOffer(loaded, span, utc), offered);
+    // A source that cannot tell its span: the week before.
+    QCOMPARE(comparedDayOffer(loaded, std::nullopt, utc), loaded.addDays(-7));
+    // A source whose every day is partial: the week before, inside its days.
+    const DataSpan hours{toWallSeconds(QDate(2026, 3, 3), QTime(6, 12)),
+                         toWallSeconds(QDate(2026, 3, 4), QTime(18, 52))};
+    QCOMPARE(comparedDayOffer(QDate(2026, 3, 4), hours, utc), QDate(2026, 3, 3));
 }
 
 QTEST_GUILESS_MAIN(tst_DayRanges)

@@ -35,6 +35,10 @@ private slots:
     void timeZoomLevels_data();
     void timeZoomLevels();
     void timeScrollAndZoomAgree();
+    void liveOpensOnNow_data();
+    void liveOpensOnNow();
+    void liveViewFollowsNow_data();
+    void liveViewFollowsNow();
     void portAxis_data();
     void portAxis();
     void everyPortReachable_data();
@@ -149,6 +153,61 @@ void tst_Navigation::timeScrollAndZoomAgree() {
         const TimeAxisStep end = timeScroll(state, state.maximum());
         QCOMPARE(end.range.max, 1440.0);
     }
+}
+
+void tst_Navigation::liveOpensOnNow_data() {
+    QTest::addColumn<int>("now");  // -1: not live
+    QTest::addColumn<int>("first");
+    QTest::newRow("a day loaded once") << -1 << 360;
+    QTest::newRow("live in the morning") << 6 * 60 + 40 << 360;
+    QTest::newRow("live, an hour before 18:00") << 17 * 60 << 360;
+    QTest::newRow("live at 17:30") << 17 * 60 + 30 << 390;
+    QTest::newRow("live at 20:00") << 20 * 60 << 540;
+    QTest::newRow("live at 23:50") << 23 * 60 + 50 << 720;
+    QTest::newRow("live at 00:30") << 30 << 0;
+}
+
+void tst_Navigation::liveOpensOnNow() {
+    // Twelve hours, from 6:00 unless a live day's present time would be outside them or on
+    // their last hour.
+    QFETCH(int, now);
+    QFETCH(int, first);
+    const TimeAxisStep step = timeOpening(now < 0 ? std::nullopt : std::optional<int>(now));
+    QCOMPARE(step.state.zoomIndex, 1);
+    QCOMPARE(step.state.value, first);
+    QCOMPARE(step.range, (XRange{double(first), double(first + 720)}));
+    if (now >= 0) {
+        QVERIFY(now >= step.range.min && now < step.range.max);
+    }
+}
+
+void tst_Navigation::liveViewFollowsNow_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("now");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("now still in view") << 2 << 600 << 700 << 720 << 600;
+    QTest::newRow("now past the view's end") << 2 << 600 << 830 << 845 << 626;
+    QTest::newRow("one hour, a minute past") << 3 << 600 << 659 << 660 << 606;
+    QTest::newRow("a view of the morning stays") << 2 << 300 << 830 << 845 << 300;
+    QTest::newRow("at the end of the day") << 1 << 700 << 1400 << 1439 << 720;
+}
+
+void tst_Navigation::liveViewFollowsNow() {
+    // A view that showed the present time keeps showing it as the day grows; a view scrolled
+    // elsewhere is left where the user put it.
+    QFETCH(int, zoom);
+    QFETCH(int, value);
+    QFETCH(int, before);
+    QFETCH(int, now);
+    QFETCH(int, expected);
+    TimeAxisState state;
+    state.value = value;
+    state = timeZoom(state, zoom).state;
+    const TimeAxisStep step = timeFollow(state, before, now);
+    QCOMPARE(step.state.value, expected);
+    QCOMPARE(step.state.zoomIndex, zoom);
 }
 
 void tst_Navigation::portAxis_data() {
