@@ -132,11 +132,13 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>weniger als %1</translation>
     </message>
     <message>
-        <source>No moment with every port busy.</source>
-        <translation>Kein Zeitpunkt, an dem alle Ports belegt waren.</translation>
         <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
         <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
         <translation>Die Hauptverkehrsstunde ab %1 läuft noch; bisher wurden %2 Erlang abgewickelt.</translation>
+    </message>
+    <message>
+        <source>No moment with every port busy.</source>
+        <translation>Kein Zeitpunkt, zu dem alle Ports belegt waren.</translation>
     </message>
 </context>
 <context>
@@ -281,11 +283,13 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         </translation>
     </message>
     <message>
-        <source>Port Time Use Report for %1</source>
-        <translation>Port-Zeitnutzungsbericht für %1</translation>
         <source>Busy hour from %1 so far</source>
         <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
         <translation>Hauptverkehrsstunde ab %1 (bisher)</translation>
+    </message>
+    <message>
+        <source>Port Time Use Report for %1</source>
+        <translation>Bericht Port-Nutzungszeit für %1</translation>
     </message>
 </context>
 <context>
@@ -351,7 +355,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
-        <translation>Die Datei %1 hat eine Sicht tbl_PortActivity, die sich nicht lesen lässt: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine, die mit Debug &gt; Rohdaten vom Server abrufen angelegt wurde.</translation>
         <translation>Die Datei %1 enthält eine Sicht tbl_PortActivity, die nicht gelesen werden kann: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine mit Debug &gt; Rohdaten vom Server abrufen erstellte.</translation>
     </message>
     <message>
@@ -630,6 +633,275 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>Saved %1</source>
         <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
         <translation>%1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>Fleet</name>
+    <message>
+        <source>its port list could not be read (%1)</source>
+        <extracomment>%1 is what the server said</extracomment>
+        <translation>seine Portliste konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>not read: cancelled</source>
+        <translation>nicht gelesen: abgebrochen</translation>
+    </message>
+    <message>
+        <source>no login for %1: give it in the column login, or save one in the desktop program</source>
+        <extracomment>%1 is the server and port</extracomment>
+        <translation>keine Anmeldung für %1: geben Sie sie in der Spalte login an oder speichern Sie eine im Desktop-Programm</translation>
+    </message>
+    <message>
+        <source>no password for %1: add a line to --password-file or save the login in the desktop program</source>
+        <extracomment>%1 is login@server:port</extracomment>
+        <translation>kein Passwort für %1: ergänzen Sie eine Zeile in --password-file oder speichern Sie die Anmeldung im Desktop-Programm</translation>
+    </message>
+</context>
+<context>
+    <name>FleetFile</name>
+    <message>
+        <source>a quote is opened and not closed</source>
+        <translation>ein Anführungszeichen wird geöffnet und nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the file is empty: it needs a header line</source>
+        <translation>die Datei ist leer: sie braucht eine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>no site follows the header</source>
+        <translation>auf die Kopfzeile folgt kein Standort</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the fleet file, %2 a line number, %3 what is wrong</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3 (%4): %5</source>
+        <extracomment>%1 is the fleet file, %2 a line, %3 a column&apos;s number, %4 its name, %5 what is wrong</extracomment>
+        <translation>%1, Zeile %2, Spalte %3 (%4): %5</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>die Spalte %1 ist zweimal benannt</translation>
+    </message>
+    <message>
+        <source>a fleet file holds no passwords: remove the column password and give them with --password-file, or save the logins in the desktop program</source>
+        <translation>eine Flottendatei enthält keine Passwörter: entfernen Sie die Spalte password und geben Sie sie mit --password-file an oder speichern Sie die Anmeldungen im Desktop-Programm</translation>
+    </message>
+    <message>
+        <source>there is no column %1 (the columns are site, source, time_zone and, if wanted, ports, pool and login)</source>
+        <extracomment>%1 is a column&apos;s name</extracomment>
+        <translation>es gibt keine Spalte %1 (die Spalten sind site, source, time_zone und nach Bedarf ports, pool und login)</translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation>der Standort hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the site %1 is named on line %2 already</source>
+        <extracomment>%1 is a site&apos;s name, %2 the line that names it first</extracomment>
+        <translation>der Standort %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a known IANA time zone (e.g. Europe/Berlin)</source>
+        <translation>&apos;%1&apos; ist keine bekannte IANA-Zeitzone (z. B. Europe/Berlin)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of ports from 1 to 100000</source>
+        <translation>&apos;%1&apos; ist keine Portanzahl von 1 bis 100000</translation>
+    </message>
+    <message>
+        <source>the source is empty: give a backup file or server:HOST[:PORT]</source>
+        <translation>die Quelle ist leer: geben Sie eine Sicherungsdatei oder server:HOST[:PORT] an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no server: give server:HOST or server:HOST:PORT</source>
+        <translation>&apos;%1&apos; nennt keinen Server: geben Sie server:HOST oder server:HOST:PORT an</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1 to 65535)</source>
+        <translation>&apos;%1&apos; ist keine Portnummer (1 bis 65535)</translation>
+    </message>
+    <message>
+        <source>The fleet file %1 cannot be read: %2</source>
+        <extracomment>%1 is the fleet file, %2 the system&apos;s reason</extracomment>
+        <translation>Die Flottendatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 is not a file that can be read.</source>
+        <translation>Die Passwortdatei %1 ist keine lesbare Datei.</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by others (mode %2): make it yours alone with chmod 600 and run again.</source>
+        <extracomment>%1 is the file, %2 its mode in octal</extracomment>
+        <translation>Die Passwortdatei %1 kann von anderen gelesen oder geändert werden (Modus %2): machen Sie sie mit chmod 600 zu Ihrer eigenen und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>Die Passwortdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FleetReport</name>
+    <message>
+        <source>%1 (week of %2)</source>
+        <extracomment>a site and the week its ports run out</extracomment>
+        <translation>%1 (Woche vom %2)</translation>
+    </message>
+    <message>
+        <source>None of %1 sites runs out within %2 weeks.</source>
+        <extracomment>%1 sites of %2 run out within %3 weeks; %4 names them</extracomment>
+        <translation>Keiner der %1 Standorte erschöpft seine Ports innerhalb von %2 Wochen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sites run out within %3 weeks: %4.</source>
+        <translation>%1 von %2 Standorten erschöpfen ihre Ports innerhalb von %3 Wochen: %4.</translation>
+    </message>
+    <message>
+        <source>Pooling the %1 sites saves %2 ports (%3 shared against %4 on their own); their coincident peak is %5 where their own peaks add up to %6.</source>
+        <extracomment>%1 is a pool, %2 ports saved, %3 ports the pool needs, %4 what its sites need</extracomment>
+        <translation>Ein gemeinsamer Pool der Standorte %1 spart %2 Ports (%3 geteilt gegen %4 getrennt); ihre gleichzeitige Spitze ist %5, ihre eigenen Spitzen ergeben zusammen %6.</translation>
+    </message>
+    <message>
+        <source>%1 site(s) could not be read: %2.</source>
+        <extracomment>%1 is how many, %2 their names</extracomment>
+        <translation>%1 Standort(e) konnten nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Day (UTC)</source>
+        <translation>Tag (UTC)</translation>
+    </message>
+    <message>
+        <source>Ports busy</source>
+        <translation>Belegte Ports</translation>
+    </message>
+    <message>
+        <source>the whole fleet</source>
+        <translation>die ganze Flotte</translation>
+    </message>
+    <message>
+        <source>pool %1</source>
+        <translation>Pool %1</translation>
+    </message>
+    <message>
+        <source>Coincident peak against the sum of peaks, %1</source>
+        <extracomment>%1 is a pool</extracomment>
+        <translation>Gleichzeitige Spitze gegen die Summe der Spitzen, %1</translation>
+    </message>
+    <message>
+        <source>Busy at once (coincident peak)</source>
+        <translation>Zugleich belegt (gleichzeitige Spitze)</translation>
+    </message>
+    <message>
+        <source>Each site&apos;s own peak, added</source>
+        <translation>Spitzen der Standorte, addiert</translation>
+    </message>
+    <message>
+        <source>Coincident peak %1; the sites&apos; own peaks add up to %2</source>
+        <extracomment>%1 and %2 are numbers of ports</extracomment>
+        <translation>Gleichzeitige Spitze %1; die Spitzen der Standorte ergeben zusammen %2</translation>
+    </message>
+    <message>
+        <source>Fleet report</source>
+        <translation>Flottenbericht</translation>
+    </message>
+    <message>
+        <source>The fleet in words</source>
+        <translation>Die Flotte in Worten</translation>
+    </message>
+    <message>
+        <source>Fleet %1 (%2 sites)</source>
+        <extracomment>%1 is the fleet file&apos;s name, %2 how many sites it has</extracomment>
+        <translation>Flotte %1 (%2 Standorte)</translation>
+    </message>
+    <message>
+        <source>each site&apos;s own local days; pools added in UTC</source>
+        <translation>die Ortstage jedes Standorts; Pools in UTC addiert</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <source>Each site over its own days, the soonest run-out first: its peak of busy ports, its busiest hour in erlangs, its ports and those Erlang B asks for.</source>
+        <translation>Jeder Standort über seine eigenen Tage, die früheste Erschöpfung zuerst: die Spitze belegter Ports, die Hauptverkehrsstunde in Erlang, die Ports und die nach Erlang B nötigen.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Busy hour (E)</source>
+        <translation>HVStd. (E)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nötig</translation>
+    </message>
+    <message>
+        <source>Run-out week</source>
+        <translation>Erschöpft ab Woche</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>The sites that share capacity, added at the same instants: the most ports busy at once against the sites&apos; own peaks added, and the ports they need shared against those they need on their own.</source>
+        <translation>Die Standorte, die Kapazität teilen, zu denselben Zeitpunkten addiert: die meisten zugleich belegten Ports gegen die Summe der eigenen Spitzen, und die geteilt nötigen Ports gegen die getrennt nötigen.</translation>
+    </message>
+    <message>
+        <source>Coincident peak</source>
+        <translation>Gleichzeitige Spitze</translation>
+    </message>
+    <message>
+        <source>Sum of peaks</source>
+        <translation>Summe der Spitzen</translation>
+    </message>
+    <message>
+        <source>Needed shared</source>
+        <translation>Nötig geteilt</translation>
+    </message>
+    <message>
+        <source>Needed apart</source>
+        <translation>Nötig getrennt</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespart</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>The whole fleet</source>
+        <translation>Die ganze Flotte</translation>
+    </message>
+    <message>
+        <source>Pool %1</source>
+        <translation>Pool %1</translation>
+    </message>
+    <message>
+        <source>By UTC day: the most ports busy at the same second across the sites, and each site&apos;s own peak of that day added.</source>
+        <translation>Je UTC-Tag: die meisten in derselben Sekunde über alle Standorte belegten Ports, und die Tagesspitzen der Standorte addiert.</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1666,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation>%1 ist belegt: Ein anderes Programm schreibt hinein und hält seine Schreibsperre, und es hat sie nicht innerhalb von 5 Sekunden freigegeben. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
         <translation>%1 ist belegt: Ein anderes Programm schreibt gerade hinein und hält die Schreibsperre, die es nicht innerhalb von 5 Sekunden freigegeben hat. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
     </message>
 </context>
@@ -1860,6 +2131,189 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     </message>
 </context>
 <context>
+    <name>tarvelin::FleetWindow</name>
+    <message>
+        <source>Fleet</source>
+        <translation>Flotte</translation>
+    </message>
+    <message>
+        <source>Fleet file:</source>
+        <translation>Flottendatei:</translation>
+    </message>
+    <message>
+        <source>none: open a fleet file (CSV: site, source, time_zone)</source>
+        <translation>keine: öffnen Sie eine Flottendatei (CSV: site, source, time_zone)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>Pools</translation>
+    </message>
+    <message>
+        <source>&amp;Open fleet file...</source>
+        <translation>Flottendatei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Read every site</source>
+        <translation>Alle Standorte &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV...</source>
+        <translation>&amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Save fleet report as &amp;PDF...</source>
+        <translation>Flottenbericht als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Double-click a site to open its trends.</source>
+        <translation>Doppelklicken Sie auf einen Standort, um seine Trends zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Open fleet file</source>
+        <translation>Flottendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>Flottendateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Correct the fleet file and open it again.</source>
+        <translation>%1
+
+Korrigieren Sie die Flottendatei und öffnen Sie sie erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n site(s). Choose the days and press Read.</source>
+        <translation><numerusform>%n Standort. Wählen Sie die Tage und drücken Sie Lesen.</numerusform><numerusform>%n Standorte. Wählen Sie die Tage und drücken Sie Lesen.</numerusform></translation>
+    </message>
+    <message>
+        <source>The first day lies after the last. Choose the days again.</source>
+        <translation>Der erste Tag liegt nach dem letzten. Wählen Sie die Tage erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n site(s)...</source>
+        <translation><numerusform>%n Standort wird gelesen...</numerusform><numerusform>%n Standorte werden gelesen...</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2 sites read; last: %3</source>
+        <translation>%1 von %2 Standorten gelesen; zuletzt: %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: the sites not read are marked.</source>
+        <translation>Abgebrochen: die nicht gelesenen Standorte sind markiert.</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>Pool</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Days complete</source>
+        <translation>Vollständige Tage</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Peak time</source>
+        <translation>Zeit der Spitze</translation>
+    </message>
+    <message>
+        <source>Busy hour (E)</source>
+        <translation>HVStd. (E)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Ports</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>Nötig</translation>
+    </message>
+    <message>
+        <source>Blocking</source>
+        <translation>Blockierung</translation>
+    </message>
+    <message>
+        <source>Run-out week</source>
+        <translation>Erschöpft ab Woche</translation>
+    </message>
+    <message>
+        <source>Coincident peak</source>
+        <translation>Gleichzeitige Spitze</translation>
+    </message>
+    <message>
+        <source>Sum of peaks</source>
+        <translation>Summe der Spitzen</translation>
+    </message>
+    <message>
+        <source>Needed shared</source>
+        <translation>Nötig geteilt</translation>
+    </message>
+    <message>
+        <source>Needed apart</source>
+        <translation>Nötig getrennt</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespart</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Save fleet as CSV</source>
+        <translation>Flotte als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save fleet report as PDF</source>
+        <translation>Flottenbericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>The trends of %1 cannot be opened: %2</source>
+        <translation>Die Trends von %1 können nicht geöffnet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::HelpWindow</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
@@ -2207,6 +2661,10 @@ Danach wird ihr letzter Tag mit Anrufen geladen, und jeder Bericht wird auf sein
     <message>
         <source>Open &amp;recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>F&amp;leet...</source>
+        <translation>F&amp;lotte...</translation>
     </message>
 </context>
 <context>

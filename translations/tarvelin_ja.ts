@@ -132,11 +132,13 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>%1 未満</translation>
     </message>
     <message>
-        <source>No moment with every port busy.</source>
-        <translation>全ポートが同時に使用中になった時点はありません。</translation>
         <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
         <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
         <translation>最繁時 %1 から（継続中）、これまでの呼量は %2 アーランです。</translation>
+    </message>
+    <message>
+        <source>No moment with every port busy.</source>
+        <translation>すべてのポートが使用中になった時点はありません。</translation>
     </message>
 </context>
 <context>
@@ -280,11 +282,13 @@ This could mean simply that there was no call activity for the time(s) selected 
         </translation>
     </message>
     <message>
-        <source>Port Time Use Report for %1</source>
-        <translation>%1 のポート使用時間レポート</translation>
         <source>Busy hour from %1 so far</source>
         <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
         <translation>最繁時 %1 から（これまで）</translation>
+    </message>
+    <message>
+        <source>Port Time Use Report for %1</source>
+        <translation>%1 のポート使用時間レポート</translation>
     </message>
 </context>
 <context>
@@ -350,7 +354,6 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
-        <translation>ファイル %1 にあるビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したものを使用してください。</translation>
         <translation>ファイル %1 のビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したファイルを使ってください。</translation>
     </message>
     <message>
@@ -629,6 +632,275 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>Saved %1</source>
         <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
         <translation>%1 を保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>Fleet</name>
+    <message>
+        <source>its port list could not be read (%1)</source>
+        <extracomment>%1 is what the server said</extracomment>
+        <translation>ポート一覧を読めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>not read: cancelled</source>
+        <translation>未読: キャンセルされました</translation>
+    </message>
+    <message>
+        <source>no login for %1: give it in the column login, or save one in the desktop program</source>
+        <extracomment>%1 is the server and port</extracomment>
+        <translation>%1 のログインがありません: login 列で指定するか、デスクトッププログラムで保存してください</translation>
+    </message>
+    <message>
+        <source>no password for %1: add a line to --password-file or save the login in the desktop program</source>
+        <extracomment>%1 is login@server:port</extracomment>
+        <translation>%1 のパスワードがありません: --password-file に行を加えるか、デスクトッププログラムでログインを保存してください</translation>
+    </message>
+</context>
+<context>
+    <name>FleetFile</name>
+    <message>
+        <source>a quote is opened and not closed</source>
+        <translation>引用符が開かれたまま閉じられていません</translation>
+    </message>
+    <message>
+        <source>the file is empty: it needs a header line</source>
+        <translation>ファイルが空です: 見出し行が必要です</translation>
+    </message>
+    <message>
+        <source>no site follows the header</source>
+        <translation>見出し行の後にサイトがありません</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%1 is the fleet file, %2 a line number, %3 what is wrong</extracomment>
+        <translation>%1、%2 行目: %3</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3 (%4): %5</source>
+        <extracomment>%1 is the fleet file, %2 a line, %3 a column&apos;s number, %4 its name, %5 what is wrong</extracomment>
+        <translation>%1、%2 行目、%3 列目 (%4): %5</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>列 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>a fleet file holds no passwords: remove the column password and give them with --password-file, or save the logins in the desktop program</source>
+        <translation>フリートファイルにパスワードは書けません: password 列を削除し、--password-file で指定するか、デスクトッププログラムでログインを保存してください</translation>
+    </message>
+    <message>
+        <source>there is no column %1 (the columns are site, source, time_zone and, if wanted, ports, pool and login)</source>
+        <extracomment>%1 is a column&apos;s name</extracomment>
+        <translation>列 %1 がありません (列は site、source、time_zone と、必要に応じて ports、pool、login です)</translation>
+    </message>
+    <message>
+        <source>the site has no name</source>
+        <translation>サイトに名前がありません</translation>
+    </message>
+    <message>
+        <source>the site %1 is named on line %2 already</source>
+        <extracomment>%1 is a site&apos;s name, %2 the line that names it first</extracomment>
+        <translation>サイト %1 は %2 行目ですでに使われています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a known IANA time zone (e.g. Europe/Berlin)</source>
+        <translation>&apos;%1&apos; は既知の IANA タイムゾーンではありません (例: Asia/Tokyo)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of ports from 1 to 100000</source>
+        <translation>&apos;%1&apos; は 1 から 100000 のポート数ではありません</translation>
+    </message>
+    <message>
+        <source>the source is empty: give a backup file or server:HOST[:PORT]</source>
+        <translation>ソースが空です: バックアップファイルか server:HOST[:PORT] を指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; names no server: give server:HOST or server:HOST:PORT</source>
+        <translation>&apos;%1&apos; はサーバーを示していません: server:HOST か server:HOST:PORT を指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a port number (1 to 65535)</source>
+        <translation>&apos;%1&apos; はポート番号 (1 から 65535) ではありません</translation>
+    </message>
+    <message>
+        <source>The fleet file %1 cannot be read: %2</source>
+        <extracomment>%1 is the fleet file, %2 the system&apos;s reason</extracomment>
+        <translation>フリートファイル %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 is not a file that can be read.</source>
+        <translation>パスワードファイル %1 は読み取れるファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The password file %1 may be read or changed by others (mode %2): make it yours alone with chmod 600 and run again.</source>
+        <extracomment>%1 is the file, %2 its mode in octal</extracomment>
+        <translation>パスワードファイル %1 は他のユーザーが読み書きできます (モード %2): chmod 600 で自分だけのものにしてから、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>パスワードファイル %1 を読めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FleetReport</name>
+    <message>
+        <source>%1 (week of %2)</source>
+        <extracomment>a site and the week its ports run out</extracomment>
+        <translation>%1 (%2 の週)</translation>
+    </message>
+    <message>
+        <source>None of %1 sites runs out within %2 weeks.</source>
+        <extracomment>%1 sites of %2 run out within %3 weeks; %4 names them</extracomment>
+        <translation>%1 サイトのうち、%2 週以内にポートが足りなくなるサイトはありません。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sites run out within %3 weeks: %4.</source>
+        <translation>%2 サイトのうち %1 サイトが %3 週以内にポート不足になります: %4。</translation>
+    </message>
+    <message>
+        <source>Pooling the %1 sites saves %2 ports (%3 shared against %4 on their own); their coincident peak is %5 where their own peaks add up to %6.</source>
+        <extracomment>%1 is a pool, %2 ports saved, %3 ports the pool needs, %4 what its sites need</extracomment>
+        <translation>%1 のサイトを共有プールにすると %2 ポート節約できます (共有で %3、個別で %4)。同時ピークは %5 で、各サイトのピークの合計は %6 です。</translation>
+    </message>
+    <message>
+        <source>%1 site(s) could not be read: %2.</source>
+        <extracomment>%1 is how many, %2 their names</extracomment>
+        <translation>%1 サイトを読めませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Day (UTC)</source>
+        <translation>日 (UTC)</translation>
+    </message>
+    <message>
+        <source>Ports busy</source>
+        <translation>使用中ポート</translation>
+    </message>
+    <message>
+        <source>the whole fleet</source>
+        <translation>フリート全体</translation>
+    </message>
+    <message>
+        <source>pool %1</source>
+        <translation>プール %1</translation>
+    </message>
+    <message>
+        <source>Coincident peak against the sum of peaks, %1</source>
+        <extracomment>%1 is a pool</extracomment>
+        <translation>同時ピークとピークの合計、%1</translation>
+    </message>
+    <message>
+        <source>Busy at once (coincident peak)</source>
+        <translation>同時に使用中 (同時ピーク)</translation>
+    </message>
+    <message>
+        <source>Each site&apos;s own peak, added</source>
+        <translation>各サイトのピークの合計</translation>
+    </message>
+    <message>
+        <source>Coincident peak %1; the sites&apos; own peaks add up to %2</source>
+        <extracomment>%1 and %2 are numbers of ports</extracomment>
+        <translation>同時ピーク %1、各サイトのピークの合計 %2</translation>
+    </message>
+    <message>
+        <source>Fleet report</source>
+        <translation>フリートレポート</translation>
+    </message>
+    <message>
+        <source>The fleet in words</source>
+        <translation>フリートの概要</translation>
+    </message>
+    <message>
+        <source>Fleet %1 (%2 sites)</source>
+        <extracomment>%1 is the fleet file&apos;s name, %2 how many sites it has</extracomment>
+        <translation>フリート %1 (%2 サイト)</translation>
+    </message>
+    <message>
+        <source>each site&apos;s own local days; pools added in UTC</source>
+        <translation>各サイトの現地日。プールは UTC で合算</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Each site over its own days, the soonest run-out first: its peak of busy ports, its busiest hour in erlangs, its ports and those Erlang B asks for.</source>
+        <translation>各サイトを自分の日で、ポート不足が早い順に: 使用中ポートのピーク、最繁時のアーラン、ポート数、Erlang B が求めるポート数。</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>プール</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>ピーク</translation>
+    </message>
+    <message>
+        <source>Busy hour (E)</source>
+        <translation>最繁時 (E)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>必要数</translation>
+    </message>
+    <message>
+        <source>Run-out week</source>
+        <translation>不足する週</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>プール</translation>
+    </message>
+    <message>
+        <source>The sites that share capacity, added at the same instants: the most ports busy at once against the sites&apos; own peaks added, and the ports they need shared against those they need on their own.</source>
+        <translation>容量を共有するサイトを同じ瞬間で合算: 同時に使用中のポートの最大数と各サイトのピークの合計、共有時と個別時の必要ポート数。</translation>
+    </message>
+    <message>
+        <source>Coincident peak</source>
+        <translation>同時ピーク</translation>
+    </message>
+    <message>
+        <source>Sum of peaks</source>
+        <translation>ピークの合計</translation>
+    </message>
+    <message>
+        <source>Needed shared</source>
+        <translation>共有時の必要数</translation>
+    </message>
+    <message>
+        <source>Needed apart</source>
+        <translation>個別の必要数</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>節約</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>The whole fleet</source>
+        <translation>フリート全体</translation>
+    </message>
+    <message>
+        <source>Pool %1</source>
+        <translation>プール %1</translation>
+    </message>
+    <message>
+        <source>By UTC day: the most ports busy at the same second across the sites, and each site&apos;s own peak of that day added.</source>
+        <translation>UTC の日ごとに: サイト全体で同じ秒に使用中だったポートの最大数と、各サイトのその日のピークの合計。</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1665,6 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
-        <translation>%1 は使用中です: 別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラム (コピー中のバックアップ、データを書き込み中のサーバーなど) が終わるのを待ってから、もう一度開いてください。(%2)</translation>
         <translation>%1 は使用中です。別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラムの処理（バックアップのコピーやサーバーによるデータの書き込み）が終わるまで待ってから、もう一度開いてください。(%2)</translation>
     </message>
 </context>
@@ -1859,6 +2130,189 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     </message>
 </context>
 <context>
+    <name>tarvelin::FleetWindow</name>
+    <message>
+        <source>Fleet</source>
+        <translation>フリート</translation>
+    </message>
+    <message>
+        <source>Fleet file:</source>
+        <translation>フリートファイル:</translation>
+    </message>
+    <message>
+        <source>none: open a fleet file (CSV: site, source, time_zone)</source>
+        <translation>なし: フリートファイルを開いてください (CSV: site, source, time_zone)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>読み取り(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Pools</source>
+        <translation>プール</translation>
+    </message>
+    <message>
+        <source>&amp;Open fleet file...</source>
+        <translation>フリートファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Read every site</source>
+        <translation>すべてのサイトを読み取り(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;CSV...</source>
+        <translation>CSV を保存(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Save fleet report as &amp;PDF...</source>
+        <translation>フリートレポートを PDF で保存(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Double-click a site to open its trends.</source>
+        <translation>サイトをダブルクリックすると傾向を開きます。</translation>
+    </message>
+    <message>
+        <source>Open fleet file</source>
+        <translation>フリートファイルを開く</translation>
+    </message>
+    <message>
+        <source>Fleet files (*.csv);;All files (*)</source>
+        <translation>フリートファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1
+
+Correct the fleet file and open it again.</source>
+        <translation>%1
+
+フリートファイルを直して、もう一度開いてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n site(s). Choose the days and press Read.</source>
+        <translation><numerusform>%n サイト。日付を選んで「読み取り」を押してください。</numerusform></translation>
+    </message>
+    <message>
+        <source>The first day lies after the last. Choose the days again.</source>
+        <translation>開始日が終了日より後です。日付を選び直してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %n site(s)...</source>
+        <translation><numerusform>%n サイトを読み取り中...</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 of %2 sites read; last: %3</source>
+        <translation>%2 サイト中 %1 サイトを読み取り済み。最後: %3</translation>
+    </message>
+    <message>
+        <source>Cancelled: the sites not read are marked.</source>
+        <translation>キャンセルしました: 読み取っていないサイトに印を付けています。</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>サイト</translation>
+    </message>
+    <message>
+        <source>Pool</source>
+        <translation>プール</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Days complete</source>
+        <translation>完全な日数</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>ピーク</translation>
+    </message>
+    <message>
+        <source>Peak time</source>
+        <translation>ピーク時刻</translation>
+    </message>
+    <message>
+        <source>Busy hour (E)</source>
+        <translation>最繁時 (E)</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Needed</source>
+        <translation>必要数</translation>
+    </message>
+    <message>
+        <source>Blocking</source>
+        <translation>呼損率</translation>
+    </message>
+    <message>
+        <source>Run-out week</source>
+        <translation>不足する週</translation>
+    </message>
+    <message>
+        <source>Coincident peak</source>
+        <translation>同時ピーク</translation>
+    </message>
+    <message>
+        <source>Sum of peaks</source>
+        <translation>ピークの合計</translation>
+    </message>
+    <message>
+        <source>Needed shared</source>
+        <translation>共有時の必要数</translation>
+    </message>
+    <message>
+        <source>Needed apart</source>
+        <translation>個別の必要数</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>節約</translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Save fleet as CSV</source>
+        <translation>フリートを CSV で保存</translation>
+    </message>
+    <message>
+        <source>Save fleet report as PDF</source>
+        <translation>フリートレポートを PDF で保存</translation>
+    </message>
+    <message>
+        <source>The trends of %1 cannot be opened: %2</source>
+        <translation>%1 の傾向を開けません: %2</translation>
+    </message>
+</context>
+<context>
     <name>tarvelin::HelpWindow</name>
     <message>
         <source>Tarvelin for Ostrelle</source>
@@ -2206,6 +2660,10 @@ Its latest day with calls is then loaded, and each report runs from its tab.</so
     <message>
         <source>Open &amp;recent</source>
         <translation>最近使ったバックアップ(&amp;R)</translation>
+    </message>
+    <message>
+        <source>F&amp;leet...</source>
+        <translation>フリート(&amp;L)...</translation>
     </message>
 </context>
 <context>
