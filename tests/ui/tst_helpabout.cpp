@@ -1,3 +1,4 @@
+#include "core/support/FileSave.h"
 #include "core/support/Localize.h"
 #include "testlib/PseudoTranslator.h"
 #include "testlib/TestFolders.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +34,8 @@
 #include <memory>
 
 using namespace tarvelin;
+
+Q_DECLARE_METATYPE(tarvelin::SaveKind)
 
 namespace {
 
@@ -108,6 +112,8 @@ private slots:
     void messagesShowWhatTheyAre_data();
     void messagesShowWhatTheyAre();
     void openDialogLeavesTheTemplatesOut();
+    void saveDialogShowsTheKindsOwnType_data();
+    void saveDialogShowsTheKindsOwnType();
 };
 
 void tst_HelpAbout::cleanup() {
@@ -571,6 +577,40 @@ void tst_HelpAbout::openDialogLeavesTheTemplatesOut() {
     // A folder keeps its place, whatever its name.
     QCOMPARE(listed, (QStringList{QStringLiteral("older_clean.mdb"),
                                   QStringLiteral("SampleData.mdb"), QStringLiteral("site.MDB")}));
+}
+
+void tst_HelpAbout::saveDialogShowsTheKindsOwnType_data() {
+    QTest::addColumn<SaveKind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a summary") << SaveKind::SummaryCsv << "PortAvailabilitySummary_2026-12-04.csv"
+                               << "CSV files (*.csv)";
+    QTest::newRow("a chart") << SaveKind::ChartImage << "CallTrafficGraph_2026-12-04.png"
+                             << "PNG images (*.png)";
+    QTest::newRow("the day report") << SaveKind::DayReport << "DayReport_2026-12-04.pdf"
+                                    << "PDF documents (*.pdf)";
+}
+
+// The save dialog a window opens shows files of the kind it saves, not "All files".
+void tst_HelpAbout::saveDialogShowsTheKindsOwnType() {
+    QFETCH(SaveKind, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir folder;
+    DialogPrompt dialogs;
+    QString filter;
+    QString file;
+    QTimer::singleShot(0, this, [&filter, &file] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        filter = dialog->selectedNameFilter();
+        file = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->reject();
+    });
+    dialogs.saveFile(QStringLiteral("Save"), QDir(folder.path()).filePath(name),
+                     saveFileFilter(kind));
+    QCOMPARE(filter, shown);
+    QCOMPARE(file, name);
 }
 
 QTEST_MAIN(tst_HelpAbout)

@@ -117,6 +117,17 @@ int main(int argc, char* argv[]) {
     w.reportTabs->setCurrentIndex(1);
     w.resize(1920, 1080);
     ok &= save(&w, out, QStringLiteral("frmMain-1920x1080.png"));
+    w.reportTabs->setCurrentIndex(4);
+    w.resize(1280, 800);
+    ok &= save(&w, out, QStringLiteral("frmMain-1280x800.png"));
+    {
+        // Before any source: what to do.
+        MainWindow empty(session, nullptr,
+                         std::make_unique<QSettings>(settingsFile, QSettings::IniFormat));
+        empty.resize(1280, 800);
+        empty.show();
+        ok &= save(&empty, out, QStringLiteral("frmMain-1280x800-empty.png"));
+    }
 
     // The zone list, searched for part of a name.
     w.resize(w.minimumSize());
