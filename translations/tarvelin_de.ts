@@ -132,6 +132,8 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>weniger als %1</translation>
     </message>
     <message>
+        <source>No moment with every port busy.</source>
+        <translation>Kein Zeitpunkt, an dem alle Ports belegt waren.</translation>
         <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
         <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
         <translation>Die Hauptverkehrsstunde ab %1 läuft noch; bisher wurden %2 Erlang abgewickelt.</translation>
@@ -249,10 +251,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Hauptverkehrsstunde %1–%2</translation>
     </message>
     <message>
-        <source>Port Time Usage Report for %1</source>
-        <translation>Port-Zeitnutzungsbericht für %1</translation>
-    </message>
-    <message>
         <source>Time (seconds)</source>
         <translation>Zeit (Sekunden)</translation>
     </message>
@@ -283,6 +281,8 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         </translation>
     </message>
     <message>
+        <source>Port Time Use Report for %1</source>
+        <translation>Port-Zeitnutzungsbericht für %1</translation>
         <source>Busy hour from %1 so far</source>
         <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
         <translation>Hauptverkehrsstunde ab %1 (bisher)</translation>
@@ -351,6 +351,7 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
     <message>
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
+        <translation>Die Datei %1 hat eine Sicht tbl_PortActivity, die sich nicht lesen lässt: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine, die mit Debug &gt; Rohdaten vom Server abrufen angelegt wurde.</translation>
         <translation>Die Datei %1 enthält eine Sicht tbl_PortActivity, die nicht gelesen werden kann: %2. Verwenden Sie eine andere Kopie der Sicherung oder eine mit Debug &gt; Rohdaten vom Server abrufen erstellte.</translation>
     </message>
     <message>
@@ -482,10 +483,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <translation>Portnutzungsbericht für %1</translation>
     </message>
     <message>
-        <source>the PDF could not be made</source>
-        <translation>das PDF konnte nicht erstellt werden</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
         <translation>%1 bis %2</translation>
@@ -591,10 +588,6 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>the PDF could not be started</source>
         <translation>das PDF konnte nicht angelegt werden</translation>
     </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
 </context>
 <context>
     <name>FileSave</name>
@@ -627,6 +620,16 @@ Das kann einfach bedeuten, dass im gewählten Zeitraum keine Anrufaktivität sta
         <source>The file %1 could not be saved: %2. Any earlier file of that name was left unchanged. Choose another folder or file name and save again.</source>
         <extracomment>%1 is a file path, %2 what went wrong</extracomment>
         <translation>Die Datei %1 konnte nicht gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Ordner oder Dateinamen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Summary information saved</source>
+        <extracomment>a brief notice after a summary&apos;s CSV file was saved</extracomment>
+        <translation>Übersichtsdaten gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -759,6 +762,26 @@ Bitte schließen Sie alle anderen Anwendungen, die diese Datei geöffnet haben k
     <message>
         <source> %1.%2 Build %3</source>
         <translation> %1.%2 Build %3</translation>
+    </message>
+    <message>
+        <source>dddd, d MMMM yyyy</source>
+        <extracomment>the one long form of a day (a Qt date format): &quot;Saturday, 12 December 2026&quot;</extracomment>
+        <translation>dddd, d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>the one short form of a day (a Qt date format): &quot;Sat 12 Dec 2026&quot;</extracomment>
+        <translation>ddd d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>the short form without the year (a Qt date format): &quot;Sat 12 Dec&quot;; keep it short, charts write one under each day</extracomment>
+        <translation>ddd d. MMM</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>a day without its weekday (a Qt date format): &quot;12 Dec 2026&quot;</extracomment>
+        <translation>d. MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1323,40 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <extracomment>%1 is the number of stretches, %2 their days in all (&quot;21 days&quot;), %3 the stretches</extracomment>
         <translation>%1 Zeiträume ganzer Tage ohne jeden Eintrag (%2), möglicherweise Ausfälle: %3</translation>
     </message>
+    <message>
+        <source>The busiest hour of the busiest day</source>
+        <translation>Die verkehrsreichste Stunde des verkehrsreichsten Tages</translation>
+    </message>
+    <message>
+        <source>The busiest hour, averaged over the %1 busiest days</source>
+        <translation>Die verkehrsreichste Stunde, gemittelt über die %1 verkehrsreichsten Tage</translation>
+    </message>
+    <message>
+        <source>The busiest hour of the busiest of the %1 days counted</source>
+        <extracomment>%1 is the number of counted days</extracomment>
+        <translation>Die verkehrsreichste Stunde des verkehrsreichsten der %1 gezählten Tage</translation>
+    </message>
+    <message>
+        <source>The hour of the clock that is busiest on the average day</source>
+        <translation>Die Uhrzeitstunde, die am durchschnittlichen Tag am meisten Verkehr hat</translation>
+    </message>
+    <message>
+        <source>the load to size the ports on</source>
+        <translation>die Last, nach der die Ports bemessen werden</translation>
+    </message>
+    <message>
+        <source>The high load with the calls turned away while every port was busy</source>
+        <translation>Die Hochlast samt den Anrufen, die abgewiesen wurden, weil alle Ports belegt waren</translation>
+    </message>
+    <message>
+        <source>How much the busiest hours grow from one week to the next</source>
+        <translation>Wie stark die verkehrsreichsten Stunden von Woche zu Woche wachsen</translation>
+    </message>
+    <message>
+        <source>When the growing traffic needs more than the %1 at %2 blocking</source>
+        <extracomment>%1 is a number of ports (&quot;48 ports&quot;), %2 the blocking target</extracomment>
+        <translation>Wann der wachsende Verkehr bei %2 Blockierung mehr als die %1 braucht</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>
@@ -1337,6 +1394,7 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>%1 ist belegt: Ein anderes Programm schreibt hinein und hält seine Schreibsperre, und es hat sie nicht innerhalb von 5 Sekunden freigegeben. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
         <translation>%1 ist belegt: Ein anderes Programm schreibt gerade hinein und hält die Schreibsperre, die es nicht innerhalb von 5 Sekunden freigegeben hat. Warten Sie, bis dieses Programm fertig ist (eine Sicherung, die kopiert wird, ein Server, der seine Daten schreibt), und öffnen Sie die Datei dann erneut. (%2)</translation>
     </message>
 </context>
@@ -1403,10 +1461,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>Sekunden TRAP-Wählvorgänge</translation>
     </message>
     <message>
-        <source>Port Time Usage Summary</source>
-        <translation>Übersicht Port-Zeitnutzung</translation>
-    </message>
-    <message>
         <source>Capacity Summary</source>
         <translation>Übersicht Kapazität</translation>
     </message>
@@ -1449,14 +1503,13 @@ Die vorherige Sicherung blieb unverändert.</translation>
         <translation>Fehler: Port Nr. %1 wurde in der Datenbank %2 nicht gefunden.</translation>
     </message>
     <message>
-        <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <extracomment>%1 is a file path, %2 the reason</extracomment>
-        <translation>Die Übersicht konnte nicht in %1 gespeichert werden: %2. Eine frühere Datei dieses Namens blieb unverändert. Wählen Sie einen anderen Dateinamen oder Ordner und speichern Sie erneut.</translation>
-    </message>
-    <message>
         <source>%1 (partial)</source>
         <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
         <translation>%1 (teilweise)</translation>
+    </message>
+    <message>
+        <source>Port Time Use Summary</source>
+        <translation>Übersicht Port-Zeitnutzung</translation>
     </message>
 </context>
 <context>
@@ -1581,11 +1634,6 @@ Die vorherige Sicherung blieb unverändert.</translation>
     <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
-        <translation>ddd d. MMM</translation>
     </message>
     <message>
         <source>Total Calls</source>
@@ -2065,16 +2113,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>[lokale MDB-Datei]</translation>
     </message>
     <message>
-        <source>ddd d MMM yyyy HH:mm</source>
-        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
-        <translation>ddd d. MMM yyyy HH:mm</translation>
-    </message>
-    <message>
-        <source>ddd d MMM HH:mm</source>
-        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
-        <translation>ddd d. MMM HH:mm</translation>
-    </message>
-    <message>
         <source>No call data in this source, %1</source>
         <translation>Keine Anrufdaten in dieser Quelle, %1</translation>
     </message>
@@ -2118,10 +2156,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <translation>Geladener Tag: %1</translation>
     </message>
     <message>
-        <source>Open a data source first: Connect... to a server, or Debug &gt; Load raw server data from backup.</source>
-        <translation>Öffnen Sie zuerst eine Datenquelle: Verbinden... mit einem Server oder Debug &gt; Server-Rohdaten aus Sicherung laden.</translation>
-    </message>
-    <message>
         <source>No day is loaded yet: choose a day, or press Load Data.</source>
         <translation>Noch kein Tag geladen: Wählen Sie einen Tag oder klicken Sie auf Daten laden.</translation>
     </message>
@@ -2138,6 +2172,41 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
         <source>%1 – %2</source>
         <extracomment>the main window&apos;s title with a day loaded; %1 is the program, %2 the day</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a day and a clock time in the main window&apos;s span of the data; %1 is the day, %2 the time</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>No backups opened yet</source>
+        <translation>Noch keine Sicherung geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Open a data source first: File &gt; Open backup… (Ctrl+O), or Connect... to a server.</source>
+        <translation>Öffnen Sie zuerst eine Datenquelle: Datei &gt; Sicherung öffnen… (Strg+O) oder Verbinden... mit einem Server.</translation>
+    </message>
+    <message>
+        <source>No data source is open yet. Open a backup file with File &gt; Open backup… (Ctrl+O) or File &gt; Open recent, or log in to a server with the Connect... button.<byte value="xd"/>
+Its latest day with calls is then loaded, and each report runs from its tab.</source>
+        <translation>Noch ist keine Datenquelle geöffnet. Öffnen Sie eine Sicherungsdatei mit Datei &gt; Sicherung öffnen… (Strg+O) oder Datei &gt; Zuletzt geöffnet, oder melden Sie sich mit der Schaltfläche Verbinden... an einem Server an.<byte value="xd"/>
+Danach wird ihr letzter Tag mit Anrufen geladen, und jeder Bericht wird auf seiner Registerkarte erstellt.</translation>
+    </message>
+    <message>
+        <source>&amp;Open backup…</source>
+        <translation>Sicherung ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
 </context>
 <context>
@@ -2197,10 +2266,6 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
 <context>
     <name>tarvelin::PortTimeUseWindow</name>
     <message>
-        <source>Port Time Usage</source>
-        <translation>Port-Zeitnutzung</translation>
-    </message>
-    <message>
         <source>Included data in chart:</source>
         <translation>Daten im Diagramm:</translation>
     </message>
@@ -2219,6 +2284,10 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>
         <translation>Y-Achse auf &amp;Gesamtzeit skalieren</translation>
+    </message>
+    <message>
+        <source>Port Time Use</source>
+        <translation>Port-Zeitnutzung</translation>
     </message>
 </context>
 <context>
@@ -2285,13 +2354,13 @@ Halcyra und Ostrelle sind Marken von Brevand.</translation>
 <context>
     <name>tarvelin::SavedNotice</name>
     <message>
-        <source>Saved %1</source>
-        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
-        <translation>%1 gespeichert</translation>
-    </message>
-    <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>the tooltip of the notice after a save; %1 is the file&apos;s whole path</extracomment>
+        <translation>Gespeichert als %1</translation>
     </message>
 </context>
 <context>

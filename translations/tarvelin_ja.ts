@@ -132,6 +132,8 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>%1 未満</translation>
     </message>
     <message>
+        <source>No moment with every port busy.</source>
+        <translation>全ポートが同時に使用中になった時点はありません。</translation>
         <source>Busy hour from %1, still running, carried %2 erlangs so far.</source>
         <extracomment>a busy hour that has not ended yet (live); %1 is a clock time, %2 erlangs</extracomment>
         <translation>最繁時 %1 から（継続中）、これまでの呼量は %2 アーランです。</translation>
@@ -249,10 +251,6 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>最繁時 %1–%2</translation>
     </message>
     <message>
-        <source>Port Time Usage Report for %1</source>
-        <translation>%1 のポート使用時間レポート</translation>
-    </message>
-    <message>
         <source>Time (seconds)</source>
         <translation>時間 (秒)</translation>
     </message>
@@ -282,6 +280,8 @@ This could mean simply that there was no call activity for the time(s) selected 
         </translation>
     </message>
     <message>
+        <source>Port Time Use Report for %1</source>
+        <translation>%1 のポート使用時間レポート</translation>
         <source>Busy hour from %1 so far</source>
         <extracomment>shaded stretch in the legend: a busy hour that has not ended yet (live); %1 is a clock time</extracomment>
         <translation>最繁時 %1 から（これまで）</translation>
@@ -350,6 +350,7 @@ This could mean simply that there was no call activity for the time(s) selected 
     <message>
         <source>The file %1 has a view tbl_PortActivity that cannot be read: %2. Use another copy of the backup, or one made by Debug &gt; Fetch raw server report data.</source>
         <extracomment>%1 is the file, %2 the database&apos;s own error text (naming what is missing)</extracomment>
+        <translation>ファイル %1 にあるビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したものを使用してください。</translation>
         <translation>ファイル %1 のビュー tbl_PortActivity を読み取れません: %2。バックアップの別のコピーか、デバッグ &gt; サーバーの生レポートデータを取得 で作成したファイルを使ってください。</translation>
     </message>
     <message>
@@ -481,10 +482,6 @@ This could mean simply that there was no call activity for the time(s) selected 
         <translation>%1 のポート使用状況レポート</translation>
     </message>
     <message>
-        <source>the PDF could not be made</source>
-        <translation>PDF を作成できませんでした</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <extracomment>a range of days; %1 and %2 are dates</extracomment>
         <translation>%1～%2</translation>
@@ -590,10 +587,6 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>the PDF could not be started</source>
         <translation>PDF の作成を開始できませんでした</translation>
     </message>
-    <message>
-        <source>it is not a regular file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
 </context>
 <context>
     <name>FileSave</name>
@@ -626,6 +619,16 @@ This could mean simply that there was no call activity for the time(s) selected 
         <source>The file %1 could not be saved: %2. Any earlier file of that name was left unchanged. Choose another folder or file name and save again.</source>
         <extracomment>%1 is a file path, %2 what went wrong</extracomment>
         <translation>ファイル %1 を保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のフォルダーまたはファイル名を選んで、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Summary information saved</source>
+        <extracomment>a brief notice after a summary&apos;s CSV file was saved</extracomment>
+        <translation>概要情報を保存しました</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
+        <translation>%1 を保存しました</translation>
     </message>
 </context>
 <context>
@@ -758,6 +761,26 @@ Please close all other applications that may have this file open and try again.<
     <message>
         <source> %1.%2 Build %3</source>
         <translation> %1.%2 ビルド %3</translation>
+    </message>
+    <message>
+        <source>dddd, d MMMM yyyy</source>
+        <extracomment>the one long form of a day (a Qt date format): &quot;Saturday, 12 December 2026&quot;</extracomment>
+        <translation>yyyy年M月d日dddd</translation>
+    </message>
+    <message>
+        <source>ddd d MMM yyyy</source>
+        <extracomment>the one short form of a day (a Qt date format): &quot;Sat 12 Dec 2026&quot;</extracomment>
+        <translation>yyyy/M/d(ddd)</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <extracomment>the short form without the year (a Qt date format): &quot;Sat 12 Dec&quot;; keep it short, charts write one under each day</extracomment>
+        <translation>M/d(ddd)</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>a day without its weekday (a Qt date format): &quot;12 Dec 2026&quot;</extracomment>
+        <translation>yyyy/M/d</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1322,40 @@ The previous backup was left unchanged.</source>
         <extracomment>%1 is the number of stretches, %2 their days in all (&quot;21 days&quot;), %3 the stretches</extracomment>
         <translation>記録がまったくない丸一日の連続期間が %1 件 (%2)、停止の可能性があります: %3</translation>
     </message>
+    <message>
+        <source>The busiest hour of the busiest day</source>
+        <translation>最も繁忙な日の最も混んだ 1 時間</translation>
+    </message>
+    <message>
+        <source>The busiest hour, averaged over the %1 busiest days</source>
+        <translation>最も繁忙な %1 日の、最も混んだ 1 時間の平均</translation>
+    </message>
+    <message>
+        <source>The busiest hour of the busiest of the %1 days counted</source>
+        <extracomment>%1 is the number of counted days</extracomment>
+        <translation>数えた %1 日のうち最も繁忙な日の、最も混んだ 1 時間</translation>
+    </message>
+    <message>
+        <source>The hour of the clock that is busiest on the average day</source>
+        <translation>平均的な日に最も混む時計上の 1 時間</translation>
+    </message>
+    <message>
+        <source>the load to size the ports on</source>
+        <translation>ポート数を決める基準の負荷</translation>
+    </message>
+    <message>
+        <source>The high load with the calls turned away while every port was busy</source>
+        <translation>全ポート使用中で断られた呼を含めた高負荷</translation>
+    </message>
+    <message>
+        <source>How much the busiest hours grow from one week to the next</source>
+        <translation>最も混んだ時間の呼量が週ごとにどれだけ増えるか</translation>
+    </message>
+    <message>
+        <source>When the growing traffic needs more than the %1 at %2 blocking</source>
+        <extracomment>%1 is a number of ports (&quot;48 ports&quot;), %2 the blocking target</extracomment>
+        <translation>増える呼量が、呼損率 %2 で %1 を超えて必要とする時期</translation>
+    </message>
 </context>
 <context>
     <name>SqlHelpers</name>
@@ -1336,6 +1393,7 @@ The previous backup was left unchanged.</source>
     <message>
         <source>%1 is busy: another program is writing to it and holds its write lock, and it did not let go within 5 seconds. Wait until that program has finished (a backup being copied, a server writing its data), then open it again. (%2)</source>
         <extracomment>%1 is the file, %2 the driver&apos;s own error text</extracomment>
+        <translation>%1 は使用中です: 別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラム (コピー中のバックアップ、データを書き込み中のサーバーなど) が終わるのを待ってから、もう一度開いてください。(%2)</translation>
         <translation>%1 は使用中です。別のプログラムが書き込み中で書き込みロックを保持しており、5 秒以内に解放されませんでした。そのプログラムの処理（バックアップのコピーやサーバーによるデータの書き込み）が終わるまで待ってから、もう一度開いてください。(%2)</translation>
     </message>
 </context>
@@ -1402,10 +1460,6 @@ The previous backup was left unchanged.</source>
         <translation>TRAP 発信秒数</translation>
     </message>
     <message>
-        <source>Port Time Usage Summary</source>
-        <translation>ポート使用時間の概要</translation>
-    </message>
-    <message>
         <source>Capacity Summary</source>
         <translation>容量の概要</translation>
     </message>
@@ -1448,14 +1502,13 @@ The previous backup was left unchanged.</source>
         <translation>エラー: %2 データベースにポート #%1 が見つかりませんでした。</translation>
     </message>
     <message>
-        <source>The summary could not be saved to %1: %2. Any earlier file of that name was left unchanged. Choose another file name or folder and save again.</source>
-        <extracomment>%1 is a file path, %2 the reason</extracomment>
-        <translation>概要を %1 に保存できませんでした: %2。同じ名前の既存ファイルは変更されていません。別のファイル名またはフォルダーを選んで、もう一度保存してください。</translation>
-    </message>
-    <message>
         <source>%1 (partial)</source>
         <extracomment>an hour of a summary that the day&apos;s records cover only in part</extracomment>
         <translation>%1（一部）</translation>
+    </message>
+    <message>
+        <source>Port Time Use Summary</source>
+        <translation>ポート使用時間の概要</translation>
     </message>
 </context>
 <context>
@@ -1580,11 +1633,6 @@ The previous backup was left unchanged.</source>
     <message>
         <source>none</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <extracomment>a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month</extracomment>
-        <translation>M月d日(ddd)</translation>
     </message>
     <message>
         <source>Total Calls</source>
@@ -2064,16 +2112,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>[ローカル MDB ファイル]</translation>
     </message>
     <message>
-        <source>ddd d MMM yyyy HH:mm</source>
-        <extracomment>A date and time in the main window&apos;s span of the data (a QDateTime format)</extracomment>
-        <translation>yyyy年M月d日(ddd) HH:mm</translation>
-    </message>
-    <message>
-        <source>ddd d MMM HH:mm</source>
-        <extracomment>The same without the year, for the span&apos;s end in the year it starts</extracomment>
-        <translation>M月d日(ddd) HH:mm</translation>
-    </message>
-    <message>
         <source>No call data in this source, %1</source>
         <translation>このソースには通話データがありません（%1）</translation>
     </message>
@@ -2117,10 +2155,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <translation>読み込んだ日: %1</translation>
     </message>
     <message>
-        <source>Open a data source first: Connect... to a server, or Debug &gt; Load raw server data from backup.</source>
-        <translation>先にデータソースを開いてください: サーバーに接続... するか、デバッグ &gt; バックアップからサーバーの生データを読み込む を使います。</translation>
-    </message>
-    <message>
         <source>No day is loaded yet: choose a day, or press Load Data.</source>
         <translation>まだ日付が読み込まれていません。日付を選ぶか、データの読み込み を押してください。</translation>
     </message>
@@ -2137,6 +2171,41 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
         <source>%1 – %2</source>
         <extracomment>the main window&apos;s title with a day loaded; %1 is the program, %2 the day</extracomment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>a day and a clock time in the main window&apos;s span of the data; %1 is the day, %2 the time</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open backup</source>
+        <translation>バックアップを開く</translation>
+    </message>
+    <message>
+        <source>No backups opened yet</source>
+        <translation>まだバックアップを開いていません</translation>
+    </message>
+    <message>
+        <source>&amp;Clear list</source>
+        <translation>一覧を消去(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open a data source first: File &gt; Open backup… (Ctrl+O), or Connect... to a server.</source>
+        <translation>先にデータソースを開いてください: ファイル &gt; バックアップを開く… (Ctrl+O)、またはサーバーに 接続...。</translation>
+    </message>
+    <message>
+        <source>No data source is open yet. Open a backup file with File &gt; Open backup… (Ctrl+O) or File &gt; Open recent, or log in to a server with the Connect... button.<byte value="xd"/>
+Its latest day with calls is then loaded, and each report runs from its tab.</source>
+        <translation>データソースがまだ開かれていません。ファイル &gt; バックアップを開く… (Ctrl+O) または ファイル &gt; 最近使ったバックアップ でバックアップファイルを開くか、接続... ボタンでサーバーにログインしてください。<byte value="xd"/>
+通話のある最新の日が読み込まれ、各レポートはそのタブから作成できます。</translation>
+    </message>
+    <message>
+        <source>&amp;Open backup…</source>
+        <translation>バックアップを開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>最近使ったバックアップ(&amp;R)</translation>
     </message>
 </context>
 <context>
@@ -2196,10 +2265,6 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
 <context>
     <name>tarvelin::PortTimeUseWindow</name>
     <message>
-        <source>Port Time Usage</source>
-        <translation>ポート使用時間</translation>
-    </message>
-    <message>
         <source>Included data in chart:</source>
         <translation>グラフに含めるデータ:</translation>
     </message>
@@ -2218,6 +2283,10 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
     <message>
         <source>Set Y Axis Scale to &amp;Total Time</source>
         <translation>Y 軸の目盛りを合計時間に合わせる(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Port Time Use</source>
+        <translation>ポート使用時間</translation>
     </message>
 </context>
 <context>
@@ -2283,13 +2352,13 @@ Halcyra および Ostrelle は Brevand の商標です。</translation>
 <context>
     <name>tarvelin::SavedNotice</name>
     <message>
-        <source>Saved %1</source>
-        <extracomment>a brief notice after a save; %1 is the file&apos;s name</extracomment>
-        <translation>%1 を保存しました</translation>
-    </message>
-    <message>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <extracomment>the tooltip of the notice after a save; %1 is the file&apos;s whole path</extracomment>
+        <translation>%1 として保存しました</translation>
     </message>
 </context>
 <context>

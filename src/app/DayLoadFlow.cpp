@@ -14,7 +14,12 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate d
     LoadReport report;
     if (outcome.status != LoadStatus::Failed) {
         if (const QString text = setAsideText(load.warnings); !text.isEmpty()) {
-            report.noticesBefore << text;
+            // Calls over midnight belong to neither day every night; anything else set aside
+            // is wrong in the data, and so is the reason a day that looks empty looks so.
+            const LoadWarnings& w = load.warnings;
+            const bool routine = outcome.status == LoadStatus::Loaded && w.skippedRows == 0 &&
+                                 w.endBeforeStart == 0 && w.duplicateStarts == 0;
+            (routine ? report.inPassing : report.warningsBefore) << text;
         }
     }
     switch (outcome.status) {
@@ -34,11 +39,11 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate d
         case LoadStatus::Failed:
             // The source's own words: kept as they came.
             report.summary = [error = outcome.error] { return error; };
-            report.noticesAfter << outcome.error;
+            report.warningsAfter << outcome.error;
             return report;
     }
     if (const QString text = emptyPortNamesText(load.warnings.emptyPortRows); !text.isEmpty()) {
-        report.noticesAfter << text;
+        report.warningsAfter << text;
     }
     return report;
 }
@@ -46,7 +51,7 @@ LoadReport loadReport(const LoadOutcome& outcome, const LoadedDay& load, QDate d
 QString loadedDayText(QDate day, const QLocale& locale) {
     //: the first line of the load's summary; %1 is the day, written out
     return QCoreApplication::translate("tarvelin::MainWindow", "Day loaded: %1")
-        .arg(locale.toString(day, QLocale::LongFormat));
+        .arg(localize::dayText(day, localize::DayForm::Long, locale));
 }
 
 std::optional<SourceDays> sourceDays(const std::optional<DataSpan>& span, const LocalZone& zone) {
@@ -76,22 +81,21 @@ namespace {
 /** A local record time as the window's language writes it; the year only when asked. */
 QString spanTime(WallSeconds utc, const LocalZone& zone, const QLocale& locale, bool withYear) {
     const WallSeconds local = zone.utcToLocal(utc);
-    const QDateTime when(wallDate(local), wallTime(local));
-    if (withYear) {
-        //: A date and time in the main window's span of the data (a QDateTime format)
-        return locale.toString(
-            when, QCoreApplication::translate("tarvelin::MainWindow", "ddd d MMM yyyy HH:mm"));
-    }
-    //: The same without the year, for the span's end in the year it starts
-    return locale.toString(when,
-                           QCoreApplication::translate("tarvelin::MainWindow", "ddd d MMM HH:mm"));
+    const localize::DayForm form =
+        withYear ? localize::DayForm::Short : localize::DayForm::ShortNoYear;
+    //: a day and a clock time in the main window's span of the data; %1 is the day, %2 the time
+    return QCoreApplication::translate("tarvelin::MainWindow", "%1 %2")
+        .arg(localize::dayText(wallDate(local), form, locale),
+             locale.toString(wallTime(local), QStringLiteral("HH:mm")));
 }
 
 }  // namespace
 
 QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
                      const QLocale& locale) {
-    const QString zoneName = QString::fromUtf8(zone.zone().id());
+    // A line may break after a slash: a word joiner keeps "America/New_York" whole.
+    const QString zoneName =
+        QString::fromUtf8(zone.zone().id()).replace(QLatin1Char('/'), QStringLiteral("/\u2060"));
     if (!span) {
         return QCoreApplication::translate("tarvelin::MainWindow",
                                            "No call data in this source, %1")
@@ -102,6 +106,22 @@ QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
     return QCoreApplication::translate("tarvelin::MainWindow", "Data from %1 to %2, %3")
         .arg(spanTime(span->first, zone, locale, true),
              spanTime(span->last, zone, locale, !sameYear), zoneName);
+}
+
+std::optional<DataSpan> spanWithLiveDay(const std::optional<DataSpan>& span, const LoadedDay& live) {
+    std::optional<DataSpan> grown = span;
+    for (const RawPortRecord& r : live.records) {
+        // A call in progress has no hang-up yet: its start is the last record it has.
+        const WallSeconds first = r.startUtc;
+        const WallSeconds last = r.inProgress ? r.startUtc : r.startUtc + r.seconds;
+        if (!grown) {
+            grown = DataSpan{first, last};
+            continue;
+        }
+        grown->first = std::min(grown->first, first);
+        grown->last = std::max(grown->last, last);
+    }
+    return grown;
 }
 
 std::vector<DayMark> dayMarks(const std::optional<DataSpan>& span, const LocalZone& zone,
@@ -137,7 +157,7 @@ QString noDataOnDayText(QDate day, const std::optional<DataSpan>& span, const Lo
     if (!span || dayCover(span, zone, day).coverage != DayCoverage::None) {
         return {};
     }
-    const QString dayText = locale.toString(day, QLocale::LongFormat);
+    const QString dayText = localize::dayText(day, localize::DayForm::Long, locale);
     const bool sameYear = wallDate(zone.utcToLocal(span->first)).year() ==
                           wallDate(zone.utcToLocal(span->last)).year();
     return QCoreApplication::translate(

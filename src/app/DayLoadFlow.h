@@ -18,13 +18,17 @@ namespace tarvelin {
 
 struct LoadedDay;
 
-/** What the main window shows after a load: messages, the summary, more messages. */
+/** What the main window shows after a load: warnings, the summary, more warnings, and what
+    is said in passing. */
 struct LoadReport {
     /** Shown before the summary: what the load set aside is the reason a day looks empty. */
-    QStringList noticesBefore;
+    QStringList warningsBefore;
     /** The summary, made again from the same data when the language changes. */
     std::function<QString()> summary;
-    QStringList noticesAfter;
+    QStringList warningsAfter;
+    /** What nearly every day's load sets aside (calls over midnight): nothing went wrong, so
+        it is said without a box to click away. */
+    QStringList inPassing;
 };
 
 /** The first line of a load's summary: which day its counts are of. */
@@ -49,9 +53,14 @@ std::optional<QDate> openingDay(QSqlDatabase source, SourceDialect dialect, cons
                                 const std::optional<SourceDays>& days);
 
 /** The source's span in words, in \a locale and the present language: "Data from Wed 9 Dec
-    2026 00:00 to Sat 12 Dec 18:52, America/New_York"; says so when there is none. */
+    2026 00:00 to Sat 12 Dec 18:52, America/New_York", the zone's name never broken over two
+    lines; says so when there is none. */
 QString dataSpanText(const std::optional<DataSpan>& span, const LocalZone& zone,
                      const QLocale& locale);
+
+/** \a span grown to take in the calls of \a live, today as a refresh read it: the span the
+    records have reached, without asking the source again. */
+std::optional<DataSpan> spanWithLiveDay(const std::optional<DataSpan>& span, const LoadedDay& live);
 
 /** How the day picker marks a day: with data (bold), partial (italic, with \a tip), or
     outside the data (grey). */

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/LiveFlow.h"
+#include "app/RecentBackups.h"
 #include "chart/DayReport.h"
 #include "core/acquire/CallDataLoad.h"
 #include "core/acquire/OdbcConnection.h"
@@ -20,6 +21,7 @@
 #include "ui/common/UpdateCheckMenu.h"
 #include "ui/dialogs/LoginDialog.h"
 #include "ui/widgets/SiteZoneBox.h"
+#include "ui/windows/FleetWindow.h"
 #include "ui/windows/ReportWindowManager.h"
 #include "ui/windows/TrendsWindow.h"
 
@@ -64,12 +66,14 @@ MainWindow::MainWindow(Session& session, QWidget* parent, std::unique_ptr<QSetti
         if (m_live->lastOutcome().status != LoadStatus::Failed) {
             showSummary(
                 loadReport(m_live->lastOutcome(), m_session.day(), m_live->day()->day()).summary);
+            followLiveSpan();
         }
     });
 
     dayPicker->setDate(QDate::currentDate());
     zoneBox->setZone(m_session.zone.zone());
     setState(MainState::NoSource);
+    showSummary(emptyStartText);
     const int width = setWholeMinimumSize(this);
     resize(std::max(width, 760), minimumSizeHint().height() + 40);
 }
@@ -99,11 +103,14 @@ void MainWindow::wireControls() {
     connect(zoneBox, &SiteZoneBox::zoneChosen, this, &MainWindow::siteZoneChosen);
 
     connect(trendsItem, &QAction::triggered, this, &MainWindow::showTrends);
+    connect(fleetItem, &QAction::triggered, this, &MainWindow::showFleet);
     connect(saveDayReportItem, &QAction::triggered, this, &MainWindow::saveDayReport);
     connect(disconnectItem, &QAction::triggered, this, &MainWindow::disconnectServer);
     connect(exitItem, &QAction::triggered, this, &MainWindow::closeSourceAndQuit);
     connect(fetchItem, &QAction::triggered, this, &MainWindow::copyServerData);
     connect(loadBackupItem, &QAction::triggered, this, &MainWindow::chooseBackup);
+    connect(openBackupItem, &QAction::triggered, this, &MainWindow::openBackupFromMenu);
+    connect(recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     // Listed when opened: translations can be installed while the program runs.
     connect(languageMenu, &QMenu::aboutToShow, this, &MainWindow::fillLanguageMenu);
     connect(helpItem, &QAction::triggered, this,
@@ -166,7 +173,7 @@ void MainWindow::fillLanguageMenu() {
             if (!localize::switchProgramLanguage(localize::programLanguageState(),
                                                  m_session.installDir, item.language,
                                                  *m_settings)) {
-                m_session.prompt.message(
+                m_session.prompt.warning(
                     tr("The translation into %1 could not be read. Reinstall the program to "
                        "repair its language files.")
                         .arg(item.caption));
@@ -189,7 +196,7 @@ void MainWindow::retranslateUi() {
         showSourceText();
     }
     if (m_spanKnown) {
-        showDataSpan();
+        presentDataSpan();
     }
     if (m_caption) {
         statusBox->setTitle(m_caption());
@@ -218,10 +225,13 @@ void MainWindow::updateActions() {
     const MainActions a = m_flow.actions();
     connectButton->setEnabled(a.connect);
     loadButton->setEnabled(a.loadData);
-    const QString tip = runReportTip(m_flow.state(), m_session.day().day, locale());
+    // Days in the words of the window's language: the widget's own locale stays the one it
+    // was made with.
+    const QLocale language = localize::uiLocale();
+    const QString tip = runReportTip(m_flow.state(), m_session.day().day, language);
     if (m_flow.state() != MainState::Working) {
         setWindowTitle(mainWindowTitle(
-            m_flow.state() == MainState::DayLoaded ? m_session.day().day : QDate(), locale()));
+            m_flow.state() == MainState::DayLoaded ? m_session.day().day : QDate(), language));
     }
     for (QPushButton* b : {callDistributionButton, callTrafficButton, portAvailabilityButton,
                            portTimeUseButton, capacityButton}) {
@@ -230,6 +240,8 @@ void MainWindow::updateActions() {
     }
     fetchItem->setEnabled(a.fetch);
     loadBackupItem->setEnabled(a.loadBackup);
+    openBackupItem->setEnabled(a.loadBackup);
+    recentMenu->setEnabled(a.loadBackup);
     disconnectItem->setEnabled(a.disconnect);
     trendsItem->setEnabled(a.trends);
     saveDayReportItem->setEnabled(a.dayReport);
@@ -285,6 +297,10 @@ void MainWindow::end() {
     // language, or about other work.
     statusBox->setTitle({});
     m_caption = nullptr;
+    // The counts of the day hide while work reports its progress, and come back after it.
+    if (m_summary) {
+        summaryText->show();
+    }
 }
 
 void MainWindow::showSummary(const std::function<QString()>& text) {
@@ -320,16 +336,17 @@ void MainWindow::loadChosenDay() {
     // A day the source holds nothing on is said to be so, not loaded as an empty day.
     const QDate chosen = dayPicker->date();
     m_triedDay = chosen;
-    if (m_spanKnown && !noDataOnDayText(chosen, m_dataSpan, m_session.zone, locale()).isEmpty()) {
+    if (m_spanKnown &&
+        !noDataOnDayText(chosen, m_dataSpan, m_session.zone, localize::uiLocale()).isEmpty()) {
         retirePreviousLoad();
-        showSummary([this, chosen, span = m_dataSpan, zone = m_session.zone] {
-            return noDataOnDayText(chosen, span, zone, locale());
+        showSummary([chosen, span = m_dataSpan, zone = m_session.zone] {
+            return noDataOnDayText(chosen, span, zone, localize::uiLocale());
         });
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setState(MainState::Working);
-    summaryText->hide();
+    clearSummary();  // the counts of the day before must not come back with this load's
     // The previous load's windows would show stale data as if it were the new day's.
     m_reports->closeAll();
     beginStatus(loadCaption, 0);
@@ -344,13 +361,17 @@ void MainWindow::loadChosenDay() {
     m_flow.loadFinished(outcome.status);
     updateActions();
     const LoadReport report = loadReport(outcome, m_session.day(), day);
-    for (const QString& notice : report.noticesBefore) {
-        m_session.prompt.info(notice);
+    for (const QString& warning : report.warningsBefore) {
+        m_session.prompt.warning(warning);
     }
     showSummary(report.summary);
-    for (const QString& notice : report.noticesAfter) {
-        m_session.prompt.info(notice);
+    for (const QString& warning : report.warningsAfter) {
+        m_session.prompt.warning(warning);
     }
+    for (const QString& notice : report.inPassing) {
+        m_session.prompt.notice(notice);
+    }
+    followLiveSpan();
 }
 
 // --- site time zone ----------------------------------------------------------------------
@@ -383,7 +404,7 @@ void MainWindow::setSourceLost() {
     sourceField->setToolTip({});
     m_session.sourceText.clear();
     m_flow.sourceLost();
-    clearSummary();
+    showSummary(emptyStartText);
     applySiteZone(QTimeZone::systemTimeZone());
     updateActions();
 }
@@ -436,7 +457,7 @@ void MainWindow::copyServerData() {
         return;
     }
     if (!m_session.source.isOpen() || m_flow.sourceKind() != SourceKind::Server) {
-        prompt.info(tr("Connection to remote server not active - exiting"));
+        prompt.warning(tr("Connection to remote server not active - exiting"));
         return;
     }
     const QString target = backupFilePath(m_session.dataDir);
@@ -467,7 +488,11 @@ void MainWindow::copyServerData() {
     QApplication::restoreOverrideCursor();
     setState(before);
     if (!outcome.message.isEmpty()) {
-        prompt.info(outcome.message);
+        if (outcome.ok) {
+            prompt.info(outcome.message);
+        } else {
+            prompt.warning(outcome.message);
+        }
     }
     if (outcome.ok) {
         // The copy just made is the backup the next open most likely wants.
@@ -488,29 +513,81 @@ void MainWindow::showTrends() {
     m_trends->activateWindow();
 }
 
-void MainWindow::chooseBackup() {
+void MainWindow::showFleet() {
+    if (!m_fleet) {
+        m_fleet = new FleetWindow(m_session, QDate::currentDate().addDays(-1), this);
+        m_fleet->setWindowFlag(Qt::Window);
+    }
+    m_fleet->show();
+    m_fleet->raise();
+    m_fleet->activateWindow();
+}
+
+QString MainWindow::askForBackup(const QString& title) {
     // Backups are the user's files: never the folder of the program's own working files.
     const QString folder =
         backupDialogFolder(m_settings->value(lastBackupFolderKey()).toString(), QDir::homePath());
-    const QString path = m_session.prompt.openFile(
-        tr("Load raw server data from backup"), folder,
-        tr("MDB Data Files (*.mdb *.MDB)") + QStringLiteral(";;") + tr("All files (*)"));
-    if (path.isEmpty()) {
-        return;  // cancelled: source and buttons stay as they were
+    // The empty templates lie beside the shipped sample, and are no backup to open.
+    return m_session.prompt.openFileHiding(
+        title, folder,
+        tr("MDB Data Files (*.mdb *.MDB)") + QStringLiteral(";;") + tr("All files (*)"),
+        {QStringLiteral("*_clean.mdb")});
+}
+
+void MainWindow::chooseBackup() {
+    const QString path = askForBackup(tr("Load raw server data from backup"));
+    if (!path.isEmpty()) {
+        openBackup(path);  // cancelled: source and buttons stay as they were
     }
-    if (openBackup(path)) {
-        m_settings->setValue(lastBackupFolderKey(), QFileInfo(path).absolutePath());
+}
+
+void MainWindow::openBackupFromMenu() {
+    const QString path = askForBackup(tr("Open backup"));
+    if (!path.isEmpty()) {
+        openBackupAndLoad(path);
     }
+}
+
+void MainWindow::fillRecentMenu() {
+    recentMenu->clear();
+    const QStringList recent = recentBackups(*m_settings);
+    if (recent.isEmpty()) {
+        recentMenu->addAction(tr("No backups opened yet"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < recent.size(); ++i) {
+        QAction* item = recentMenu->addAction(recentBackupCaption(i, recent[i]));
+        item->setObjectName(QStringLiteral("mnuRecentBackup"));
+        item->setData(recent[i]);
+        item->setToolTip(QDir::toNativeSeparators(recent[i]));
+        connect(item, &QAction::triggered, this,
+                [this, path = recent[i]] { openBackupAndLoad(path); });
+    }
+    recentMenu->addSeparator();
+    QAction* clear = recentMenu->addAction(tr("&Clear list"));
+    clear->setObjectName(QStringLiteral("mnuClearRecentBackups"));
+    connect(clear, &QAction::triggered, this, [this] { clearRecentBackups(*m_settings); });
+}
+
+bool MainWindow::openBackupAndLoad(const QString& path) {
+    if (!openBackup(path)) {
+        return false;
+    }
+    loadChosenDay();
+    return true;
 }
 
 bool MainWindow::openBackup(const QString& path) {
     QString error;
     if (!m_session.source.openBackup(path, &error)) {
         // The open source, its day and its windows stay: only a backup that opened replaces
-        // them.
-        m_session.prompt.info(backupOpenFailureMessage(error));
+        // them. One that cannot be opened is no longer offered among the recent ones.
+        m_session.prompt.warning(backupOpenFailureMessage(error));
+        forgetRecentBackup(*m_settings, path);
         return false;
     }
+    rememberRecentBackup(*m_settings, path);
+    m_settings->setValue(lastBackupFolderKey(), QFileInfo(path).absolutePath());
     retirePreviousLoad();
     buildPortDictionaryFromBackup(m_session.ports, m_session.source.database());
     m_session.sourceText = localFileSourceText();
@@ -548,15 +625,32 @@ void MainWindow::showDataSpan() {
     QString why;
     m_dataSpan = m_session.source.dataSpan(std::nullopt, &why);
     m_spanKnown = why.isEmpty();
+    presentDataSpan();
+}
+
+void MainWindow::followLiveSpan() {
+    const LiveDay* live = m_live->day();
+    if (!m_spanKnown || live == nullptr || !live->loaded()) {
+        return;
+    }
+    const std::optional<DataSpan> grown = spanWithLiveDay(m_dataSpan, *live->loaded());
+    if (grown != m_dataSpan) {
+        m_dataSpan = grown;
+        presentDataSpan();
+    }
+}
+
+void MainWindow::presentDataSpan() {
     QCalendarWidget* calendar = dayPicker->calendarWidget();
     calendar->setDateTextFormat(QDate(), QTextCharFormat());
     if (!m_spanKnown) {
         dataSpanLabel->clear();
         return;
     }
-    dataSpanLabel->setText(dataSpanText(m_dataSpan, m_session.zone, locale()));
+    const QLocale language = localize::uiLocale();
+    dataSpanLabel->setText(dataSpanText(m_dataSpan, m_session.zone, language));
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
-    for (const DayMark& mark : dayMarks(m_dataSpan, m_session.zone, locale())) {
+    for (const DayMark& mark : dayMarks(m_dataSpan, m_session.zone, language)) {
         QTextCharFormat format;
         switch (mark.coverage) {
             case DayCoverage::Complete:
@@ -592,11 +686,7 @@ std::optional<SourceDays> MainWindow::runDayRangeStep() {
 }
 
 bool MainWindow::openBackupAtStart(const QString& path) {
-    if (!openBackup(path)) {
-        return false;
-    }
-    loadChosenDay();
-    return true;
+    return openBackupAndLoad(path);
 }
 
 // --- reports ---------------------------------------------------------------------------------

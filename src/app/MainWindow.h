@@ -19,6 +19,7 @@
 
 namespace tarvelin {
 
+class FleetWindow;
 class TrendsWindow;
 class LiveFlow;
 
@@ -56,11 +57,16 @@ public slots:
     /** A day chosen in the day picker: loads it, unless it is the day tried last. */
     void dayChosen(const QDate& day);
     void connectToServer();
+    /** Debug > Load raw server data from backup: opens the backup chosen, loads nothing. */
     void chooseBackup();
+    /** File > Open backup: opens the backup chosen and loads its latest day with calls. */
+    void openBackupFromMenu();
     void copyServerData();
     void disconnectServer();
     /** Opens the trends window (one at a time). */
     void showTrends();
+    /** The fleet window: many sites read at once, from a fleet file. */
+    void showFleet();
     /** Runs the report \a kind and shows its window; a per-port report only for a time
         window whose start lies before its end. */
     void openReport(ReportKind kind);
@@ -101,6 +107,11 @@ private:
     /** Runs \a open with everything that could start another operation disabled. */
     void runReport(const std::function<void()>& open);
     bool openBackup(const QString& path);
+    bool openBackupAndLoad(const QString& path);
+    /** The backup file dialog; an empty path when cancelled. */
+    QString askForBackup(const QString& title);
+    /** Lists the backups opened last in File > Open recent. */
+    void fillRecentMenu();
     /** After a server or a backup has been opened: its zone, its days, its latest day. */
     void sourceOpened(SourceKind kind, const QString& sourceId);
     /** Shows \a choice in the Ports and target controls without remembering it again. */
@@ -109,6 +120,10 @@ private:
     std::optional<SourceDays> runDayRangeStep();
     /** Reads the source's span and shows it: the span text and the day picker's marks. */
     void showDataSpan();
+    /** Shows the span known, in the present language. */
+    void presentDataSpan();
+    /** Today followed live: the span grows with the calls each refresh reads. */
+    void followLiveSpan();
     /** A new source: the loaded day can no longer be reported. */
     void retirePreviousLoad();
     /** Shows the load's summary; \a text is asked again when the language changes. */
@@ -131,6 +146,7 @@ private:
     /** The day of the last load, loaded or not. */
     QDate m_triedDay;
     QPointer<TrendsWindow> m_trends;
+    QPointer<FleetWindow> m_fleet;
     /** Today followed live: refreshed on a timer and when a backup file changes. */
     std::unique_ptr<LiveFlow> m_live;
     /** What the status panel's caption and the load summary are made from, when they are

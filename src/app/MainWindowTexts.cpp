@@ -1,5 +1,7 @@
 #include "app/MainWindowTexts.h"
 
+#include "core/support/Localize.h"
+
 #include <QCoreApplication>
 
 namespace tarvelin {
@@ -114,8 +116,8 @@ QString runReportTip(MainState state, QDate loadedDay, const QLocale& locale) {
         case MainState::NoSource:
             return QCoreApplication::translate(
                 "tarvelin::MainWindow",
-                "Open a data source first: Connect... to a server, or Debug > Load raw server "
-                "data from backup.");
+                "Open a data source first: File > Open backup… (Ctrl+O), or Connect... to a "
+                "server.");
         case MainState::SourceOpen:
             return QCoreApplication::translate(
                 "tarvelin::MainWindow", "No day is loaded yet: choose a day, or press Load Data.");
@@ -123,12 +125,20 @@ QString runReportTip(MainState state, QDate loadedDay, const QLocale& locale) {
             //: %1 is the loaded day, written out
             return QCoreApplication::translate("tarvelin::MainWindow",
                                                "Reports on %1, the day loaded.")
-                .arg(locale.toString(loadedDay, QLocale::LongFormat));
+                .arg(localize::dayText(loadedDay, localize::DayForm::Long, locale));
         case MainState::Working:
             break;
     }
     return QCoreApplication::translate("tarvelin::MainWindow",
                                        "Wait until the work in progress has ended.");
+}
+
+QString emptyStartText() {
+    return QCoreApplication::translate(
+        "tarvelin::MainWindow",
+        "No data source is open yet. Open a backup file with File > Open backup… (Ctrl+O) or "
+        "File > Open recent, or log in to a server with the Connect... button.\r\n"
+        "Its latest day with calls is then loaded, and each report runs from its tab.");
 }
 
 QString mainWindowTitle(QDate loadedDay, const QLocale& locale) {
@@ -139,7 +149,7 @@ QString mainWindowTitle(QDate loadedDay, const QLocale& locale) {
     }
     //: the main window's title with a day loaded; %1 is the program, %2 the day
     return QCoreApplication::translate("tarvelin::MainWindow", "%1 \u2013 %2")
-        .arg(program, locale.toString(loadedDay, QLocale::LongFormat));
+        .arg(program, localize::dayText(loadedDay, localize::DayForm::Long, locale));
 }
 
 }  // namespace tarvelin

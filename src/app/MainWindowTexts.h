@@ -35,6 +35,9 @@ QString loadCaption();
     they report (\a loadedDay, written in \a locale). */
 QString runReportTip(MainState state, QDate loadedDay, const QLocale& locale);
 
+/** What the main window says while no source is open: how to open one. */
+QString emptyStartText();
+
 /** The main window's title: the program, and the loaded day when \a loadedDay is one. */
 QString mainWindowTitle(QDate loadedDay, const QLocale& locale);
 

@@ -271,16 +271,20 @@ int MainWindowUi::setWholeMinimumSize(QMainWindow* window) {
     statusBox->setTitle(shownCaption);
     const int inner = width - margins.left() - margins.right();
 
-    // The summary shows the longest load message whole at the narrowest width.
+    // The summary shows the longest load message, and what to do at an empty start, whole at
+    // the narrowest width.
     const QFontMetrics metrics = summaryText->fontMetrics();
     const int textWidth = inner - 2 * summaryText->frameWidth() -
                           2 * static_cast<int>(summaryText->document()->documentMargin()) -
                           summaryText->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const QRect text = metrics.boundingRect(
-        QRect(0, 0, textWidth, 10000), Qt::TextWordWrap,
-        noPortUsageText(QDate(2026, 12, 31)).replace(QLatin1Char('\r'), QString()));
+    int textHeight = 0;
+    for (QString longest : {noPortUsageText(QDate(2026, 12, 31)), emptyStartText()}) {
+        const QRect text = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap,
+                                                longest.replace(QLatin1Char('\r'), QString()));
+        textHeight = std::max(textHeight, text.height());
+    }
     // Half a line more: the text box scrolls when its lines only just fit.
-    const int summary = text.height() + metrics.lineSpacing() / 2 + 2 * summaryText->frameWidth() +
+    const int summary = textHeight + metrics.lineSpacing() / 2 + 2 * summaryText->frameWidth() +
                         2 * static_cast<int>(summaryText->document()->documentMargin());
     summaryText->setMinimumHeight(summary);
     statusArea->setFixedHeight(std::max(summary, statusPanel));
@@ -302,7 +306,13 @@ void MainWindowUi::buildMenus(QMainWindow* window) {
     };
     fileMenu = window->menuBar()->addMenu(QString());
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    openBackupItem = action(fileMenu, "mnuOpenBackup");
+    openBackupItem->setShortcut(QKeySequence::Open);
+    recentMenu = fileMenu->addMenu(QString());
+    recentMenu->setObjectName(QStringLiteral("mnuRecentBackups"));
+    fileMenu->addSeparator();
     trendsItem = action(fileMenu, "mnuTrends");
+    fleetItem = action(fileMenu, "mnuFleet");
     saveDayReportItem = action(fileMenu, "mnuSaveDayReport");
     saveDayReportItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     fileMenu->addSeparator();
@@ -338,10 +348,8 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
     // Day and month names in the window's language.
     const QLocale locale = localize::uiLocale();
     dayPicker->setLocale(locale);
-    // Other languages write a day in their own order ("Freitag, 11. Dezember 2026").
-    dayPicker->setDisplayFormat(locale.language() == QLocale::English
-                                    ? QStringLiteral("dddd, d MMMM yyyy")
-                                    : locale.dateFormat(QLocale::LongFormat));
+    // The one long form of a day in the language ("Freitag, 11. Dezember 2026").
+    dayPicker->setDisplayFormat(localize::dayFormat(localize::DayForm::Long));
     loadButton->setText(tr("Load Data"));
 
     const std::array<std::pair<QLabel*, QLabel*>, kReportKindCount> tabLabels = {
@@ -379,7 +387,10 @@ void MainWindowUi::retranslateUi(QMainWindow* window) {
     }
 
     fileMenu->setTitle(tr("&File"));
+    openBackupItem->setText(tr("&Open backup…"));
+    recentMenu->setTitle(tr("Open &recent"));
     trendsItem->setText(tr("&Trends over days..."));
+    fleetItem->setText(tr("F&leet..."));
     saveDayReportItem->setText(tr("Save day report as &PDF…"));
     disconnectItem->setText(tr("&Disconnect"));
     exitItem->setText(tr("E&xit"));

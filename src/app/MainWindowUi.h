@@ -86,9 +86,11 @@ public:
     QProgressBar* progressBar = nullptr;
     QPlainTextEdit* summaryText = nullptr;
 
+    QAction* openBackupItem = nullptr;
     QAction* saveDayReportItem = nullptr;
     QAction* disconnectItem = nullptr;
     QAction* trendsItem = nullptr;
+    QAction* fleetItem = nullptr;
     QAction* exitItem = nullptr;
     QAction* fetchItem = nullptr;
     QAction* loadBackupItem = nullptr;
@@ -97,6 +99,8 @@ public:
     QAction* aboutItem = nullptr;
 
     QMenu* fileMenu = nullptr;
+    /** The backups opened last; filled when it opens. */
+    QMenu* recentMenu = nullptr;
     QMenu* debugMenu = nullptr;
     QMenu* helpMenu = nullptr;
     QMenu* languageMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "chart/DistinctNames.h"
 #include "chart/HeatMapPainter.h"
 #include "chart/PdfText.h"
+#include "core/support/Localize.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,10 +12,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tarvelin {
 
@@ -47,7 +48,7 @@ QColor rgb(std::uint32_t value) {
 }
 
 QString dayText(const QDate& day) {
-    return QLocale().toString(day, QLocale::LongFormat);
+    return localize::dayText(day, localize::DayForm::Long);
 }
 
 /** The day of a day's report, the first and last day of a range's. */
@@ -61,6 +62,9 @@ QString daysText(const DayReport& report) {
 }
 
 QString titleText(const DayReport& report) {
+    if (!report.title.isEmpty()) {
+        return report.title;
+    }
     return report.lastDay.isValid() ? QCoreApplication::translate("DayReport", "Range report")
                                     : QCoreApplication::translate("DayReport", "Port usage report");
 }
@@ -117,7 +121,8 @@ private:
         m_p->setFont(small);
         m_p->setPen(rgb(kMutedRgb));
         const QString left =
-            m_report.lastDay.isValid()
+            !m_report.title.isEmpty() ? m_report.title + QStringLiteral(" · ") + daysText(m_report)
+            : m_report.lastDay.isValid()
                 //: the heading of every page of a range report; %1 is the range of days
                 ? QCoreApplication::translate("DayReport", "Range report · %1")
                       .arg(daysText(m_report))
@@ -180,7 +185,7 @@ private:
         const QFont keyFont = docFont(13, true);
         const QFont valueFont = docFont(13);
         const QFontMetricsF keyFm(keyFont);
-        const std::pair<QString, QString> block[] = {
+        std::vector<std::pair<QString, QString>> block = {
             {QCoreApplication::translate("DayReport", "Source"), m_report.sourceText},
             {m_report.lastDay.isValid() ? QCoreApplication::translate("DayReport", "Days")
                                         : QCoreApplication::translate("DayReport", "Day"),
@@ -192,6 +197,9 @@ private:
             //: when the document was made
             {QCoreApplication::translate("DayReport", "Made"), madeText(m_report.madeAt)},
         };
+        if (m_report.portCount <= 0) {
+            block.erase(block.begin() + 3);
+        }
         double keyWidth = 0;
         for (const auto& [key, value] : block) {
             keyWidth = std::max(keyWidth, keyFm.horizontalAdvance(key));
@@ -213,7 +221,8 @@ private:
         }
 
         m_y += 22;
-        paragraph(m_report.lastDay.isValid()
+        paragraph(!m_report.figuresHeading.isEmpty() ? m_report.figuresHeading
+                  : m_report.lastDay.isValid()
                       ? QCoreApplication::translate("DayReport", "The sizing in words")
                       : QCoreApplication::translate("DayReport", "The day in figures"),
                   docFont(17, true), kTextRgb, 8);
@@ -463,7 +472,8 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
         writer.setPageLayout(layout);
         writer.setCreator(report.program);
         writer.setTitle(
-            report.lastDay.isValid()
+            !report.title.isEmpty() ? report.title + QLatin1Char(' ') + daysText(report)
+            : report.lastDay.isValid()
                 //: the range report's title, shown by PDF readers; %1 is the range of days
                 ? QCoreApplication::translate("DayReport", "Range report for %1")
                       .arg(daysText(report))
@@ -481,33 +491,6 @@ QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pa
     buffer.close();
     mendPdfText(bytes);
     return bytes;
-}
-
-bool saveDayReportPdf(const DayReport& report, const QPageSize& paper, const QString& path,
-                      QString* error) {
-    const auto fail = [error](const QString& why) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        return false;
-    };
-    const QByteArray bytes = dayReportPdf(report, paper);
-    if (bytes.isEmpty()) {
-        return fail(QCoreApplication::translate("DayReport", "the PDF could not be made"));
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return true;
 }
 
 }  // namespace tarvelin

@@ -17,9 +17,4 @@ QPageSize localePaperSize(const QLocale& locale = QLocale());
     N". Charts and text stay vectors and text. \a pageCount receives the number of pages. */
 QByteArray dayReportPdf(const DayReport& report, const QPageSize& paper, int* pageCount = nullptr);
 
-/** Writes the document to \a path whole or not at all (an existing file stays as it was
-    on failure); false with the reason in \a error. */
-bool saveDayReportPdf(const DayReport& report, const QPageSize& paper, const QString& path,
-                      QString* error = nullptr);
-
 }  // namespace tarvelin

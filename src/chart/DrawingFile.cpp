@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -13,8 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <sys/stat.h>
 
 namespace tarvelin {
 
@@ -67,18 +64,8 @@ bool saveDrawing(const QString& path, QSize size, const QString& title,
     if (suffix == QLatin1String("pdf")) {
         mendPdfText(data);
     }
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
     QString why;
-    bool written = false;
-    if (::stat(name.constData(), &st) != 0) {
-        written = writeWholeFile(path, data, nullptr, &why);
-    } else if (!S_ISREG(st.st_mode)) {
-        why = QCoreApplication::translate("DrawingFile", "it is not a regular file");
-    } else {
-        const ReplacedFile replaced{st.st_mode, st.st_uid, st.st_gid};
-        written = writeWholeFile(QFileInfo(path).canonicalFilePath(), data, &replaced, &why);
-    }
+    const bool written = replaceWholeFile(path, data, &why);
     return written || fail(why);
 }
 

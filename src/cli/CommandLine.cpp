@@ -30,6 +30,7 @@ constexpr TargetName kTargetNames[] = {
     {ReportTarget::Trends, "trends"},
     {ReportTarget::Coverage, "coverage"},
     {ReportTarget::Sizing, "sizing"},
+    {ReportTarget::Fleet, "fleet"},
 };
 
 }  // namespace
@@ -76,6 +77,7 @@ std::optional<ReportKind> reportKindOf(ReportTarget target) {
         case ReportTarget::Trends:
         case ReportTarget::Coverage:
         case ReportTarget::Sizing:
+        case ReportTarget::Fleet:
             break;
     }
     return std::nullopt;
@@ -177,6 +179,19 @@ private:
 };
 
 QString readSource(const GivenOptions& given, ReportOptions& o) {
+    if (given.isSet("fleet")) {
+        if (const char* other = given.firstSet({"backup", "server"})) {
+            return QStringLiteral("give exactly one source: --%1 or --fleet FILE")
+                .arg(QLatin1String(other));
+        }
+        return given.read("fleet", o);
+    }
+    // A fleet's own options name no site of their own.
+    for (const CommandOption& option : commandOptions()) {
+        if (option.forms == FleetForm && given.isSet(option.name)) {
+            return QStringLiteral("--%1 goes with --fleet FILE").arg(QLatin1String(option.name));
+        }
+    }
     if (given.isSet("backup") == given.isSet("server")) {
         return QStringLiteral("give exactly one source: --backup FILE or --server HOST");
     }
@@ -232,10 +247,15 @@ QString readTargets(const GivenOptions& given, ReportOptions& o) {
     if (QString error = given.read("report", o); !error.isEmpty()) {
         return error;
     }
+    if (!o.all && o.targets.front() == ReportTarget::Fleet) {
+        return QStringLiteral(
+            "--report fleet reads the sites of a fleet file: give --fleet FILE "
+            "instead of one source");
+    }
     if (o.all) {
         for (const TargetName& t : kTargetNames) {
             if (t.target == ReportTarget::Trends || t.target == ReportTarget::Coverage ||
-                t.target == ReportTarget::Sizing) {
+                t.target == ReportTarget::Sizing || t.target == ReportTarget::Fleet) {
                 continue;  // a range of days, not the loaded day
             }
             if (t.target != ReportTarget::RawPortData || o.form == OutputForm::Table) {
@@ -300,14 +320,16 @@ QString refuseRangeOptions(const GivenOptions& given, const ReportOptions& o) {
         return QStringLiteral("--%1 belongs to --report %2")
             .arg(QLatin1String(option.name), rangeReportNames(option.forms));
     };
+    // What a fleet shares does not matter here: it never gets this far.
+    const auto forms = [](const CommandOption& option) { return option.forms & ~FleetForm; };
     for (const CommandOption& option : commandOptions()) {
-        if (option.forms == SizingForm && !sizing && given.isSet(option.name)) {
+        if (forms(option) == SizingForm && !sizing && given.isSet(option.name)) {
             return belongs(option);
         }
     }
     for (const CommandOption& option : commandOptions()) {
-        if ((option.forms & RangeForms) && !(option.forms & DayForm) &&
-            option.forms != SizingForm && !range && given.isSet(option.name)) {
+        if ((forms(option) & RangeForms) && !(forms(option) & DayForm) &&
+            forms(option) != SizingForm && !range && given.isSet(option.name)) {
             return belongs(option);
         }
     }
@@ -387,6 +409,56 @@ QString readRange(const GivenOptions& given, ReportOptions& o) {
     return given.read({"heatmap", "no-cache"}, o);
 }
 
+/** A fleet's report: each site's local days --day .. --to-day, and what a fleet reads and
+    writes; the options of one site's report are refused. */
+QString readFleet(const GivenOptions& given, ReportOptions& o) {
+    if (!given.isSet("report")) {
+        return QStringLiteral("--fleet FILE needs --report fleet");
+    }
+    if (QString error = given.read("report", o); !error.isEmpty()) {
+        return error;
+    }
+    if (o.all || o.targets.front() != ReportTarget::Fleet) {
+        return QStringLiteral("--fleet FILE goes with --report fleet, not --report %1")
+            .arg(o.all ? QStringLiteral("all") : reportTargetName(o.targets.front()));
+    }
+    for (const CommandOption& option : commandOptions()) {
+        if (!(option.forms & FleetForm) && option.section != HelpSection::Other &&
+            given.isSet(option.name)) {
+            return QStringLiteral("--%1 goes with one site's report, not with --fleet")
+                .arg(QLatin1String(option.name));
+        }
+    }
+    if (!given.isSet("day")) {
+        return QStringLiteral("--day YYYY-MM-DD is required");
+    }
+    if (QString error = given.read("day", o); !error.isEmpty()) {
+        return error;
+    }
+    if (o.live) {
+        return QStringLiteral("--report fleet counts whole days: give --day as a date, not today");
+    }
+    o.toDay = o.day;
+    if (QString error = given.read({"to-day", "output", "pdf"}, o); !error.isEmpty()) {
+        return error;
+    }
+    if (o.toDay < o.day) {
+        return QStringLiteral("--to-day %1 lies before --day %2")
+            .arg(o.toDay.toString(Qt::ISODate), o.day.toString(Qt::ISODate));
+    }
+    if (o.day.daysTo(o.toDay) + 1 > kMaxRangeDays) {
+        return QStringLiteral("--day to --to-day is %1 days; at most %2 can be asked for at once")
+            .arg(o.day.daysTo(o.toDay) + 1)
+            .arg(kMaxRangeDays);
+    }
+    if (given.isSet("paper") && o.pdf.isEmpty()) {
+        return QStringLiteral("--paper goes with --pdf FILE");
+    }
+    return given.read({"paper", "blocking-target", "normal-days", "high-days", "alert-runout-weeks",
+                       "jobs", "no-cache", "password-file", "odbc-template"},
+                      o);
+}
+
 QCommandLineOption qtOption(const CommandOption& option) {
     QStringList names{QLatin1String(option.name)};
     if (option.shortName) {
@@ -435,6 +507,15 @@ ParsedCommandLine parseReportCommandLine(const QStringList& arguments) {
     }
 
     const GivenOptions given(parser);
+    if (given.isSet("fleet")) {
+        for (const auto step : {readSource, readFleet}) {
+            if (const QString error = step(given, parsed.options); !error.isEmpty()) {
+                return fail(error);
+            }
+        }
+        parsed.action = ParsedCommandLine::Action::Run;
+        return parsed;
+    }
     for (const auto step :
          {readSource, readDay, readForm, readTargets, readWindowAndZone, readFiles, readRange}) {
         if (const QString error = step(given, parsed.options); !error.isEmpty()) {
@@ -521,6 +602,10 @@ QString outputsThatCollide(const ReportOptions& options) {
         }
     }
     return {};
+}
+
+bool isFleetReport(const ReportOptions& options) {
+    return !options.fleetPath.isEmpty();
 }
 
 bool isRangeReport(const ReportOptions& options) {

@@ -26,7 +26,9 @@ enum class ReportTarget {
     /** What the source holds: its span and each day's coverage. */
     Coverage,
     /** The ports a range of days needs, and until when the ports last. */
-    Sizing
+    Sizing,
+    /** Many sites, their pools and the whole fleet. */
+    Fleet
 };
 
 /** The command-line name of \a target ("port-availability", ...). */
@@ -41,11 +43,12 @@ std::optional<ReportKind> reportKindOf(ReportTarget target);
 /** Exit status of tarvelin-report. */
 enum class ReportExit : int {
     Success = 0,
-    NoData = 1,        // the day has no call data (or no port usage)
-    Usage = 2,         // a bad command line
-    SourceFailed = 3,  // the backup or the server could not be opened or read
-    OutputFailed = 4,  // an output file, the chart or the working database could not be made
-    AlertCrossed = 5,  // every output was written and at least one alert limit was crossed
+    NoData = 1,            // the day has no call data (or no port usage)
+    Usage = 2,             // a bad command line
+    SourceFailed = 3,      // the backup or the server could not be opened or read
+    OutputFailed = 4,      // an output file, the chart or the working database could not be made
+    AlertCrossed = 5,      // every output was written and at least one alert limit was crossed
+    SitesUnreachable = 6,  // a fleet: some sites could not be read; every row was written
 };
 
 enum class OutputForm { Summary, Table };
@@ -96,6 +99,11 @@ struct ReportOptions {
     int normalDays = 30;
     int highDays = 5;
     std::optional<int> alertRunoutWeeks;
+    /** A fleet: its file, the password file for its servers, and the sites read at once
+        (unset: the default for its sources). */
+    QString fleetPath;
+    QString passwordFile;
+    std::optional<int> jobs;
 };
 
 struct ParsedCommandLine {
@@ -121,6 +129,9 @@ QString helpHint();
 
 /** The text of a usage error: the message and the hint to --help. */
 QString usageErrorText(const QString& message);
+
+/** True when \a options ask for a fleet's report. */
+bool isFleetReport(const ReportOptions& options);
 
 /** True when \a options ask for a range of days (trends, coverage or sizing), not one loaded
     day. */

@@ -256,6 +256,18 @@ QString readAlertRunoutWeeks(const QString& option, const QString& value, Report
     return optionalNumberError(option, value, 1, 104, "weeks from 1 to 104", &o.alertRunoutWeeks);
 }
 
+QString readFleetFile(const QString& option, const QString& value, ReportOptions& o) {
+    return pathError(option, value, "a fleet file", &o.fleetPath);
+}
+
+QString readPasswordFile(const QString& option, const QString& value, ReportOptions& o) {
+    return pathError(option, value, "a file name", &o.passwordFile);
+}
+
+QString readJobs(const QString& option, const QString& value, ReportOptions& o) {
+    return optionalNumberError(option, value, 1, 64, "sites at once from 1 to 64", &o.jobs);
+}
+
 QString readNoCache(const QString&, const QString&, ReportOptions& o) {
     o.noCache = true;
     return {};
@@ -275,19 +287,29 @@ const CommandOption kOptions[] = {
      "environment variable TARVELIN_PASSWORD or, with\n"
      "--password-stdin, from the first line of standard input",
      readLogin},
-    {"odbc-template", "TEXT", Source, AllForms, Optional,
+    {"odbc-template", "TEXT", Source, AllForms | FleetForm, Optional,
      "connection-string template for this run, with the\n"
      "placeholders {server} {port} {database} {login} {password}\n"
      "(default: the template set in the program's settings)",
      readOdbcTemplate},
     {"password-stdin", nullptr, Source, AllForms, Optional,
      "read the password from the first line of standard input", readPasswordStdin},
-    {"day", "YYYY-MM-DD", Report, AllForms, Required,
+    {"fleet", "FILE", Source, FleetForm, Required,
+     "a fleet file: a CSV line per site (site, source,\n"
+     "time_zone and, if wanted, ports, pool, login), with\n"
+     "--report fleet",
+     readFleetFile},
+    {"password-file", "FILE", Source, FleetForm, Optional,
+     "the fleet's server passwords as host:port:login:password\n"
+     "lines (as PostgreSQL's password file, \"*\" for any);\n"
+     "readable by its owner alone; else the saved logins",
+     readPasswordFile},
+    {"day", "YYYY-MM-DD", Report, AllForms | FleetForm, Required,
      "the local day to load; 'today' reads today up to now and\n"
      "counts each call without its hang-up yet as busy until\n"
      "now (--figures adds as_of and calls_in_progress)",
      readDay},
-    {"report", "NAME", Report, AllForms, Optional,
+    {"report", "NAME", Report, AllForms | FleetForm, Optional,
      "port-availability, call-traffic, call-distribution,\n"
      "port-time-use, capacity, raw-port-data (with --table\n"
      "only), trends, coverage, sizing or all (all but trends,\n"
@@ -309,7 +331,7 @@ const CommandOption kOptions[] = {
      "the result table as CSV: column names, then the rows\n"
      "(NULL empty, date-times yyyy-MM-dd HH:mm:ss, CR LF)",
      readTable},
-    {"output", "PATH", Output, AllForms, Optional,
+    {"output", "PATH", Output, AllForms | FleetForm, Optional,
      "the CSV file (default: standard output); with --report all\n"
      "a folder (created if missing) that receives NAME.csv per\n"
      "report",
@@ -336,11 +358,11 @@ const CommandOption kOptions[] = {
      "capacity: the number of ports to measure against\n"
      "(default: the ports in the source's port list)",
      readPortCount},
-    {"blocking-target", "PERCENT", Report, DayForm | SizingForm, Optional,
+    {"blocking-target", "PERCENT", Report, DayForm | SizingForm | FleetForm, Optional,
      "capacity: the Erlang-B blocking target in percent for the\n"
      "ports-needed figure (default 1)",
      readBlockingTarget},
-    {"to-day", "YYYY-MM-DD", Report, RangeForms, Optional,
+    {"to-day", "YYYY-MM-DD", Report, RangeForms | FleetForm, Optional,
      "trends, coverage and sizing: the last day of the range\n"
      "that begins at --day (default: --day; at most 366\n"
      "days); the trends and coverage CSV has one row per day;\n"
@@ -351,13 +373,13 @@ const CommandOption kOptions[] = {
      "by hour and day (by weekday beyond 35 days), PNG, BMP or\n"
      "PDF by extension",
      readHeatmap},
-    {"pdf", "FILE", Output, DayForm | SizingForm, Optional,
+    {"pdf", "FILE", Output, DayForm | SizingForm | FleetForm, Optional,
      "also write the day report: one PDF with the day's source,\n"
      "time zone, port count and capacity figures, then every\n"
      "report's chart and summary table (call-distribution and\n"
      "port-time-use over --from/--to)",
      readPdf},
-    {"paper", "a4|letter", Output, DayForm | SizingForm, InsidePrevious,
+    {"paper", "a4|letter", Output, DayForm | SizingForm | FleetForm, InsidePrevious,
      "the day report's paper (default: the locale's, Letter\n"
      "where it measures in US units, A4 elsewhere)",
      readPaper},
@@ -369,20 +391,24 @@ const CommandOption kOptions[] = {
      "the Erlang-B blocking at the busy hour's traffic on the\n"
      "port count is above PERCENT percent",
      readAlertBlocking},
-    {"normal-days", "N", Report, SizingForm, Optional,
+    {"normal-days", "N", Report, SizingForm | FleetForm, Optional,
      "sizing: normal load is the mean busy hour of the N busiest\n"
      "days (default 30)",
      readNormalDays},
-    {"high-days", "N", Report, SizingForm, Optional,
+    {"high-days", "N", Report, SizingForm | FleetForm, Optional,
      "sizing: high load is that of the N busiest days\n"
      "(default 5)",
      readHighDays},
-    {"alert-runout-weeks", "W", Alerts, SizingForm, Optional,
+    {"alert-runout-weeks", "W", Alerts, SizingForm | FleetForm, Optional,
      "sizing: the line of the weekly busy hours needs more\n"
      "ports than the port count W weeks or fewer after the\n"
      "last counted week",
      readAlertRunoutWeeks},
-    {"no-cache", nullptr, Report, RangeForms, Optional,
+    {"jobs", "N", Report, FleetForm, Optional,
+     "fleet: the sites read at once (default: the cores for\n"
+     "backups, 8 where the fleet has servers)",
+     readJobs},
+    {"no-cache", nullptr, Report, RangeForms | FleetForm, Optional,
      "trends, coverage and sizing: count every day from the\n"
      "source, and neither read nor fill the kept results of\n"
      "earlier runs",
@@ -425,6 +451,8 @@ constexpr RangeUsage kRangeUsages[] = {
     {CoverageForm, "coverage", "--day FROM [--to-day TO]"},
     {SizingForm, "sizing", "--day FROM --to-day TO"},
 };
+/** The fleet's usage line begins with its file, report and range. */
+constexpr const char* kFleetUsageHead = "--fleet FILE --report fleet --day FROM --to-day TO";
 
 constexpr int kUsageWidth = 83;
 constexpr int kHelpColumn = 24;
@@ -586,6 +614,12 @@ QString commandUsageText() {
                         QStringList{head} + usageItems(usage.form, false, head), 23) +
                 QLatin1Char('\n');
     }
+    const QString fleet = QLatin1String(kFleetUsageHead);
+    text += wrapped(QStringLiteral("       tarvelin-report "),
+                    QStringList{fleet} + usageItems(FleetForm, true, fleet) +
+                        usageItems(FleetForm, false, fleet),
+                    23) +
+            QLatin1Char('\n');
     return text;
 }
 

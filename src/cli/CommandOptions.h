@@ -9,7 +9,8 @@ namespace tarvelin {
 
 struct ReportOptions;
 
-/** The usage lines of tarvelin-report: the one-day reports and the three range reports. */
+/** The usage lines of tarvelin-report: the one-day reports, the three range reports and the
+    fleet. */
 enum CommandForm : unsigned {
     DayForm = 1u << 0,
     TrendsForm = 1u << 1,
@@ -17,6 +18,8 @@ enum CommandForm : unsigned {
     SizingForm = 1u << 3,
     RangeForms = TrendsForm | CoverageForm | SizingForm,
     AllForms = DayForm | RangeForms,
+    /** A fleet: many sites, each its own source; not among AllForms, which name one. */
+    FleetForm = 1u << 4,
 };
 
 /** The headings of --help an option is listed under, in their order. */

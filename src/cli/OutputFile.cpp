@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileDevice>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -85,13 +84,9 @@ bool writeOutputFile(const QString& path, const QByteArray& bytes, QString* erro
         }
     }
 
-    // Replace the link's target, never the link itself.
-    const QString target = exists ? QFileInfo(path).canonicalFilePath() : path;
-    if (!exists) {
-        return writeWholeFile(target, bytes, nullptr, error);
-    }
-    const ReplacedFile replaced{st.st_mode, st.st_uid, st.st_gid};
-    return writeWholeFile(target, bytes, &replaced, error);
+    // A regular file, or none yet: replaced whole, its mode and owner kept, a link's target
+    // and never the link itself.
+    return replaceWholeFile(path, bytes, error);
 }
 
 bool flushStandardOutput(QIODevice* out, QString* error) {

@@ -1,6 +1,7 @@
 #include "cli/ReportCommand.h"
 
 #include "cli/CommandDrawing.h"
+#include "cli/FleetCommand.h"
 #include "cli/OutputFile.h"
 #include "cli/ScratchFolder.h"
 #include "cli/TableCsv.h"
@@ -680,6 +681,13 @@ bool Run::writeBytes(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 ReportExit runReportCommand(const ReportOptions& options, const ReportCommandIo& io) {
+    if (isFleetReport(options)) {
+        if (const QString collision = outputsThatCollide(options); !collision.isEmpty()) {
+            io.err(usageErrorText(collision));
+            return ReportExit::Usage;
+        }
+        return runFleetCommand(options, io);
+    }
     Run run(options, io);
     return run.exec();
 }

@@ -1,3 +1,4 @@
+#include "app/DayLoadFlow.h"
 #include "app/MainWindow.h"
 #include "cli/TableCsv.h"
 #include "core/acquire/OdbcConnection.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -339,7 +342,7 @@ private slots:
         w.saveDayReportItem->trigger();
         QCOMPARE(fx.prompt.fileDialogs.size(), 1);
         QVERIFY(
-            fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_12_4_2026.pdf")));
+            fx.prompt.fileDialogs[0].second.endsWith(QStringLiteral("/DayReport_2026-12-04.pdf")));
         QVERIFY2(fx.prompt.messages.isEmpty(), qPrintable(fx.prompt.texts().join(u'\n')));
         QVERIFY(readAll(path + QStringLiteral(".pdf")).startsWith("%PDF"));
         QCOMPARE(w.state(), MainState::DayLoaded);
@@ -393,6 +396,195 @@ private slots:
         QVERIFY(!w.fetchItem->isEnabled());  // a copy is made from a server only
         QVERIFY(!w.disconnectItem->isEnabled());
         QVERIFY(fx.prompt.messages.isEmpty());
+    }
+
+    void openingFromTheFileMenu() {
+        // File > Open backup opens a backup and loads its latest day, as the command line
+        // does; File > Open recent offers the backups opened last, newest first.
+        MainFixture fx;
+        MainWindow& w = *fx.window;
+        // Before any source, the window says how to open one.
+        QVERIFY(!w.summaryText->isHidden());
+        QVERIFY2(
+            w.summaryText->toPlainText().contains(QStringLiteral("File > Open backup")),
+            qPrintable(w.summaryText->toPlainText().replace(QLatin1Char(10), QLatin1Char(124))));
+        auto* open = w.findChild<QAction*>(QStringLiteral("mnuOpenBackup"));
+        QVERIFY(open && open->isEnabled());
+        QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(w.fileMenu->actions().value(0), open);
+        const QString older =
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:01:00"), QStringLiteral("Port 1")) +
+                      call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")));
+        const QString newer =
+            fx.backup(call(QStringLiteral("3"), 1, QStringLiteral("2026-11-30 09:00:00"),
+                           QStringLiteral("2026-11-30 09:01:00"), QStringLiteral("Port 1")));
+        fx.prompt.files.enqueue(older);
+        open->trigger();
+        // The empty templates beside the sample data are no backup to open.
+        QCOMPARE(fx.prompt.hiddenNames, QList<QStringList>{{QStringLiteral("*_clean.mdb")}});
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        fx.prompt.files.enqueue(newer);
+        open->trigger();
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 11, 30));
+        // Cancelled: nothing changes.
+        fx.prompt.files.enqueue(QString());
+        open->trigger();
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 11, 30));
+        QVERIFY(fx.prompt.messages.isEmpty());
+
+        const auto recent = [&w] {
+            emit w.recentMenu->aboutToShow();
+            QStringList paths;
+            for (QAction* item : w.recentMenu->actions()) {
+                if (item->objectName() == QStringLiteral("mnuRecentBackup")) {
+                    paths << item->data().toString();
+                }
+            }
+            return paths;
+        };
+        const auto item = [&w](const QString& path) {
+            for (QAction* a : w.recentMenu->actions()) {
+                if (a->data().toString() == path) {
+                    return a;
+                }
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        QCOMPARE(recent(), (QStringList{newer, older}));
+        item(older)->trigger();
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+        QCOMPARE(recent(), (QStringList{older, newer}));
+        // Remembered for the next run.
+        {
+            MainFixture later(fx.settingsPath);
+            emit later.window->recentMenu->aboutToShow();
+            QCOMPARE(later.window->recentMenu->actions().value(0)->data().toString(), older);
+        }
+
+        // A backup gone from its place says so, as a failure, and leaves the list; the open
+        // backup and its day stay.
+        QVERIFY(QFile::remove(newer));
+        recent();
+        item(newer)->trigger();
+        QCOMPARE(fx.prompt.messages.size(), 1);
+        QCOMPARE(fx.prompt.messages[0].tone, PromptTone::Warning);
+        QCOMPARE(recent(), QStringList{older});
+        QCOMPARE(w.state(), MainState::DayLoaded);
+        QCOMPARE(w.dayPicker->date(), QDate(2026, 12, 4));
+
+        emit w.recentMenu->aboutToShow();
+        w.findChild<QAction*>(QStringLiteral("mnuClearRecentBackups"))->trigger();
+        QCOMPARE(recent(), QStringList{});
+    }
+
+    void liveSpanFollowsEachRefresh() {
+        // Today followed live: the span under the day picker reaches the calls each refresh
+        // reads, not only those of the first load.
+        const QDateTime now = QDateTime::currentDateTime();
+        if (now.time() < QTime(1, 0) || now.time() > QTime(23, 58)) {
+            QSKIP("needs an hour of today behind it and a minute ahead");
+        }
+        const auto stamp = [](const QDateTime& when) {
+            return when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        MainFixture fx;
+        const QString path = fx.backup(call(QStringLiteral("1"), 1, stamp(now.addSecs(-3000)),
+                                            stamp(now.addSecs(-2700)), QStringLiteral("Port 1")));
+        MainWindow& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(path));
+        QCOMPARE(w.dayPicker->date(), now.date());
+        const QString first = now.addSecs(-2700).toString(QStringLiteral("HH:mm"));
+        QVERIFY2(w.dataSpanLabel->text().contains(first), qPrintable(w.dataSpanLabel->text()));
+        // A call written after that first read, read by the refresh its writing brings.
+        const QDateTime start = QDateTime::currentDateTime().addSecs(1);
+        QTest::qWait(2500);
+        QVERIFY(appendToBackup(path, call(QStringLiteral("2"), 1, stamp(start),
+                                          stamp(start.addSecs(1)), QStringLiteral("Port 2"))));
+        const QString last = start.addSecs(1).toString(QStringLiteral("HH:mm"));
+        QTRY_VERIFY2(w.summaryText->toPlainText().contains(QStringLiteral("Inbound Calls= 2")),
+                     qPrintable(w.summaryText->toPlainText()));
+        QVERIFY2(w.dataSpanLabel->text().contains(last), qPrintable(w.dataSpanLabel->text()));
+        QVERIFY(fx.prompt.messages.isEmpty());
+    }
+
+    void spanKeepsTheZoneWhole() {
+        // The span line wraps at the label's width, but never inside the zone's name.
+        const LocalZone zone{QTimeZone("America/Argentina/Buenos_Aires")};
+        const QString text = dataSpanText(
+            DataSpan{zone.localToUtc(toWallSeconds(QDate(2026, 12, 9), QTime(0, 0))),
+                     zone.localToUtc(toWallSeconds(QDate(2026, 12, 12), QTime(18, 52)))},
+            zone, QLocale::c());
+        QLabel label;
+        const QFontMetrics metrics(label.font());
+        const int zoneWidth =
+            metrics.horizontalAdvance(QStringLiteral("America/Argentina/Buenos_Aires"));
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        for (int width = zoneWidth + 4; width < metrics.horizontalAdvance(text) + 8; width += 5) {
+            QTextLayout layout(text, label.font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << text.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+            QVERIFY2(lines.last().contains(QStringLiteral("Buenos_Aires")) &&
+                         lines.last().contains(QStringLiteral("America/")),
+                     qPrintable(QString::number(width) + QStringLiteral(": ") +
+                                lines.join(QStringLiteral(" | "))));
+        }
+    }
+
+    void routineNoticesAndFailures_data() {
+        QTest::addColumn<bool>("faultInData");
+        QTest::addColumn<int>("warnings");
+        QTest::addColumn<int>("notices");
+        // Calls over midnight are set aside every night: said in passing.
+        QTest::newRow("calls over midnight") << false << 0 << 1;
+        // A call that ended before it started is wrong in the data: a warning.
+        QTest::newRow("a call ending before its start") << true << 1 << 0;
+    }
+
+    void routineNoticesAndFailures() {
+        QFETCH(bool, faultInData);
+        QFETCH(int, warnings);
+        QFETCH(int, notices);
+        MainFixture fx;
+        std::vector<ActivityRow> rows =
+            call(QStringLiteral("1"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                 QStringLiteral("2026-12-04 09:01:00"), QStringLiteral("Port 1")) +
+            call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 23:58:00"),
+                 QStringLiteral("2026-12-05 00:03:00"), QStringLiteral("Port 1")) +
+            call(QStringLiteral("3"), 1, QStringLiteral("2026-12-05 09:00:00"),
+                 QStringLiteral("2026-12-05 09:01:00"), QStringLiteral("Port 1"));
+        if (faultInData) {
+            rows = rows + call(QStringLiteral("4"), 1, QStringLiteral("2026-12-05 10:00:00"),
+                               QStringLiteral("2026-12-05 09:59:00"), QStringLiteral("Port 1"));
+        }
+        QVERIFY(fx.window->openBackupAtStart(fx.backup(rows)));
+        fx.window->dayPicker->setDate(QDate(2026, 12, 4));
+        fx.prompt.clear();
+        fx.window->loadChosenDay();
+        if (faultInData) {
+            fx.window->dayPicker->setDate(QDate(2026, 12, 5));
+            fx.prompt.clear();
+            fx.window->loadChosenDay();
+        }
+        QCOMPARE(fx.prompt.messages.size(), warnings);
+        for (const PromptRecord& m : std::as_const(fx.prompt.messages)) {
+            QCOMPARE(m.tone, PromptTone::Warning);
+        }
+        QCOMPARE(fx.prompt.notices.size(), notices);
+        const QStringList said = fx.prompt.texts() + fx.prompt.notices;
+        QVERIFY2(said.join(u'\n').contains(faultInData ? QStringLiteral("ended before")
+                                                       : QStringLiteral("crossed midnight")),
+                 qPrintable(said.join(u'\n')));
     }
 
     void noDataStates() {
@@ -757,6 +949,53 @@ private slots:
             qPrintable(figures()));
         w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->findData(0.05));
         QVERIFY2(figures().contains(QStringLiteral("for 5%")), qPrintable(figures()));
+    }
+
+    void countsStayAfterWork_data() {
+        QTest::addColumn<QString>("work");
+        QTest::newRow("a report opened") << "report";
+        QTest::newRow("ports changed") << "ports";
+        QTest::newRow("target changed") << "target";
+        QTest::newRow("a day compared") << "compare";
+    }
+
+    void countsStayAfterWork() {
+        // Work shows its progress where the day's counts are; once it ends, the counts are
+        // back, and still the loaded day's.
+        QFETCH(QString, work);
+        MainFixture fx;
+        MainWindow& w = *fx.window;
+        QVERIFY(w.openBackupAtStart(
+            fx.backup(call(QStringLiteral("1"), 1, QStringLiteral("2026-12-03 09:00:00"),
+                           QStringLiteral("2026-12-03 09:30:00"), QStringLiteral("Port 2")) +
+                      call(QStringLiteral("2"), 1, QStringLiteral("2026-12-04 09:00:00"),
+                           QStringLiteral("2026-12-04 09:30:00"), QStringLiteral("Port 2")))));
+        w.show();
+        const QString counts = w.summaryText->toPlainText();
+        QVERIFY2(counts.contains(QStringLiteral("Inbound Calls= 1")), qPrintable(counts));
+        w.openReport(ReportKind::Capacity);
+        QPointer<ReportWindow> capacity;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("frmCapacity")) {
+                capacity = qobject_cast<ReportWindow*>(top);
+            }
+        }
+        QVERIFY(capacity);
+        if (work == QLatin1String("ports")) {
+            w.portCountBox->setValue(20);
+        } else if (work == QLatin1String("target")) {
+            w.blockingTargetBox->setCurrentIndex(w.blockingTargetBox->findData(0.05));
+        } else if (work == QLatin1String("compare")) {
+            capacity->compareWithDay();
+            auto* dialog = capacity->findChild<QDialog*>(QStringLiteral("dlgCompareWithDay"));
+            QVERIFY(dialog);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            QVERIFY(capacity->isComparing());
+        }
+        QVERIFY(w.statusBox->isHidden());
+        QVERIFY(w.summaryText->isVisible());
+        QCOMPARE(w.summaryText->toPlainText(), counts);
+        delete capacity.data();  // a comparing window is kept past its load, and its session
     }
 
     void newSourceRetiresThePreviousLoad() {

@@ -1,11 +1,13 @@
 #include "app/DayLoadFlow.h"
 #include "app/MainWindowState.h"
+#include "app/RecentBackups.h"
 #include "core/acquire/DataSource.h"
 #include "core/reports/Session.h"
 #include "core/support/Localize.h"
 #include "testlib/BackupFixture.h"
 #include "testlib/TestFolders.h"
 
+#include <QSettings>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +37,11 @@ private slots:
     void dataSpanText();
     void dayMarksAndNoDataDays_data();
     void dayMarksAndNoDataDays();
+    void liveSpanFollowsTheCalls_data();
+    void liveSpanFollowsTheCalls();
+    void recentBackupCaption_data();
+    void recentBackupCaption();
+    void recentBackupsNewestFirst();
 };
 
 void tst_MainWindowFlow::loadDecidesTheState_data() {
@@ -89,37 +96,55 @@ void tst_MainWindowFlow::newSourceRetiresTheLoad() {
 void tst_MainWindowFlow::loadReport_data() {
     QTest::addColumn<LoadStatus>("status");
     QTest::addColumn<bool>("leftOut");
+    QTest::addColumn<bool>("overMidnight");
     QTest::addColumn<int>("before");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<int>("after");
+    QTest::addColumn<int>("inPassing");
     const QDate day(2026, 12, 4);
-    QTest::newRow("loaded") << LoadStatus::Loaded << false << 0 << QString() << 1;
-    QTest::newRow("loaded, rows left out") << LoadStatus::Loaded << true << 1 << QString() << 1;
-    QTest::newRow("no call data") << LoadStatus::NoCallData << false << 0 << noCallDataText(day)
-                                  << 1;
+    QTest::newRow("loaded") << LoadStatus::Loaded << false << false << 0 << QString() << 1 << 0;
+    QTest::newRow("loaded, rows left out")
+        << LoadStatus::Loaded << true << false << 1 << QString() << 1 << 0;
+    // Calls over midnight are left out every night: said in passing, not in a box.
+    QTest::newRow("loaded, calls over midnight")
+        << LoadStatus::Loaded << false << true << 0 << QString() << 1 << 1;
+    // With a fault in the data beside them, the one message warns of both.
+    QTest::newRow("loaded, over midnight and rows left out")
+        << LoadStatus::Loaded << true << true << 1 << QString() << 1 << 0;
+    QTest::newRow("no call data") << LoadStatus::NoCallData << false << false << 0
+                                  << noCallDataText(day) << 1 << 0;
     // Every row unreadable: the reason the day looks empty comes first.
     QTest::newRow("no port usage, rows left out")
-        << LoadStatus::NoPortUsage << true << 1 << noPortUsageText(day) << 1;
-    QTest::newRow("failed") << LoadStatus::Failed << true << 0
-                            << QStringLiteral("the server went away") << 1;
+        << LoadStatus::NoPortUsage << true << false << 1 << noPortUsageText(day) << 1 << 0;
+    QTest::newRow("no port usage, calls over midnight")
+        << LoadStatus::NoPortUsage << false << true << 1 << noPortUsageText(day) << 1 << 0;
+    QTest::newRow("failed") << LoadStatus::Failed << true << true << 0
+                            << QStringLiteral("the server went away") << 1 << 0;
 }
 
 void tst_MainWindowFlow::loadReport() {
     QFETCH(LoadStatus, status);
     QFETCH(bool, leftOut);
+    QFETCH(bool, overMidnight);
     QFETCH(int, before);
     QFETCH(QString, summary);
     QFETCH(int, after);
+    QFETCH(int, inPassing);
     LoadedDay load;
     load.counters.inbound = 3;
     load.warnings.emptyPortRows = 2;
     load.warnings.skippedRows = leftOut ? 5 : 0;
+    load.warnings.crossedMidnight = overMidnight ? 4 : 0;
     const LoadOutcome outcome{
         status, status == LoadStatus::Failed ? QStringLiteral("the server went away") : QString()};
     const LoadReport report = tarvelin::loadReport(outcome, load, QDate(2026, 12, 4));
-    QCOMPARE(report.noticesBefore.size(), before);
+    QCOMPARE(report.warningsBefore.size(), before);
     if (before > 0) {
-        QCOMPARE(report.noticesBefore.first(), setAsideText(load.warnings));
+        QCOMPARE(report.warningsBefore.first(), setAsideText(load.warnings));
+    }
+    QCOMPARE(report.inPassing.size(), inPassing);
+    if (inPassing > 0) {
+        QCOMPARE(report.inPassing.first(), setAsideText(load.warnings));
     }
     QVERIFY(report.summary);
     // A loaded day's counts say which day they are of.
@@ -127,11 +152,11 @@ void tst_MainWindowFlow::loadReport() {
                                    ? loadedDayText(QDate(2026, 12, 4), localize::uiLocale()) +
                                          QStringLiteral("\r\n") + loadSummaryText(load.counters)
                                    : summary);
-    QCOMPARE(report.noticesAfter.size(), after);
+    QCOMPARE(report.warningsAfter.size(), after);
     // A failed load says its own words twice (summary and message) and nothing else.
-    QCOMPARE(report.noticesAfter.first(), status == LoadStatus::Failed
-                                              ? outcome.error
-                                              : emptyPortNamesText(load.warnings.emptyPortRows));
+    QCOMPARE(report.warningsAfter.first(), status == LoadStatus::Failed
+                                               ? outcome.error
+                                               : emptyPortNamesText(load.warnings.emptyPortRows));
 }
 
 void tst_MainWindowFlow::sourceDaysAreLocalDays_data() {
@@ -219,13 +244,14 @@ void tst_MainWindowFlow::dataSpanText_data() {
     QTest::newRow("New York") << kNewYork << true
                               << QStringLiteral(
                                      "Data from Wed 9 Dec 2026 00:00 to Sat 12 Dec 18:52, "
-                                     "America/New_York");
+                                     "America/\u2060New_York");
     // The same instants on a Tokyo clock: 14 hours later.
-    QTest::newRow("Tokyo") << QByteArray("Asia/Tokyo") << true
-                           << QStringLiteral(
-                                  "Data from Wed 9 Dec 2026 14:00 to Sun 13 Dec 08:52, Asia/Tokyo");
+    QTest::newRow("Tokyo")
+        << QByteArray("Asia/Tokyo") << true
+        << QStringLiteral("Data from Wed 9 Dec 2026 14:00 to Sun 13 Dec 08:52, Asia/\u2060Tokyo");
     QTest::newRow("no records") << kNewYork << false
-                                << QStringLiteral("No call data in this source, America/New_York");
+                                << QStringLiteral(
+                                       "No call data in this source, America/\u2060New_York");
 }
 
 void tst_MainWindowFlow::dataSpanText() {
@@ -284,6 +310,93 @@ void tst_MainWindowFlow::dayMarksAndNoDataDays() {
     QVERIFY(dayMarks(std::nullopt, zone, QLocale::c()).empty());
     // Without records the load itself says there is no call data.
     QCOMPARE(noDataOnDayText(day, std::nullopt, zone, QLocale::c()), QString());
+}
+
+Q_DECLARE_METATYPE(std::optional<tarvelin::DataSpan>)
+
+void tst_MainWindowFlow::liveSpanFollowsTheCalls_data() {
+    QTest::addColumn<std::optional<DataSpan>>("span");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("inProgress");
+    QTest::addColumn<std::optional<DataSpan>>("grown");
+    const DataSpan span{1000, 5000};
+    QTest::newRow("a call after the span") << std::optional(span) << qint64(6000) << qint64(60)
+                                           << false << std::optional(DataSpan{1000, 6060});
+    // Its hang-up has not come yet: its start is the last record there is.
+    QTest::newRow("a call in progress") << std::optional(span) << qint64(6000) << qint64(300)
+                                        << true << std::optional(DataSpan{1000, 6000});
+    QTest::newRow("a call inside the span")
+        << std::optional(span) << qint64(2000) << qint64(60) << false << std::optional(span);
+    QTest::newRow("the first call of an empty source")
+        << std::optional<DataSpan>() << qint64(6000) << qint64(60) << false
+        << std::optional(DataSpan{6000, 6060});
+}
+
+void tst_MainWindowFlow::liveSpanFollowsTheCalls() {
+    QFETCH(std::optional<DataSpan>, span);
+    QFETCH(qint64, start);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, inProgress);
+    QFETCH(std::optional<DataSpan>, grown);
+    LoadedDay live;
+    RawPortRecord call;
+    call.startUtc = start;
+    call.seconds = seconds;
+    call.inProgress = inProgress;
+    live.records.push_back(call);
+    QCOMPARE(spanWithLiveDay(span, live), grown);
+    const LoadedDay quiet;
+    QCOMPARE(spanWithLiveDay(span, quiet), span);
+}
+
+void tst_MainWindowFlow::recentBackupCaption_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("first") << 0 << "/data/site.mdb"
+                           << "&1 /data/site.mdb";
+    // An & of the path is shown, not taken for the shortcut's mark.
+    QTest::newRow("an ampersand") << 1 << "/data/R&D.mdb"
+                                  << "&2 /data/R&&D.mdb";
+    QTest::newRow("the tenth has no shortcut") << 9 << "/a.mdb"
+                                               << "10 /a.mdb";
+    // The middle goes; the top folder and the file's name stay.
+    QTest::newRow("a long path") << 0
+                                 << QStringLiteral("/home/ann/") + QString(100, u'x') +
+                                        QStringLiteral("/day.mdb")
+                                 << QStringLiteral("&1 /home/ann/") + QString(24, u'x') +
+                                        QChar(0x2026) + QString(27, u'x') +
+                                        QStringLiteral("/day.mdb");
+}
+
+void tst_MainWindowFlow::recentBackupCaption() {
+    QFETCH(int, index);
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QCOMPARE(tarvelin::recentBackupCaption(index, path), caption);
+}
+
+void tst_MainWindowFlow::recentBackupsNewestFirst() {
+    test::TestFolders folders;
+    QSettings settings(folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    const QDir dir(folders.path({}));
+    for (int i = 0; i < kMaxRecentBackups + 2; ++i) {
+        rememberRecentBackup(settings, dir.filePath(QStringLiteral("b%1.mdb").arg(i)));
+    }
+    QStringList recent = recentBackups(settings);
+    QCOMPARE(recent.size(), kMaxRecentBackups);
+    QCOMPARE(recent.first(), dir.filePath(QStringLiteral("b%1.mdb").arg(kMaxRecentBackups + 1)));
+    // Another spelling of a backup listed moves it up, once.
+    rememberRecentBackup(settings, dir.filePath(QStringLiteral("sub/../b5.mdb")));
+    recent = recentBackups(settings);
+    QCOMPARE(recent.first(), dir.filePath(QStringLiteral("b5.mdb")));
+    QCOMPARE(recent.count(dir.filePath(QStringLiteral("b5.mdb"))), 1);
+    QCOMPARE(recent.size(), kMaxRecentBackups);
+    forgetRecentBackup(settings, dir.filePath(QStringLiteral("b5.mdb")));
+    QVERIFY(!recentBackups(settings).contains(dir.filePath(QStringLiteral("b5.mdb"))));
+    clearRecentBackups(settings);
+    QVERIFY(recentBackups(settings).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_MainWindowFlow)

@@ -244,7 +244,7 @@ void tst_DayReport::longPortListGoesOnOverPages() {
     QVERIFY2(pages > 6, qPrintable(QString::number(pages)));
     QCOMPARE(text.count(QStringLiteral("Page %1 of %1").arg(pages)), 1);
     QVERIFY(text.contains(QStringLiteral("Call Distribution Summary (continued)")));
-    QVERIFY(text.contains(QStringLiteral("Port Time Usage Summary (continued)")));
+    QVERIFY(text.contains(QStringLiteral("Port Time Use Summary (continued)")));
     // The contents name where each report starts; the last report starts on its own page.
     QVERIFY(
         text.contains(QRegularExpression(QStringLiteral("5\\. Capacity\\s+page %1").arg(pages))));

@@ -358,6 +358,30 @@ void tst_CommandLine::refused_data() {
                                      << QStringLiteral("--day to --to-day is 367 days");
     QTest::newRow("heat map format")
         << (trends + args("--heatmap h.svg")) << QStringLiteral("--heatmap 'h.svg' must end in");
+
+    const QStringList fleet = args("--fleet f.csv --report fleet --day 2026-03-10");
+    QTest::newRow("fleet without its report")
+        << args("--fleet f.csv --day 2026-03-10")
+        << QStringLiteral("--fleet FILE needs --report fleet");
+    QTest::newRow("fleet with another report")
+        << args("--fleet f.csv --report trends --day 2026-03-10")
+        << QStringLiteral("--fleet FILE goes with --report fleet, not --report trends");
+    QTest::newRow("fleet report without a fleet")
+        << (kBackup + args("--report fleet")) << QStringLiteral("--report fleet reads the sites");
+    QTest::newRow("fleet and a backup")
+        << (fleet + args("--backup b.mdb")) << QStringLiteral("give exactly one source");
+    QTest::newRow("fleet and one site's option")
+        << (fleet + args("--port-count 4")) << QStringLiteral("--port-count goes with one site's");
+    QTest::newRow("fleet today") << args("--fleet f.csv --report fleet --day today")
+                                 << QStringLiteral("counts whole days");
+    QTest::newRow("fleet backwards") << (fleet + args("--to-day 2026-03-09"))
+                                     << QStringLiteral("--to-day 2026-03-09 lies before");
+    QTest::newRow("fleet jobs") << (fleet + args("--jobs 0")) << QStringLiteral("--jobs '0'");
+    QTest::newRow("password file without a fleet")
+        << (trends + args("--password-file p"))
+        << QStringLiteral("--password-file goes with --fleet");
+    QTest::newRow("jobs without a fleet")
+        << (trends + args("--jobs 2")) << QStringLiteral("--jobs goes with --fleet");
 }
 
 void tst_CommandLine::refused() {

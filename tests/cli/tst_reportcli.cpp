@@ -1165,12 +1165,12 @@ void tst_ReportCli::onlyDrawingLoadsPainting_data() {
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QStringList>("linksNot");
     const QString exe = QStringLiteral(TARVELIN_REPORT_EXE);
+    // The keyring (over D-Bus) gives a fleet's server sites the logins the desktop saved.
     QTest::newRow("executable") << exe
                                 << QStringList{QStringLiteral("libQt6Core"),
                                                QStringLiteral("libQt6Sql")}
-                                << QStringList{
-                                       QStringLiteral("libQt6Gui"), QStringLiteral("libQt6DBus"),
-                                       QStringLiteral("keychain"), QStringLiteral("libQt6Widgets")};
+                                << QStringList{QStringLiteral("libQt6Gui"),
+                                               QStringLiteral("libQt6Widgets")};
     QTest::newRow("drawing module")
         << QStringLiteral(TARVELIN_DRAWING_MODULE) << QStringList{QStringLiteral("libQt6Gui")}
         << QStringList{QStringLiteral("libQt6Widgets"), QStringLiteral("keychain")};
@@ -1379,7 +1379,7 @@ void tst_ReportCli::dayReportPdf() {
         QStringLiteral("Call Distribution Report for ") + day,
         QStringLiteral("Call Distribution Summary"),
         QStringLiteral("4. Port Time Use"),
-        QStringLiteral("Port Time Usage Summary"),
+        QStringLiteral("Port Time Use Summary"),
         QStringLiteral("5. Capacity"),
         QStringLiteral("Capacity Report for ") + day,
         QStringLiteral("Capacity Summary"),

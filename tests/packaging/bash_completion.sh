@@ -41,7 +41,7 @@ expect_contains() {
     fi
 }
 
-expect "all call-distribution call-traffic capacity coverage port-availability port-time-use raw-port-data sizing trends" --report ""
+expect "all call-distribution call-traffic capacity coverage fleet port-availability port-time-use raw-port-data sizing trends" --report ""
 expect "a4 letter" --pdf day.pdf --paper ""
 expect "call-distribution call-traffic" --day 2026-03-07 --report call
 expect "--table --time-zone --to --to-day" --backup x.mdb --t

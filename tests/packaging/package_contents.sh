@@ -39,6 +39,8 @@ expected=(
     ./usr/share/tarvelin/SampleData.mdb
     ./usr/share/tarvelin/ServerInfo_clean.mdb
     ./usr/share/tarvelin/Tarvelin.htm
+    ./usr/share/tarvelin/Tarvelin_de.htm
+    ./usr/share/tarvelin/Tarvelin_ja.htm
     ./usr/share/tarvelin/translations/tarvelin_de.qm
     ./usr/share/tarvelin/translations/tarvelin_ja.qm
 )

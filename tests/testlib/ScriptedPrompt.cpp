@@ -11,6 +11,16 @@ PromptAnswer ScriptedPrompt::message(const QString& text, const QString& title,
     return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
 }
 
+void ScriptedPrompt::warning(const QString& text) {
+    messages.append({text, {}, PromptButtons::Ok, PromptTone::Warning});
+}
+
+QString ScriptedPrompt::openFileHiding(const QString& title, const QString& initialPath,
+                                       const QString& filter, const QStringList& hidden) {
+    hiddenNames.append(hidden);
+    return openFile(title, initialPath, filter);
+}
+
 QString ScriptedPrompt::openFile(const QString& title, const QString& initialPath,
                                  const QString& filter) {
     fileDialogs.append({title, initialPath});
@@ -46,6 +56,8 @@ QStringList ScriptedPrompt::texts() const {
 
 void ScriptedPrompt::clear() {
     messages.clear();
+    notices.clear();
+    hiddenNames.clear();
     fileDialogs.clear();
     fileFilters.clear();
 }

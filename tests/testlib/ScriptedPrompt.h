@@ -17,8 +17,15 @@ namespace tarvelin::test {
 class ScriptedPrompt final : public Prompt {
 public:
     PromptAnswer message(const QString& text, const QString& title, PromptButtons buttons) override;
+    /** Recorded among the messages, with the warning tone. */
+    void warning(const QString& text) override;
+    /** Recorded apart: a notice in passing is no message to answer. */
+    void notice(const QString& text) override { notices.append(text); }
     QString openFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
+    /** As openFile; the names the dialog was told to leave out are recorded. */
+    QString openFileHiding(const QString& title, const QString& initialPath, const QString& filter,
+                           const QStringList& hidden) override;
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
@@ -28,6 +35,10 @@ public:
     void showFolder(const QString& path) override { shownFolders.append(path); }
 
     QList<PromptRecord> messages;
+    /** What was said in passing. */
+    QStringList notices;
+    /** The names each file dialog that leaves files out was told to leave out. */
+    QList<QStringList> hiddenNames;
     QQueue<PromptAnswer> answers;
     /** Paths the next file dialogs return; an empty string means "cancelled". */
     QQueue<QString> files;

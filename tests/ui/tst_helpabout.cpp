@@ -2,23 +2,30 @@
 #include "testlib/PseudoTranslator.h"
 #include "testlib/TestFolders.h"
 #include "ui/common/HelpAndAbout.h"
+#include "ui/common/LanguageChoice.h"
 #include "ui/common/LanguageFonts.h"
+#include "ui/common/SavedNotice.h"
 #include "ui/dialogs/AboutDialog.h"
 #include "ui/dialogs/DialogPrompt.h"
 #include "ui/windows/HelpWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -94,6 +101,13 @@ private slots:
     void helpViewerFollowsTheLanguage_data();
     void helpViewerFollowsTheLanguage();
     void messageBoxTitleFollowsTheLanguage();
+    void helpViewerShowsThePageOfTheLanguage_data();
+    void helpViewerShowsThePageOfTheLanguage();
+    void helpPagesHoldTheirContents_data();
+    void helpPagesHoldTheirContents();
+    void messagesShowWhatTheyAre_data();
+    void messagesShowWhatTheyAre();
+    void openDialogLeavesTheTemplatesOut();
 };
 
 void tst_HelpAbout::cleanup() {
@@ -377,6 +391,186 @@ void tst_HelpAbout::messageBoxTitleFollowsTheLanguage() {
                           test::PseudoTranslator::open() + QStringLiteral("Tarvelin for Ostrelle") +
                               test::PseudoTranslator::close(),
                           QStringLiteral("Own title")}));
+}
+
+void tst_HelpAbout::helpViewerShowsThePageOfTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("contents");
+    QTest::newRow("English") << "en"
+                             << "Tarvelin.htm"
+                             << "Contents";
+    QTest::newRow("German") << "de"
+                            << "Tarvelin_de.htm"
+                            << "Inhalt";
+    QTest::newRow("Japanese") << "ja"
+                              << "Tarvelin_ja.htm" << QString::fromUtf16(u"\u76EE\u6B21");
+}
+
+// An open viewer turns to the page of the language chosen, and back.
+void tst_HelpAbout::helpViewerShowsThePageOfTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(QString, contents);
+    test::TestFolders folders(false);
+    const QDir install(folders.installDir());
+    QVERIFY(install.mkpath(QStringLiteral("translations")));
+    for (const QString& name :
+         {QStringLiteral("Tarvelin.htm"), QStringLiteral("Tarvelin_de.htm"),
+          QStringLiteral("Tarvelin_ja.htm"), QStringLiteral("translations/tarvelin_de.qm"),
+          QStringLiteral("translations/tarvelin_ja.qm")}) {
+        QVERIFY(QFile::copy(QDir(test::binDir()).filePath(name), install.filePath(name)));
+    }
+    QSettings settings(folders.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    localize::LanguageState& state = localize::programLanguageState();
+    QVERIFY(localize::switchProgramLanguage(state, install.path(), QStringLiteral("en"), settings));
+    showHelpViewer(install.path(), nullptr);
+    HelpWindow* viewer = openViewers().value(0);
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(viewer->helpBrowser->source().fileName(), QStringLiteral("Tarvelin.htm"));
+
+    QVERIFY(localize::switchProgramLanguage(state, install.path(), language, settings));
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->helpBrowser->source().fileName(), page);
+    QVERIFY2(viewer->helpBrowser->toPlainText().contains(contents),
+             qPrintable(viewer->helpBrowser->toPlainText().left(400)));
+
+    QVERIFY(localize::switchProgramLanguage(state, install.path(), QStringLiteral("en"), settings));
+    QCoreApplication::processEvents();
+    QCOMPARE(viewer->helpBrowser->source().fileName(), QStringLiteral("Tarvelin.htm"));
+}
+
+void tst_HelpAbout::helpPagesHoldTheirContents_data() {
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << "Tarvelin.htm";
+    QTest::newRow("German") << "Tarvelin_de.htm";
+    QTest::newRow("Japanese") << "Tarvelin_ja.htm";
+}
+
+// The contents list every section by the number it carries, in order, and every link of a
+// page leads somewhere on it; the three pages have the same sections.
+void tst_HelpAbout::helpPagesHoldTheirContents() {
+    QFETCH(QString, page);
+    QFile file(QDir(test::binDir()).filePath(page));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+
+    const QRegularExpression listed(QStringLiteral("<li><a href=\"#(\\w+)\">"));
+    const qsizetype contentsEnd = html.indexOf(QStringLiteral("</ol>"));
+    QStringList contents;
+    for (const auto& m : listed.globalMatch(html.left(contentsEnd))) {
+        contents << m.captured(1);
+    }
+    const QRegularExpression heading(QStringLiteral("<h2><a name=\"(\\w+)\"></a>(\\d+)\\. "));
+    QStringList sections;
+    for (const auto& m : heading.globalMatch(html)) {
+        QCOMPARE(m.captured(2).toInt(), int(sections.size()) + 1);
+        sections << m.captured(1);
+    }
+    QCOMPARE(contents, sections);
+    for (const char* needed : {"live", "coverage", "sizing"}) {
+        QVERIFY2(sections.contains(QLatin1String(needed)), needed);
+    }
+    // No heading of a section without its anchor and number.
+    QCOMPARE(html.count(QStringLiteral("<h2")), sections.size());
+
+    const QRegularExpression link(QStringLiteral("href=\"#(\\w+)\""));
+    for (const auto& m : link.globalMatch(html)) {
+        QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(m.captured(1))),
+                 qPrintable(m.captured(1)));
+    }
+    if (page != QLatin1String("Tarvelin.htm")) {
+        QFile english(QDir(test::binDir()).filePath(QStringLiteral("Tarvelin.htm")));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QStringList englishSections;
+        for (const auto& m : heading.globalMatch(QString::fromUtf8(english.readAll()))) {
+            englishSections << m.captured(1);
+        }
+        QCOMPARE(sections, englishSections);
+    }
+}
+
+void tst_HelpAbout::messagesShowWhatTheyAre_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<int>("icon");  // of the box; -1 when none is shown
+    QTest::newRow("a message") << "message" << true << int(QMessageBox::Information);
+    QTest::newRow("a failure") << "warning" << true << int(QMessageBox::Warning);
+    // Said in passing: over the window, with nothing to click away.
+    QTest::newRow("in passing") << "notice" << true << -1;
+    QTest::newRow("in passing, no window yet")
+        << "notice" << false << int(QMessageBox::Information);
+}
+
+void tst_HelpAbout::messagesShowWhatTheyAre() {
+    QFETCH(QString, kind);
+    QFETCH(bool, windowShown);
+    QFETCH(int, icon);
+    auto window = someWindow(QStringLiteral("main"));
+    if (!windowShown) {
+        window->hide();
+    }
+    DialogPrompt dialogs(window.get());
+    Prompt& prompt = dialogs;
+    int shownIcon = -1;
+    QTimer::singleShot(0, this, [&shownIcon] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownIcon = box->icon();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    const QString text = QStringLiteral("12 call(s) crossed midnight");
+    if (kind == QLatin1String("message")) {
+        prompt.message(text);
+    } else if (kind == QLatin1String("warning")) {
+        prompt.warning(text);
+    } else {
+        prompt.notice(text);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(shownIcon, icon);
+    auto* notice = window->findChild<SavedNotice*>();
+    QCOMPARE(notice != nullptr && notice->isVisible(), icon == -1);
+    if (notice != nullptr && icon == -1) {
+        QCOMPARE(notice->label()->text(), text);
+        QVERIFY(notice->openFolderButton()->isHidden());
+    }
+}
+
+// The program's empty templates lie beside the shipped sample: the dialog that opens a
+// backup lists the sample and the user's backups, and no template.
+void tst_HelpAbout::openDialogLeavesTheTemplatesOut() {
+    QTemporaryDir folder;
+    for (const char* name : {"SampleData.mdb", "PortData_clean.mdb", "ServerInfo_clean.mdb",
+                             "RawServerData_clean.mdb", "site.MDB"}) {
+        touch(folder.path(), QString::fromLatin1(name));
+    }
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("older_clean.mdb")));
+    DialogPrompt dialogs;
+    QStringList listed;
+    QTimer::singleShot(0, this, [&listed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QVERIFY(list != nullptr);
+        // The folder is read on another thread.
+        QVERIFY(
+            QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) >= 3; }));
+        QTest::qWait(100);
+        for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r) {
+            listed << list->model()->index(r, 0, list->rootIndex()).data().toString();
+        }
+        dialog->reject();
+    });
+    const QString chosen =
+        dialogs.openFileHiding(QStringLiteral("Open backup"), folder.path(),
+                               QStringLiteral("MDB Data Files (*.mdb *.MDB);;All files (*)"),
+                               {QStringLiteral("*_clean.mdb")});
+    QVERIFY(chosen.isEmpty());
+    listed.sort(Qt::CaseInsensitive);
+    // A folder keeps its place, whatever its name.
+    QCOMPARE(listed, (QStringList{QStringLiteral("older_clean.mdb"),
+                                  QStringLiteral("SampleData.mdb"), QStringLiteral("site.MDB")}));
 }
 
 QTEST_MAIN(tst_HelpAbout)

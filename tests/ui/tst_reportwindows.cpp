@@ -1260,7 +1260,7 @@ void tst_ReportWindows::capacityShowsTheDaysFigures() {
     fx.session->engine.setPortCountOverride(5);
     fx.reports->open(ReportKind::Capacity);
     w = qobject_cast<CapacityWindow*>(fx.reports->window(ReportKind::Capacity));
-    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("Every port busy for 0 s.")));
+    QVERIFY(w->figuresLabel->text().contains(QStringLiteral("No moment with every port busy.")));
     QCOMPARE(w->chart()->model().series[1].values[0], 5.0);
 }
 
@@ -1441,7 +1441,7 @@ void tst_ReportWindows::savesChart() {
     w->saveItem()->trigger();  // cancelled
     QCOMPARE(fx.prompt.fileDialogs.size(), 1);
     QVERIFY(fx.prompt.fileDialogs[0].second.endsWith(
-        QStringLiteral("/CallDistributionGraph_12_4_2026.png")));
+        QStringLiteral("/CallDistributionGraph_2026-12-04.png")));
 
     const QString path = fx.folders.path(QStringLiteral("chart"));  // no extension: PNG
     fx.prompt.files.enqueue(path);

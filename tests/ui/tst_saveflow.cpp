@@ -1,5 +1,6 @@
 // The one save flow of the windows: where its dialog starts, what it offers, the name it
 // writes, when it asks before replacing, what it says, and the notice in the saving window.
+#include "core/reports/Summaries.h"
 #include "core/support/FileSave.h"
 #include "core/support/SaveFolders.h"
 #include "core/support/WholeFile.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -80,6 +82,8 @@ private slots:
     void replacingAFileTheDialogDidNotAskAbout_data();
     void replacingAFileTheDialogDidNotAskAbout();
     void failureSaysTheFileTheReasonAndWhatToDo();
+    void summaryReplacesTheFileOrLeavesIt_data();
+    void summaryReplacesTheFileOrLeavesIt();
 };
 
 void TestSaveFlow::firstUsableFolder_data() {
@@ -345,6 +349,8 @@ void TestSaveFlow::failureSaysTheFileTheReasonAndWhatToDo() {
                            return false;
                        });
     QVERIFY(saved.isEmpty());
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages[0].tone, PromptTone::Warning);
     QCOMPARE(prompt.texts(),
              QStringList{QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
                          QStringLiteral(" could not be saved: No space left on device. Any "
@@ -352,6 +358,74 @@ void TestSaveFlow::failureSaysTheFileTheReasonAndWhatToDo() {
                                         "another folder or file name and save again.")});
     QVERIFY(!window->findChild<SavedNotice*>());
     QCOMPARE(saveFolder(SaveKind::ChartImage), before);
+}
+
+void TestSaveFlow::summaryReplacesTheFileOrLeavesIt_data() {
+    // Where the summary goes, the file there before, and whether it is replaced.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("oldFile");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a longer file") << "summary.csv"
+                                   << "summary.csv" << true;
+    // The user confirmed it in the dialog.
+    QTest::newRow("a read-only file") << "locked.csv"
+                                      << "locked.csv" << true;
+    // The target names an existing folder: the folder and what it holds stay as they were.
+    QTest::newRow("target is a folder") << "taken.csv"
+                                        << "taken.csv/old.csv" << false;
+    QTest::newRow("folder does not exist") << "missing/summary.csv"
+                                           << "summary.csv" << false;
+    if (::geteuid() != 0) {
+        QTest::newRow("read-only folder") << "shut/summary.csv"
+                                          << "shut/summary.csv" << false;
+    }
+}
+
+void TestSaveFlow::summaryReplacesTheFileOrLeavesIt() {
+    QFETCH(QString, target);
+    QFETCH(QString, oldFile);
+    QFETCH(bool, replaced);
+    QTemporaryDir scratch;
+    const QDir root(scratch.path());
+    const QString old = root.filePath(oldFile);
+    QVERIFY(root.mkpath(QFileInfo(old).absolutePath()));
+    const QByteArray before(100000, 'x');
+    QVERIFY(writeFile(old, before));
+    if (target == QLatin1String("locked.csv")) {
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner));
+    }
+    const QString shut = root.filePath(QStringLiteral("shut"));
+    if (target.startsWith(QLatin1String("shut/"))) {
+        QVERIFY(QFile::setPermissions(shut, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    ScriptedPrompt prompt;
+    auto window = shownWindow();
+    const SummaryTable table = condenseCallTraffic({});
+    const QString path = root.filePath(target);
+    prompt.files.enqueue(path);
+    const QString saved =
+        saveFromWindow(window.get(), prompt,
+                       {SaveKind::SummaryCsv, QStringLiteral("Save"), QStringLiteral("x.csv")},
+                       bytesWriter([&table] { return summaryCsvBytes(table); }));
+    QFile::setPermissions(shut, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(saved.isEmpty(), !replaced);
+    if (replaced) {
+        QCOMPARE(readAll(old), summaryCsvBytes(table));
+        QVERIFY(prompt.messages.isEmpty());
+        // The notice says what a summary's save has always said.
+        auto* notice = window->findChild<SavedNotice*>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->label()->text(), QStringLiteral("Summary information saved"));
+        QCOMPARE(notice->label()->toolTip(),
+                 QStringLiteral("Saved as ") + QDir::toNativeSeparators(path));
+    } else {
+        QCOMPARE(readAll(old), before);
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages[0].tone, PromptTone::Warning);
+        QVERIFY2(prompt.messages[0].text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(prompt.messages[0].text));
+    }
 }
 
 QTEST_MAIN(TestSaveFlow)

@@ -173,7 +173,7 @@ void TestSummaryWindows::gridAndMenus_data() {
         << QStringLiteral("mnuHelp") << helpMenu("Help=&Help", "About=&About");
     QTest::newRow("port time use")
         << ReportKind::PortTimeUse << QStringLiteral("frmPortTimeUseSummary")
-        << QStringLiteral("Port Time Usage Summary")
+        << QStringLiteral("Port Time Use Summary")
         << QStringList{QStringLiteral("Port"), QStringLiteral("Inbound Call Seconds"),
                        QStringLiteral("MWI Dialout Seconds"),
                        QStringLiteral("Notification Dialout Seconds"),
@@ -253,7 +253,7 @@ void TestSummaryWindows::cancelledSaveWritesNothing() {
     QCOMPARE(f.prompt.fileDialogs[0].first, QStringLiteral("Select file for CSV output"));
     QCOMPARE(f.prompt.fileDialogs[0].second,
              QDir(saveFolder(SaveKind::SummaryCsv))
-                 .filePath(QStringLiteral("PortAvailabilitySummary_3_7_2012.csv")));
+                 .filePath(QStringLiteral("PortAvailabilitySummary_2012-03-07.csv")));
     QCOMPARE(f.prompt.fileFilters[0], QStringLiteral("CSV files (*.csv);;All files (*)"));
     QVERIFY(f.prompt.messages.isEmpty());
 }
@@ -275,7 +275,7 @@ void TestSummaryWindows::saveWritesTheGrid() {
     QVERIFY(f.prompt.messages.isEmpty());
     auto* saved = window.findChild<QLabel*>(QStringLiteral("lblSaved"));
     QVERIFY(saved && saved->isVisible());
-    QCOMPARE(saved->text(), QStringLiteral("Saved out.csv"));
+    QCOMPARE(saved->text(), QStringLiteral("Summary information saved"));
 
     // The next summary's dialog starts where this one went.
     SummaryWindow other(ReportKind::CallTraffic, f.session);

@@ -28,6 +28,10 @@ bool DataSource::openBackup(const QString& path, QString* error) {
         BackupSource::open(path, uniqueConnectionName(QStringLiteral("cnDataSource")), error));
 }
 
+bool DataSource::open(const SourceAddress& address, QString* error) {
+    return replaceWith(openCallSource(address, error));
+}
+
 bool DataSource::openServer(const QString& odbcTemplate, const ServerLogin& login,
                             OdbcFailure* failure) {
     SourceAddress address;

@@ -42,6 +42,8 @@ public:
     bool openOdbc(const QString& connectionString, OdbcFailure* failure);
     bool openOdbc(const QString& connectionString, QString* error = nullptr,
                   std::optional<int>* nativeError = nullptr);
+    /** Opens the source \a address names (as openCallSource) in place of the open one. */
+    bool open(const SourceAddress& address, QString* error = nullptr);
     void close();
 
     /** For a backup followed while it is written: opens the file at the path again when

@@ -61,7 +61,7 @@ RemoteConnectionController::RemoteConnectionController(DataSource& source, Promp
 void RemoteConnectionController::reportError(int number, const QString& description,
                                              const char* routine) {
     //: %1 is an error number, %2 its description, %3 the name of a routine
-    m_prompt.info(
+    m_prompt.warning(
         QCoreApplication::translate("RemoteConnection",
                                     "Error %1 (%2) in procedure %3 of Form frmRemoteConnection")
             .arg(QString::number(number), description, QString::fromLatin1(routine)));
@@ -178,7 +178,7 @@ RemoteConnectionController::ConnectResult RemoteConnectionController::connect() 
         connected = true;
         return ConnectResult::Connected;
     }
-    m_prompt.info(loginFailureMessage(failure));
+    m_prompt.warning(loginFailureMessage(failure));
     return ConnectResult::Failed;
 }
 

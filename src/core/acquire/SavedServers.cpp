@@ -79,8 +79,8 @@ void SavedServers::closeDatabase() {
 
 void SavedServers::report(const char* routine, const QString& description) {
     //: %1 is the name of a routine, %2 what went wrong
-    m_prompt.info(QCoreApplication::translate("SavedServers", "Error in %1:%2")
-                      .arg(QString::fromLatin1(routine), description));
+    m_prompt.warning(QCoreApplication::translate("SavedServers", "Error in %1:%2")
+                         .arg(QString::fromLatin1(routine), description));
 }
 
 bool SavedServers::openServerList() {
@@ -90,7 +90,7 @@ bool SavedServers::openServerList() {
     for (;;) {
         if (!QFileInfo::exists(filePath())) {
             if (!QFileInfo::exists(templatePath())) {
-                m_prompt.info(QCoreApplication::translate(
+                m_prompt.warning(QCoreApplication::translate(
                     "SavedServers",
                     "ServerInfo_Clean.MDB file not found in the install folder - try "
                     "reinstalling TREVIK."));

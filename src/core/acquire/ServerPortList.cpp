@@ -24,10 +24,10 @@ PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& d
     std::optional<int> native;
     if (!openOdbcDatabase(connectionName, directoryConnection, &description, &native)) {
         //: %1 is an error number, %2 its description
-        prompt.info(QCoreApplication::translate(
-                        "RemoteConnection",
-                        "Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
-                        .arg(QString::number(native.value_or(-1)), description));
+        prompt.warning(QCoreApplication::translate(
+                           "RemoteConnection",
+                           "Error %1 (%2) in procedure ConstructPortDictionary of Module modMain")
+                           .arg(QString::number(native.value_or(-1)), description));
         return PortListOutcome::Failed;
     }
     int rows = -1;
@@ -42,7 +42,7 @@ PortListOutcome loadServerPortDictionary(PortDictionary& ports, const QString& d
         return PortListOutcome::Failed;
     }
     if (rows == 0) {
-        prompt.info(noPortsMessage());
+        prompt.warning(noPortsMessage());
         return PortListOutcome::NoPorts;
     }
     return PortListOutcome::Built;

@@ -78,7 +78,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
         m_lock->setStaleLockTime(0);  // only a dead owner makes the lock stale, never age
     }
     if (!m_lock->isLocked() && !m_lock->tryLock(0)) {
-        prompt.info(heldOpenMessage(path));
+        prompt.warning(heldOpenMessage(path));
         return false;
     }
 
@@ -91,15 +91,15 @@ bool LocalDatabase::prepare(Prompt& prompt) {
         file.remove();
     }
     if (QFileInfo::exists(path)) {
-        prompt.info(heldOpenMessage(path));
+        prompt.warning(heldOpenMessage(path));
         return false;
     }
     if (!QFileInfo::exists(templatePath())) {
-        prompt.info(missingTemplateMessage());
+        prompt.warning(missingTemplateMessage());
         return false;
     }
     if (!QFile::copy(templatePath(), path)) {
-        prompt.info(
+        prompt.warning(
             QCoreApplication::translate("LocalDatabase",
                                         "Error in form load routine: could not copy %1 to %2.")
                 .arg(QDir::toNativeSeparators(templatePath()), QDir::toNativeSeparators(path)));
@@ -110,7 +110,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
 
     QString error;
     if (!openSqliteFile(m_connectionName, path, &error)) {
-        prompt.info(formLoadError(error));
+        prompt.warning(formLoadError(error));
         return false;
     }
     QSqlDatabase db = database();
@@ -119,7 +119,7 @@ bool LocalDatabase::prepare(Prompt& prompt) {
     execute(db, QStringLiteral("PRAGMA synchronous=OFF"));
     execute(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (!execute(db, QStringLiteral("DELETE FROM RawPortData"), {}, &error)) {
-        prompt.info(formLoadError(error));
+        prompt.warning(formLoadError(error));
         return false;
     }
     m_prepared = true;
@@ -134,8 +134,9 @@ void LocalDatabase::clearTables(Prompt& prompt) {
         QString error;
         if (!execute(db, QStringLiteral("DELETE FROM ") + QString::fromLatin1(table), {}, &error)) {
             //: %1 is the database's own error text
-            prompt.info(QCoreApplication::translate("LocalDatabase", "Error in ClearDatabases: %1")
-                            .arg(error));
+            prompt.warning(
+                QCoreApplication::translate("LocalDatabase", "Error in ClearDatabases: %1")
+                    .arg(error));
         }
     }
 }

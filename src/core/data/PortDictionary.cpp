@@ -60,7 +60,7 @@ int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
     q.setForwardOnly(true);
     if (!q.exec(query)) {
         //: %1 is an error number, %2 its description
-        prompt.info(
+        prompt.warning(
             QCoreApplication::translate("PortDictionary",
                                         "Error %1 (%2) in procedure ConstructPortDictionary "
                                         "of Module modMain")
@@ -72,7 +72,7 @@ int buildPortDictionary(PortDictionary& dict, QSqlDatabase db, Prompt& prompt,
     while (q.next()) {
         const QString name = q.value(0).toString();
         if (!dict.insert(name, counter)) {
-            prompt.info(
+            prompt.warning(
                 QCoreApplication::translate("PortDictionary",
                                             "Error 457 (This key is already associated with an "
                                             "element of this collection) in procedure "

@@ -177,10 +177,12 @@ QString capacitySentence(const CapacityFigures& f, const PortCountSource& source
                      .arg(clockText(f.busyHourStart, false), clockText(f.busyHourEnd, false),
                           erlangText(f.busyHourErlangs));
     }
-    if (f.portCount > 0) {
+    if (f.portCount > 0 && f.allBusySeconds > 0) {
         //: %1 is a number of seconds
         parts << QCoreApplication::translate("Capacity", "Every port busy for %1 s.")
                      .arg(f.allBusySeconds);
+    } else if (f.portCount > 0) {
+        parts << QCoreApplication::translate("Capacity", "No moment with every port busy.");
     }
     if (f.busyHourStartUtc && f.busyHourErlangs > 0) {
         //: %3 and %5 are percentages; %4 is the smallest number of ports blocking at most %5

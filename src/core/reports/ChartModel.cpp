@@ -3,6 +3,7 @@
 #include "core/data/LoadedDay.h"
 #include "core/data/RawPortRecord.h"
 #include "core/data/SiteZone.h"
+#include "core/support/Localize.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -16,7 +17,7 @@ namespace tarvelin {
 namespace {
 
 QString longDateText(const QDate& day) {
-    return QLocale().toString(day, QLocale::LongFormat);
+    return localize::dayText(day, localize::DayForm::Long);
 }
 
 /** The first highest of \a values, held by \a series (or the stacked total). */
@@ -484,7 +485,7 @@ ChartModel portTimeUseChart(const std::vector<PortTimeUsageRow>& rows,
                           r.trapDialoutSeconds}});
     }
     return portChart(std::move(ports),
-                     QCoreApplication::translate("ChartModel", "Port Time Usage Report for %1"),
+                     QCoreApplication::translate("ChartModel", "Port Time Use Report for %1"),
                      QCoreApplication::translate("ChartModel", "Time (seconds)"),
                      {QCoreApplication::translate("ChartModel", "Inbound Calls"),
                       QCoreApplication::translate("ChartModel", "MWI Dialouts"),

@@ -64,10 +64,6 @@ SummaryTable summaryOf(const ReportTable& table, const PortDictionary& ports) {
     return {};
 }
 
-}  // namespace
-
-namespace {
-
 /** Where the data of a day not covered whole begins and ends, as the first words of its
     figures; empty for a whole day. */
 QString coverageSentence(const ChartContext& context) {
@@ -91,14 +87,14 @@ QString coverageSentence(const ChartContext& context) {
         .arg(minuteText(context.coveredFrom), minuteText(context.coveredTo));
 }
 
+}  // namespace
+
 QString programText() {
     return QStringLiteral("Tarvelin %1.%2.%3")
         .arg(TARVELIN_VERSION_MAJOR)
         .arg(TARVELIN_VERSION_MINOR)
         .arg(TARVELIN_VERSION_PATCH);
 }
-
-}  // namespace
 
 QString dayReportSourceText(SourceKind kind, const QString& source) {
     if (kind == SourceKind::Backup) {
@@ -198,7 +194,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
     sized.summary.columns = {{QCoreApplication::translate("DayReport", "Figure"), {}, {}},
                              {QCoreApplication::translate("DayReport", "Value"), {}, {}}};
     for (const SizingFigure& f : sizingFigures(sizing, options)) {
-        sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.rule;
+        sized.description += QStringLiteral("\n") + f.name + QStringLiteral(": ") + f.formula;
         sized.summary.rows.append(
             {f.name, f.ports.isEmpty() ? f.shortValue
                                        //: a sizing figure's value, then the ports it needs
@@ -260,8 +256,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
 
 QString defaultDayReportPath(const QDate& day, const QString& folder) {
     const QDate d = day.isValid() ? day : QDate::currentDate();
-    return QDir(folder).filePath(
-        QStringLiteral("DayReport_%1_%2_%3.pdf").arg(d.month()).arg(d.day()).arg(d.year()));
+    return QDir(folder).filePath(QStringLiteral("DayReport_%1.pdf").arg(d.toString(Qt::ISODate)));
 }
 
 }  // namespace tarvelin

@@ -38,6 +38,10 @@ struct DayReportSection {
 
 /** Everything the day report document shows, as a plain value. */
 struct DayReport {
+    /** The document's name ("Fleet report"); empty: the day's or the range's. */
+    QString title;
+    /** The heading of the figures in words; empty: the day's or the range's. */
+    QString figuresHeading;
     /** Where the calls came from ("Backup file SampleData.mdb", "Server ostrelle1"). */
     QString sourceText;
     QDate day;
@@ -45,6 +49,7 @@ struct DayReport {
     QDate lastDay;
     /** "Europe/Berlin (UTC+01:00)". */
     QString zoneText;
+    /** 0 for a document of many sources, which names no one port count. */
     int portCount = 0;
     PortCountSource portCountSource;
     /** "Tarvelin 1.0.34". */
@@ -55,6 +60,9 @@ struct DayReport {
     /** Port availability, call traffic, call distribution, port time use, capacity. */
     std::vector<DayReportSection> sections;
 };
+
+/** "Tarvelin 1.0.34", as the documents name the program that made them. */
+QString programText();
 
 /** What names the source in the document: the backup's file name or the server's name. */
 QString dayReportSourceText(SourceKind kind, const QString& source);
@@ -77,7 +85,7 @@ DayReport rangeReport(const std::vector<DayResult>& days, const SizingOptions& o
                       const LocalZone& zone, const QString& sourceText,
                       const QDateTime& madeAt = QDateTime::currentDateTime());
 
-/** "DayReport_3_7_2026.pdf" in \a folder, as the CSV files are named; today stands in for an
+/** "DayReport_2026-03-07.pdf" in \a folder, as the CSV files are named; today stands in for an
     invalid \a day. */
 QString defaultDayReportPath(const QDate& day, const QString& folder);
 

@@ -3,6 +3,7 @@
 #include "core/acquire/CallSource.h"
 #include "core/acquire/OdbcConnection.h"
 #include "core/acquire/RangeReader.h"
+#include "core/reports/BusySweep.h"
 #include "core/reports/KeptResults.h"
 #include "core/reports/ReportEngine.h"
 #include "core/reports/ReportTables.h"
@@ -322,6 +323,42 @@ SourceIdentity serverIdentity(const QString& server, const QString& database) {
         QStringLiteral("as first read")};
 }
 
+namespace {
+
+/** How the source's records cover each day of \a request, with what the source holds now:
+    two look-ups along its time index. A source that cannot tell is taken to cover every
+    day, as a day's load takes it: nothing is called missing on a guess, and kept days are
+    used as they were kept. */
+std::map<QDate, DayCover> coversOf(CallSource* source, const RangeRequest& request,
+                                   bool* spanKnown) {
+    QString spanError;
+    const std::optional<DataSpan> span =
+        source ? source->dataSpan(std::nullopt, &spanError) : std::nullopt;
+    if (!source) {
+        spanError = noSourceOpenText();
+    }
+    *spanKnown = spanError.isEmpty();
+    std::map<QDate, DayCover> covers;
+    for (QDate d = request.first; d <= request.last; d = d.addDays(1)) {
+        const UtcWindow window = request.zone.dayWindow(d);
+        covers[d] = *spanKnown ? dayCover(span, request.zone, d)
+                               : DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1,
+                                          window.end - window.start};
+    }
+    return covers;
+}
+
+/** A day without calls, as a blank kept day is made again. */
+DayResult blankDayOf(const RangeRequest& request, QDate day) {
+    DayResult r = dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
+                              request.blockingTarget);
+    const UtcWindow window = request.zone.dayWindow(day);
+    r.cover = DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1, window.end - window.start};
+    return r;
+}
+
+}  // namespace
+
 RangeOutcome runRange(CallSource* source, const RangeRequest& request,
                       const std::function<bool(double done)>& progress) {
     RangeOutcome outcome;
@@ -335,31 +372,9 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
     const KeptKey key{request.source, QString::fromUtf8(request.zone.zone().id()),
                       request.portCount, request.blockingTarget};
 
-    // What the source holds now, two look-ups along its time index. A source that cannot
-    // tell is taken to cover every day, as a day's load takes it: nothing is called missing
-    // on a guess, and kept days are used as they were kept.
-    QString spanError;
-    const std::optional<DataSpan> span =
-        source ? source->dataSpan(std::nullopt, &spanError) : std::nullopt;
-    if (!source) {
-        spanError = noSourceOpenText();
-    }
-    const bool spanKnown = spanError.isEmpty();
-    std::map<QDate, DayCover> covers;
-    for (QDate d = first; d <= last; d = d.addDays(1)) {
-        const UtcWindow window = request.zone.dayWindow(d);
-        covers[d] = spanKnown ? dayCover(span, request.zone, d)
-                              : DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1,
-                                         window.end - window.start};
-    }
-
-    const auto blankDay = [&request](QDate day) {
-        DayResult r = dayResultOf({}, CallCounters{}, request.zone, day, request.portCount,
-                                  request.blockingTarget);
-        const UtcWindow window = request.zone.dayWindow(day);
-        r.cover = DayCover{DayCoverage::Complete, 0, kMinutesPerDay - 1, window.end - window.start};
-        return r;
-    };
+    bool spanKnown = false;
+    std::map<QDate, DayCover> covers = coversOf(source, request, &spanKnown);
+    const auto blankDay = [&request](QDate day) { return blankDayOf(request, day); };
     std::unique_ptr<KeptResults> kept;
     std::map<QDate, DayResult> found;
     if (request.useKept && !request.dataDir.isEmpty()) {
@@ -381,6 +396,12 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
     if (spanKnown) {
         std::erase_if(
             found, [&](const auto& entry) { return !(entry.second.cover == covers[entry.first]); });
+    }
+    if (request.callSpans) {
+        // A day kept without its calls' spans (by trends) is counted again for them.
+        const std::set<QDate> withSpans =
+            kept ? kept->daysWithSpans(key, first, last) : std::set<QDate>{};
+        std::erase_if(found, [&](const auto& entry) { return !withSpans.count(entry.first); });
     }
     outcome.keptDays = int(found.size());
     // Days the data does not reach hold no record: nothing to read or keep.
@@ -420,6 +441,7 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
         // Each day's result, made beside the scan on a helper thread: a slot per day, written
         // there before the day is handed out here.
         std::vector<std::optional<DayResult>> prepared(size_t(scanFirst.daysTo(scanLast) + 1));
+        std::vector<QByteArray> preparedSpans(request.callSpans ? prepared.size() : 0);
         const double before = double(first.daysTo(scanFirst)) / double(totalDays);
         const double share = double(scanFirst.daysTo(scanLast) + 1) / double(totalDays);
         if (!source) {
@@ -434,13 +456,22 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
                     return true;  // kept already; passed over by the scan
                 }
                 // Made by the prepare step below, beside the scan.
-                DayResult r = std::move(*prepared[size_t(scanFirst.daysTo(day.day))]);
+                const size_t slot = size_t(scanFirst.daysTo(day.day));
+                DayResult r = std::move(*prepared[slot]);
                 r.cover = covers[day.day];
                 r.hasRecords = day.rowsRead > 0;
-                if (kept && request.zone.dayWindow(day.day).end <= now &&
-                    !kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day))) {
-                    outcome.keepError = kept->lastError();
-                    kept.reset();  // counted days are still right; only keeping stops
+                bool keptNow = false;
+                if (kept && request.zone.dayWindow(day.day).end <= now) {
+                    keptNow =
+                        kept->keep(key, r, r.calls.total() == 0 && r == blankDay(day.day)) &&
+                        (!request.callSpans || kept->keepSpans(key, day.day, preparedSpans[slot]));
+                    if (!keptNow) {
+                        outcome.keepError = kept->lastError();
+                        kept.reset();  // counted days are still right; only keeping stops
+                    }
+                }
+                if (request.callSpans && !keptNow) {
+                    outcome.unkeptSpans.emplace(day.day, std::move(preparedSpans[slot]));
                 }
                 outcome.days.push_back(std::move(r));
                 return !progress || progress(double(outcome.days.size()) / double(totalDays));
@@ -449,9 +480,12 @@ RangeOutcome runRange(CallSource* source, const RangeRequest& request,
             // Counted beside the scan; kept days are passed over there as well.
             [&](RangeDay& day) {
                 if (!passedOver.count(day.day)) {
-                    prepared[size_t(scanFirst.daysTo(day.day))] =
-                        dayResultOf(day.raw, day.counters, request.zone, day.day, request.portCount,
-                                    request.blockingTarget);
+                    const size_t slot = size_t(scanFirst.daysTo(day.day));
+                    prepared[slot] = dayResultOf(day.raw, day.counters, request.zone, day.day,
+                                                 request.portCount, request.blockingTarget);
+                    if (request.callSpans) {
+                        preparedSpans[slot] = callSpansBytes(day.raw);
+                    }
                 }
             },
             request.threads);

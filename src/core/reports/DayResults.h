@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct RangeRequest {
     int keepDays = kDefaultKeepDays;
     /** Two: the days are counted on a second thread while the scan reads on. */
     RangeThreads threads = RangeThreads::Two;
+    /** Keep each day's calls' spans as well (see callSpansBytes), which a fleet's coincident
+        peak reads; a day kept without them is counted again. */
+    bool callSpans = false;
 };
 
 struct RangeOutcome {
@@ -115,6 +119,9 @@ struct RangeOutcome {
     QString keepError;
     /** A damaged kept-results file set aside, said once. */
     QString keepNotice;
+    /** With RangeRequest::callSpans: the spans of the days counted but not kept (a day not
+        over yet, or no kept results); the others are in the kept results. */
+    std::map<QDate, QByteArray> unkeptSpans;
     /** Raw rows read from the source, and days taken from the kept results. */
     qint64 rowsRead = 0;
     int keptDays = 0;

@@ -24,7 +24,7 @@ namespace {
 std::atomic<int> g_serial{0};
 
 // Raised when the tables' columns change; a file of another layout is made anew.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // What a day without calls is kept as: it is made again from the key alone.
 const QByteArray kBlankDay("-");
@@ -102,7 +102,8 @@ Prepared prepareSchema(QSqlDatabase& db) {
             return result;
         }
         const bool ok = (*version == kSchemaVersion ||
-                         (run(QStringLiteral("DROP TABLE IF EXISTS DayResults")) &&
+                         (run(QStringLiteral("DROP TABLE IF EXISTS DaySpans")) &&
+                          run(QStringLiteral("DROP TABLE IF EXISTS DayResults")) &&
                           run(QStringLiteral("DROP TABLE IF EXISTS Keys")) &&
                           run(QStringLiteral(
                               "CREATE TABLE Keys (Id INTEGER PRIMARY KEY, Origin TEXT NOT NULL, "
@@ -113,6 +114,10 @@ Prepared prepareSchema(QSqlDatabase& db) {
                           // little more than its result.
                           run(QStringLiteral("CREATE TABLE DayResults (KeyId INTEGER NOT NULL, "
                                              "Day INTEGER NOT NULL, Result BLOB NOT NULL, "
+                                             "PRIMARY KEY (KeyId, Day)) WITHOUT ROWID")) &&
+                          // The calls' spans of a day, kept apart: only a fleet reads them.
+                          run(QStringLiteral("CREATE TABLE DaySpans (KeyId INTEGER NOT NULL, "
+                                             "Day INTEGER NOT NULL, Spans BLOB NOT NULL, "
                                              "PRIMARY KEY (KeyId, Day)) WITHOUT ROWID")) &&
                           run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))));
         if (!ok) {
@@ -126,7 +131,8 @@ Prepared prepareSchema(QSqlDatabase& db) {
     // A file that says it is of this layout but is not.
     if (!q.exec(QStringLiteral("SELECT Id, %1 FROM Keys LIMIT 0")
                     .arg(keyNames().join(QStringLiteral(", ")))) ||
-        !q.exec(QStringLiteral("SELECT KeyId, Day, Result FROM DayResults LIMIT 0"))) {
+        !q.exec(QStringLiteral("SELECT KeyId, Day, Result FROM DayResults LIMIT 0")) ||
+        !q.exec(QStringLiteral("SELECT KeyId, Day, Spans FROM DaySpans LIMIT 0"))) {
         result.error = q.lastError().text();
         result.damage = result.error;
         return result;
@@ -306,14 +312,16 @@ bool KeptResults::keep(const KeptKey& key, const DayResult& result, bool blank) 
     if (!(m_pruned == key.source)) {
         // Days of another state of this source, or counted by other rules, can never be
         // used again.
-        q.prepare(
-            QStringLiteral("DELETE FROM DayResults WHERE KeyId IN (SELECT Id FROM Keys "
-                           "WHERE Origin = ? AND (Version <> ? OR Rules <> ?))"));
-        q.addBindValue(key.source.origin);
-        q.addBindValue(key.source.version);
-        q.addBindValue(kCountingRulesVersion);
-        if (!q.exec()) {
-            return writeFailed(q);
+        for (const char* table : {"DayResults", "DaySpans"}) {
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE KeyId IN (SELECT Id FROM Keys "
+                                     "WHERE Origin = ? AND (Version <> ? OR Rules <> ?))")
+                          .arg(QLatin1String(table)));
+            q.addBindValue(key.source.origin);
+            q.addBindValue(key.source.version);
+            q.addBindValue(kCountingRulesVersion);
+            if (!q.exec()) {
+                return writeFailed(q);
+            }
         }
         q.prepare(
             QStringLiteral("DELETE FROM Keys WHERE Origin = ? AND (Version <> ? OR "
@@ -344,6 +352,75 @@ bool KeptResults::keep(const KeptKey& key, const DayResult& result, bool blank) 
     return true;
 }
 
+bool KeptResults::keepSpans(const KeptKey& key, QDate day, const QByteArray& spans) {
+    if (!m_open) {
+        return false;
+    }
+    // Kept after the day's result, whose keeping made the key and dropped stale ones.
+    const std::optional<qint64> id = keyId(key, true);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO DaySpans (KeyId, Day, Spans) VALUES (?, ?, ?)"));
+    q.addBindValue(id.value_or(-1));
+    q.addBindValue(day.toJulianDay());
+    q.addBindValue(spans);
+    if (!id || !q.exec()) {
+        //: %1 is the database's own error text
+        return fail(
+            QCoreApplication::translate("KeptResults", "The kept results could not be written: %1")
+                .arg(q.lastError().text()));
+    }
+    return true;
+}
+
+std::set<QDate> KeptResults::daysWithSpans(const KeptKey& key, QDate first, QDate last) {
+    std::set<QDate> days;
+    const std::optional<qint64> id = m_open ? keyId(key, false) : std::nullopt;
+    if (!id) {
+        return days;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT Day FROM DaySpans WHERE KeyId = ? AND Day >= ? AND Day <= ?"));
+    q.addBindValue(*id);
+    q.addBindValue(first.toJulianDay());
+    q.addBindValue(last.toJulianDay());
+    if (q.exec()) {
+        while (q.next()) {
+            days.insert(QDate::fromJulianDay(q.value(0).toLongLong()));
+        }
+    }
+    return days;
+}
+
+bool KeptResults::readSpans(const KeptKey& key, QDate first, QDate last,
+                            const std::function<void(QDate, const QByteArray&)>& take) {
+    if (!m_open) {
+        return false;
+    }
+    const std::optional<qint64> id = keyId(key, false);
+    if (!id) {
+        return true;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT Day, Spans FROM DaySpans WHERE KeyId = ? AND Day >= ? AND Day <= ? ORDER BY Day"));
+    q.addBindValue(*id);
+    q.addBindValue(first.toJulianDay());
+    q.addBindValue(last.toJulianDay());
+    if (!q.exec()) {
+        //: %1 is the database's own error text
+        return fail(
+            QCoreApplication::translate("KeptResults", "The kept results could not be read: %1")
+                .arg(q.lastError().text()));
+    }
+    while (q.next()) {
+        take(QDate::fromJulianDay(q.value(0).toLongLong()), q.value(1).toByteArray());
+    }
+    return true;
+}
+
 bool KeptResults::prune(QDate today, int keepDays) {
     if (!m_open) {
         return false;
@@ -369,16 +446,20 @@ bool KeptResults::prune(QDate today, int keepDays) {
     }
     q.finish();
     bool ok = db.transaction();
-    for (const qint64 id : gone) {
-        q.prepare(QStringLiteral("DELETE FROM DayResults WHERE KeyId = ?"));
-        q.addBindValue(id);
+    for (const char* table : {"DayResults", "DaySpans"}) {
+        for (const qint64 id : gone) {
+            q.prepare(QStringLiteral("DELETE FROM %1 WHERE KeyId = ?").arg(QLatin1String(table)));
+            q.addBindValue(id);
+            ok = ok && q.exec();
+        }
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE Day < ?").arg(QLatin1String(table)));
+        q.addBindValue(oldest);
         ok = ok && q.exec();
     }
-    q.prepare(QStringLiteral("DELETE FROM DayResults WHERE Day < ?"));
-    q.addBindValue(oldest);
-    ok = ok && q.exec() &&
+    ok = ok &&
          q.exec(QStringLiteral(
-             "DELETE FROM Keys WHERE Id NOT IN (SELECT DISTINCT KeyId FROM DayResults)"));
+             "DELETE FROM Keys WHERE Id NOT IN (SELECT DISTINCT KeyId FROM DayResults)")) &&
+         q.exec(QStringLiteral("DELETE FROM DaySpans WHERE KeyId NOT IN (SELECT Id FROM Keys)"));
     if (!ok) {
         const QString why = q.lastError().text();
         db.rollback();
@@ -399,7 +480,8 @@ bool KeptResults::clear() {
         return false;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.exec(QStringLiteral("DELETE FROM DayResults")) ||
+    if (!q.exec(QStringLiteral("DELETE FROM DaySpans")) ||
+        !q.exec(QStringLiteral("DELETE FROM DayResults")) ||
         !q.exec(QStringLiteral("DELETE FROM Keys"))) {
         //: %1 is the database's own error text
         return fail(

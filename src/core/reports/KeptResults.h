@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace tarvelin {
 
@@ -47,6 +48,15 @@ public:
     /** Keeps \a result under \a key, replacing a day kept before; a \a blank day (no calls,
         what blankDay gives) is kept in a byte. */
     bool keep(const KeptKey& key, const DayResult& result, bool blank = false);
+    /** Keeps the calls' spans of \a day (see callSpansBytes) under \a key, beside its result:
+        what a fleet's coincident peak needs, so a second run reads no call data. */
+    bool keepSpans(const KeptKey& key, QDate day, const QByteArray& spans);
+    /** The days of \a first .. \a last whose spans are kept under \a key. */
+    std::set<QDate> daysWithSpans(const KeptKey& key, QDate first, QDate last);
+    /** The kept spans of \a first .. \a last under \a key, in day order; false when they
+        could not be read. */
+    bool readSpans(const KeptKey& key, QDate first, QDate last,
+                   const std::function<void(QDate, const QByteArray&)>& take);
     /** Drops the days of backups that no longer exist and days before \a today less
         \a keepDays. */
     bool prune(QDate today, int keepDays);

@@ -1,5 +1,7 @@
 #include "core/reports/SizingReport.h"
 
+#include "core/support/Localize.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -27,8 +29,16 @@ QString busiestDaysText(int days) {
                      .arg(days);
 }
 
+QString busiestHoursText(int days) {
+    return days == 1
+               ? QCoreApplication::translate("SizingReport", "The busiest hour of the busiest day")
+               : QCoreApplication::translate("SizingReport",
+                                             "The busiest hour, averaged over the %1 busiest days")
+                     .arg(days);
+}
+
 QString weekText(QDate monday) {
-    return QLocale().toString(monday, QLocale::LongFormat);
+    return localize::dayText(monday, localize::DayForm::Long);
 }
 
 QString clockText(int minute) {
@@ -111,11 +121,17 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
         z.countedDays > 0 ? QCoreApplication::translate("SizingReport", "None: no traffic carried")
                           : QString();
     f.push_back({QCoreApplication::translate("SizingReport", "Busiest day"),
-                 z.busiestDay ? QCoreApplication::translate("SizingReport", "%1 on %2")
-                                    .arg(erlangs(z.busiestDayErlangs),
-                                         locale.toString(*z.busiestDay, QLocale::ShortFormat))
-                              : none,
+                 z.busiestDay
+                     ? QCoreApplication::translate("SizingReport", "%1 on %2")
+                           .arg(erlangs(z.busiestDayErlangs),
+                                localize::dayText(*z.busiestDay, localize::DayForm::Date, locale))
+                     : none,
                  z.busiestDay ? portsText(z.portsNeededBusiestDay) : QString(),
+                 //: %1 is the number of counted days
+                 QCoreApplication::translate("SizingReport",
+                                             "The busiest hour of the busiest of the %1 days "
+                                             "counted")
+                     .arg(z.countedDays),
                  //: %1 is the number of counted days
                  QCoreApplication::translate(
                      "SizingReport",
@@ -128,15 +144,20 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                                               clockText((*z.tcbhStartMinute + 60) % 1440))
                                    : none,
                  z.tcbhStartMinute ? portsText(z.portsNeededTcbh) : QString(),
+                 QCoreApplication::translate("SizingReport",
+                                             "The hour of the clock that is busiest on the "
+                                             "average day"),
                  QCoreApplication::translate(
                      "SizingReport",
                      "The clock hour starting on a quarter hour whose traffic averaged over the "
                      "counted days is highest (TCBH)")});
     f.push_back({QCoreApplication::translate("SizingReport", "Normal load"),
                  erlangs(z.normalLoadErlangs), portsText(z.portsNeededNormal),
-                 busiestDaysText(normal)});
+                 busiestHoursText(normal), busiestDaysText(normal)});
     f.push_back({QCoreApplication::translate("SizingReport", "High load"),
                  erlangs(z.highLoadErlangs), portsText(z.portsNeededHigh),
+                 busiestHoursText(high) + QStringLiteral("; ") +
+                     QCoreApplication::translate("SizingReport", "the load to size the ports on"),
                  busiestDaysText(high) + QStringLiteral("; ") +
                      QCoreApplication::translate(
                          "SizingReport", "size on it and the growth until the next change")});
@@ -160,6 +181,9 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                  z.offeredState == OfferedState::Saturated
                      ? QString()
                      : portsText(portsNeeded(z.offeredErlangs, o.blockingTarget)),
+                 QCoreApplication::translate("SizingReport",
+                                             "The high load with the calls turned away while "
+                                             "every port was busy"),
                  QCoreApplication::translate(
                      "SizingReport",
                      "Lost calls cleared: the A with A (1 - B(N, A)) equal to the carried high "
@@ -176,6 +200,9 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                           locale.toString(z.slopeHigh, 'f', 3));
     }
     f.push_back({QCoreApplication::translate("SizingReport", "Growth"), growth, QString(),
+                 QCoreApplication::translate("SizingReport",
+                                             "How much the busiest hours grow from one week to "
+                                             "the next"),
                  QCoreApplication::translate(
                      "SizingReport",
                      "A least-squares line through each week's high value (the mean of its 3 "
@@ -183,6 +210,11 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
                      "the 90 % interval of its slope (Student t)")});
     f.push_back({QCoreApplication::translate("SizingReport", "Ports run out"), runoutText(z, o),
                  QString(),
+                 //: %1 is a number of ports ("48 ports"), %2 the blocking target
+                 QCoreApplication::translate("SizingReport",
+                                             "When the growing traffic needs more than the %1 at "
+                                             "%2 blocking")
+                     .arg(portsText(o.portCount), percentText(o.blockingTarget)),
                  QCoreApplication::translate(
                      "SizingReport",
                      "The first week after the last counted one whose value on the line needs "
@@ -193,7 +225,7 @@ std::vector<SizingFigure> sizingFigures(const SizingResult& z, const SizingOptio
     }
     QString runout;
     const auto week = [&locale](QDate monday) {
-        return locale.toString(monday, QLocale::ShortFormat);
+        return localize::dayText(monday, localize::DayForm::Date, locale);
     };
     switch (z.growth) {
         case GrowthState::NotEnoughWeeks:
@@ -235,10 +267,11 @@ QString withoutRecordsText(const SizingResult& z) {
         days += s.days();
         // A long list is cut short: the CSV of the command gives every stretch.
         if (stretches.size() < kStretchesNamed) {
-            const QString first = locale.toString(s.first, QLocale::ShortFormat);
-            stretches << (s.first == s.last ? first
-                                            : first + QStringLiteral(" \u2013 ") +
-                                                  locale.toString(s.last, QLocale::ShortFormat));
+            const QString first = localize::dayText(s.first, localize::DayForm::Date, locale);
+            stretches << (s.first == s.last
+                              ? first
+                              : first + QStringLiteral(" \u2013 ") +
+                                    localize::dayText(s.last, localize::DayForm::Date, locale));
         } else if (stretches.size() == kStretchesNamed) {
             stretches << QStringLiteral("\u2026");
         }
@@ -348,7 +381,7 @@ ChartModel sizingChart(const SizingResult& z, const SizingOptions& o, const QStr
     const QLocale locale;
     for (QDate monday = first; monday <= end; monday = monday.addDays(7), ++index) {
         m.keys.push_back(index);
-        m.names << locale.toString(monday, QStringLiteral("d MMM yyyy"));
+        m.names << localize::dayText(monday, localize::DayForm::Date, locale);
         double value = 0;
         if (next < z.weeks.size() && z.weeks[next].monday == monday) {
             value = z.weeks[next++].value;

@@ -16,8 +16,10 @@ struct SizingFigure {
     QString value;
     /** The ports it needs at the target; empty where a figure needs none. */
     QString ports;
-    /** The rule that made it. */
+    /** How it is made, in the words of someone who sizes ports rather than fits lines. */
     QString rule;
+    /** The exact rule that made it, with its terms and formula. */
+    QString formula;
     /** The value as short as a table's cell takes it. */
     QString shortValue;
 };

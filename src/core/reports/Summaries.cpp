@@ -5,10 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
@@ -110,7 +107,7 @@ constexpr SummaryLayout kSummaryLayouts[] = {
      kCallCountColumns},
     {ReportKind::CallDistribution, QT_TRANSLATE_NOOP("Summaries", "Call Distribution Summary"),
      kPortColumn, kCallCountColumns},
-    {ReportKind::PortTimeUse, QT_TRANSLATE_NOOP("Summaries", "Port Time Usage Summary"),
+    {ReportKind::PortTimeUse, QT_TRANSLATE_NOOP("Summaries", "Port Time Use Summary"),
      kPortColumn, kCallSecondsColumns},
     {ReportKind::Capacity, QT_TRANSLATE_NOOP("Summaries", "Capacity Summary"), kHourColumn,
      kCapacityColumns},
@@ -412,57 +409,11 @@ QByteArray summaryCsvBytes(const SummaryTable& table) {
     return csv.bytes();
 }
 
-CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table) {
-    // The user confirmed replacing the file, also a read-only one: lift the flag for the
-    // save, and put it back when the save fails.
-    const QFileInfo existing(path);
-    const QFile::Permissions oldPermissions = existing.permissions();
-    const bool unlocked = existing.isFile() && !existing.isWritable() &&
-                          QFile::setPermissions(path, oldPermissions | QFile::WriteOwner);
-    const auto fail = [&](const QString& reason) {
-        if (unlocked) {
-            QFile::setPermissions(path, oldPermissions);
-        }
-        return CsvWriteResult{false, reason};
-    };
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.errorString());
-    }
-    const QByteArray bytes = summaryCsvBytes(table);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit()) {
-        return fail(file.errorString());
-    }
-    return {true, {}};
-}
-
-QString csvSaveFailedMessage(const QString& path, const QString& reason) {
-    //: %1 is a file path, %2 the reason
-    return QCoreApplication::translate(
-               "Summaries",
-               "The summary could not be saved to %1: %2. Any earlier file of that "
-               "name was left unchanged. Choose another file name or "
-               "folder and save again.")
-        .arg(QDir::toNativeSeparators(path), reason);
-}
-
 QString defaultCsvFileName(ReportKind kind, const QDate& day, const QString& documentsDir) {
     const QDate date = day.isValid() ? day : QDate::currentDate();
-    const QString name = QString::fromLatin1(fileStem(kind)) + QString::number(date.month()) +
-                         QLatin1Char('_') + QString::number(date.day()) + QLatin1Char('_') +
-                         QString::number(date.year()) + QStringLiteral(".csv");
+    const QString name = QString::fromLatin1(fileStem(kind)) + date.toString(Qt::ISODate) +
+                         QStringLiteral(".csv");
     return QDir(documentsDir).filePath(name);
-}
-
-QString documentsFolder() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return dir.isEmpty() ? QDir::homePath() : dir;
 }
 
 }  // namespace tarvelin

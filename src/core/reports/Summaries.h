@@ -92,22 +92,8 @@ QString missingPortMessage(ReportKind kind, int port);
     row; CR LF line ends, UTF-8. */
 QByteArray summaryCsvBytes(const SummaryTable& table);
 
-struct CsvWriteResult {
-    bool ok = false;
-    QString error;
-};
-
-/** Writes the CSV file atomically: on failure the file at \a path is left as it was. */
-CsvWriteResult writeSummaryCsv(const QString& path, const SummaryTable& table);
-
-/** The message shown when the CSV file could not be written. */
-QString csvSaveFailedMessage(const QString& path, const QString& reason);
-
-/** stem + M + "_" + D + "_" + YYYY + ".csv" in \a documentsDir, numbers without leading
-    zeros; today's date stands in for an invalid \a day. */
+/** stem + the day as YYYY-MM-DD + ".csv" in \a documentsDir; today's date stands in for an
+    invalid \a day. */
 QString defaultCsvFileName(ReportKind kind, const QDate& day, const QString& documentsDir);
-
-/** The user's documents folder, where the CSV files go by default. */
-QString documentsFolder();
 
 }  // namespace tarvelin

@@ -1,6 +1,7 @@
 #include "core/reports/TrendsChart.h"
 
 #include "core/support/CsvWriter.h"
+#include "core/support/Localize.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -21,13 +22,13 @@ QString rangeText(const std::vector<DayResult>& days) {
         return {};
     }
     const QLocale locale;
-    const QString first = locale.toString(days.front().day, QLocale::LongFormat);
+    const QString first = localize::dayText(days.front().day, localize::DayForm::Long, locale);
     if (days.size() == 1) {
         return first;
     }
     //: a range of days; %1 and %2 are dates
     return QCoreApplication::translate("TrendsChart", "%1 to %2")
-        .arg(first, locale.toString(days.back().day, QLocale::LongFormat));
+        .arg(first, localize::dayText(days.back().day, localize::DayForm::Long, locale));
 }
 
 /** The days as categories: a day without data is a gap, a partial day is starred and the
@@ -67,8 +68,7 @@ QString clock(const QTime& time) {
 QString shortDayText(QDate day) {
     // The windows' language (the default locale follows it, and the translation gives the
     // order its readers expect); the command keeps English.
-    //: a short day with its weekday, as a Qt date format: ddd weekday, d day, MMM month
-    return QLocale().toString(day, QCoreApplication::translate("TrendsChart", "ddd d MMM"));
+    return localize::dayText(day, localize::DayForm::ShortNoYear);
 }
 
 QString trendsDayName(const DayResult& day) {
@@ -444,7 +444,7 @@ void addComparison(ChartModel& model, ReportKind kind, QDate loadedDay, const Da
         line.ownData = span.first < span.second ? span : std::pair{0, 0};
         model.series.push_back(std::move(line));
     }
-    const QString day = QLocale().toString(other.day, QLocale::LongFormat);
+    const QString day = localize::dayText(other.day, localize::DayForm::Long);
     if (cover.coverage == DayCoverage::Complete) {
         //: %1 is a date
         model.header << QCoreApplication::translate("TrendsChart", "Compared with %1").arg(day);

@@ -67,6 +67,15 @@ QString replaceFileQuestion(const QString& path) {
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString savedText(SaveKind kind, const QString& fileName) {
+    if (kind == SaveKind::SummaryCsv) {
+        //: a brief notice after a summary's CSV file was saved
+        return QCoreApplication::translate("FileSave", "Summary information saved");
+    }
+    //: a brief notice after a save; %1 is the file's name
+    return QCoreApplication::translate("FileSave", "Saved %1").arg(fileName);
+}
+
 QString saveFailedText(const QString& path, const QString& reason) {
     //: %1 is a file path, %2 what went wrong
     return QCoreApplication::translate(

@@ -22,6 +22,10 @@ bool asksBeforeReplacing(const QString& chosen, const QString& completed);
 /** The question before a save replaces \a path. */
 QString replaceFileQuestion(const QString& path);
 
+/** What the notice after a save of \a kind says: the file's name, and for a summary the
+    words its save has always said (its name is in the notice's tooltip). */
+QString savedText(SaveKind kind, const QString& fileName);
+
 /** What a failed save of \a path says: the file, \a reason, and what to do. */
 QString saveFailedText(const QString& path, const QString& reason);
 

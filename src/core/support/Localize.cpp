@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -172,6 +173,53 @@ QLocale uiLocale() {
     const QString& language = programLanguageState().currentLanguage;
     return isKnownLanguage(language) ? QLocale(language)
                                      : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString helpPagePath(const QString& installDir, const QString& language) {
+    const QDir folder(installDir);
+    const QString english = folder.absoluteFilePath(QStringLiteral("Tarvelin.htm"));
+    if (!isKnownLanguage(language)) {
+        return english;
+    }
+    const QLocale locale(language);
+    // "de_AT" as given, then the language alone ("de"), as Qt names its translations.
+    QStringList names{QString(language).replace(QLatin1Char('-'), QLatin1Char('_'))};
+    const QString bare = locale.name().section(QLatin1Char('_'), 0, 0);
+    if (!names.contains(bare)) {
+        names << bare;
+    }
+    for (const QString& name : names) {
+        const QString page = folder.absoluteFilePath(QStringLiteral("Tarvelin_%1.htm").arg(name));
+        if (QFileInfo(page).isFile()) {
+            return page;
+        }
+    }
+    return english;
+}
+
+QString dayFormat(DayForm form) {
+    // Qt date formats: dddd the weekday, ddd its short name, d the day, MMMM the month,
+    // MMM its short name, yyyy the year; anything else stands as it is.
+    switch (form) {
+        case DayForm::Long:
+            //: the one long form of a day (a Qt date format): "Saturday, 12 December 2026"
+            return QCoreApplication::translate("Localize", "dddd, d MMMM yyyy");
+        case DayForm::Short:
+            //: the one short form of a day (a Qt date format): "Sat 12 Dec 2026"
+            return QCoreApplication::translate("Localize", "ddd d MMM yyyy");
+        case DayForm::ShortNoYear:
+            //: the short form without the year (a Qt date format): "Sat 12 Dec"; keep it short,
+            //: charts write one under each day
+            return QCoreApplication::translate("Localize", "ddd d MMM");
+        case DayForm::Date:
+            //: a day without its weekday (a Qt date format): "12 Dec 2026"
+            return QCoreApplication::translate("Localize", "d MMM yyyy");
+    }
+    return {};
+}
+
+QString dayText(QDate day, DayForm form, const QLocale& locale) {
+    return locale.toString(day, dayFormat(form));
 }
 
 QString languageSettingKey() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -82,6 +83,25 @@ QString fontFamilyForLanguage(const QString& language);
 
 /** The locale of the language the windows are shown in (English when none was chosen). */
 QLocale uiLocale();
+
+/** The help page for \a language in \a installDir: Tarvelin_<locale>.htm beside the English
+    Tarvelin.htm, its region's first (Tarvelin_de_AT.htm, then Tarvelin_de.htm); the English
+    page when there is none for the language. */
+QString helpPagePath(const QString& installDir, const QString& language);
+
+/** The forms a day is written in; each language has one format for each. */
+enum class DayForm {
+    Long,         // "Saturday, 12 December 2026": titles, the day loaded
+    Short,        // "Sat 12 Dec 2026": a day among others, with its year
+    ShortNoYear,  // "Sat 12 Dec": days in a row, the end of a span in its first year
+    Date,         // "12 Dec 2026": a day in a table of figures, weeks by their Monday
+};
+
+/** The Qt date format of \a form in the present language (its translation gives it). */
+QString dayFormat(DayForm form);
+
+/** \a day in \a form, with the day and month names of \a locale. */
+QString dayText(QDate day, DayForm form, const QLocale& locale = QLocale());
 
 /** Where the chosen language is remembered between runs. */
 QString languageSettingKey();

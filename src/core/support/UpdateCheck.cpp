@@ -211,7 +211,7 @@ void checkForUpdatedVersion(const QString& home, Prompt& prompt, const CheckOpti
 
     if (latest.isEmpty()) {
         //: %1 is the address of the tools site
-        prompt.message(QCoreApplication::translate(
+        prompt.warning(QCoreApplication::translate(
                            "UpdateCheck",
                            "Unable to contact application home page to check for version.  You "
                            "can access the home page and check for updated versions of all "

@@ -32,11 +32,11 @@ QString saveFromWindow(QWidget* window, Prompt& prompt, const SaveRequest& reque
     }
     QString error;
     if (!write(path, &error)) {
-        prompt.message(saveFailedText(path, error));
+        prompt.warning(saveFailedText(path, error));
         return {};
     }
     rememberSaveFolder(request.kind, path);
-    showSavedNotice(window, prompt, path);
+    showSavedNotice(window, prompt, path, request.kind);
     return path;
 }
 

@@ -1,7 +1,9 @@
 #include "ui/common/SavedNotice.h"
 
+#include "core/support/FileSave.h"
 #include "core/support/Prompt.h"
 
+#include <QDir>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFileInfo>
@@ -28,6 +30,7 @@ SavedNotice::SavedNotice(Prompt& prompt, QWidget* window) : QFrame(window), m_pr
     row->setContentsMargins(10, 4, 4, 4);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblSaved"));
+    m_label->setWordWrap(true);
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("cmdOpenFolder"));
     m_button->setAutoRaise(true);
@@ -47,8 +50,20 @@ SavedNotice::SavedNotice(Prompt& prompt, QWidget* window) : QFrame(window), m_pr
     hide();
 }
 
-void SavedNotice::showPath(const QString& path) {
+void SavedNotice::showPath(const QString& path, SaveKind kind) {
     m_path = path;
+    m_kind = kind;
+    m_text.clear();
+    showNow();
+}
+
+void SavedNotice::showText(const QString& text) {
+    m_path.clear();
+    m_text = text;
+    showNow();
+}
+
+void SavedNotice::showNow() {
     retranslateUi();
     show();
     place();
@@ -82,9 +97,13 @@ void SavedNotice::leaveEvent(QEvent* event) {
 }
 
 void SavedNotice::retranslateUi() {
-    //: a brief notice after a save; %1 is the file's name
-    m_label->setText(tr("Saved %1").arg(QFileInfo(m_path).fileName()));
+    const bool saved = m_text.isEmpty();
+    m_label->setText(saved ? savedText(m_kind, QFileInfo(m_path).fileName()) : m_text);
+    //: the tooltip of the notice after a save; %1 is the file's whole path
+    m_label->setToolTip(saved ? tr("Saved as %1").arg(QDir::toNativeSeparators(m_path))
+                              : QString());
     m_button->setText(tr("Open folder"));
+    m_button->setVisible(saved);
     if (isVisible()) {
         place();
     }
@@ -103,12 +122,21 @@ void SavedNotice::place() {
     raise();
 }
 
-void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path) {
+namespace {
+
+SavedNotice* noticeOf(QWidget* window, Prompt& prompt) {
     auto* notice = window->findChild<SavedNotice*>(QString(), Qt::FindDirectChildrenOnly);
-    if (notice == nullptr) {
-        notice = new SavedNotice(prompt, window);
-    }
-    notice->showPath(path);
+    return notice ? notice : new SavedNotice(prompt, window);
+}
+
+}  // namespace
+
+void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path, SaveKind kind) {
+    noticeOf(window, prompt)->showPath(path, kind);
+}
+
+void showPassingNotice(QWidget* window, Prompt& prompt, const QString& text) {
+    noticeOf(window, prompt)->showText(text);
 }
 
 }  // namespace tarvelin

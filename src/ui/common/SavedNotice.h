@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/support/SaveFolders.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -12,15 +14,19 @@ namespace tarvelin {
 class Prompt;
 
 /**
- * Says over the bottom of \a window, at once and for a few seconds, that \a path was saved,
- * by file name, with an "Open folder" button that shows the file's folder through \a prompt.
- * A later save replaces the notice.
+ * Says over the bottom of \a window, at once and for a few seconds, that \a path was saved
+ * as a file of \a kind, by file name, with an "Open folder" button that shows the file's
+ * folder through \a prompt. A later notice replaces it.
  */
-void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path);
+void showSavedNotice(QWidget* window, Prompt& prompt, const QString& path,
+                     SaveKind kind = SaveKind::ChartImage);
 
-/** The brief notice of the last save, over the window's content; its words follow the
-    language. It stays while the pointer is on it and goes by itself afterwards, so it never
-    turns up later beside something else. */
+/** Says \a text in the same place and way, without a button: what happened in passing. */
+void showPassingNotice(QWidget* window, Prompt& prompt, const QString& text);
+
+/** The brief notice of the last save, or of what happened in passing, over the window's
+    content; a save's words follow the language. It stays while the pointer is on it and goes
+    by itself afterwards, so it never turns up later beside something else. */
 class SavedNotice : public QFrame {
     Q_OBJECT
 
@@ -29,7 +35,8 @@ public:
     static constexpr int kShownMs = 12000;
 
     SavedNotice(Prompt& prompt, QWidget* window);
-    void showPath(const QString& path);
+    void showPath(const QString& path, SaveKind kind = SaveKind::ChartImage);
+    void showText(const QString& text);
     QLabel* label() const { return m_label; }
     QToolButton* openFolderButton() const { return m_button; }
     QTimer* timer() const { return m_timer; }
@@ -42,10 +49,14 @@ protected:
 
 private:
     void retranslateUi();
+    void showNow();
     /** Bottom left of the window's content, above a status bar. */
     void place();
     Prompt& m_prompt;
     QString m_path;
+    SaveKind m_kind = SaveKind::ChartImage;
+    /** Said in passing; empty for a save. */
+    QString m_text;
     QLabel* m_label = nullptr;
     QToolButton* m_button = nullptr;
     QTimer* m_timer = nullptr;

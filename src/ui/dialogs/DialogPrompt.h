@@ -17,8 +17,15 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     PromptAnswer message(const QString& text, const QString& title, PromptButtons buttons) override;
+    void warning(const QString& text) override;
+    /** A brief notice over the bottom of the active window; a message box when no window of
+        the program is shown. */
+    void notice(const QString& text) override;
     QString openFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
+    /** The program's own file dialog: the desktop's cannot leave files out. */
+    QString openFileHiding(const QString& title, const QString& initialPath, const QString& filter,
+                           const QStringList& hiddenNames) override;
     QString saveFile(const QString& title, const QString& initialPath,
                      const QString& filter) override;
     bool choosePrinter(QPrinter& printer) override;
@@ -26,6 +33,8 @@ public:
     void showFolder(const QString& path) override;
 
 private:
+    PromptAnswer show(const QString& text, const QString& title, PromptButtons buttons,
+                      PromptTone tone);
     QWidget* m_parent;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/windows/HelpWindow.h"
 
+#include "core/support/Localize.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -31,8 +33,8 @@ HelpWindow::HelpWindow(const QString& installDir, QWidget* parent)
 
 void HelpWindow::retranslateUi() {
     setWindowTitle(tr("Tarvelin for Ostrelle"));
-    // The help page is in one language; only the program's own note about it follows.
-    if (m_pageMissing) {
+    // Another language may have a page of its own; the note about a missing one follows too.
+    if (m_pageMissing || helpBrowser->source() != helpPageUrl(m_installDir)) {
         showPage();
     }
 }
@@ -45,7 +47,8 @@ void HelpWindow::changeEvent(QEvent* event) {
 }
 
 QUrl HelpWindow::helpPageUrl(const QString& installDir) {
-    return QUrl::fromLocalFile(QDir(installDir).absoluteFilePath(QStringLiteral("Tarvelin.htm")));
+    return QUrl::fromLocalFile(
+        localize::helpPagePath(installDir, localize::programLanguageState().currentLanguage));
 }
 
 void HelpWindow::showPage() {

@@ -22,7 +22,8 @@ public:
     static constexpr QSize kOpeningSize{733, 640};
     static constexpr QSize kMinimumSize{167, 160};
 
-    /** The page address the viewer shows. */
+    /** The page address the viewer shows: the help page in the present language, or the
+        English one. */
     static QUrl helpPageUrl(const QString& installDir);
 
     QTextBrowser* helpBrowser = nullptr;
@@ -31,7 +32,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /** The window title, and the note shown in place of a missing help page. */
+    /** The window title, and the page in the language (or the note shown in place of a
+        missing help page). */
     void retranslateUi();
     void showPage();
 

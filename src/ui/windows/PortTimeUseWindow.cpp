@@ -10,7 +10,7 @@ ReportWindowTraits PortTimeUseWindow::traits() {
     ReportWindowTraits t;
     t.kind = ReportKind::PortTimeUse;
     t.name = QStringLiteral("frmPortTimeUse");
-    t.caption = QT_TR_NOOP("Port Time Usage");
+    t.caption = QT_TR_NOOP("Port Time Use");
     t.frameName = QStringLiteral("frExclude");
     t.frameCaption = QT_TR_NOOP("Included data in chart:");
     t.bitmapPrefix = QStringLiteral("PortTimeUseGraph_");

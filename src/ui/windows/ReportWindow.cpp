@@ -332,7 +332,7 @@ void ReportWindow::load() {
     m_table = m_session.engine.run(m_traits.kind, requestedWindow(), &m_progress);
     m_dayContext = dayChartContext(m_session.day(), m_session.engine.portCountSource());
     if (!m_table.error.isEmpty()) {
-        m_session.prompt.message(translated(m_traits.loadError) + m_table.error);
+        m_session.prompt.warning(translated(m_traits.loadError) + m_table.error);
     }
     afterRun();
     tableChanged();
@@ -437,7 +437,7 @@ void ReportWindow::compareWithDay() {
         std::optional<DayResult> other = m_session.dayResult(day, zone, &why);
         m_progress.end();
         if (!other) {
-            m_session.prompt.message(tr("The day %1 could not be read from the source: %2. "
+            m_session.prompt.warning(tr("The day %1 could not be read from the source: %2. "
                                         "Check that the source is still open and try again.")
                                          .arg(isoDayText(day), why));
             return;
@@ -469,7 +469,7 @@ void ReportWindow::printChart() {
     }
     QString error;
     if (!m_chart->printTo(printer, &error)) {
-        m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
+        m_session.prompt.warning(tr("Error in PrintChart routine: %1").arg(error));
     }
 }
 
@@ -480,7 +480,7 @@ void ReportWindow::previewChart() {
     m_session.prompt.previewPrint(printer, [this](QPrinter& target) {
         QString error;
         if (!m_chart->printTo(target, &error)) {
-            m_session.prompt.message(tr("Error in PrintChart routine: %1").arg(error));
+            m_session.prompt.warning(tr("Error in PrintChart routine: %1").arg(error));
         }
     });
 }
@@ -490,11 +490,8 @@ QString ReportWindow::defaultBitmapName() const {
     if (!day.isValid()) {
         day = QDate::currentDate();
     }
-    return QStringLiteral("%1%2_%3_%4.png")
-        .arg(m_traits.bitmapPrefix)
-        .arg(day.month())
-        .arg(day.day())
-        .arg(day.year());
+    // ISO dates: the files of a folder sort by their day.
+    return QStringLiteral("%1%2.png").arg(m_traits.bitmapPrefix, day.toString(Qt::ISODate));
 }
 
 void ReportWindow::saveChartToBitmap() {

@@ -106,7 +106,7 @@ void SizingPane::present() {
         const QStringList cells = {f.name, f.shortValue, f.ports, f.rule};
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* cell = new QTableWidgetItem(cells[c]);
-            cell->setToolTip(f.rule);
+            cell->setToolTip(f.formula);
             if (c == 2) {
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }

@@ -264,7 +264,7 @@ void SummaryWindow::load() {
     markSummaryCoverage(m_table, covered.coveredFrom, covered.coveredTo);
     fillGrid();
     if (!error.isEmpty()) {
-        m_session.prompt.message(tr("Error in LoadForm routine: %1").arg(error));
+        m_session.prompt.warning(tr("Error in LoadForm routine: %1").arg(error));
     }
     for (const QString& message : m_table.messages) {
         m_session.prompt.message(message);

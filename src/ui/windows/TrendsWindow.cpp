@@ -420,7 +420,7 @@ void TrendsWindow::finished() {
     setWorking(false);
     present();
     if (!outcome.error.isEmpty()) {
-        m_session.prompt.message(tr("The call data could not be read from the source: %1. The "
+        m_session.prompt.warning(tr("The call data could not be read from the source: %1. The "
                                     "days finished before the failure are shown; check the "
                                     "source and show the days again.")
                                      .arg(outcome.error));
@@ -556,7 +556,7 @@ void TrendsWindow::printChart() {
             : renderChartSheet({chtPeaks->model(), chtCalls->model()}, QSize(1100, 420));
     QPainter p;
     if (!p.begin(&printer)) {
-        m_session.prompt.message(
+        m_session.prompt.warning(
             tr("The printer could not be started. Check the printer and try again."));
         return;
     }
@@ -593,7 +593,7 @@ void TrendsWindow::clearKept() {
     }
     QString why;
     if (!clearKeptResults(m_session.dataDir, &why)) {
-        m_session.prompt.message(tr("The kept results could not be cleared: %1. Close other "
+        m_session.prompt.warning(tr("The kept results could not be cleared: %1. Close other "
                                     "Tarvelin windows and commands that may be using them and "
                                     "try again.")
                                      .arg(why));

@@ -53,6 +53,7 @@ private slots:
     void erlangB();
     void portsNeeded_data();
     void portsNeeded();
+    void figuresInWords_data();
     void figuresInWords();
     void busyHourStillRunning_data();
     void busyHourStillRunning();
@@ -280,8 +281,20 @@ void tst_Capacity::portsNeeded() {
     }
 }
 
+void tst_Capacity::figuresInWords_data() {
+    QTest::addColumn<qint64>("allBusySeconds");
+    QTest::addColumn<QString>("allBusy");
+    // A day that never filled every port says so in words, not as a count of nothing.
+    QTest::newRow("never all busy")
+        << qint64(0) << QStringLiteral("No moment with every port busy.");
+    QTest::newRow("all busy a while") << qint64(90) << QStringLiteral("Every port busy for 90 s.");
+}
+
 void tst_Capacity::figuresInWords() {
+    QFETCH(qint64, allBusySeconds);
+    QFETCH(QString, allBusy);
     CapacityFigures f;
+    f.allBusySeconds = allBusySeconds;
     f.portCount = 48;
     f.peakBusy = 31;
     f.peakUtc = 1;
@@ -295,10 +308,10 @@ void tst_Capacity::figuresInWords() {
     f.portsNeeded = tarvelin::portsNeeded(18.6, 0.01);
     QCOMPARE(capacitySentence(f),
              QStringLiteral("Peak 31 of 48 ports busy at 10:42:07. Busy hour 10:15\u201311:15 "
-                            "carried 18.6 erlangs. Every port busy for 0 s. At the busy hour's "
+                            "carried 18.6 erlangs. %2 At the busy hour's "
                             "18.6 erlangs, 48 ports block %1 of calls; 28 ports are the fewest "
                             "for 1%.")
-                 .arg(percentText(f.blockingAtPortCount)));
+                 .arg(percentText(f.blockingAtPortCount), allBusy));
     QCOMPARE(percentText(0.01), QStringLiteral("1%"));
     QCOMPARE(percentText(0.000001), QStringLiteral("0.0001%"));
     QCOMPARE(percentText(0.0123), QStringLiteral("1.23%"));

@@ -820,7 +820,7 @@ void tst_DayRanges::damagedFileIsSetAside_data() {
     QTest::newRow("tables of another shape")
         << QByteArray()
         << QStringLiteral(
-               "PRAGMA user_version = 3;CREATE TABLE Keys (Id);"
+               "PRAGMA user_version = 4;CREATE TABLE Keys (Id);"
                "CREATE TABLE DayResults (Day, Result)")
         << true;
     QTest::newRow("an older layout of ours")

@@ -92,6 +92,7 @@ private slots:
     void timeConsistentBusyHourAtTheDaysEnds_data();
     void timeConsistentBusyHourAtTheDaysEnds();
     void noTrafficHasNoBusyHour();
+    void rulesInWordsFormulasBeside();
     void stretchesWithoutRecords_data();
     void stretchesWithoutRecords();
     void normalAndHighLoad_data();
@@ -329,6 +330,34 @@ void tst_Sizing::noTrafficHasNoBusyHour() {
         QCOMPARE(figures[i].value, QStringLiteral("None: no traffic carried"));
         QCOMPARE(figures[i].ports, QString());
     }
+}
+
+void tst_Sizing::rulesInWordsFormulasBeside() {
+    std::vector<SizingDay> days;
+    for (int i = 0; i < 60; ++i) {
+        days.push_back(plainDay(QDate(2026, 3, 2).addDays(i), 10 + i * 0.1, 40, 10 + i * 0.1));
+    }
+    const SizingOptions options{48, 0.01};
+    const std::vector<SizingFigure> figures = sizingFigures(computeSizing(days, options), options);
+    QCOMPARE(figures.size(), size_t(7));
+    // An administrator reads the rule; the traffic engineer's terms and formulas are kept
+    // for the tooltip and the range report.
+    const QStringList terms{QStringLiteral("DBH"),     QStringLiteral("TCBH"),
+                            QStringLiteral("B(N"),     QStringLiteral("least-squares"),
+                            QStringLiteral("Student"), QStringLiteral("lost calls")};
+    for (const SizingFigure& f : figures) {
+        QVERIFY2(!f.rule.isEmpty() && !f.formula.isEmpty(), qPrintable(f.name));
+        for (const QString& term : terms) {
+            QVERIFY2(!f.rule.contains(term, Qt::CaseInsensitive), qPrintable(f.rule));
+        }
+    }
+    QVERIFY(figures[0].formula.contains(QStringLiteral("daily busy hour (DBH)")));
+    QCOMPARE(figures[2].rule,
+             QStringLiteral("The busiest hour, averaged over the 30 busiest days"));
+    QVERIFY(figures[4].formula.contains(QStringLiteral("A (1 - B(N, A))")));
+    QCOMPARE(
+        figures[6].rule,
+        QStringLiteral("When the growing traffic needs more than the 48 ports at 1% blocking"));
 }
 
 void tst_Sizing::stretchesWithoutRecords_data() {

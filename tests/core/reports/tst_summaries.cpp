@@ -8,8 +8,6 @@
 #include <QSqlDatabase>
 #include <QtTest>
 
-#include <unistd.h>
-
 using namespace tarvelin;
 
 Q_DECLARE_METATYPE(tarvelin::ReportKind)
@@ -19,11 +17,6 @@ namespace {
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 std::vector<PortAvailabilityRow> flatAvailability(int available) {
@@ -54,9 +47,6 @@ private slots:
     void headersTranslatedCsvInEnglish();
     void csvMatchesExpectedFiles_data();
     void csvMatchesExpectedFiles();
-    void overwriteReplacesTheFile();
-    void failedWriteKeepsTheOldFile_data();
-    void failedWriteKeepsTheOldFile();
     void defaultFileName_data();
     void defaultFileName();
 };
@@ -322,80 +312,26 @@ void TestSummaries::csvMatchesExpectedFiles() {
         const SummaryTable table = loadSummary(kind, db, test::summaryFixturePorts(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(table.messages.isEmpty());
-        const QString out = folders.path(expected);
-        const CsvWriteResult result = writeSummaryCsv(out, table);
-        QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(readAll(out),
+        QCOMPARE(summaryCsvBytes(table),
                  readAll(test::sourceDir() + QStringLiteral("/tests/ui/expected/") + expected));
         db.close();
     }
     QSqlDatabase::removeDatabase(dbPath);
 }
 
-void TestSummaries::overwriteReplacesTheFile() {
-    test::TestFolders folders;
-    const QString path = folders.path(QStringLiteral("summary.csv"));
-    QVERIFY(writeFile(path, QByteArray(100000, 'x')));
-    const SummaryTable table = condenseCallTraffic({});
-    QVERIFY(writeSummaryCsv(path, table).ok);
-    QCOMPARE(readAll(path), summaryCsvBytes(table));
-    QVERIFY(readAll(path).endsWith("24,0,0,0,0\r\n"));
-
-    // A read-only file is replaced as well once the user has confirmed it.
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    const SummaryTable other = condensePortAvailability({});
-    QVERIFY(writeSummaryCsv(path, other).ok);
-    QCOMPARE(readAll(path), summaryCsvBytes(other));
-}
-
-void TestSummaries::failedWriteKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("oldFile");
-    // The target names an existing folder: the folder and what it holds stay as they were.
-    QTest::newRow("target is a folder")
-        << QStringLiteral("taken.csv") << QStringLiteral("taken.csv/old.csv");
-    QTest::newRow("folder does not exist")
-        << QStringLiteral("missing/summary.csv") << QStringLiteral("summary.csv");
-    if (geteuid() != 0) {
-        QTest::newRow("read-only folder")
-            << QStringLiteral("locked/summary.csv") << QStringLiteral("locked/summary.csv");
-    }
-}
-
-void TestSummaries::failedWriteKeepsTheOldFile() {
-    QFETCH(QString, target);
-    QFETCH(QString, oldFile);
-    test::TestFolders folders;
-    const QString old = folders.path(oldFile);
-    QVERIFY(QDir().mkpath(QFileInfo(old).absolutePath()));
-    QVERIFY(writeFile(old, "previous content\r\n"));
-    const QString lockedDir = folders.path(QStringLiteral("locked"));
-    if (QFileInfo::exists(lockedDir)) {
-        QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::ExeOwner);
-    }
-
-    const CsvWriteResult result =
-        writeSummaryCsv(folders.path(target), condensePortAvailability({}));
-    QFile::setPermissions(lockedDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
-    QCOMPARE(readAll(old), QByteArray("previous content\r\n"));
-    QVERIFY(csvSaveFailedMessage(folders.path(target), result.error).contains(result.error));
-}
-
 void TestSummaries::defaultFileName_data() {
     QTest::addColumn<ReportKind>("kind");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("name");
+    // ISO dates: the files of a folder sort by their day.
     QTest::newRow("port availability") << ReportKind::PortAvailability << QDate(2012, 3, 7)
-                                       << QStringLiteral("PortAvailabilitySummary_3_7_2012.csv");
+                                       << QStringLiteral("PortAvailabilitySummary_2012-03-07.csv");
     QTest::newRow("call traffic") << ReportKind::CallTraffic << QDate(2024, 12, 31)
-                                  << QStringLiteral("CallTrafficSummary_12_31_2024.csv");
+                                  << QStringLiteral("CallTrafficSummary_2024-12-31.csv");
     QTest::newRow("call distribution") << ReportKind::CallDistribution << QDate(2025, 1, 10)
-                                       << QStringLiteral("CallDistributionSummary_1_10_2025.csv");
+                                       << QStringLiteral("CallDistributionSummary_2025-01-10.csv");
     QTest::newRow("port time use") << ReportKind::PortTimeUse << QDate(2026, 10, 5)
-                                   << QStringLiteral("PortTimeUseSummary_10_5_2026.csv");
+                                   << QStringLiteral("PortTimeUseSummary_2026-10-05.csv");
 }
 
 void TestSummaries::defaultFileName() {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tuple>
+
 using namespace tarvelin::localize;
 
 namespace {
@@ -36,6 +38,10 @@ private slots:
     void fontTable_data();
     void fontTable();
     void versionLabel();
+    void oneDayFormatPerLanguage_data();
+    void oneDayFormatPerLanguage();
+    void helpPageOfTheLanguage_data();
+    void helpPageOfTheLanguage();
 };
 
 void tst_Localize::languageNames_data() {
@@ -255,6 +261,85 @@ void tst_Localize::fontTable() {
 void tst_Localize::versionLabel() {
     QCOMPARE(tarvelin::localize::versionLabel(1, 0, 34), QStringLiteral(" 1.0 Build 34"));
     QCOMPARE(tarvelin::localize::versionLabel(), QStringLiteral(" 1.0 Build 34"));
+}
+
+Q_DECLARE_METATYPE(tarvelin::localize::DayForm)
+
+void tst_Localize::oneDayFormatPerLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DayForm>("form");
+    QTest::addColumn<QString>("text");
+    // A Saturday, in every form of every language shipped: the day's and month's names in
+    // the language, in the order its readers write them.
+    const QList<std::tuple<const char*, DayForm, const char*>> cases = {
+        {"en", DayForm::Long, "Saturday, 12 December 2026"},
+        {"en", DayForm::Short, "Sat 12 Dec 2026"},
+        {"en", DayForm::ShortNoYear, "Sat 12 Dec"},
+        {"en", DayForm::Date, "12 Dec 2026"},
+        {"de", DayForm::Long, "Samstag, 12. Dezember 2026"},
+        {"de", DayForm::Short, "Sa. 12. Dez. 2026"},
+        {"de", DayForm::ShortNoYear, "Sa. 12. Dez."},
+        {"de", DayForm::Date, "12. Dez. 2026"},
+        {"ja", DayForm::Long, "2026\u5e7412\u670812\u65e5\u571f\u66dc\u65e5"},
+        {"ja", DayForm::Short, "2026/12/12(\u571f)"},
+        {"ja", DayForm::ShortNoYear, "12/12(\u571f)"},
+        {"ja", DayForm::Date, "2026/12/12"},
+    };
+    for (const auto& [language, form, text] : cases) {
+        QTest::addRow("%s %d", language, int(form))
+            << QString::fromLatin1(language) << form << QString::fromUtf8(text);
+    }
+}
+
+void tst_Localize::oneDayFormatPerLanguage() {
+    QFETCH(QString, language);
+    QFETCH(DayForm, form);
+    QFETCH(QString, text);
+    LanguageState state;
+    state.currentLanguage = language;
+    findLanguages(state, QStringLiteral(TARVELIN_BIN_DIR), QStringLiteral("en_US"));
+    QVERIFY(installTranslation(state));
+    const QString shown = dayText(QDate(2026, 12, 12), form, QLocale(language));
+    state.currentLanguage = QStringLiteral("en");
+    installTranslation(state);
+    QCOMPARE(shown, text);
+}
+
+void tst_Localize::helpPageOfTheLanguage_data() {
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    const QStringList shipped{QStringLiteral("Tarvelin.htm"), QStringLiteral("Tarvelin_de.htm"),
+                              QStringLiteral("Tarvelin_ja.htm")};
+    QTest::newRow("English") << shipped << "en_US"
+                             << "Tarvelin.htm";
+    QTest::newRow("German") << shipped << "de"
+                            << "Tarvelin_de.htm";
+    QTest::newRow("Japanese") << shipped << "ja"
+                              << "Tarvelin_ja.htm";
+    QTest::newRow("a region takes its language's page") << shipped << "de_AT"
+                                                        << "Tarvelin_de.htm";
+    QTest::newRow("a region's own page first")
+        << (shipped + QStringList{QStringLiteral("Tarvelin_de_AT.htm")}) << "de_AT"
+        << "Tarvelin_de_AT.htm";
+    QTest::newRow("no page for the language") << QStringList{QStringLiteral("Tarvelin.htm")} << "ja"
+                                              << "Tarvelin.htm";
+    QTest::newRow("no language chosen") << shipped << ""
+                                        << "Tarvelin.htm";
+    // A missing English page is still the page looked for: the viewer names it.
+    QTest::newRow("nothing installed") << QStringList{} << "de"
+                                       << "Tarvelin.htm";
+}
+
+void tst_Localize::helpPageOfTheLanguage() {
+    QFETCH(QStringList, pages);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QTemporaryDir install;
+    for (const QString& page : pages) {
+        touch(install.path(), page);
+    }
+    QCOMPARE(helpPagePath(install.path(), language), QDir(install.path()).filePath(shown));
 }
 
 QTEST_GUILESS_MAIN(tst_Localize)
