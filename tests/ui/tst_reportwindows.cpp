@@ -1921,13 +1921,17 @@ void tst_ReportWindows::trendsChartsWaitForShow() {
             }
         }
     }
+    QVERIFY(!window.heatMap->placeholder().isEmpty());
+    QVERIFY(window.sizingPane->runoutLabel->text().isEmpty());  // no range, no verdict yet
     window.heatMeasureBox->setCurrentIndex(1);
     QVERIFY(!window.chtPeaks->placeholder().isEmpty());
     window.close();
     std::unique_ptr<TrendsWindow> shown = openTrends(fx);
     QVERIFY(shown);
     QVERIFY(shown->chtPeaks->placeholder().isEmpty());
+    QVERIFY(shown->heatMap->placeholder().isEmpty());
     QVERIFY(shown->sizingPane->chtSizing->placeholder().isEmpty());
+    QVERIFY(!shown->sizingPane->runoutLabel->text().isEmpty());
 }
 
 void tst_ReportWindows::trendsCalendarsStartTheWeekOnTheLocalesDay_data() {

@@ -14,14 +14,15 @@
 #include "ui/widgets/SiteZoneBox.h"
 #include "ui/windows/ReportWindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,8 +69,8 @@ QString utcText(const QDateTime& at) {
 bool execute(const QString& path, const QStringList& statements) {
     bool ok = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("live-shots"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("live-shots"));
         db.setDatabaseName(path);
         ok = db.open();
         for (const QString& statement : statements) {
@@ -182,8 +183,8 @@ int main(int argc, char* argv[]) {
                             callRows(QStringLiteral("late-2"), 3, 150, 2) +
                             callRows(QStringLiteral("late-3"), 2, 100, 3));
     settle(1500);  // a refresh a second later than the first read
-    ok &= std::rename(QFile::encodeName(copy).constData(),
-                      QFile::encodeName(backup).constData()) == 0;
+    ok &= std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(backup).constData()) ==
+          0;
     settle(2500);
     ok &= save(&w, out, QStringLiteral("live-renamed-over-main.png"));
     ok &= save(capacity, out, QStringLiteral("live-renamed-over-capacity.png"));

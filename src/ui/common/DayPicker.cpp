@@ -22,10 +22,9 @@ void setUpDayPicker(QDateEdit* picker, const QLocale& locale, const QString& for
     picker->setCalendarPopup(true);
     picker->setLocale(locale);
     picker->setDisplayFormat(format.isEmpty() ? dayPickerFormat(locale) : format);
-    // The calendar takes its first day of the week from the locale it was made with, not
-    // from a locale set later.
+    // The calendar pops up as a window of its own, which takes no locale from the box: it
+    // is given the box's, and with it the first day of the week.
     picker->calendarWidget()->setLocale(locale);
-    picker->calendarWidget()->setFirstDayOfWeek(locale.firstDayOfWeek());
 }
 
 }  // namespace tarvelin

@@ -70,6 +70,7 @@ void SizingPane::setDays(const std::vector<DayResult>& days, int portCount,
                          const PortCountSource& portCountSource, double blockingTarget,
                          const QString& zoneSuffix) {
     m_days = countedSizingDays(days);
+    m_hasRange = true;
     m_portCount = portCount;
     m_portCountSource = portCountSource;
     m_blockingTarget = blockingTarget;
@@ -122,7 +123,8 @@ void SizingPane::present() {
         // Sized on a count set by hand, which may be another site's.
         runout += QLatin1Char('\n') + portCountByHandText(o);
     }
-    runoutLabel->setText(runout);
+    // Before any range is shown there is nothing to judge.
+    runoutLabel->setText(m_hasRange ? runout : QString());
     withoutRecordsLabel->setText(withoutRecordsText(m_result));
     withoutRecordsLabel->setVisible(!withoutRecordsLabel->text().isEmpty());
     chtSizing->setModel(sizingChart(m_result, o, m_zoneSuffix));

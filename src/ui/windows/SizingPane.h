@@ -51,6 +51,7 @@ private:
     void present();
 
     std::vector<SizingDay> m_days;
+    bool m_hasRange = false;
     int m_portCount = 0;
     PortCountSource m_portCountSource;
     double m_blockingTarget = 0.01;

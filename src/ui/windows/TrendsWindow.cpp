@@ -73,8 +73,20 @@ QString HeatMapView::toolTipAt(QPoint point) const {
     return {};
 }
 
+void HeatMapView::setPlaceholder(const QString& text) {
+    m_placeholder = text;
+    update();
+}
+
 void HeatMapView::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!m_placeholder.isEmpty()) {
+        p.fillRect(rect(), Qt::white);
+        p.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        p.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                   m_placeholder);
+        return;
+    }
     HeatMapPainter(m_map, size()).paint(p);
 }
 
@@ -282,10 +294,12 @@ void TrendsWindow::retranslateUi() {
     m_helpItem->setText(menuText(ReportMenuTexts::help));
     m_aboutItem->setText(menuText(ReportMenuTexts::about));
     statusLabel->setText(m_status ? m_status() : QString());
+    const QString waiting =
+        m_presented ? QString() : tr("Choose the first and last day and press Show.");
     for (ReportChart* chart : {chtPeaks, chtCalls, sizingPane->chtSizing}) {
-        chart->setPlaceholder(m_presented ? QString()
-                                          : tr("Choose the first and last day and press Show."));
+        chart->setPlaceholder(waiting);
     }
+    heatMap->setPlaceholder(waiting);
     if (m_presented) {
         const std::pair peaks{chtPeaks->xAxisMin(), chtPeaks->xAxisMax()};
         const std::pair calls{chtCalls->xAxisMin(), chtCalls->xAxisMax()};
@@ -418,6 +432,7 @@ void TrendsWindow::present() {
     for (ReportChart* chart : {chtPeaks, chtCalls, sizingPane->chtSizing}) {
         chart->setPlaceholder({});
     }
+    heatMap->setPlaceholder({});
     chtPeaks->setModel(trendsPeakChart(m_days, zone, m_session.engine.portCountSource()));
     chtPeaks->setAutoXRange();
     chtCalls->setModel(trendsCallsChart(m_days, zone));

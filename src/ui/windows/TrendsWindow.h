@@ -38,6 +38,9 @@ public:
     const HeatMap& map() const { return m_map; }
     /** What hovering at \a point shows. */
     QString toolTipAt(QPoint point) const;
+    /** While \a text is set, it is drawn in place of the map (nothing shown yet). */
+    void setPlaceholder(const QString& text);
+    const QString& placeholder() const { return m_placeholder; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +48,7 @@ protected:
 
 private:
     HeatMap m_map;
+    QString m_placeholder;
 };
 
 /**
