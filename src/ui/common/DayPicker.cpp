@@ -22,9 +22,10 @@ void setUpDayPicker(QDateEdit* picker, const QLocale& locale, const QString& for
     picker->setCalendarPopup(true);
     picker->setLocale(locale);
     picker->setDisplayFormat(format.isEmpty() ? dayPickerFormat(locale) : format);
-    // The calendar pops up as a window of its own, which takes no locale from the box: it
-    // is given the box's, and with it the first day of the week.
+    // The calendar pops up as a window of its own, which takes no locale from the box; and
+    // it keeps the first day of the week of the locale it was made with.
     picker->calendarWidget()->setLocale(locale);
+    picker->calendarWidget()->setFirstDayOfWeek(locale.firstDayOfWeek());
 }
 
 }  // namespace tarvelin
